@@ -1,0 +1,60 @@
+#include "calendar/dateeditor.h"
+
+namespace kel {
+
+namespace {
+CalendarDate& DateOf(DatePair& d, int field) { return field <= 3 ? d.birth : d.start; }
+const CalendarDate& DateOf(const DatePair& d, int field) { return field <= 3 ? d.birth : d.start; }
+int PartOf(int field) { return (field - 1) % 3; }  // 0 month, 1 day, 2 year
+}  // namespace
+
+FieldScroll SetupFieldScroll(const DatePair& dates, int field)
+{
+    const CalendarDate& d = DateOf(dates, field);
+    FieldScroll s;
+    switch (PartOf(field)) {
+    case 0: s = {1, 12, 1, 1, d.month}; break;
+    case 1: s = {1, DaysInMonth(d.month, d.year), 1, 5, d.day}; break;
+    default: s = {FirstYear, LastYear, 1, 10, d.year}; break;
+    }
+    return s;
+}
+
+int FieldValue(const DatePair& dates, int field)
+{
+    const CalendarDate& d = DateOf(dates, field);
+    switch (PartOf(field)) {
+    case 0: return d.month;
+    case 1: return d.day;
+    default: return d.year;
+    }
+}
+
+std::string FieldText(const DatePair& dates, int field)
+{
+    const int v = FieldValue(dates, field);
+    if (PartOf(field) == 0) return (v >= 1 && v <= 12) ? MonthAbbrev[v] : "";
+    return v == 0 ? std::string() : std::to_string(v);
+}
+
+unsigned ApplyFieldValue(DatePair& dates, int field, int value)
+{
+    CalendarDate& d = DateOf(dates, field);
+    const unsigned self = 1u << field;
+    switch (PartOf(field)) {
+    case 0: {
+        d.month = static_cast<std::int16_t>(value);
+        unsigned changed = self;
+        const int n = DaysInMonth(d.month, d.year);
+        if (d.day > n) {
+            d.day = static_cast<std::int16_t>(n);
+            changed |= 1u << (field + 1);
+        }
+        return changed;
+    }
+    case 1: d.day = static_cast<std::int16_t>(value); return self;
+    default: d.year = static_cast<std::int16_t>(value); return self;
+    }
+}
+
+}  // namespace kel
