@@ -1,0 +1,9 @@
+// The publisher's notice that follows the product name on every printout.
+#pragma once
+
+namespace kel {
+
+constexpr const char* ProductName = "KELVANE";
+constexpr const char* PublisherNotice = "Biorhythms for the desktop - (c) 2026 The Kelvane developers";
+
+}  // namespace kel
