@@ -1,0 +1,517 @@
+#include "window/artwork.h"
+
+#include "plot/canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace kel {
+
+namespace {
+
+constexpr double TwoPi = 6.283185307179586;
+constexpr int MaxScale = 8;
+
+// Palette numbers of the colours the pictures use.
+enum Pc : int {
+    Black = 0,
+    Navy = 1,
+    Green = 2,
+    Brown = 6,
+    LightGrey = 7,
+    DarkGrey = 8,
+    LightBlue = 9,
+    LightCyan = 11,
+    LightRed = 12,
+    Yellow = 14,
+    White = 15,
+};
+
+// The cycle colours of the chart, so the pictures show the curves as the
+// plot view draws them: physical, emotional, intellectual.
+constexpr std::array<int, 3> WaveColour = {LightRed, Green, LightBlue};
+// Their periods, which set how fast each curve turns in a picture.
+constexpr std::array<double, 3> WavePeriod = {23.0, 28.0, 33.0};
+
+QColor Colour(int n)
+{
+    const Rgb c = PaletteColour(n);
+    return QColor(c.r, c.g, c.b);
+}
+
+QImage NewImage(int width, int height, int fill)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(fill < 0 ? QColor(Qt::transparent) : Colour(fill));
+    return image;
+}
+
+// Anti-aliasing would mix colours at every edge, and the pictures must keep
+// to the sixteen colours of the palette; the raster engine's aliased
+// drawing does that and still draws at the target resolution.
+void Crisp(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+QPen Pen(int colour, double width)
+{
+    QPen pen(Colour(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return pen;
+}
+
+// A sine curve from left to right that starts on the axis rising, as every
+// cycle does on the day of birth. `cycles` is how many full turns it makes
+// between left and right. Points are taken every quarter of a device pixel,
+// so the curve is as smooth as the resolution allows.
+void DrawWave(QPainter& p, double left, double right, double axisY, double amplitude,
+              double cycles, double phase, int colour, double penWidth, double scale)
+{
+    QPolygonF curve;
+    const double step = 0.25 / scale;
+    const double span = right - left;
+    for (double x = left; x < right + step / 2; x += step) {
+        const double t = std::min(x, right) - left;
+        curve << QPointF(std::min(x, right), axisY - amplitude * std::sin(TwoPi * (cycles * t / span + phase)));
+    }
+    p.setPen(Pen(colour, penWidth));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(curve);
+}
+
+// The three cycles over one picture. The intellectual curve makes `turns`
+// full turns; the others turn faster in the ratio of their periods, so the
+// curves drift apart from their common start as real cycles do.
+void DrawThreeWaves(QPainter& p, double left, double right, double axisY, double amplitude,
+                    double turns, double penWidth, double scale)
+{
+    for (std::size_t c = 0; c < 3; ++c)
+        DrawWave(p, left, right, axisY, amplitude, turns * WavePeriod[2] / WavePeriod[c], 0.0,
+                 WaveColour[c], penWidth, scale);
+}
+
+// The three curves a third of a turn apart, for pictures too small to show
+// them apart near a common start.
+void DrawSpreadWaves(QPainter& p, double left, double right, double axisY, double amplitude,
+                     double penWidth, double scale)
+{
+    for (std::size_t c = 0; c < 3; ++c)
+        DrawWave(p, left, right, axisY, amplitude, 1.0, c / 3.0, WaveColour[c], penWidth, scale);
+}
+
+// A dotted horizontal line of square dots `dot` units wide, one dot gap apart.
+void DrawDottedAxis(QPainter& p, double left, double right, double y, double dot, int colour)
+{
+    for (double x = left; x + dot <= right + 1e-9; x += 2 * dot)
+        p.fillRect(QRectF(x, y - dot / 2, dot, dot), Colour(colour));
+}
+
+// A small raster picture: one character per cell. Used for the pictures
+// that are too small for shapes to come out clean.
+struct CellArt {
+    int width = 0;
+    int height = 0;
+    std::vector<int> cell;  // palette number, or -1 for "not set"
+
+    CellArt(int w, int h, int fill) : width(w), height(h), cell(static_cast<std::size_t>(w * h), fill) {}
+    int& at(int x, int y) { return cell[static_cast<std::size_t>(y * width + x)]; }
+    int at(int x, int y) const { return cell[static_cast<std::size_t>(y * width + x)]; }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+};
+
+// Doubles a cell picture with the Scale2x rule: each cell becomes four, and
+// a corner takes the colour of its two neighbours where they agree. Edges
+// stay hard and diagonals come out smoother than with plain doubling.
+CellArt Scale2x(const CellArt& in)
+{
+    CellArt out(in.width * 2, in.height * 2, -1);
+    auto get = [&in](int x, int y) {
+        x = std::clamp(x, 0, in.width - 1);
+        y = std::clamp(y, 0, in.height - 1);
+        return in.at(x, y);
+    };
+    for (int y = 0; y < in.height; ++y) {
+        for (int x = 0; x < in.width; ++x) {
+            const int e = in.at(x, y);
+            const int b = get(x, y - 1), d = get(x - 1, y), f = get(x + 1, y), h = get(x, y + 1);
+            int e0 = e, e1 = e, e2 = e, e3 = e;
+            if (b != h && d != f) {
+                if (d == b) e0 = d;
+                if (b == f) e1 = f;
+                if (d == h) e2 = d;
+                if (h == f) e3 = f;
+            }
+            out.at(2 * x, 2 * y) = e0;
+            out.at(2 * x + 1, 2 * y) = e1;
+            out.at(2 * x, 2 * y + 1) = e2;
+            out.at(2 * x + 1, 2 * y + 1) = e3;
+        }
+    }
+    return out;
+}
+
+// Paints a cell picture with `block` device pixels per cell.
+void PaintCells(QPainter& p, const CellArt& art, int block)
+{
+    for (int y = 0; y < art.height; ++y)
+        for (int x = 0; x < art.width; ++x)
+            if (art.at(x, y) >= 0)
+                p.fillRect(x * block, y * block, block, block, Colour(art.at(x, y)));
+}
+
+// Cells drawn from rows of text: `ink` marks a cell of colour `colour`.
+void Stamp(CellArt& art, int left, int top, std::initializer_list<const char*> rows, int colour, char ink = '#')
+{
+    int y = top;
+    for (const char* row : rows) {
+        for (int x = 0; row[x] != '\0'; ++x)
+            if (row[x] == ink && art.inside(left + x, y))
+                art.at(left + x, y) = colour;
+        ++y;
+    }
+}
+
+// Digits three cells wide and five high, for the calendar sheet.
+void StampDigit(CellArt& art, int left, int top, int digit, int colour)
+{
+    static constexpr std::array<std::array<const char*, 5>, 10> font = {{
+        {"###", "#.#", "#.#", "#.#", "###"},
+        {".#.", "##.", ".#.", ".#.", "###"},
+        {"###", "..#", "###", "#..", "###"},
+        {"###", "..#", ".##", "..#", "###"},
+        {"#.#", "#.#", "###", "..#", "..#"},
+        {"###", "#..", "###", "..#", "###"},
+        {"###", "#..", "###", "#.#", "###"},
+        {"###", "..#", "..#", ".#.", ".#."},
+        {"###", "#.#", "###", "#.#", "###"},
+        {"###", "#.#", "###", "..#", "###"},
+    }};
+    const auto& glyph = font[static_cast<std::size_t>(digit % 10)];
+    Stamp(art, left, top, {glyph[0], glyph[1], glyph[2], glyph[3], glyph[4]}, colour);
+}
+
+QImage WithRatio(QImage image, int scale)
+{
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+// --- toolbar pictures --------------------------------------------------
+
+// Button 0: a tear-off calendar sheet, a red heading strip with two binding
+// rings and two rows of day digits, the middle day of the second row in red
+// as today's date.
+QImage CalendarPicture(int scale)
+{
+    CellArt art(17, 16, White);
+    for (int x = 0; x < 17; ++x) {
+        art.at(x, 0) = Black;
+        art.at(x, 15) = Black;
+    }
+    for (int y = 0; y < 16; ++y) {
+        art.at(0, y) = Black;
+        art.at(16, y) = Black;
+    }
+    for (int y = 1; y <= 2; ++y)
+        for (int x = 1; x <= 15; ++x)
+            art.at(x, y) = LightRed;
+    for (int y = 0; y <= 2; ++y) {
+        art.at(4, y) = DarkGrey;
+        art.at(12, y) = DarkGrey;
+    }
+    const std::array<int, 3> columns = {2, 7, 12};
+    for (int i = 0; i < 3; ++i) {
+        StampDigit(art, columns[static_cast<std::size_t>(i)], 4, i + 1, Black);
+        StampDigit(art, columns[static_cast<std::size_t>(i)], 10, i + 4, i == 1 ? LightRed : Black);
+    }
+
+    QImage image = NewImage(17 * scale, 16 * scale, White);
+    QPainter p(&image);
+    Crisp(p);
+    // The sheet is a grid of whole cells (the digits are one cell wide), so
+    // every scale draws it as blocks of scale × scale pixels.
+    PaintCells(p, art, scale);
+    p.end();
+    return WithRatio(image, scale);
+}
+
+// Button 1: a line chart, a red and a blue line over light-grey axes on
+// black. `size` is 32 or 16; the small one is drawn with thinner lines.
+QImage ChartPicture(int size, int scale)
+{
+    QImage image = NewImage(size * scale, size * scale, Black);
+    QPainter p(&image);
+    Crisp(p);
+    p.scale(scale, scale);
+    const double u = size / 32.0;
+    const double line = size >= 32 ? 2.0 : 1.0;
+
+    // Grid dots, then the axes on the left and bottom.
+    for (int gy = 1; gy <= 3; ++gy)
+        for (double x = 6 * u; x < 30 * u; x += 4 * u)
+            p.fillRect(QRectF(x, (4 + 6 * gy) * u - 1, 1, 1), Colour(DarkGrey));
+    p.fillRect(QRectF(3 * u, 3 * u, 1, 26 * u), Colour(LightGrey));
+    p.fillRect(QRectF(3 * u, 28 * u, 26 * u, 1), Colour(LightGrey));
+
+    const std::array<QPointF, 6> red = {{{6, 21}, {10, 12}, {15, 16}, {20, 7}, {24, 11}, {28, 5}}};
+    const std::array<QPointF, 6> blue = {{{6, 25}, {10, 19}, {15, 23}, {20, 16}, {24, 20}, {28, 14}}};
+    auto draw = [&](const std::array<QPointF, 6>& pts, int colour) {
+        QPolygonF poly;
+        for (const QPointF& pt : pts)
+            poly << QPointF(pt.x() * u, pt.y() * u);
+        p.setPen(Pen(colour, line));
+        p.drawPolyline(poly);
+    };
+    draw(blue, LightBlue);
+    draw(red, LightRed);
+    p.end();
+    return WithRatio(image, scale);
+}
+
+// Button 2: the three cycles on yellow over a dotted axis.
+QImage WavesPicture(int scale)
+{
+    QImage image = NewImage(32 * scale, 32 * scale, Yellow);
+    QPainter p(&image);
+    Crisp(p);
+    p.scale(scale, scale);
+    DrawDottedAxis(p, 2, 30, 16, 1, Black);
+    DrawThreeWaves(p, 3, 29, 16, 10, 1.0, 2.0, scale);
+    p.end();
+    return WithRatio(image, scale);
+}
+
+// Button 3: a yellow question mark with a black outline on light grey. The
+// mark is drawn cell by cell at 16 × 16; even scales smooth it with Scale2x
+// first, so its curve is rounder at 2x, and the outline is always one cell
+// of the scale-1 picture thick.
+QImage HelpPicture(int scale)
+{
+    CellArt mark(16, 16, -1);
+    Stamp(mark, 0, 0,
+          {
+              "................",
+              "......####......",
+              ".....######.....",
+              "....###..###....",
+              "....##....##....",
+              "..........##....",
+              ".........###....",
+              "........###.....",
+              ".......###......",
+              ".......##.......",
+              "................",
+              "................",
+              ".......##.......",
+              ".......##.......",
+              "................",
+              "................",
+          },
+          Yellow);
+
+    int block = scale;
+    if (scale % 2 == 0) {
+        mark = Scale2x(mark);
+        block = scale / 2;
+    }
+    // The outline: every free cell within `reach` cells of the mark.
+    const int reach = mark.width / 16;
+    CellArt art(mark.width, mark.height, LightGrey);
+    for (int y = 0; y < mark.height; ++y) {
+        for (int x = 0; x < mark.width; ++x) {
+            if (mark.at(x, y) >= 0) {
+                art.at(x, y) = Yellow;
+                continue;
+            }
+            bool near = false;
+            for (int dy = -reach; dy <= reach && !near; ++dy)
+                for (int dx = -reach; dx <= reach && !near; ++dx)
+                    near = mark.inside(x + dx, y + dy) && mark.at(x + dx, y + dy) >= 0;
+            if (near)
+                art.at(x, y) = Black;
+        }
+    }
+
+    QImage image = NewImage(16 * scale, 16 * scale, LightGrey);
+    QPainter p(&image);
+    Crisp(p);
+    PaintCells(p, art, block);
+    p.end();
+    return WithRatio(image, scale);
+}
+
+bool ValidScale(int scale) { return scale >= 1 && scale <= MaxScale; }
+
+}  // namespace
+
+QImage WindowIconImage(int size)
+{
+    if (size < 16 || size > 1024)
+        return QImage();
+
+    // The plate and its shadow repeat the shadowed panels of the views. The
+    // measures grow with the size but never fall below one pixel, so the
+    // small sizes stay legible instead of turning into a smudge.
+    const int shadow = std::max(1, static_cast<int>(std::lround(size / 16.0)));
+    const int plate = size - shadow;
+    const int border = std::max(1, static_cast<int>(std::lround(size / 32.0)));
+    const int dot = std::max(1, static_cast<int>(std::lround(size / 48.0)));
+    const double pen = std::max(1.0, std::round(size / 20.0));
+
+    QImage image = NewImage(size, size, -1);
+    QPainter p(&image);
+    Crisp(p);
+    p.fillRect(shadow, shadow, plate, plate, Colour(DarkGrey));
+    p.fillRect(0, 0, plate, plate, Colour(Black));
+    p.fillRect(border, border, plate - 2 * border, plate - 2 * border, Colour(White));
+
+    const int inner = plate - 2 * border;
+    const double margin = std::max(1.0, std::round(size / 16.0));
+    const double left = border + margin;
+    const double right = plate - border - margin - 1;
+    const double axis = std::floor(plate / 2.0);
+    const double amplitude = std::floor((inner / 2.0 - margin - pen / 2) * 0.9);
+
+    p.setClipRect(border, border, inner, inner);
+    DrawDottedAxis(p, border + 1, plate - border - 1, axis + 0.5, dot, Black);
+    if (size < 32)
+        DrawSpreadWaves(p, left, right, axis, amplitude, pen, 1.0);
+    else
+        DrawThreeWaves(p, left, right, axis, amplitude, 1.0, pen, 1.0);
+    p.end();
+    return image;
+}
+
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(WindowIconImage(size)));
+    return icon;
+}
+
+QImage ToolPicture(int index, int scale)
+{
+    if (!ValidScale(scale))
+        return QImage();
+    switch (index) {
+    case 0:
+        return CalendarPicture(scale);
+    case 1:
+        return ChartPicture(32, scale);
+    case 2:
+        return WavesPicture(scale);
+    case 3:
+        return HelpPicture(scale);
+    default:
+        return QImage();
+    }
+}
+
+QIcon ToolIcon(int index)
+{
+    QIcon icon;
+    if (index < 0 || index > 3)
+        return icon;
+    // The 16 × 16 chart keeps its lines one pixel wide where a shrunken
+    // 32 × 32 one would lose them.
+    if (index == 1) {
+        icon.addPixmap(QPixmap::fromImage(ChartPicture(16, 1)));
+        icon.addPixmap(QPixmap::fromImage(ChartPicture(16, 2)));
+    }
+    icon.addPixmap(QPixmap::fromImage(ToolPicture(index, 1)));
+    icon.addPixmap(QPixmap::fromImage(ToolPicture(index, 2)));
+    return icon;
+}
+
+QImage AboutLogo(int scale)
+{
+    if (!ValidScale(scale))
+        return QImage();
+
+    QImage image = NewImage(180 * scale, 200 * scale, White);
+    QPainter p(&image);
+    Crisp(p);
+    p.scale(scale, scale);
+
+    // The sun: a yellow disc with a brown rim and rays round its upper half.
+    const QPointF sun(90, 96);
+    const double radius = 34;
+    for (int i = 0; i <= 8; ++i) {
+        const double a = TwoPi / 2 + i * TwoPi / 16;
+        const QPointF from(sun.x() + 42 * std::cos(a), sun.y() + 42 * std::sin(a));
+        const QPointF to(sun.x() + 56 * std::cos(a), sun.y() + 56 * std::sin(a));
+        p.setPen(Pen(Brown, 6));
+        p.drawLine(from, to);
+        p.setPen(Pen(Yellow, 3));
+        p.drawLine(from, to);
+    }
+    p.setPen(Pen(Brown, 3));
+    p.setBrush(Colour(Yellow));
+    p.drawEllipse(sun, radius, radius);
+    p.setBrush(Qt::NoBrush);
+
+    // The waves cross the sun from a common start on the left, as the
+    // cycles do from the day of birth.
+    DrawDottedAxis(p, 10, 170, 80, 2, Black);
+    DrawThreeWaves(p, 12, 168, 80, 26, 1.5, 3, scale);
+
+    // The horizon band with the name, which hides the foot of the sun.
+    p.fillRect(QRectF(0, 128, 180, 72), Colour(Navy));
+    p.fillRect(QRectF(0, 128, 180, 2), Colour(LightCyan));
+
+    // Text is placed in device pixels: the glyphs are then rasterised at the
+    // picture's own resolution, not drawn small and enlarged.
+    p.resetTransform();
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setBold(true);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QString name = QStringLiteral("Kelvane");
+    int pixels = 38 * scale;
+    font.setPixelSize(pixels);
+    while (pixels > 8 && QFontMetrics(font).horizontalAdvance(name) > 160 * scale) {
+        pixels -= 1;
+        font.setPixelSize(pixels);
+    }
+    p.setFont(font);
+    const QRect band(0, 134 * scale, 180 * scale, 42 * scale);
+    p.setPen(Colour(Black));
+    p.drawText(band.translated(2 * scale, 2 * scale), Qt::AlignCenter, name);
+    p.setPen(Colour(Yellow));
+    p.drawText(band, Qt::AlignCenter, name);
+
+    QFont small = font;
+    small.setBold(false);
+    small.setPixelSize(12 * scale);
+    small.setLetterSpacing(QFont::AbsoluteSpacing, 2 * scale);
+    p.setFont(small);
+    p.setPen(Colour(LightCyan));
+    p.drawText(QRect(0, 176 * scale, 180 * scale, 18 * scale), Qt::AlignCenter, QStringLiteral("BIORHYTHMS"));
+
+    // A black frame round the whole picture, to set it off the grey box.
+    p.setPen(Qt::NoPen);
+    const int f = 2 * scale;
+    p.fillRect(0, 0, image.width(), f, Colour(Black));
+    p.fillRect(0, image.height() - f, image.width(), f, Colour(Black));
+    p.fillRect(0, 0, f, image.height(), Colour(Black));
+    p.fillRect(image.width() - f, 0, f, image.height(), Colour(Black));
+    p.end();
+    return WithRatio(image, scale);
+}
+
+}  // namespace kel

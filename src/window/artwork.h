@@ -1,0 +1,40 @@
+// The program's pictures: the window icon, the four toolbar pictures and the
+// About box logo. They are drawn in code, in the 16 colours of the PC palette
+// and without anti-aliasing, so every pixel is one of those colours and the
+// pictures stay sharp at every size they are asked for: a larger size or a
+// scale of 2 is drawn anew at that size, never stretched from a smaller one.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace kel {
+
+// A square icon of size × size pixels: three sine curves in the cycle
+// colours, all starting on a dotted horizontal axis, on a white plate with a
+// dark-grey shadow. Sizes below 16 or above 1024 give a null image.
+QImage WindowIconImage(int size = 32);
+
+// The window icon at 16, 32, 48, 64, 128 and 256 pixels.
+QIcon WindowIcon();
+
+// The picture of toolbar button `index` (0..3). At scale 1:
+//   0: 17 × 16, a calendar sheet with digits in two rows (change dates);
+//   1: 32 × 32, a line chart of a red and a blue line on black (plot);
+//   2: 32 × 32, three sine curves (red, blue, green) on yellow (information);
+//   3: 16 × 16, a yellow question mark on grey (help).
+// Scale n (1..8) draws the same picture at n times the size; its device
+// pixel ratio is set to n, so it shows at the scale-1 size on a screen with
+// that ratio. An index outside 0..3 or a scale outside 1..8 gives a null image.
+QImage ToolPicture(int index, int scale = 1);
+
+// The toolbar picture at scales 1 and 2 (button 1 also as a 16 × 16 chart
+// for small icon sizes); an empty icon for an index outside 0..3.
+QIcon ToolIcon(int index);
+
+// The About box logo, 180 × 200 pixels at scale 1 (1..8, device pixel ratio
+// set as for ToolPicture): the three cycle waves over a rising sun, above a
+// blue band with the word "Kelvane". A scale outside 1..8 gives a null image.
+QImage AboutLogo(int scale = 1);
+
+}  // namespace kel

@@ -1,0 +1,66 @@
+// The main window's client area: it keeps a surface image of its own device
+// size that all drawing goes to, places its child controls from logical
+// rectangles, and turns Qt's exposes into the program's paint requests.
+#pragma once
+
+#include "window/qtcanvas.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace kel {
+
+class ClientArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClientArea(QWidget* parent = nullptr);
+
+    Canvas& canvas() { return canvas_; }
+    QtCanvas& qtCanvas() { return canvas_; }
+
+    // Runs when a paint request is served: the program's paint handler.
+    void setPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
+    // Asks for the paint handler to run at the next paint (a full repaint).
+    void requestPaint();
+    // Shows what was drawn outside a paint request.
+    void showDrawing();
+
+    // Places a control at a logical rectangle now and after every resize.
+    void place(QWidget* control, const QRectF& logical);
+    // The same for a rectangle that depends on the area's size (a width
+    // measured in a font of fixed points).
+    void place(QWidget* control, std::function<QRectF()> logical);
+    QRect toWidget(const QRectF& logical) const;
+    // Logical units per widget pixel.
+    double logicalPerPixelX() const { return 639.0 / std::max(1, width()); }
+    double logicalPerPixelY() const { return 349.0 / std::max(1, height()); }
+
+    const QImage& surface() const { return surface_; }
+    bool paintPending() const { return paintPending_; }
+
+    std::function<void(QMouseEvent*)> onMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void makeSurface();
+    void placeAll();
+
+    QImage surface_;
+    QtCanvas canvas_;
+    std::function<void()> paintHandler_;
+    bool paintPending_ = true;
+    struct Placed {
+        QWidget* control;
+        std::function<QRectF()> logical;
+    };
+    std::vector<Placed> placed_;
+};
+
+}  // namespace kel

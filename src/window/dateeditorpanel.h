@@ -1,0 +1,62 @@
+// The date-changing view's controls: six field labels, the adjust bar, the
+// view's OK button and the OK button of the date-error box. The field logic
+// itself is in calendar/dateeditor.h; this class ties it to the controls.
+#pragma once
+
+#include "calendar/dateeditor.h"
+
+#include <QObject>
+#include <array>
+
+class QPushButton;
+
+namespace kel {
+
+class AdjustBar;
+class ClickLabel;
+class ClientArea;
+
+class DateEditorPanel : public QObject {
+    Q_OBJECT
+public:
+    DateEditorPanel(ClientArea* area, DatePair& dates);
+
+    // Styles and places the controls (start-up).
+    void Setup(const QFont& labelFont, const QFont& buttonFont);
+    // Entering the view: field 4, the label captions, the controls shown.
+    void Open();
+    // The view's part of a repaint: the bar for the current field, its label
+    // light red, and the date-error box again while it is up.
+    void Repaint();
+    // True when the start date is not before the birth date; otherwise draws
+    // the date-error box and disables the bar and the view's OK.
+    bool ValidateDates();
+    // After a successful confirmation: the label back to blue, controls hidden.
+    void Close();
+    // The box's OK button.
+    void CloseErrorBox();
+
+    void SelectField(int k);  // k = 0..5: selects field k + 1
+    void SetFieldColour(int field, int colour);
+
+    int CurrentField = 4;
+    bool DateErrorShown = false;
+
+    AdjustBar* nscroll = nullptr;
+    QPushButton* new_done = nullptr;
+    QPushButton* cdate_ok = nullptr;
+    std::array<ClickLabel*, 6> nlabel{};
+
+signals:
+    void confirmRequested();
+
+private:
+    void SetupFieldScroll();
+    void ApplyFieldValue(int value);
+    void RefreshLabel(int field);
+
+    ClientArea* area_;
+    DatePair& dates_;
+};
+
+}  // namespace kel

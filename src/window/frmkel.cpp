@@ -1,0 +1,547 @@
+#include "window/frmkel.h"
+
+#include "plot/viewlayouts.h"
+#include "print/chartprintout.h"
+#include "startup/infoprint.h"
+#include "window/adjustbar.h"
+#include "window/artwork.h"
+#include "window/clientarea.h"
+#include "window/dateeditorpanel.h"
+#include "window/frmabout.h"
+#include "window/helpwindow.h"
+#include "window/messages.h"
+#include "window/plotview.h"
+#include "window/printflow.h"
+#include "window/toolbartips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QToolButton>
+
+namespace kel {
+
+namespace {
+// Toolbar geometry in twips, relative to the panel.
+constexpr double ToolbarHeightTwips = 735;
+constexpr double ToolButtonSizeTwips = 495;
+constexpr double ToolButtonTopTwips = 120;
+constexpr std::array<double, 4> ToolButtonLeftTwips = {120, 600, 1080, 2040};
+
+QFont ButtonFont()
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    return f;
+}
+
+QString DecodeText(const QByteArray& bytes)
+{
+    // The data files are 8-bit text: UTF-8 where it is valid, Latin-1 otherwise.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = utf8.decode(bytes);
+    if (utf8.hasError()) s = QString::fromLatin1(bytes);
+    return s;
+}
+}  // namespace
+
+FrmKel::FrmKel(StartupOptions options)
+    : options_(std::move(options)),
+      settings_(options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.programDir,
+                options_.userConfigDir.isEmpty()
+                    ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                    : options_.userConfigDir)
+{
+    if (options_.programDirWritable) settings_.setProgramDirWritableForTest(options_.programDirWritable);
+    setWindowIcon(WindowIcon());
+    CreateMenus();
+    CreateControls();
+    Load();
+}
+
+FrmKel::~FrmKel() = default;
+
+void FrmKel::CreateMenus()
+{
+    mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuViewChange = mnuView->addAction(QStringLiteral("&Change Dates"), this, [this] { ShowView(2); });
+    mnuViewPlot = mnuView->addAction(QStringLiteral("&Plot Bio-Rhythms"), this, [this] { ShowView(3); });
+    mnuViewBio = mnuView->addAction(QStringLiteral("&Bio-Rhythms Information"), this, [this] { ShowView(4); });
+    mnuFileBar3 = mnuView->addSeparator();
+    mnuFileBar3->setVisible(false);
+    for (int i = 0; i < 4; ++i) {
+        mnuFileRecent[i] = mnuView->addAction(QString(), this, [this, i] { ChooseRecent(i); });
+        mnuFileRecent[i]->setVisible(false);
+    }
+    mnuViewBar = mnuView->addSeparator();
+    mnuViewExit = mnuView->addAction(QStringLiteral("E&xit"), this, [this] { ShowView(6); });
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(); });
+    mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHelpContents->setShortcutContext(Qt::WindowShortcut);
+    mnuHelpBar = mnuHelp->addSeparator();
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About Kelvane"), this, [this] { ShowAbout(); });
+}
+
+void FrmKel::CreateControls()
+{
+    client = new ClientArea(this);
+    setCentralWidget(client);
+    client->setPaintHandler([this] { PaintHandler(); });
+    client->onMouseMove = [this](QMouseEvent*) {
+        if (tips) tips->AwayMove();
+    };
+
+    Toolbar = new QFrame(client);
+    Toolbar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Toolbar->setAutoFillBackground(true);
+    QPalette tp = Toolbar->palette();
+    tp.setColor(QPalette::Window, QColor(255, 255, 0));
+    Toolbar->setPalette(tp);
+    QFont tf(QStringLiteral("Arial"));
+    tf.setPointSizeF(9);
+    tf.setBold(true);
+    Toolbar->setFont(tf);
+    Toolbar->setMouseTracking(true);
+    Toolbar->installEventFilter(this);
+    Toolbar->setAccessibleName(QStringLiteral("Toolbar"));
+
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QToolButton(Toolbar);
+        QIcon icon = ToolIcon(i);
+        if (i == 2) {
+            // The information button carries an "i" over its picture.
+            QIcon withI;
+            for (int scale : {1, 2}) {
+                QPixmap pm = QPixmap::fromImage(ToolPicture(2, scale));
+                QPainter p(&pm);
+                QFont f(QStringLiteral("Times New Roman"));
+                f.setStyleHint(QFont::Serif);
+                f.setBold(true);
+                f.setPixelSize(static_cast<int>(pm.height() * 0.8));
+                p.setFont(f);
+                p.setPen(QColor(0, 0, 255));
+                p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("i"));
+                p.end();
+                withI.addPixmap(pm);
+            }
+            icon = withI;
+        }
+        b->setIcon(icon);
+        b->setAutoRaise(false);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+        b->setAccessibleName(ToolbarTips::TipText(i));
+        cmdTool[i] = b;
+    }
+    connect(cmdTool[0], &QToolButton::clicked, this, [this] { ShowView(2); });
+    connect(cmdTool[1], &QToolButton::clicked, this, [this] { ShowView(3); });
+    connect(cmdTool[2], &QToolButton::clicked, this, [this] { ShowView(4); });
+    connect(cmdTool[3], &QToolButton::clicked, this, [this] { ShowHelpContents(); });
+
+    lblTip = new QLabel(client);
+    lblTip->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblTip->setLineWidth(1);
+    lblTip->setAutoFillBackground(true);
+    QPalette lp = lblTip->palette();
+    lp.setColor(QPalette::Window, QColor(255, 255, 192));
+    lp.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    lblTip->setPalette(lp);
+    QFont tipFont(QStringLiteral("MS Sans Serif"));
+    tipFont.setStyleHint(QFont::SansSerif);
+    tipFont.setPointSizeF(9.75);
+    lblTip->setFont(tipFont);
+    lblTip->setMargin(1);
+    lblTip->hide();
+    tips = new ToolbarTips(lblTip, [this](int b) { return TipPlace(b); }, this);
+
+    instruct = new QPlainTextEdit(client);
+    instruct->setReadOnly(true);
+    instruct->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    instruct->setAccessibleName(QStringLiteral("Biorhythm information"));
+    QPalette ip = instruct->palette();
+    ip.setColor(QPalette::Base, Qt::white);
+    ip.setColor(QPalette::Text, Qt::black);
+    instruct->setPalette(ip);
+    instruct->hide();
+    instruct_done = new QPushButton(QStringLiteral("&OK"), client);
+    instruct_print = new QPushButton(QStringLiteral("&Print"), client);
+    instruct_done->hide();
+    instruct_print->hide();
+    connect(instruct_done, &QPushButton::clicked, this, [this] { CloseInformationView(); });
+    connect(instruct_print, &QPushButton::clicked, this, [this] { PrintInformation(); });
+
+    editor = new DateEditorPanel(client, dates);
+    connect(editor, &DateEditorPanel::confirmRequested, this, [this] { ConfirmDates(); });
+
+    plot = new PlotView(client);
+    plot->setPaintEnabled = [this](bool on) { PaintEnabled = on; };
+    connect(plot, &PlotView::leaveRequested, this, [this] { LeavePlotView(); });
+    connect(plot, &PlotView::printRequested, this, [this] { PrintChart(); });
+}
+
+int FrmKel::TwipsToPixels(double twips) const { return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0)); }
+
+void FrmKel::Load()
+{
+    // 1-2: the name tables are constant; the data files stand beside the program.
+    ProgramDir = QDir(options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.programDir)
+                     .absolutePath() +
+                 QLatin1Char('/');
+
+    // 3: the settings file.
+    const SettingsFile::Loaded loaded = settings_.load();
+    dates.birth = loaded.record.birth;
+    recent.Load(loaded.record.recent);
+    RefreshRecentMenu();
+    settingsProblem_ = loaded.message;
+
+    // 5-6: the start date is today, never before the birth date.
+    const QDate today = options_.today.isValid() ? options_.today : QDate::currentDate();
+    dates.start = {static_cast<std::int16_t>(today.month()), static_cast<std::int16_t>(today.day()),
+                   static_cast<std::int16_t>(today.year())};
+    if (today.year() > LastYear || today.year() < FirstYear) dates.start = dates.birth;
+    ComputeDayNumbers();
+    if (StartDayNumber < BirthDayNumber) {
+        dates.start = dates.birth;
+        ComputeDayNumbers();
+    }
+
+    // 7: the information text.
+    LoadInformationText();
+
+    // 9-10: 90 % of the screen, and the base font from the window's width.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect s = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    logicalDpi_ = screen ? screen->logicalDotsPerInchX() : 96.0;
+    const int w = static_cast<int>(std::lround(0.9 * s.width()));
+    const int h = static_cast<int>(std::lround(0.9 * s.height()));
+    move(s.x() + static_cast<int>(std::lround(0.05 * s.width())), s.y() + static_cast<int>(std::lround(0.05 * s.height())));
+    resize(w, h);
+    const double widthTwips = w * 1440.0 / logicalDpi_;
+    BaseFontSize = 0.1 * widthTwips / 80;
+    QFont windowFont(QStringLiteral("Arial"));
+    windowFont.setStyleHint(QFont::SansSerif);
+    windowFont.setPointSizeF(BaseFontSize);
+    client->setFont(windowFont);
+
+    // 11-13: the logical coordinates span the client area; the controls
+    // are placed in them.
+    client->qtCanvas().setFontFamily(QStringLiteral("Arial"));
+    client->canvas().setFontSize(BaseFontSize);
+    client->canvas().setBackground(PaletteColour(15));
+    PlaceControls();
+
+    // 14-16
+    SetCaption();
+    CurrentView = -1;
+    PaintEnabled = true;
+
+    if (!settingsProblem_.isEmpty()) {
+        const QString text = settingsProblem_;
+        QTimer::singleShot(0, this, [this, text] {
+            ShowMessage(this, {QStringLiteral("Kelvane"), text, MessageIcon::Warning, MessageButtons::Ok});
+        });
+    }
+}
+
+void FrmKel::LoadInformationText()
+{
+    const QString path = ProgramDir + QStringLiteral("info.txt");
+    QFile f(path);
+    if (QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly)) {
+        instruct->setPlainText(DecodeText(f.readAll()));
+    } else {
+        instruct->setPlainText(QStringLiteral("The information text could not be read from %1.\n\n"
+                                              "Reinstall Kelvane to get it back; the rest of the program "
+                                              "works without it.")
+                                   .arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+void FrmKel::PlaceControls()
+{
+    QFont labelFont = client->font();
+    const QFont buttons = ButtonFont();
+    // Placing is by logical rectangles and is redone on every resize.
+    auto placeToolbar = [this] {
+        Toolbar->setGeometry(0, 0, client->width(), TwipsToPixels(ToolbarHeightTwips));
+        for (int i = 0; i < 4; ++i)
+            cmdTool[i]->setGeometry(TwipsToPixels(ToolButtonLeftTwips[i]), TwipsToPixels(ToolButtonTopTwips),
+                                    TwipsToPixels(ToolButtonSizeTwips), TwipsToPixels(ToolButtonSizeTwips));
+        const int iconSize = TwipsToPixels(ToolButtonSizeTwips) - 6;
+        for (auto* b : cmdTool) b->setIconSize(QSize(iconSize, iconSize));
+    };
+    placeToolbar();
+    client->installEventFilter(this);
+
+    instruct->setFont(labelFont);
+    client->place(instruct, QRectF(88, 49, 464, 238));
+    instruct_done->setFont(buttons);
+    instruct_print->setFont(buttons);
+    client->place(instruct_done, QRectF(248, 294, 64, 21));
+    client->place(instruct_print, QRectF(336, 294, 64, 21));
+    editor->Setup(labelFont, buttons);
+    plot->Setup(labelFont, buttons);
+}
+
+QPoint FrmKel::TipPlace(int button) const
+{
+    // The button's left edge in twips scaled by the window's outer width, as
+    // the tip has always been placed: a little left of the button.
+    const double outerTwips = frameGeometry().width() * 1440.0 / logicalDpi_;
+    const double left = ToolButtonLeftTwips[button] * 640.0 / outerTwips;
+    const double toolbarLogical = Toolbar->height() * client->logicalPerPixelY();
+    const double top = 0 + toolbarLogical + 1;
+    return client->toWidget(QRectF(left, top, 1, 1)).topLeft();
+}
+
+bool FrmKel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        for (int i = 0; i < 4; ++i)
+            if (watched == cmdTool[i]) {
+                tips->ButtonMove(i);
+                return false;
+            }
+        if (watched == Toolbar) tips->AwayMove();
+    } else if (event->type() == QEvent::Resize && watched == client) {
+        Toolbar->setGeometry(0, 0, client->width(), TwipsToPixels(ToolbarHeightTwips));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmKel::SetCaption()
+{
+    setWindowTitle(QStringLiteral("Kelvane, Dates:  ") + QString::fromStdString(DateText(dates.birth)) +
+                   QStringLiteral(" (Birth), "));
+    setWindowTitle(windowTitle() + QString::fromStdString(DateText(dates.start)) + QStringLiteral(" (Start)"));
+}
+
+void FrmKel::ComputeDayNumbers()
+{
+    BirthDayNumber = DateToDayNumber(dates.birth);
+    StartDayNumber = DateToDayNumber(dates.start);
+}
+
+void FrmKel::SetMenusVisible(bool visible)
+{
+    mnuView->menuAction()->setVisible(visible);
+    mnuHelp->menuAction()->setVisible(visible);
+    // An empty menu bar takes no room, so the client area grows with it.
+    menuBar()->setVisible(visible);
+}
+
+void FrmKel::PaintHandler()
+{
+    if (plot->SearchState == -1) {
+        // The first paint request after a search only turns painting back on.
+        plot->SearchState = 0;
+        PaintEnabled = true;
+        return;
+    }
+    if (!PaintEnabled) return;
+    Canvas& c = client->canvas();
+    c.clear();
+    switch (CurrentView) {
+    case -1: PaintIdleView(c); break;
+    case 0: PaintInformationView(c); break;
+    case 1:
+        PaintDateView(c);
+        editor->Repaint();
+        break;
+    case 2: plot->Paint(dates.birth, BaseFontSize); break;
+    default: break;
+    }
+}
+
+void FrmKel::ShowView(int command)
+{
+    lblTip->hide();
+    if (ChosenRecent == -1 && command != 6) {
+        Toolbar->hide();
+        SetMenusVisible(false);
+        tips->ViewOpened();
+    }
+    switch (command) {
+    case 4:
+        CurrentView = 0;
+        instruct->show();
+        instruct_done->show();
+        instruct_print->show();
+        instruct->setFocus();
+        break;
+    case 2:
+        if (ChosenRecent == -1) {
+            CurrentView = 1;
+            editor->Open();
+        } else {
+            dates.birth = recent.Entry(ChosenRecent).date;
+            ComputeDayNumbers();
+            if (BirthDayNumber > StartDayNumber) dates.start = dates.birth;
+            ConfirmDates();
+            return;
+        }
+        break;
+    case 3:
+        client->canvas().setBackground({255, 255, 224});
+        CurrentView = 2;
+        BirthDayNumber = DateToDayNumber(dates.birth);
+        plot->Enter(BirthDayNumber, DateToDayNumber(dates.start));
+        break;
+    case 6: Exit(); return;
+    default: return;
+    }
+    client->requestPaint();
+}
+
+void FrmKel::ShowIdleView()
+{
+    CurrentView = -1;
+    client->canvas().clear();
+    client->showDrawing();
+    Toolbar->show();
+    SetMenusVisible(true);
+    client->requestPaint();
+}
+
+void FrmKel::CloseInformationView()
+{
+    instruct->hide();
+    instruct_done->hide();
+    instruct_print->hide();
+    ShowIdleView();
+}
+
+void FrmKel::LeavePlotView()
+{
+    plot->Leave();
+    client->canvas().setBackground(PaletteColour(15));
+    client->canvas().clear();
+    ShowIdleView();
+}
+
+void FrmKel::ConfirmDates()
+{
+    ComputeDayNumbers();
+    if (!editor->ValidateDates()) {
+        editor->DateErrorShown = true;
+        return;
+    }
+    if (ChosenRecent == -1) editor->Close();
+    SetCaption();
+    RFile_Update(DateText(dates.birth));
+    if (ChosenRecent == -1) ShowIdleView();
+    ChosenRecent = -1;
+}
+
+void FrmKel::ChooseRecent(int i)
+{
+    if (i < 0 || i >= recent.Count()) return;
+    ChosenRecent = i;
+    ShowView(2);
+}
+
+void FrmKel::RFile_Update(const std::string& NewFile)
+{
+    recent.Update(NewFile, dates.birth);
+    RefreshRecentMenu();
+    SetCaption();
+}
+
+void FrmKel::RefreshRecentMenu()
+{
+    mnuFileBar3->setVisible(recent.Count() > 0);
+    for (int i = 0; i < 4; ++i) {
+        const bool used = i < recent.Count();
+        if (used) mnuFileRecent[i]->setText(QString::fromStdString(recent.Caption(i)));
+        mnuFileRecent[i]->setVisible(used);
+    }
+}
+
+void FrmKel::ShowHelpContents()
+{
+    if (!help_) help_ = new HelpWindow(this);
+    help_->ShowContents(ProgramDir + QStringLiteral("kel.hlp"));
+}
+
+void FrmKel::ShowAbout()
+{
+    if (!about_) about_ = new FrmAbout(this);
+    about_->ShowModal();
+    activateWindow();
+}
+
+void FrmKel::PrintInformation()
+{
+    std::vector<std::string> lines;
+    QString error;
+    if (!ReadInfoLines(ProgramDir + QStringLiteral("info.prt"), &lines, &error)) {
+        ShowMessage(this, {QStringLiteral("Print"), error, MessageIcon::Warning, MessageButtons::Ok});
+        return;
+    }
+    RunPrintJob(this, QStringLiteral("kelvane-information.pdf"),
+                [&lines](TextPrinter& printer) { return kel::PrintInformation(printer, lines); });
+}
+
+void FrmKel::PrintChart()
+{
+    if (plot->SearchState == 1) return;
+    const ChartPrintData data{dates.birth, plot->state.WindowStartDate, plot->state.WindowStart, &plot->state.Table};
+    RunPrintJob(this, QStringLiteral("kelvane-chart.pdf"),
+                [&data](TextPrinter& printer) { return kel::PrintChart(printer, data); });
+}
+
+void FrmKel::WriteSettings()
+{
+    SettingsRecord record;
+    record.birth = dates.birth;
+    record.recent = recent.Dates();
+    QString error;
+    if (!settings_.save(record, &error)) {
+        ShowMessage(this, {QStringLiteral("Kelvane"),
+                           QStringLiteral("%1\n\nThe birth date in use was %2.")
+                               .arg(error, QString::fromStdString(DateText(dates.birth))),
+                           MessageIcon::Critical, MessageButtons::Ok});
+    }
+}
+
+void FrmKel::Exit()
+{
+    if (!exited_) {
+        exited_ = true;
+        plot->StopSearch();
+        WriteSettings();
+    }
+    if (options_.quitOnExit) {
+        QCoreApplication::quit();
+    } else {
+        hide();
+    }
+}
+
+void FrmKel::closeEvent(QCloseEvent* event)
+{
+    Exit();
+    event->accept();
+}
+
+}  // namespace kel

@@ -1,0 +1,130 @@
+// The main window. It composes the views, the date editor, the plot view, the
+// toolbar tips and the files; the computing is done by the layers below.
+#pragma once
+
+#include "calendar/dateeditor.h"
+#include "startup/recentlist.h"
+#include "startup/settingsfile.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <optional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace kel {
+
+class ClientArea;
+class DateEditorPanel;
+class FrmAbout;
+class HelpWindow;
+class PlotView;
+class ToolbarTips;
+
+struct StartupOptions {
+    QString programDir;       // where the data files are; default: the program's folder
+    QString userConfigDir;    // default: the per-user configuration folder
+    QDate today;              // default: the system date
+    std::optional<bool> programDirWritable;  // default: found out
+    bool quitOnExit = true;   // Exit ends the application (tests keep it running)
+};
+
+class FrmKel : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FrmKel(StartupOptions options = {});
+    ~FrmKel() override;
+
+    // Files the current birth date into the recent list under its text.
+    void RFile_Update(const std::string& NewFile);
+
+    // Commands (also reached through the menus, toolbar and buttons).
+    void ShowView(int command);  // 2 change dates, 3 plot, 4 information, 6 exit
+    void ShowIdleView();
+    void ConfirmDates();
+    void ShowHelpContents();
+    void ShowAbout();
+    void PrintInformation();
+    void PrintChart();
+    void ChooseRecent(int i);
+
+    // State, grouped by what it describes.
+    DatePair dates;  // BirthDate = dates.birth, StartDate = dates.start
+    DayNumber BirthDayNumber = 0;
+    DayNumber StartDayNumber = 0;
+    int CurrentView = -1;
+    int ChosenRecent = -1;
+    bool PaintEnabled = false;
+    double BaseFontSize = 9;
+    QString ProgramDir;
+    RecentList recent;
+
+    // Controls, by their names in the layout.
+    ClientArea* client = nullptr;
+    QFrame* Toolbar = nullptr;
+    std::array<QToolButton*, 4> cmdTool{};
+    QLabel* lblTip = nullptr;
+    QPlainTextEdit* instruct = nullptr;
+    QPushButton* instruct_done = nullptr;
+    QPushButton* instruct_print = nullptr;
+    DateEditorPanel* editor = nullptr;
+    PlotView* plot = nullptr;
+    ToolbarTips* tips = nullptr;
+    QMenu* mnuView = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuViewChange = nullptr;
+    QAction* mnuViewPlot = nullptr;
+    QAction* mnuViewBio = nullptr;
+    QAction* mnuFileBar3 = nullptr;
+    std::array<QAction*, 4> mnuFileRecent{};
+    QAction* mnuViewBar = nullptr;
+    QAction* mnuViewExit = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpBar = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+    HelpWindow* help() const { return help_; }
+    FrmAbout* about() const { return about_; }
+    SettingsFile& settingsFile() { return settings_; }
+    // Set when Exit has written the settings file.
+    bool exited() const { return exited_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Load();
+    void CreateMenus();
+    void CreateControls();
+    void PlaceControls();
+    void SetCaption();
+    void ComputeDayNumbers();
+    void PaintHandler();
+    void SetMenusVisible(bool visible);
+    void RefreshRecentMenu();
+    void LeavePlotView();
+    void CloseInformationView();
+    void LoadInformationText();
+    void Exit();
+    void WriteSettings();
+    QPoint TipPlace(int button) const;
+    int TwipsToPixels(double twips) const;
+
+    StartupOptions options_;
+    SettingsFile settings_;
+    HelpWindow* help_ = nullptr;
+    FrmAbout* about_ = nullptr;
+    QString settingsProblem_;
+    bool exited_ = false;
+    double logicalDpi_ = 96;
+};
+
+}  // namespace kel
