@@ -4,6 +4,6 @@
 namespace kel {
 
 constexpr const char* ProductName = "KELVANE";
-constexpr const char* PublisherNotice = "Biorhythms for the desktop - (c) 2026 The Kelvane developers";
+constexpr const char* PublisherNotice = "Biorhythm charts - (c) 2026 The Kelvane developers";
 
 }  // namespace kel

@@ -1,0 +1,358 @@
+// The Qt printer end to end: jobs go into PDF files that poppler's pdftotext
+// reads back, word by word with positions, so that the grid (10 characters
+// and 6 lines per inch), the page breaks and the text are all checked.
+#include "print/qttextprinter.h"
+
+#include "calendar/calendar.h"
+#include "model/cycles.h"
+#include "print/chartprintout.h"
+#include "print/recordingprinter.h"
+#include "printscripts.h"
+#include "startup/infoprint.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace kel;
+
+namespace {
+constexpr double Advance = 7.2;     // points per column at 12 points
+constexpr double LineHeight = 12;   // points per line
+
+// A word as placed on a page: "row:column:text", rows and columns from the
+// page's printable area (row 0, column 1 at its top left).
+using PlacedWords = QStringList;
+
+PlacedWords WordsOfLines(const QStringList& lines)
+{
+    PlacedWords words;
+    for (int row = 0; row < lines.size(); ++row) {
+        static const QRegularExpression word(QStringLiteral("\\S+"));
+        for (auto it = word.globalMatch(lines[row]); it.hasNext();) {
+            const auto m = it.next();
+            words << QString("%1:%2:%3").arg(row).arg(m.capturedStart() + 1).arg(m.captured());
+        }
+    }
+    words.sort();
+    return words;
+}
+
+QList<QStringList> PagesOf(const RecordingPrinter& printer)
+{
+    QList<QStringList> pages;
+    for (const auto& page : printer.pages()) {
+        QStringList lines;
+        for (const auto& line : page) lines << QString::fromStdString(line);
+        pages << lines;
+    }
+    return pages;
+}
+
+QString Collapsed(QString line) { return line.simplified(); }
+
+struct PdfPage {
+    double width = 0, height = 0;
+    PlacedWords words;
+    QString offGrid;  // words that are not on a character cell, for the message
+};
+
+class PdfFixture {
+public:
+    bool ready() const { return !pdftotext_.isEmpty() && dir_.isValid(); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    // Runs pdftotext; empty when it fails.
+    QByteArray run(const QStringList& args) const
+    {
+        QProcess p;
+        p.start(pdftotext_, args);
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+        return p.readAllStandardOutput();
+    }
+
+    // The lines of each page as pdftotext lays them out, blanks collapsed.
+    QList<QStringList> layoutText(const QString& pdf) const
+    {
+        const QString text = QString::fromUtf8(run({"-layout", pdf, "-"}));
+        QStringList pages = text.split(QChar('\f'));
+        pages.removeLast();  // every page ends with a form feed
+        QList<QStringList> result;
+        for (const QString& page : pages) {
+            QStringList lines;
+            for (const QString& line : page.split('\n'))
+                if (!Collapsed(line).isEmpty()) lines << Collapsed(line);
+            result << lines;
+        }
+        return result;
+    }
+
+    // The words of each page with their cells, from the word boxes.
+    QList<PdfPage> placedWords(const QString& pdf, const QRectF& printable) const
+    {
+        const QString html = QString::fromUtf8(run({"-bbox", pdf, "-"}));
+        static const QRegularExpression tag(QStringLiteral(
+            "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
+            "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+        QList<PdfPage> pages;
+        for (auto it = tag.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            if (!m.captured(1).isEmpty()) {
+                pages.append({m.captured(1).toDouble(), m.captured(2).toDouble(), {}, {}});
+                continue;
+            }
+            if (pages.isEmpty()) continue;
+            const double x = m.captured(3).toDouble(), y = m.captured(4).toDouble(), xMax = m.captured(5).toDouble();
+            const QString text = QTextDocumentFragment::fromHtml(m.captured(6)).toPlainText();
+            const double column = (x - printable.left()) / Advance + 1;
+            const double row = (y - printable.top()) / LineHeight;
+            const double cells = (xMax - x) / Advance;
+            // Off the grid, or not as wide as a fixed-pitch face makes it.
+            if (std::abs(column - std::round(column)) > 0.1 || std::abs(row - std::round(row)) > 0.1 ||
+                std::abs(cells - text.size()) > 0.05)
+                pages.last().offGrid += QString(" %1 at column %2, row %3, %4 cells;").arg(text).arg(column).arg(row).arg(cells);
+            pages.last().words << QString("%1:%2:%3").arg(std::lround(row)).arg(std::lround(column)).arg(text);
+        }
+        for (auto& page : pages) page.words.sort();
+        return pages;
+    }
+
+private:
+    QString pdftotext_ = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QTemporaryDir dir_;
+};
+
+QRectF Printable(QtTextPrinter& printer) { return printer.device().pageLayout().paintRect(QPageLayout::Point); }
+
+// Compares the pages of a PDF with what the recording printer got from the
+// same job: the same words in the same cells, page by page.
+void ComparePages(const PdfFixture& pdf, const QString& file, QtTextPrinter& printer,
+                  const QList<QStringList>& expected)
+{
+    const QList<PdfPage> pages = pdf.placedWords(file, Printable(printer));
+    QCOMPARE(pages.size(), expected.size());
+    for (int i = 0; i < pages.size(); ++i) {
+        QVERIFY2(pages[i].offGrid.isEmpty(), qPrintable(QString("page %1:%2").arg(i + 1).arg(pages[i].offGrid)));
+        QCOMPARE(pages[i].words, WordsOfLines(expected[i]));
+    }
+}
+
+struct ChartJob {
+    CalendarDate birth{6, 15, 1960};
+    CalendarDate start{1, 5, 1999};
+    CycleTable table;
+    ChartJob() { FillCycleTable(table, DateToDayNumber(start), DateToDayNumber(birth)); }
+    ChartPrintData data() const { return {birth, start, DateToDayNumber(start), &table}; }
+};
+}  // namespace
+
+class TestPrintPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pageLayoutFitsThePrintouts();
+    void chartPrintout();
+    void placement_data();
+    void placement();
+    void fullPageBreaksByItself();
+    void eightBitText_data();
+    void eightBitText();
+    void secondJobReplacesTheFile();
+    void unwritableOutput_data();
+    void unwritableOutput();
+    void noDefaultPrinter();
+    void informationPrintout_data();
+    void informationPrintout();
+
+private:
+    PdfFixture pdf_;
+};
+
+void TestPrintPdf::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the PDF output cannot be read back");
+    QVERIFY(pdf_.ready());
+}
+
+void TestPrintPdf::pageLayoutFitsThePrintouts()
+{
+    auto printer = QtTextPrinter::ToPdfFile(pdf_.path("layout.pdf"));
+    // The widest lines are the title lines, to print column 78; the chart is 57 lines.
+    QVERIFY2(printer->columnsPerPage() >= 78, qPrintable(QString::number(printer->columnsPerPage())));
+    QVERIFY2(printer->linesPerPage() >= 57, qPrintable(QString::number(printer->linesPerPage())));
+    const QPageLayout layout = printer->device().pageLayout();
+    QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+    QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+}
+
+void TestPrintPdf::chartPrintout()
+{
+    const ChartJob job;
+    RecordingPrinter recorded;
+    QVERIFY(PrintChart(recorded, job.data()));
+
+    const QString file = pdf_.path("chart.pdf");
+    auto printer = QtTextPrinter::ToPdfFile(file);
+    QVERIFY2(PrintChart(*printer, job.data()), printer->error().c_str());
+    QCOMPARE(printer->error(), std::string());
+    QVERIFY(QFileInfo(file).size() > 0);
+
+    const QList<QStringList> text = pdf_.layoutText(file);
+    QCOMPARE(text.size(), 1);
+    const QStringList& lines = text[0];
+    QCOMPARE(lines.size(), 55);  // the two empty lines leave no text
+    QCOMPARE(lines[0], QString("KELVANE ") + QString::fromLatin1(kel::PublisherNotice));
+    QCOMPARE(lines[1], QString("Birth Date: June 15, 1960 Start Date: January 5, 1999"));
+    QCOMPARE(lines[2], QString("Date P E I Low 0 High"));
+    QCOMPARE(lines[4], Collapsed(QString::fromStdString(ChartDayLine(DateToDayNumber(job.start), job.table, 1))));
+    QCOMPARE(lines[54], QString("P-Physical E-Emotional I-Intellectual"));
+
+    ComparePages(pdf_, file, *printer, PagesOf(recorded));
+}
+
+void TestPrintPdf::placement_data()
+{
+    QTest::addColumn<int>("script");
+    const auto scripts = printscripts::Scripts();
+    for (int i = 0; i < static_cast<int>(scripts.size()); ++i) QTest::newRow(scripts[i].name) << i;
+}
+
+void TestPrintPdf::placement()
+{
+    QFETCH(int, script);
+    const auto s = printscripts::Scripts()[script];
+    const QString file = pdf_.path(QString("script%1.pdf").arg(script));
+    auto printer = QtTextPrinter::ToPdfFile(file);
+    printer->setFont("Courier New", 12);
+    s.run(*printer);
+    QVERIFY2(printer->endDoc(), printer->error().c_str());
+    ComparePages(pdf_, file, *printer, s.pages);
+}
+
+void TestPrintPdf::fullPageBreaksByItself()
+{
+    const QString file = pdf_.path("long.pdf");
+    auto printer = QtTextPrinter::ToPdfFile(file);
+    printer->setFont("Courier New", 12);
+    const int perPage = printer->linesPerPage();
+    QList<QStringList> expected(2);
+    for (int n = 1; n <= perPage + 1; ++n) {
+        const QString line = QString("line %1").arg(n);
+        printer->printAt(1, line.toStdString());
+        expected[n <= perPage ? 0 : 1] << line;
+    }
+    QVERIFY(printer->endDoc());
+    ComparePages(pdf_, file, *printer, expected);
+}
+
+void TestPrintPdf::eightBitText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8 stays UTF-8") << QByteArray("caf\xc3\xa9 x");
+    QTest::newRow("other 8-bit text is read one character per byte") << QByteArray("caf\xe9 x");
+}
+
+void TestPrintPdf::eightBitText()
+{
+    QFETCH(QByteArray, bytes);
+    const QString file = pdf_.path("text.pdf");
+    auto printer = QtTextPrinter::ToPdfFile(file);
+    printer->setFont("Courier New", 12);
+    printer->printAt(3, bytes.toStdString());
+    QVERIFY(printer->endDoc());
+    // "x" stays in column 8: the accented letter takes one cell.
+    ComparePages(pdf_, file, *printer, {{QString::fromUtf8("  caf\xc3\xa9 x")}});
+}
+
+void TestPrintPdf::secondJobReplacesTheFile()
+{
+    const QString file = pdf_.path("again.pdf");
+    auto printer = QtTextPrinter::ToPdfFile(file);
+    printer->printAt(1, "first");
+    printer->newPage();
+    printer->printAt(1, "first, page 2");
+    QVERIFY(printer->endDoc());
+    printer->printAt(5, "second");
+    QVERIFY(printer->endDoc());
+    ComparePages(pdf_, file, *printer, {{"    second"}});
+}
+
+void TestPrintPdf::unwritableOutput_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a folder") << pdf_.path("folder");
+    QTest::newRow("a file in a missing folder") << pdf_.path("missing/chart.pdf");
+}
+
+void TestPrintPdf::unwritableOutput()
+{
+    QFETCH(QString, file);
+    QDir().mkpath(pdf_.path("folder"));
+    const ChartJob job;
+    auto printer = QtTextPrinter::ToPdfFile(file);
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QVERIFY(!PrintChart(*printer, job.data()));
+    const QString error = QString::fromStdString(printer->error());
+    QVERIFY2(error.contains(file), qPrintable(error));
+    QVERIFY(!QFileInfo(pdf_.path("missing")).exists());
+
+    // The printer stays usable: the next job fails the same orderly way.
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    printer->printAt(1, "again");
+    QVERIFY(!printer->endDoc());
+    QCOMPARE(QString::fromStdString(printer->error()), error);
+}
+
+void TestPrintPdf::noDefaultPrinter()
+{
+    if (QtTextPrinter::HasDefaultPrinter()) QSKIP("this machine has a printer; nothing is sent to it");
+    const ChartJob job;
+    auto printer = QtTextPrinter::ToDefaultPrinter();
+    QVERIFY(!PrintChart(*printer, job.data()));
+    QCOMPARE(printer->error(), std::string("No printer is installed."));
+}
+
+void TestPrintPdf::informationPrintout_data()
+{
+    QTest::addColumn<int>("bodyLines");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("46 lines fill one page") << 46 << 1;
+    QTest::newRow("47 lines put one on page 2") << 47 << 2;
+    QTest::newRow("92 lines give no empty third page") << 92 << 2;
+}
+
+void TestPrintPdf::informationPrintout()
+{
+    QFETCH(int, bodyLines);
+    QFETCH(int, pages);
+    std::vector<std::string> lines;
+    for (int n = 1; n <= bodyLines; ++n) lines.push_back("Body line " + std::to_string(n));
+
+    RecordingPrinter recorded;
+    QVERIFY(PrintInformation(recorded, lines));
+    const QString file = pdf_.path("info.pdf");
+    auto printer = QtTextPrinter::ToPdfFile(file);
+    QVERIFY2(PrintInformation(*printer, lines), printer->error().c_str());
+
+    const QList<QStringList> text = pdf_.layoutText(file);
+    QCOMPARE(text.size(), pages);
+    for (int p = 0; p < pages; ++p) {
+        QCOMPARE(text[p].value(0), QString("KELVANE, ") + QString::fromLatin1(kel::PublisherNotice));
+        QCOMPARE(text[p].value(1), QString("Page %1").arg(p + 1));
+    }
+    QCOMPARE(text.last().last(), QString("Body line %1").arg(bodyLines));
+    ComparePages(pdf_, file, *printer, PagesOf(recorded));
+}
+
+QTEST_MAIN(TestPrintPdf)
+#include "tst_printpdf.moc"

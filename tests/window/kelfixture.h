@@ -1,0 +1,88 @@
+// A main window on a scratch program folder, with "today" fixed and every
+// message box answered by the test.
+#pragma once
+
+#include "window/frmkel.h"
+#include "window/messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace kel::test {
+
+// The data files the program ships, from the source tree.
+inline QString SourceDataDir() { return QString::fromLocal8Bit(qgetenv("KEL_DATA_DIR")); }
+
+class KelFixture {
+public:
+    // A program folder holding copies of the shipped data files; kelIni, when
+    // given, replaces kel.ini (nullptr: no kel.ini at all).
+    explicit KelFixture(const char* kelIni = "3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
+    {
+        const QDir src(SourceDataDir());
+        for (const char* f : {"info.txt", "info.prt", "kel.hlp"})
+            QFile::copy(src.filePath(QLatin1String(f)), dir.filePath(QLatin1String(f)));
+        if (kelIni) writeFile("kel.ini", kelIni);
+        QDir().mkpath(userDir());
+        SetMessageHandler([this](const Message& m) {
+            messages.push_back(m);
+            if (!answers.empty()) {
+                const MessageAnswer a = answers.front();
+                answers.pop_front();
+                return a;
+            }
+            return m.buttons == MessageButtons::YesNo ? MessageAnswer::No
+                   : m.buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel
+                                                           : MessageAnswer::Ok;
+        });
+    }
+    ~KelFixture()
+    {
+        window.reset();
+        SetMessageHandler({});
+        SetSaveFileHandler({});
+    }
+
+    QString programDir() const { return dir.path(); }
+    QString userDir() const { return dir.path() + QStringLiteral("/user-config"); }
+    QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    void writeFile(const char* name, const QByteArray& bytes)
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QByteArray readFile(const char* name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Makes and shows the window; today defaults to December 22, 2026.
+    FrmKel& start(QDate today = QDate(2026, 12, 22), std::optional<bool> writable = std::nullopt)
+    {
+        StartupOptions o;
+        o.programDir = programDir();
+        o.userConfigDir = userDir();
+        o.today = today;
+        o.programDirWritable = writable;
+        o.quitOnExit = false;
+        window = std::make_unique<FrmKel>(o);
+        window->show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window.get());
+        QCoreApplication::processEvents();
+        return *window;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<FrmKel> window;
+    std::vector<Message> messages;      // every message box asked, in order
+    std::deque<MessageAnswer> answers;  // answers to give, first come first; then Cancel/No/OK
+};
+
+}  // namespace kel::test

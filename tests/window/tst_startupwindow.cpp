@@ -1,0 +1,232 @@
+// Start-up into the main window, the settings file at start and at exit.
+#include "kelfixture.h"
+
+#include "window/clientarea.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+using namespace kel;
+using kel::test::KelFixture;
+
+class TestStartupWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void captionNamesBirthAndToday();
+    void startNeverBeforeBirth_data();
+    void startNeverBeforeBirth();
+    void windowCoversMiddleOfScreen();
+    void menusAndToolbarAsDesigned();
+    void onlyToolbarVisibleAtStart();
+    void controlsFollowLogicalLayout();
+    void exitWritesFiveLines_data();
+    void exitWritesFiveLines();
+    void badSettingsFileStillStarts_data();
+    void badSettingsFileStillStarts();
+    void readOnlyProgramFolderKeepsDatesPerUser();
+    void nowhereToWriteIsToldAtExit();
+    void missingInformationTextIsExplained();
+};
+
+void TestStartupWindow::captionNamesBirthAndToday()
+{
+    KelFixture f;
+    FrmKel& w = f.start(QDate(2026, 12, 22));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane, Dates:  March 15, 1960 (Birth), December 22, 2026 (Start)"));
+    QVERIFY(f.messages.empty());
+}
+
+void TestStartupWindow::startNeverBeforeBirth_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("today before birth: start is the birth date") << QDate(1950, 1, 1) << "March 15, 1960";
+    QTest::newRow("today is the birth date") << QDate(1960, 3, 15) << "March 15, 1960";
+    QTest::newRow("today after birth") << QDate(1999, 1, 5) << "January 5, 1999";
+}
+
+void TestStartupWindow::startNeverBeforeBirth()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, start);
+    KelFixture f;
+    FrmKel& w = f.start(today);
+    QVERIFY(w.windowTitle().endsWith(QStringLiteral("(Birth), ") + start + QStringLiteral(" (Start)")));
+    QVERIFY(w.StartDayNumber >= w.BirthDayNumber);
+}
+
+void TestStartupWindow::windowCoversMiddleOfScreen()
+{
+    KelFixture f;
+    FrmKel& w = f.start();
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(w.frameGeometry().topLeft(), QPoint(qRound(0.05 * s.width()), qRound(0.05 * s.height())));
+    QCOMPARE(w.width(), qRound(0.9 * s.width()));
+    QCOMPARE(w.height(), qRound(0.9 * s.height()));
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+    QCOMPARE(w.BaseFontSize, 0.1 * (qRound(0.9 * s.width()) * 1440.0 / dpi) / 80);
+}
+
+void TestStartupWindow::menusAndToolbarAsDesigned()
+{
+    KelFixture f;
+    FrmKel& w = f.start();
+    QCOMPARE(w.mnuView->title(), QStringLiteral("&View"));
+    QCOMPARE(w.mnuHelp->title(), QStringLiteral("&Help"));
+    QStringList view;
+    for (QAction* a : w.mnuView->actions())
+        if (a->isVisible()) view << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(view, (QStringList{"&Change Dates", "&Plot Bio-Rhythms", "&Bio-Rhythms Information", "-", "E&xit"}));
+    QStringList help;
+    for (QAction* a : w.mnuHelp->actions()) help << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(help, (QStringList{"&Contents", "-", "&About Kelvane"}));
+    QCOMPARE(w.mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
+    // The help button stands apart from the other three.
+    const int gap01 = w.cmdTool[1]->x() - w.cmdTool[0]->geometry().right();
+    const int gap23 = w.cmdTool[3]->x() - w.cmdTool[2]->geometry().right();
+    QVERIFY2(gap23 > gap01 * 5, qPrintable(QStringLiteral("%1 %2").arg(gap01).arg(gap23)));
+    QCOMPARE(w.Toolbar->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QCOMPARE(w.Toolbar->width(), w.client->width());
+}
+
+void TestStartupWindow::onlyToolbarVisibleAtStart()
+{
+    KelFixture f;
+    FrmKel& w = f.start();
+    QVERIFY(w.Toolbar->isVisible());
+    for (QWidget* c : w.client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (c != w.Toolbar) QVERIFY2(!c->isVisible(), qPrintable(c->metaObject()->className()));
+    QCOMPARE(w.CurrentView, -1);
+    QVERIFY(w.PaintEnabled);
+}
+
+void TestStartupWindow::controlsFollowLogicalLayout()
+{
+    KelFixture f;
+    FrmKel& w = f.start();
+    for (QSize size : {QSize(700, 500), QSize(1500, 900)}) {
+        w.resize(size);
+        QCoreApplication::processEvents();
+        const QRect r = w.instruct->geometry();
+        const double sx = w.client->width() / 639.0, sy = w.client->height() / 349.0;
+        QCOMPARE(r.left(), qRound(88 * sx));
+        QCOMPARE(r.top(), qRound(49 * sy));
+        QCOMPARE(r.left() + r.width(), qRound(552 * sx));
+        QCOMPARE(r.top() + r.height(), qRound(287 * sy));
+        // The surface always has the client area's device size.
+        QCOMPARE(w.client->surface().size(), w.client->size() * w.client->devicePixelRatioF());
+    }
+}
+
+void TestStartupWindow::exitWritesFiveLines_data()
+{
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("View > Exit") << false;
+    QTest::newRow("the window's close button") << true;
+}
+
+void TestStartupWindow::exitWritesFiveLines()
+{
+    QFETCH(bool, byClosing);
+    KelFixture f("6,1,1975\r\n3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+    FrmKel& w = f.start();
+    w.dates.birth = {2, 29, 2000};
+    f.writeFile("kel.ini", "garbage that exit must replace whole");
+    if (byClosing)
+        w.close();
+    else
+        w.mnuViewExit->trigger();
+    QVERIFY(w.exited());
+    QCOMPARE(f.readFile("kel.ini"), QByteArray("2,29,2000\r\n3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
+}
+
+void TestStartupWindow::badSettingsFileStillStarts_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("missing") << QByteArray() << false << "January 1, 1970";
+    QTest::newRow("empty") << QByteArray() << true << "January 1, 1970";
+    QTest::newRow("garbage") << QByteArray("\x01\xff garbage, more garbage\r\n") << true << "January 1, 1970";
+    QTest::newRow("truncated after the birth date") << QByteArray("7,4,1980\r\n0,0") << true << "July 4, 1980";
+    QTest::newRow("invalid birth date") << QByteArray("2,30,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << true
+                                        << "January 1, 1970";
+    QTest::newRow("month 13 in a recent entry")
+        << QByteArray("3,15,1960\r\n13,1,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << true << "March 15, 1960";
+}
+
+void TestStartupWindow::badSettingsFileStillStarts()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, present);
+    QFETCH(QString, caption);
+    KelFixture f(present ? content.constData() : nullptr);
+    if (present && content.isEmpty()) f.writeFile("kel.ini", QByteArray());
+    FrmKel& w = f.start();
+    QTRY_COMPARE(f.messages.size(), std::size_t(1));
+    QVERIFY2(f.messages[0].text.contains(QStringLiteral("kel.ini")), qPrintable(f.messages[0].text));
+    QVERIFY(w.windowTitle().startsWith(QStringLiteral("Kelvane, Dates:  ") + caption + QStringLiteral(" (Birth), ")));
+    QVERIFY(IsValidDate(w.dates.birth));
+    for (int i = 0; i < w.recent.Count(); ++i) QVERIFY(IsValidDate(w.recent.Entry(i).date));
+    QCOMPARE(w.recent.Count(), 0);
+    // The program goes on: a view opens and closes.
+    w.ShowView(3);
+    QCOMPARE(w.CurrentView, 2);
+}
+
+void TestStartupWindow::readOnlyProgramFolderKeepsDatesPerUser()
+{
+    KelFixture f;
+    {
+        FrmKel& w = f.start(QDate(2026, 12, 22), false);
+        QCOMPARE(w.dates.birth, (CalendarDate{3, 15, 1960}));
+        w.dates.birth = {8, 8, 1988};
+        w.ShowView(6);
+        QVERIFY(f.messages.empty());
+    }
+    // The installed copy is untouched; the user's copy holds the new date.
+    QCOMPARE(f.readFile("kel.ini"), QByteArray("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
+    QFile user(f.userDir() + QStringLiteral("/kel.ini"));
+    QVERIFY(user.open(QIODevice::ReadOnly));
+    QVERIFY(user.readAll().startsWith("8,8,1988\r\n"));
+    FrmKel& again = f.start(QDate(2026, 12, 22), false);
+    QCOMPARE(again.dates.birth, (CalendarDate{8, 8, 1988}));
+}
+
+void TestStartupWindow::nowhereToWriteIsToldAtExit()
+{
+    KelFixture f;
+    StartupOptions o;
+    o.programDir = f.programDir();
+    // A user folder below a file cannot be created.
+    f.writeFile("blocker", "x");
+    o.userConfigDir = f.path("blocker") + QStringLiteral("/config");
+    o.programDirWritable = false;
+    o.today = QDate(2026, 12, 22);
+    o.quitOnExit = false;
+    f.window = std::make_unique<FrmKel>(o);
+    f.window->show();
+    f.window->ShowView(6);
+    QCOMPARE(f.messages.size(), std::size_t(1));
+    QVERIFY2(f.messages[0].text.contains(QStringLiteral("March 15, 1960")), qPrintable(f.messages[0].text));
+    QCOMPARE(f.messages[0].icon, MessageIcon::Critical);
+}
+
+void TestStartupWindow::missingInformationTextIsExplained()
+{
+    KelFixture f;
+    QFile::remove(f.path("info.txt"));
+    FrmKel& w = f.start();
+    w.ShowView(4);
+    QVERIFY(w.instruct->isVisible());
+    QVERIFY(w.instruct->toPlainText().contains(QStringLiteral("info.txt")));
+}
+
+QTEST_MAIN(TestStartupWindow)
+#include "tst_startupwindow.moc"
