@@ -21,7 +21,8 @@ RecordingCanvas::RecordingCanvas(Measure measure) : measure_(std::move(measure))
 
 CanvasOp RecordingCanvas::make(CanvasOp::Kind kind) const
 {
-    CanvasOp op{kind};
+    CanvasOp op{};
+    op.kind = kind;
     op.lineWidth = lineWidth_;
     op.style = style_;
     op.fontSize = fontSize_;

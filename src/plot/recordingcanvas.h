@@ -13,7 +13,7 @@ namespace kel {
 
 struct CanvasOp {
     enum Kind { FillRect, OutlineRect, Line, LineTo, SetPoint, Text, Clear };
-    Kind kind;
+    Kind kind = FillRect;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text: x1, y1 is where it starts
     Rgb colour;                              // Text: the text colour; Clear: the background
     int lineWidth = 1;

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QPointF>
 #include <QPolygonF>
@@ -14,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 namespace kel {
@@ -79,14 +77,14 @@ QPen Pen(int colour, double width)
 // between left and right. Points are taken every quarter of a device pixel,
 // so the curve is as smooth as the resolution allows.
 void DrawWave(QPainter& p, double left, double right, double axisY, double amplitude,
-              double cycles, double phase, int colour, double penWidth, double scale)
+              double cycles, int colour, double penWidth, double scale)
 {
     QPolygonF curve;
     const double step = 0.25 / scale;
     const double span = right - left;
     for (double x = left; x < right + step / 2; x += step) {
         const double t = std::min(x, right) - left;
-        curve << QPointF(std::min(x, right), axisY - amplitude * std::sin(TwoPi * (cycles * t / span + phase)));
+        curve << QPointF(std::min(x, right), axisY - amplitude * std::sin(TwoPi * cycles * t / span));
     }
     p.setPen(Pen(colour, penWidth));
     p.setBrush(Qt::NoBrush);
@@ -100,17 +98,8 @@ void DrawThreeWaves(QPainter& p, double left, double right, double axisY, double
                     double turns, double penWidth, double scale)
 {
     for (std::size_t c = 0; c < 3; ++c)
-        DrawWave(p, left, right, axisY, amplitude, turns * WavePeriod[2] / WavePeriod[c], 0.0,
+        DrawWave(p, left, right, axisY, amplitude, turns * WavePeriod[2] / WavePeriod[c],
                  WaveColour[c], penWidth, scale);
-}
-
-// The three curves a third of a turn apart, for pictures too small to show
-// them apart near a common start.
-void DrawSpreadWaves(QPainter& p, double left, double right, double axisY, double amplitude,
-                     double penWidth, double scale)
-{
-    for (std::size_t c = 0; c < 3; ++c)
-        DrawWave(p, left, right, axisY, amplitude, 1.0, c / 3.0, WaveColour[c], penWidth, scale);
 }
 
 // A dotted horizontal line of square dots `dot` units wide, one dot gap apart.
@@ -380,7 +369,8 @@ QImage WindowIconImage(int size)
     p.fillRect(border, border, plate - 2 * border, plate - 2 * border, Colour(White));
 
     const int inner = plate - 2 * border;
-    const double margin = std::max(1.0, std::round(size / 16.0));
+    // Below 32 pixels every column counts: the curves run from border to border.
+    const double margin = size < 32 ? 0.0 : std::round(size / 16.0);
     const double left = border + margin;
     const double right = plate - border - margin - 1;
     const double axis = std::floor(plate / 2.0);
@@ -388,10 +378,7 @@ QImage WindowIconImage(int size)
 
     p.setClipRect(border, border, inner, inner);
     DrawDottedAxis(p, border + 1, plate - border - 1, axis + 0.5, dot, Black);
-    if (size < 32)
-        DrawSpreadWaves(p, left, right, axis, amplitude, pen, 1.0);
-    else
-        DrawThreeWaves(p, left, right, axis, amplitude, 1.0, pen, 1.0);
+    DrawThreeWaves(p, left, right, axis, amplitude, 1.0, pen, 1.0);
     p.end();
     return image;
 }

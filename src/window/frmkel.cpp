@@ -131,14 +131,17 @@ void FrmKel::CreateControls()
             QIcon withI;
             for (int scale : {1, 2}) {
                 QPixmap pm = QPixmap::fromImage(ToolPicture(2, scale));
+                // The picture carries its pixel ratio, so the painter works in
+                // its device-independent size.
+                const QRectF r(QPointF(0, 0), pm.deviceIndependentSize());
                 QPainter p(&pm);
                 QFont f(QStringLiteral("Times New Roman"));
                 f.setStyleHint(QFont::Serif);
                 f.setBold(true);
-                f.setPixelSize(static_cast<int>(pm.height() * 0.8));
+                f.setPixelSize(static_cast<int>(r.height() * 0.8));
                 p.setFont(f);
                 p.setPen(QColor(0, 0, 255));
-                p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("i"));
+                p.drawText(r, Qt::AlignCenter, QStringLiteral("i"));
                 p.end();
                 withI.addPixmap(pm);
             }

@@ -1,6 +1,7 @@
 // The Qt printer end to end: jobs go into PDF files that poppler's pdftotext
 // reads back, word by word with positions, so that the grid (10 characters
 // and 6 lines per inch), the page breaks and the text are all checked.
+#include "print/notice.h"
 #include "print/qttextprinter.h"
 
 #include "calendar/calendar.h"

@@ -1,0 +1,390 @@
+// The program's pictures: their sizes, that they keep to the 16-colour
+// palette (no anti-aliasing, no blurred scaling), that each shows its key
+// colours where they belong, and that the icons carry their drawn sizes.
+#include "plot/canvas.h"
+#include "window/artwork.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QTest>
+
+#include <functional>
+
+using kel::PaletteColour;
+
+namespace {
+
+using Picture = std::function<QImage()>;
+
+// The palette number of a pixel, -1 for a colour outside the palette and
+// -2 for a fully transparent pixel.
+int PaletteIndex(QRgb pixel)
+{
+    if (qAlpha(pixel) == 0)
+        return -2;
+    if (qAlpha(pixel) != 255)
+        return -1;
+    for (int n = 0; n < 16; ++n) {
+        const kel::Rgb c = PaletteColour(n);
+        if (qRed(pixel) == c.r && qGreen(pixel) == c.g && qBlue(pixel) == c.b)
+            return n;
+    }
+    return -1;
+}
+
+QImage Argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+
+// How many pixels of each palette colour an area holds.
+QVector<int> ColourCounts(const QImage& source, QRect area = QRect())
+{
+    const QImage image = Argb(source);
+    if (area.isNull())
+        area = image.rect();
+    QVector<int> counts(16, 0);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int n = PaletteIndex(image.pixel(x, y));
+            if (n >= 0)
+                ++counts[n];
+        }
+    return counts;
+}
+
+// The share of the image's width between the first and the last column in
+// which a colour appears: how far a curve reaches, whatever lies over it.
+double HorizontalReach(const QImage& source, int colour)
+{
+    const QImage image = Argb(source);
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (PaletteIndex(image.pixel(x, y)) == colour) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return first < 0 ? 0.0 : double(last - first + 1) / image.width();
+}
+
+// Every picture the program draws, by a row name that says which one failed.
+void AddEveryPicture()
+{
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QStringLiteral("window icon %1").arg(size)))
+            << Picture([size] { return kel::WindowIconImage(size); });
+    for (int index = 0; index < 4; ++index)
+        for (int scale : {1, 2})
+            QTest::newRow(qPrintable(QStringLiteral("tool %1 at %2x").arg(index).arg(scale)))
+                << Picture([index, scale] { return kel::ToolPicture(index, scale); });
+    for (int scale : {1, 2})
+        QTest::newRow(qPrintable(QStringLiteral("about logo at %1x").arg(scale)))
+            << Picture([scale] { return kel::AboutLogo(scale); });
+}
+
+}  // namespace
+
+class TestArtwork : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizes_data();
+    void sizes();
+    void onlyPaletteColours_data();
+    void onlyPaletteColours();
+    void keyColours_data();
+    void keyColours();
+    void curvesSpanThePicture_data();
+    void curvesSpanThePicture();
+    void windowIconAxisIsDotted_data();
+    void windowIconAxisIsDotted();
+    void toolPicturesAreOpaque();
+    void logoNameStandsInTheBand();
+    void doubleScaleKeepsTheColours_data();
+    void doubleScaleKeepsTheColours();
+    void badArgumentsGiveNullImages_data();
+    void badArgumentsGiveNullImages();
+    void windowIconHoldsEverySize();
+    void toolIconsHoldBothScales_data();
+    void toolIconsHoldBothScales();
+};
+
+void TestArtwork::sizes_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<qreal>("ratio");
+
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QStringLiteral("window icon %1").arg(size)))
+            << Picture([size] { return kel::WindowIconImage(size); }) << QSize(size, size) << qreal(1);
+    QTest::newRow("window icon default is 32") << Picture([] { return kel::WindowIconImage(); }) << QSize(32, 32)
+                                               << qreal(1);
+    const QSize tool[4] = {{17, 16}, {32, 32}, {32, 32}, {16, 16}};
+    for (int index = 0; index < 4; ++index)
+        for (int scale : {1, 2, 3})
+            QTest::newRow(qPrintable(QStringLiteral("tool %1 at %2x").arg(index).arg(scale)))
+                << Picture([index, scale] { return kel::ToolPicture(index, scale); }) << tool[index] * scale
+                << qreal(scale);
+    QTest::newRow("tool default scale is 1") << Picture([] { return kel::ToolPicture(0); }) << QSize(17, 16)
+                                             << qreal(1);
+    for (int scale : {1, 2})
+        QTest::newRow(qPrintable(QStringLiteral("about logo at %1x").arg(scale)))
+            << Picture([scale] { return kel::AboutLogo(scale); }) << QSize(180, 200) * scale << qreal(scale);
+}
+
+void TestArtwork::sizes()
+{
+    QFETCH(Picture, picture);
+    QFETCH(QSize, pixels);
+    QFETCH(qreal, ratio);
+    const QImage image = picture();
+    QCOMPARE(image.size(), pixels);
+    // The ratio lets a 2x picture show at the 1x size on a HiDPI screen.
+    QCOMPARE(image.devicePixelRatio(), ratio);
+}
+
+void TestArtwork::onlyPaletteColours_data()
+{
+    QTest::addColumn<Picture>("picture");
+    AddEveryPicture();
+}
+
+void TestArtwork::onlyPaletteColours()
+{
+    QFETCH(Picture, picture);
+    const QImage image = Argb(picture());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (PaletteIndex(image.pixel(x, y)) == -1)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is #%3, not a palette colour")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(image.pixel(x, y), 8, 16, QLatin1Char('0'))));
+}
+
+void TestArtwork::keyColours_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<QList<int>>("colours");
+
+    // The curves are the chart's cycle colours: light red, green, light blue.
+    for (int size : {16, 32, 256})
+        QTest::newRow(qPrintable(QStringLiteral("window icon %1: curves, axis, plate, shadow").arg(size)))
+            << Picture([size] { return kel::WindowIconImage(size); }) << QList<int>{12, 2, 9, 0, 15, 8};
+    for (int scale : {1, 2}) {
+        const QString at = QStringLiteral(" at %1x").arg(scale);
+        QTest::newRow(qPrintable("calendar: white sheet, black digits, red strip" + at))
+            << Picture([scale] { return kel::ToolPicture(0, scale); }) << QList<int>{15, 0, 12};
+        QTest::newRow(qPrintable("chart: red and blue lines on black" + at))
+            << Picture([scale] { return kel::ToolPicture(1, scale); }) << QList<int>{0, 12, 9};
+        QTest::newRow(qPrintable("waves: three curves on yellow" + at))
+            << Picture([scale] { return kel::ToolPicture(2, scale); }) << QList<int>{14, 12, 2, 9};
+        QTest::newRow(qPrintable("help: yellow mark on grey" + at))
+            << Picture([scale] { return kel::ToolPicture(3, scale); }) << QList<int>{14, 7};
+        QTest::newRow(qPrintable("logo: waves, sun, band" + at))
+            << Picture([scale] { return kel::AboutLogo(scale); }) << QList<int>{12, 2, 9, 14, 1};
+    }
+}
+
+void TestArtwork::keyColours()
+{
+    QFETCH(Picture, picture);
+    QFETCH(QList<int>, colours);
+    const QVector<int> counts = ColourCounts(picture());
+    for (int colour : colours)
+        QVERIFY2(counts[colour] > 0, qPrintable(QStringLiteral("palette colour %1 missing").arg(colour)));
+}
+
+void TestArtwork::curvesSpanThePicture_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<double>("least");
+
+    // A curve that stops short or is drawn off the picture reaches over too
+    // little of the width. The icon loses its border and shadow columns, and
+    // at 16 pixels the green curve is covered at both ends by the others.
+    QTest::newRow("window icon 16") << Picture([] { return kel::WindowIconImage(16); }) << 0.5;
+    for (int size : {32, 64, 256})
+        QTest::newRow(qPrintable(QStringLiteral("window icon %1").arg(size)))
+            << Picture([size] { return kel::WindowIconImage(size); }) << 0.7;
+    for (int scale : {1, 2})
+        QTest::newRow(qPrintable(QStringLiteral("waves tool at %1x").arg(scale)))
+            << Picture([scale] { return kel::ToolPicture(2, scale); }) << 0.8;
+    QTest::newRow("about logo") << Picture([] { return kel::AboutLogo(1); }) << 0.8;
+}
+
+void TestArtwork::curvesSpanThePicture()
+{
+    QFETCH(Picture, picture);
+    QFETCH(double, least);
+    const QImage image = picture();
+    for (int colour : {12, 2, 9}) {
+        const double share = HorizontalReach(image, colour);
+        QVERIFY2(share >= least, qPrintable(QStringLiteral("curve in colour %1 reaches over only %2 of the width")
+                                                .arg(colour)
+                                                .arg(share)));
+    }
+}
+
+void TestArtwork::windowIconAxisIsDotted_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 32, 48, 128})
+        QTest::newRow(qPrintable(QStringLiteral("size %1").arg(size))) << size;
+}
+
+void TestArtwork::windowIconAxisIsDotted()
+{
+    QFETCH(int, size);
+    const QImage image = Argb(kel::WindowIconImage(size));
+    // The axis is the row with the most black pixels between the left and
+    // right borders (the top and bottom borders are excluded by staying
+    // clear of the edges). Dotted means it breaks many times along the way.
+    int bestRow = -1, bestBlack = 0;
+    for (int y = size / 4; y < size * 3 / 4; ++y) {
+        int black = 0;
+        for (int x = 0; x < size; ++x)
+            black += PaletteIndex(image.pixel(x, y)) == 0;
+        if (black > bestBlack) {
+            bestBlack = black;
+            bestRow = y;
+        }
+    }
+    QVERIFY(bestRow >= 0);
+    int breaks = 0;
+    for (int x = 1; x < size; ++x) {
+        const bool was = PaletteIndex(image.pixel(x - 1, bestRow)) == 0;
+        const bool is = PaletteIndex(image.pixel(x, bestRow)) == 0;
+        breaks += was && !is;
+    }
+    QVERIFY2(breaks >= 4, qPrintable(QStringLiteral("axis row %1 breaks only %2 times").arg(bestRow).arg(breaks)));
+    // The axis runs through the middle of the plate, where the curves start.
+    QVERIFY(qAbs(bestRow - size / 2) <= size / 8);
+}
+
+void TestArtwork::toolPicturesAreOpaque()
+{
+    // The buttons' faces must not show through the pictures.
+    for (int index = 0; index < 4; ++index)
+        for (int scale : {1, 2}) {
+            const QImage image = Argb(kel::ToolPicture(index, scale));
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    QVERIFY2(qAlpha(image.pixel(x, y)) == 255,
+                             qPrintable(QStringLiteral("tool %1 at %2x: pixel (%3, %4) is transparent")
+                                            .arg(index)
+                                            .arg(scale)
+                                            .arg(x)
+                                            .arg(y)));
+        }
+}
+
+void TestArtwork::logoNameStandsInTheBand()
+{
+    // The lower part of the logo is the blue band with the name in yellow;
+    // a lost font or a misplaced text leaves the band without yellow.
+    for (int scale : {1, 2}) {
+        const QImage logo = kel::AboutLogo(scale);
+        const QRect band(0, 134 * scale, 180 * scale, 42 * scale);
+        const QVector<int> inBand = ColourCounts(logo, band);
+        QVERIFY2(inBand[1] > inBand[14], "the band is not mostly blue");
+        QVERIFY2(inBand[14] > 150 * scale * scale, qPrintable(QStringLiteral("only %1 yellow pixels of the name at %2x")
+                                                                  .arg(inBand[14])
+                                                                  .arg(scale)));
+    }
+}
+
+void TestArtwork::doubleScaleKeepsTheColours_data()
+{
+    QTest::addColumn<Picture>("single");
+    QTest::addColumn<Picture>("twice");
+    for (int index = 0; index < 4; ++index)
+        QTest::newRow(qPrintable(QStringLiteral("tool %1").arg(index)))
+            << Picture([index] { return kel::ToolPicture(index, 1); })
+            << Picture([index] { return kel::ToolPicture(index, 2); });
+    QTest::newRow("about logo") << Picture([] { return kel::AboutLogo(1); }) << Picture([] { return kel::AboutLogo(2); });
+}
+
+void TestArtwork::doubleScaleKeepsTheColours()
+{
+    QFETCH(Picture, single);
+    QFETCH(Picture, twice);
+    // The 2x picture shows the same things: every colour of the 1x picture,
+    // in about four times as many pixels, and nothing new.
+    const QVector<int> one = ColourCounts(single());
+    const QVector<int> two = ColourCounts(twice());
+    for (int n = 0; n < 16; ++n) {
+        QVERIFY2((one[n] > 0) == (two[n] > 0), qPrintable(QStringLiteral("colour %1: %2 pixels at 1x, %3 at 2x")
+                                                              .arg(n)
+                                                              .arg(one[n])
+                                                              .arg(two[n])));
+        if (one[n] >= 20) {
+            const double ratio = double(two[n]) / one[n];
+            QVERIFY2(ratio > 2.0 && ratio < 6.0,
+                     qPrintable(QStringLiteral("colour %1 grows %2 times from 1x to 2x").arg(n).arg(ratio)));
+        }
+    }
+}
+
+void TestArtwork::badArgumentsGiveNullImages_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::newRow("tool index -1") << Picture([] { return kel::ToolPicture(-1); });
+    QTest::newRow("tool index 4") << Picture([] { return kel::ToolPicture(4); });
+    QTest::newRow("tool scale 0") << Picture([] { return kel::ToolPicture(0, 0); });
+    QTest::newRow("tool scale 9") << Picture([] { return kel::ToolPicture(1, 9); });
+    QTest::newRow("logo scale 0") << Picture([] { return kel::AboutLogo(0); });
+    QTest::newRow("logo scale -2") << Picture([] { return kel::AboutLogo(-2); });
+    QTest::newRow("window icon size 8") << Picture([] { return kel::WindowIconImage(8); });
+    QTest::newRow("window icon size 0") << Picture([] { return kel::WindowIconImage(0); });
+}
+
+void TestArtwork::badArgumentsGiveNullImages()
+{
+    QFETCH(Picture, picture);
+    QVERIFY(picture().isNull());
+}
+
+void TestArtwork::windowIconHoldsEverySize()
+{
+    const QIcon icon = kel::WindowIcon();
+    const QList<QSize> available = icon.availableSizes();
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        QVERIFY2(available.contains(QSize(size, size)), qPrintable(QStringLiteral("no %1 px icon").arg(size)));
+        // The icon hands out the picture drawn at that size, not another
+        // size rescaled.
+        const QImage fromIcon = Argb(icon.pixmap(QSize(size, size), 1.0).toImage());
+        QCOMPARE(fromIcon, Argb(kel::WindowIconImage(size)));
+    }
+}
+
+void TestArtwork::toolIconsHoldBothScales_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("calendar") << 0 << QSize(17, 16);
+    QTest::newRow("chart") << 1 << QSize(32, 32);
+    QTest::newRow("waves") << 2 << QSize(32, 32);
+    QTest::newRow("help") << 3 << QSize(16, 16);
+}
+
+void TestArtwork::toolIconsHoldBothScales()
+{
+    QFETCH(int, index);
+    QFETCH(QSize, size);
+    const QIcon icon = kel::ToolIcon(index);
+    QVERIFY(!icon.isNull());
+    for (int scale : {1, 2}) {
+        const QPixmap pixmap = icon.pixmap(size, qreal(scale));
+        QCOMPARE(pixmap.size(), size * scale);
+        QCOMPARE(Argb(pixmap.toImage()), Argb(kel::ToolPicture(index, scale)));
+    }
+    QVERIFY(kel::ToolIcon(4).isNull());
+    QVERIFY(kel::ToolIcon(-1).isNull());
+}
+
+QTEST_MAIN(TestArtwork)
+#include "tst_artwork.moc"
