@@ -1,0 +1,717 @@
+// The chart of the plot view: curves, cycle table, labels, marker, day panel
+// and what the two scroll bars do to the window and the current day.
+#include "plot/chart.h"
+#include "plot/recordingcanvas.h"
+#include "plot/triplesearch.h"
+
+#include <QStringList>
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace kel;
+
+namespace {
+
+const Rgb White = PaletteColour(15);
+const Rgb LightYellow{255, 255, 192};
+
+// The scroll bars and labels of the plot view as the window provides them:
+// like QScrollBar, a bar clamps a new position to its range and runs its
+// change handler only when the position really changes.
+class FakeControls : public PlotControls {
+public:
+    Chart* chart = nullptr;
+    const PlotState* state = nullptr;
+    int day = 1;   // the bars' initial positions in the window's design
+    int life = 0;
+    int lifeMax = 32767;
+    std::array<std::string, 5> panel;
+    std::vector<bool> busyAtChange;  // RedrawBusy as each handler was entered
+
+    void setDayBar(int position) override
+    {
+        position = std::clamp(position, DayBarMinimum, DayBarMaximum);
+        if (position == day) return;
+        day = position;
+        busyAtChange.push_back(state->RedrawBusy);
+        chart->DayBarChanged(position);
+    }
+    int dayBar() const override { return day; }
+    void setLifeBar(int position) override
+    {
+        position = std::clamp(position, 0, lifeMax);
+        if (position == life) return;
+        life = position;
+        busyAtChange.push_back(state->RedrawBusy);
+        chart->LifeBarChanged(position);
+    }
+    void setDayPanel(int item, const std::string& text) override { panel.at(static_cast<std::size_t>(item)) = text; }
+};
+
+struct Rig {
+    PlotState state;
+    RecordingCanvas canvas;
+    FakeControls controls;
+    Chart chart{state, canvas, controls};
+
+    Rig() { wire(); }
+    explicit Rig(RecordingCanvas::Measure measure) : canvas(std::move(measure)) { wire(); }
+    void wire()
+    {
+        controls.chart = &chart;
+        controls.state = &state;
+        canvas.setBackground(LightYellow);
+    }
+    // What the window does when the plot view opens and is painted.
+    void open(DayNumber birth, DayNumber start)
+    {
+        chart.Enter(birth, start);
+        controls.lifeMax = chart.LifeBarMaximum();
+        chart.DrawChart();
+    }
+};
+
+DayNumber Day(int m, int d, int y) { return DateToDayNumber(m, d, y); }
+
+// "m/d/y", or "B+n" / "S-n" relative to the birth and start days.
+DayNumber ParseDay(const QString& text, DayNumber birth = 0, DayNumber start = 0)
+{
+    if (text.startsWith('B') || text.startsWith('S')) {
+        const DayNumber base = text.startsWith('B') ? birth : start;
+        return base + (text.size() > 1 ? text.mid(1).toInt() : 0);
+    }
+    const QStringList p = text.split('/');
+    return Day(p[0].toInt(), p[1].toInt(), p[2].toInt());
+}
+
+// A proportional measure, so that label widths differ as in a real font;
+// listed texts get fixed widths, chosen to land on exact halves.
+RecordingCanvas::Measure MeasureWith(std::map<std::string, double> fixed)
+{
+    return [fixed](const std::string& text, double, bool) {
+        if (auto it = fixed.find(text); it != fixed.end()) return it->second;
+        double w = 0;
+        for (char ch : text) w += (ch >= '0' && ch <= '9') ? 5.5 : (ch == ' ' || ch == ',') ? 2.5 : 6.5;
+        return w;
+    };
+}
+
+bool IsPlotAreaFill(const CanvasOp& op)
+{
+    return op.kind == CanvasOp::FillRect && op.x1 == 37 && op.y1 == 49 && op.x2 == 467 && op.y2 == 327 &&
+           op.colour == White;
+}
+
+bool Redrew(const RecordingCanvas& canvas)
+{
+    const auto& ops = canvas.ops();
+    return std::any_of(ops.begin(), ops.end(), IsPlotAreaFill);
+}
+
+// The curve of each cycle: its set point and the 53 lines after it.
+struct Curve {
+    CanvasOp point;
+    std::vector<CanvasOp> lines;
+};
+std::vector<Curve> Curves(const RecordingCanvas& canvas)
+{
+    std::vector<Curve> out;
+    for (const auto& op : canvas.ops()) {
+        if (op.kind == CanvasOp::SetPoint) out.push_back({op, {}});
+        else if (op.kind == CanvasOp::LineTo && !out.empty() && out.back().lines.size() < 53)
+            out.back().lines.push_back(op);
+    }
+    return out;
+}
+
+// The text written right after `first`, the second half of a label.
+std::string TextAfter(const RecordingCanvas& canvas, const std::string& first)
+{
+    const auto texts = canvas.opsOf(CanvasOp::Text);
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+        if (texts[i].text == first) return texts[i + 1].text;
+    return {};
+}
+
+void CompareOp(const CanvasOp& op, CanvasOp::Kind kind, double x1, double y1, double x2, double y2, Rgb colour)
+{
+    QCOMPARE(op.kind, kind);
+    QCOMPARE(op.x1, x1);
+    QCOMPARE(op.y1, y1);
+    QCOMPARE(op.x2, x2);
+    QCOMPARE(op.y2, y2);
+    QVERIFY(op.colour == colour);
+}
+
+void AddWindows()
+{
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("window on the birth day") << "1/1/1970" << "1/1/1970";
+    QTest::newRow("window years after birth") << "3/15/1985" << "5/5/1999";
+    QTest::newRow("birth in 1600, window at the end of 2200") << "1/1/1600" << "12/31/2200";
+    QTest::newRow("birth late in 2200, window starts before it") << "12/1/2200" << "12/1/2200";
+}
+
+}  // namespace
+
+class TestChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mapping_data()
+    {
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<double>("in");
+        QTest::addColumn<double>("out");
+        QTest::newRow("day before the window at the left edge") << true << -1.0 << 37.0;
+        QTest::newRow("first day") << true << 0.0 << 45.269230769230774;
+        QTest::newRow("last day") << true << 50.0 << 458.73076923076923;
+        QTest::newRow("day after the window at the right edge") << true << 51.0 << 467.0;
+        QTest::newRow("zero on the zero line") << false << 0.0 << 188.0;
+        QTest::newRow("top of the curves") << false << 20.0 << 72.166666666666657;
+        QTest::newRow("bottom of the curves") << false << -20.0 << 303.83333333333331;
+    }
+    void mapping()
+    {
+        QFETCH(bool, horizontal);
+        QFETCH(double, in);
+        QFETCH(double, out);
+        const double got = horizontal ? ChartX(in) : ChartY(in);
+        QVERIFY2(std::abs(got - out) < 1e-9, qPrintable(QString::number(got, 'g', 17)));
+    }
+
+    // The order of drawing is visible: later curves lie on top, the marker
+    // last; the bars are set while RedrawBusy holds.
+    void drawChartOrder()
+    {
+        Rig rig;
+        rig.controls.day = 30;  // a bar that does not show the current day yet
+        rig.open(Day(3, 15, 1985), Day(5, 5, 1999));
+        const auto& ops = rig.canvas.ops();
+        QVERIFY(IsPlotAreaFill(ops.front()));
+        QVERIFY2(rig.controls.busyAtChange == std::vector<bool>({true, true}), "both bars are set while RedrawBusy");
+        QCOMPARE(rig.controls.day, 1);
+        QCOMPARE(rig.controls.life, rig.state.CurrentDay - rig.state.BirthDayNumber + 1);
+        QVERIFY(!rig.state.RedrawBusy);
+
+        std::vector<CanvasOp::Kind> kinds;
+        for (const auto& op : ops) kinds.push_back(op.kind);
+        std::vector<CanvasOp::Kind> expected{CanvasOp::FillRect};
+        for (int c = 0; c < 3; ++c) {
+            expected.push_back(CanvasOp::SetPoint);
+            expected.insert(expected.end(), 53, CanvasOp::LineTo);
+        }
+        for (auto k : {CanvasOp::FillRect, CanvasOp::Text, CanvasOp::Text, CanvasOp::FillRect, CanvasOp::Text,
+                       CanvasOp::Text, CanvasOp::Line, CanvasOp::Line,                   // labels, pointers
+                       CanvasOp::FillRect, CanvasOp::Text, CanvasOp::Line,               // marker label
+                       CanvasOp::Line, CanvasOp::Line})                                  // zero line, marker
+            expected.push_back(k);
+        QVERIFY(kinds == expected);
+        QVERIFY(rig.canvas.textColour() == White);
+        QCOMPARE(rig.canvas.lineStyle(), LineStyle::Solid);
+    }
+
+    void curvesFollowTheTable_data() { AddWindows(); }
+    void curvesFollowTheTable()
+    {
+        QFETCH(QString, birth);
+        QFETCH(QString, start);
+        Rig rig;
+        rig.open(ParseDay(birth), ParseDay(start));
+        const auto curves = Curves(rig.canvas);
+        QCOMPARE(curves.size(), std::size_t(3));
+        for (int c = 1; c <= 3; ++c) {
+            const Curve& curve = curves[static_cast<std::size_t>(c - 1)];
+            const Rgb colour = PaletteColour(CycleColour[c]);
+            QVERIFY2(curve.point.colour == colour, "curves in the order Physical, Emotional, Intellectual");
+            QCOMPARE(curve.point.x1, 37.0);
+            QCOMPARE(curve.point.y1, ChartY(rig.state.Table.Value[0][c]));
+            QCOMPARE(curve.lines.size(), std::size_t(53));
+            const CanvasOp& first = curve.lines.front();
+            QVERIFY2(first.x1 == first.x2 && first.y1 == first.y2 && first.x1 == 37.0 && first.y1 == curve.point.y1,
+                     "the first segment has zero length at the set point");
+            for (int k = 0; k < 53; ++k) {
+                const CanvasOp& op = curve.lines[static_cast<std::size_t>(k)];
+                QVERIFY(op.colour == colour);
+                QCOMPARE(op.lineWidth, 1);
+                QCOMPARE(op.style, LineStyle::Solid);
+                QCOMPARE(op.x2, ChartX(k - 1));
+                QCOMPARE(op.y2, ChartY(rig.state.Table.Value[k][c]));
+            }
+        }
+    }
+
+    void curveOnTheBirthWindowPassesZeroAtTheBirthDay()
+    {
+        Rig rig;
+        rig.open(Day(1, 1, 1970), Day(1, 1, 1970));
+        const auto curves = Curves(rig.canvas);
+        for (int c = 1; c <= 3; ++c) {
+            const Curve& curve = curves[static_cast<std::size_t>(c - 1)];
+            const double dayBefore = -20 * std::sin(2 * CyclePi / CyclePeriod[c]);
+            QVERIFY(std::abs(curve.point.y1 - ChartY(dayBefore)) < 1e-9);
+            QVERIFY(curve.point.y1 > 188);  // slightly negative, below the zero line
+            QCOMPARE(curve.lines[1].x2, ChartX(0));
+            QCOMPARE(curve.lines[1].y2, 188.0);
+        }
+    }
+
+    void cycleTableMatchesDirectEvaluation_data() { AddWindows(); }
+    void cycleTableMatchesDirectEvaluation()
+    {
+        QFETCH(QString, birth);
+        QFETCH(QString, start);
+        Rig rig;
+        rig.open(ParseDay(birth), ParseDay(start));
+        const DayNumber b = rig.state.BirthDayNumber;
+        // The table reduces the phase by whole periods, which the stored pi
+        // makes exact only up to 2 * (CyclePi - pi) per period: some 1e-7 over
+        // six centuries, far below a day's change of several units.
+        const double tolerance = 1e-6;
+        for (int k = 0; k < 53; ++k) {
+            const DayNumber d = rig.state.WindowStart + k - 1;
+            for (int c = 1; c <= 3; ++c) {
+                const double angle = 2 * CyclePi * (d - b) / CyclePeriod[c];
+                const double value = 20 * std::sin(angle);
+                QVERIFY2(std::abs(rig.state.Table.Value[k][c] - value) < tolerance,
+                         qPrintable(QString("row %1 cycle %2").arg(k).arg(c)));
+                const double cosine = std::cos(angle);
+                if (std::abs(cosine) > tolerance) QCOMPARE(int(rig.state.Table.Direction[k][c]), cosine > 0 ? 1 : -1);
+            }
+        }
+    }
+
+    void labelBoxes_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("startText");
+        QTest::addColumn<QString>("endText");
+        QTest::addColumn<double>("startWidth");
+        QTest::addColumn<double>("endWidth");
+        QTest::addColumn<int>("startRight");
+        QTest::addColumn<int>("endRight");
+        // 61 + 100.5 + 3 = 164.5 and 293 + 90.5 + 3 = 386.5 round down to even.
+        QTest::newRow("short May 5 box, halves down to even")
+            << "5/5/1999" << "Start: May 5, 1999" << "End: Jun 24, 1999" << 100.5 << 90.5 << 164 << 386;
+        // 165.5 and 387.5 round up to even: the longer date gives the wider box.
+        QTest::newRow("wider Sep 25 box, halves up to even")
+            << "9/25/1999" << "Start: Sep 25, 1999" << "End: Nov 14, 1999" << 101.5 << 91.5 << 166 << 388;
+    }
+    void labelBoxes()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, startText);
+        QFETCH(QString, endText);
+        QFETCH(double, startWidth);
+        QFETCH(double, endWidth);
+        QFETCH(int, startRight);
+        QFETCH(int, endRight);
+        Rig rig(MeasureWith({{startText.toStdString(), startWidth}, {endText.toStdString(), endWidth}}));
+        rig.open(Day(3, 15, 1985), ParseDay(start));
+
+        const Rgb red = PaletteColour(4), yellow = PaletteColour(14), blue = PaletteColour(1);
+        const auto fills = rig.canvas.opsOf(CanvasOp::FillRect);
+        CompareOp(fills[1], CanvasOp::FillRect, 61, 333, startRight, 346, red);
+        CompareOp(fills[2], CanvasOp::FillRect, 293, 333, endRight, 346, red);
+
+        const auto texts = rig.canvas.opsOf(CanvasOp::Text);
+        const std::string startDate = startText.toStdString().substr(7), endDate = endText.toStdString().substr(5);
+        CompareOp(texts[0], CanvasOp::Text, 64, 332.5, 64 + rig.canvas.textWidth("Start: "), 332.5, yellow);
+        QCOMPARE(texts[0].text, std::string("Start: "));
+        QCOMPARE(texts[1].text, startDate);
+        QCOMPARE(texts[1].x1, texts[0].x2);
+        QVERIFY(texts[1].colour == White);
+        CompareOp(texts[2], CanvasOp::Text, 296, 332.5, 296 + rig.canvas.textWidth("End: "), 332.5, yellow);
+        QCOMPARE(texts[3].text, endDate);
+        QCOMPARE(texts[3].x1, texts[2].x2);
+        QVERIFY(texts[3].colour == White);
+
+        // The pointers run from the first and last day to the boxes' outer edges.
+        const auto lines = rig.canvas.opsOf(CanvasOp::Line);
+        CompareOp(lines[0], CanvasOp::Line, 45, 329, 61, 339, blue);
+        CompareOp(lines[1], CanvasOp::Line, 459, 329, endRight, 339, blue);
+        QCOMPARE(lines[1].lineWidth, 1);
+        QCOMPARE(lines[1].style, LineStyle::Solid);
+    }
+
+    void windowClampedToEndOnTheLastDay()
+    {
+        Rig rig;
+        rig.open(Day(1, 1, 1950), Day(12, 1, 2200));
+        QCOMPARE(rig.state.WindowStart, Day(11, 11, 2200));
+        QCOMPARE(rig.state.WindowEnd, LastDayNumber);
+        QVERIFY(rig.state.WindowStartDate == (CalendarDate{11, 11, 2200}));
+        QCOMPARE(rig.state.CurrentDay, Day(12, 1, 2200));
+        QCOMPARE(TextAfter(rig.canvas, "Start: "), std::string("Nov 11, 2200"));
+        QCOMPARE(TextAfter(rig.canvas, "End: "), std::string("Dec 31, 2200"));
+        QCOMPARE(rig.controls.day, 21);
+        QCOMPARE(rig.controls.panel[1], std::string("December 1, 2200"));
+    }
+
+    void marker_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("markerX");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("labelLeft");
+        QTest::newRow("first day") << 0 << 45 << 9 << false;
+        QTest::newRow("x 144.5 rounds down to even") << 12 << 144 << 21 << false;
+        QTest::newRow("column 33.5 rounds to even 34") << 24 << 244 << 34 << false;
+        QTest::newRow("column 34.5 rounds to even 34") << 25 << 252 << 34 << false;
+        QTest::newRow("37th day still right of the marker") << 36 << 343 << 46 << false;
+        QTest::newRow("38th day goes left") << 37 << 351 << 31 << true;
+        QTest::newRow("x 359.5 rounds up to even") << 38 << 360 << 32 << true;
+        QTest::newRow("last day") << 50 << 459 << 44 << true;
+    }
+    void marker()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, markerX);
+        QFETCH(int, column);
+        QFETCH(bool, labelLeft);
+        Rig rig;
+        rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
+        rig.state.CurrentDay = rig.state.WindowStart + offset;
+        rig.canvas.reset();
+        rig.chart.ShowDayInfo();
+
+        QCOMPARE(int(rig.state.MarkerX), markerX);
+        const std::string label = ShortDateText(DayNumberToDate(rig.state.CurrentDay));
+        const int boxLeft = column * 8 - 11;
+        const int boxRight = boxLeft + 7 * int(label.size()) + 3;
+        const auto& ops = rig.canvas.ops();
+        QCOMPARE(ops.size(), std::size_t(5));
+        CompareOp(ops[0], CanvasOp::FillRect, boxLeft, 308, boxRight, 321, PaletteColour(1));
+        QCOMPARE(ops[1].text, label);
+        QCOMPARE(ops[1].x1, double((column - 1) * 8));
+        QCOMPARE(ops[1].y1, 308.0);
+        QVERIFY(ops[1].colour == White);
+        CompareOp(ops[2], CanvasOp::Line, markerX, 315, labelLeft ? boxRight : boxLeft, 315, PaletteColour(0));
+        QCOMPARE(ops[2].style, LineStyle::Solid);
+        CompareOp(ops[3], CanvasOp::Line, 37, 188, 467, 188, PaletteColour(0));
+        QCOMPARE(ops[3].style, LineStyle::Dotted);
+        CompareOp(ops[4], CanvasOp::Line, markerX, 51, markerX, 325, PaletteColour(13));
+        QCOMPARE(ops[4].style, LineStyle::Dotted);
+        QCOMPARE(rig.canvas.lineStyle(), LineStyle::Solid);
+    }
+
+    void markerLabelWidensToTheRightOnly()
+    {
+        // Offset 10: marker x 128, column 19, box from 141; 141 + w + 3 lands on halves.
+        auto boxOf = [](DayNumber day, const std::string& label, double width) {
+            Rig rig(MeasureWith({{label, width}}));
+            rig.open(Day(1, 1, 1970), day - 10);
+            rig.state.CurrentDay = day;
+            rig.canvas.reset();
+            rig.chart.ShowDayInfo();
+            return rig.canvas.ops().front();
+        };
+        const CanvasOp may = boxOf(Day(5, 5, 1999), "May 5, 1999", 55.5);
+        const CanvasOp sep = boxOf(Day(9, 25, 1999), "Sep 25, 1999", 60.5);
+        QCOMPARE(may.x1, 141.0);
+        QCOMPARE(sep.x1, 141.0);
+        QCOMPARE(may.x2, 200.0);  // 199.5 up to even
+        QCOMPARE(sep.x2, 204.0);  // 204.5 down to even
+    }
+
+    void dayPanel_data()
+    {
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("birth day all critical")
+            << "1/1/2000" << "1/1/2000"
+            << QStringList{"Saturday", "January 1, 2000", "Critical", "Critical", "Critical"};
+        QTest::newRow("states in cycle order")
+            << "1/1/2000" << "2/15/2000"
+            << QStringList{"Tuesday", "February 15, 2000", "Negative-Rising", "Negative-Dropping",
+                           "Positive-Dropping"};
+        QTest::newRow("rising and dropping from the directions")
+            << "1/1/2000" << "4/11/2000"
+            << QStringList{"Tuesday", "April 11, 2000", "Positive-Dropping", "Negative-Dropping",
+                           "Positive-Rising"};
+        QTest::newRow("high, low and critical at once")
+            << "1/1/2000" << "2/20/2000" << QStringList{"Sunday", "February 20, 2000", "High", "Low", "Critical"};
+        QTest::newRow("birth in 1600, last day of 2200")
+            << "1/1/1600" << "12/31/2200"
+            << QStringList{"Wednesday", "December 31, 2200", "Negative-Rising", "Low", "Low"};
+    }
+    void dayPanel()
+    {
+        QFETCH(QString, birth);
+        QFETCH(QString, day);
+        QFETCH(QStringList, texts);
+        Rig rig;
+        rig.open(ParseDay(birth), ParseDay(day));
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(QString::fromStdString(rig.controls.panel[static_cast<std::size_t>(i)]), texts[i]);
+    }
+
+    void eraseMarkerRepairsTheCurves_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::newRow("first day, from the day before the window") << 0;
+        QTest::newRow("middle of the window") << 20;
+        QTest::newRow("last day, to the day after the window") << 50;
+    }
+    void eraseMarkerRepairsTheCurves()
+    {
+        QFETCH(int, offset);
+        Rig rig;
+        rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
+        rig.state.CurrentDay = rig.state.WindowStart + offset;
+        rig.canvas.reset();
+        rig.chart.DrawChart();
+        const auto curves = Curves(rig.canvas);
+        const int markerX = rig.state.MarkerX;
+        rig.canvas.reset();
+        rig.chart.EraseMarker();
+
+        const auto& ops = rig.canvas.ops();
+        QCOMPARE(ops.size(), std::size_t(2 + 3 * 2));
+        CompareOp(ops[0], CanvasOp::Line, markerX, 51, markerX, 325, White);
+        QCOMPARE(ops[0].style, LineStyle::Solid);
+        CompareOp(ops[1], CanvasOp::FillRect, 37, 305, 467, 327, White);
+        // The two segments beside the marker are the very segments of the curves.
+        for (std::size_t c = 0; c < 3; ++c) {
+            const auto& drawn = curves[c].lines;
+            const std::size_t d = static_cast<std::size_t>(offset);
+            for (std::size_t s = 0; s < 2; ++s) {
+                const CanvasOp& got = ops[2 + 2 * c + s];
+                const CanvasOp& want = drawn[d + 1 + s];
+                CompareOp(got, got.kind, want.x1, want.y1, want.x2, want.y2, want.colour);
+                QCOMPARE(got.style, LineStyle::Solid);
+            }
+        }
+        if (offset == 0) {
+            QCOMPARE(ops[2].x1, 37.0);
+            QVERIFY(std::abs(ops[3].x2 - 53.538) < 1e-3);
+        }
+    }
+
+    void clearLabelStripUsesTheBackground()
+    {
+        Rig rig;
+        rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
+        rig.canvas.reset();
+        rig.chart.ClearLabelStrip();
+        QCOMPARE(rig.canvas.ops().size(), std::size_t(1));
+        CompareOp(rig.canvas.ops()[0], CanvasOp::FillRect, 37, 330, 467, 349, LightYellow);
+    }
+
+    // The handlers called with the position the bar already has: nothing
+    // is erased, drawn or moved.
+    void handlersIgnoreThePresentPosition()
+    {
+        Rig rig;
+        rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
+        rig.controls.setDayBar(20);
+        const PlotState before = rig.state;
+        rig.canvas.reset();
+        rig.chart.DayBarChanged(20);
+        rig.chart.LifeBarChanged(rig.state.CurrentDay - rig.state.BirthDayNumber + 1);
+        QVERIFY(rig.canvas.ops().empty());
+        QCOMPARE(rig.state.CurrentDay, before.CurrentDay);
+        QCOMPARE(rig.state.WindowStart, before.WindowStart);
+        QCOMPARE(rig.state.StepDirection, before.StepDirection);
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("moves");  // d/l for the bar, =n to set, +n/-n to move
+        QTest::addColumn<QString>("windowStart");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("dayBar");
+        QTest::addColumn<bool>("redrawn");  // by the last move
+
+        QTest::newRow("day right past the last day moves the window on by 50")
+            << "1/1/1970" << "5/5/1999" << "d=51 d+1" << "S+50" << "S+50" << 1 << 1 << true;
+        QTest::newRow("day left at the birth window stays on the birth day")
+            << "1/1/1970" << "1/1/1970" << "d-1" << "B" << "B" << 1 << 1 << false;
+        QTest::newRow("day right after the birth clamp moves on")
+            << "1/1/1970" << "1/1/1970" << "d-1 d+1" << "B" << "B+1" << 1 << 2 << false;
+        QTest::newRow("day left from a window 10 days after birth goes back to birth")
+            << "1/1/1970" << "B+10" << "d-1" << "B" << "B+50" << -1 << 51 << true;
+        QTest::newRow("day left from an ordinary window goes back by 50")
+            << "1/1/1970" << "5/5/1999" << "d-1" << "S-50" << "S" << -1 << 51 << true;
+        QTest::newRow("day thumb to the left end drops the overshoot")
+            << "1/1/1970" << "5/5/1999" << "d=-1" << "S-50" << "S" << -1 << 51 << true;
+        QTest::newRow("day page inside the window")
+            << "1/1/1970" << "5/5/1999" << "d=20 d+10" << "S" << "S+29" << 1 << 30 << false;
+        QTest::newRow("day step back inside the window")
+            << "1/1/1970" << "5/5/1999" << "d=20 d-1" << "S" << "S+18" << -1 << 19 << false;
+        QTest::newRow("day page past the window drops the overshoot")
+            << "1/1/1970" << "5/5/1999" << "d=45 d+10" << "S+50" << "S+50" << 1 << 1 << true;
+        QTest::newRow("day right at Dec 31 2200 stays and turns round")
+            << "1/1/1970" << "12/31/2200" << "d+1" << "11/11/2200" << "12/31/2200" << -1 << 51 << false;
+        QTest::newRow("day left after the end clamp moves back")
+            << "1/1/1970" << "12/31/2200" << "d+1 d-1" << "11/11/2200" << "12/30/2200" << -1 << 50 << false;
+        QTest::newRow("life page near the end puts the window on Dec 31 2200")
+            << "1/1/2100" << "10/1/2200" << "l+365" << "11/11/2200" << "11/11/2200" << 1 << 1 << true;
+        QTest::newRow("life bar to 0 puts the window on the birth day")
+            << "1/1/1970" << "5/5/1999" << "l=0" << "B" << "B+50" << -1 << 51 << true;
+        QTest::newRow("life arrow after a day move shifts the window by 40")
+            << "1/1/1970" << "5/5/1999" << "d+10 l+50" << "S+40" << "S+40" << 1 << 1 << true;
+        QTest::newRow("life arrow back")
+            << "1/1/1970" << "5/5/1999" << "l-50" << "S-50" << "S" << -1 << 51 << true;
+        QTest::newRow("life arrow back near birth stops at the birth day")
+            << "1/1/1970" << "B+20" << "l-50" << "B" << "B+50" << -1 << 51 << true;
+        QTest::newRow("life arrow back for a birth in 1600")
+            << "1/1/1600" << "6/1/2000" << "l-50" << "S-50" << "S" << -1 << 51 << true;
+        QTest::newRow("life page forward for a birth in 1600")
+            << "1/1/1600" << "6/1/2000" << "l+365" << "S+365" << "S+365" << 1 << 1 << true;
+        QTest::newRow("birth late in 2200: day left stays on the birth day")
+            << "12/1/2200" << "12/1/2200" << "d-1" << "11/11/2200" << "B" << 1 << 21 << false;
+        QTest::newRow("birth late in 2200: day thumb to the left end")
+            << "12/1/2200" << "12/1/2200" << "d=-1" << "11/11/2200" << "B" << 1 << 21 << false;
+        QTest::newRow("birth late in 2200: life bar to 0")
+            << "12/1/2200" << "12/1/2200" << "l=0" << "11/11/2200" << "12/31/2200" << -1 << 51 << true;
+        QTest::newRow("birth late in 2200: life page forward stays on or after birth")
+            << "12/1/2200" << "12/1/2200" << "l+365" << "11/11/2200" << "B" << 1 << 21 << true;
+        QTest::newRow("birth late in 2200: day right past the end")
+            << "12/1/2200" << "12/5/2200" << "d=51 d+1" << "11/11/2200" << "12/31/2200" << -1 << 51 << false;
+        QTest::newRow("birth on Dec 31 2200: day left")
+            << "12/31/2200" << "12/31/2200" << "d-1" << "11/11/2200" << "B" << 1 << 51 << false;
+        QTest::newRow("birth on Dec 31 2200: life bar to 0")
+            << "12/31/2200" << "12/31/2200" << "l=0" << "11/11/2200" << "B" << -1 << 51 << true;
+    }
+    void navigation()
+    {
+        QFETCH(QString, birth);
+        QFETCH(QString, start);
+        QFETCH(QString, moves);
+        QFETCH(QString, windowStart);
+        QFETCH(QString, current);
+        QFETCH(int, step);
+        QFETCH(int, dayBar);
+        QFETCH(bool, redrawn);
+
+        Rig rig;
+        const DayNumber b = ParseDay(birth);
+        const DayNumber s = ParseDay(start, b);
+        rig.open(b, s);
+        for (const QString& move : moves.split(' ')) {
+            rig.canvas.reset();
+            const bool dayBarMove = move[0] == 'd';
+            const int n = move.mid(2).toInt();
+            const int from = dayBarMove ? rig.controls.day : rig.controls.life;
+            const int to = move[1] == '=' ? n : move[1] == '+' ? from + n : from - n;
+            if (dayBarMove) rig.controls.setDayBar(to);
+            else rig.controls.setLifeBar(to);
+        }
+
+        const PlotState& st = rig.state;
+        QCOMPARE(st.WindowStart, ParseDay(windowStart, b, s));
+        QCOMPARE(st.CurrentDay, ParseDay(current, b, s));
+        QCOMPARE(st.StepDirection, step);
+        QCOMPARE(rig.controls.day, dayBar);
+        QCOMPARE(Redrew(rig.canvas), redrawn);
+        QCOMPARE(rig.controls.panel[1], DateText(DayNumberToDate(st.CurrentDay)));
+        const auto& ops = rig.canvas.ops();
+        QVERIFY(!ops.empty());
+        CompareOp(ops.back(), CanvasOp::Line, st.MarkerX, 51, st.MarkerX, 325, PaletteColour(13));
+        if (redrawn) {
+            auto isStrip = [](const CanvasOp& op) {
+                return op.kind == CanvasOp::FillRect && op.x1 == 37 && op.y1 == 330 && op.x2 == 467 &&
+                       op.y2 == 349 && op.colour == LightYellow;
+            };
+            QVERIFY2(std::find_if(ops.begin(), ops.end(), isStrip) < std::find_if(ops.begin(), ops.end(), IsPlotAreaFill),
+                     "the label strip is cleared before the redraw");
+            QCOMPARE(TextAfter(rig.canvas, "Start: "), ShortDateText(DayNumberToDate(st.WindowStart)));
+            QCOMPARE(rig.controls.life, st.CurrentDay - st.BirthDayNumber + 1);
+        } else {
+            QVERIFY2(ops.front().kind == CanvasOp::Line && ops.front().colour == White,
+                     "a move inside the window erases the old marker first");
+        }
+    }
+
+    void randomWalkKeepsInvariants_data()
+    {
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("birth on the first day of 1600") << "1/1/1600" << "1/1/1600" << 1u;
+        QTest::newRow("birth in 1600, start in 2200") << "2/29/1600" << "6/1/2200" << 2u;
+        QTest::newRow("ordinary life") << "3/15/1985" << "5/5/1999" << 3u;
+        QTest::newRow("birth exactly 50 days before the end") << "11/11/2200" << "11/11/2200" << 4u;
+        QTest::newRow("birth 40 days before the end") << "11/21/2200" << "12/10/2200" << 5u;
+        QTest::newRow("birth on the last day") << "12/31/2200" << "12/31/2200" << 6u;
+    }
+    void randomWalkKeepsInvariants()
+    {
+        QFETCH(QString, birth);
+        QFETCH(QString, start);
+        QFETCH(unsigned, seed);
+        Rig rig;
+        const DayNumber b = ParseDay(birth);
+        rig.open(b, ParseDay(start));
+        std::mt19937 random(seed);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+        const PlotState& st = rig.state;
+        for (int i = 0; i < 4000; ++i) {
+            rig.canvas.reset();
+            const int action = pick(0, 9);
+            QString what;
+            switch (action) {
+            case 0: rig.controls.setDayBar(rig.controls.day + 1); what = "day +1"; break;
+            case 1: rig.controls.setDayBar(rig.controls.day - 1); what = "day -1"; break;
+            case 2: rig.controls.setDayBar(rig.controls.day + pick(0, 1) * 20 - 10); what = "day page"; break;
+            case 3: rig.controls.setDayBar(pick(-1, 52)); what = "day thumb"; break;
+            case 4: rig.controls.setLifeBar(rig.controls.life + pick(0, 1) * 100 - 50); what = "life arrow"; break;
+            case 5: rig.controls.setLifeBar(rig.controls.life + pick(0, 1) * 730 - 365); what = "life page"; break;
+            case 6: rig.controls.setLifeBar(pick(0, rig.controls.lifeMax)); what = "life thumb"; break;
+            case 7: rig.controls.setLifeBar(pick(0, 1) ? rig.controls.lifeMax : 0); what = "life ends"; break;
+            default: TripleSearchStep(rig.state, rig.controls); what = "search step"; break;
+            }
+            const QByteArray where = QString("step %1 (%2)").arg(i).arg(what).toUtf8();
+            QVERIFY2(st.BirthDayNumber <= st.CurrentDay && st.CurrentDay <= LastDayNumber, where);
+            QVERIFY2(st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd, where);
+            QVERIFY2(st.WindowEnd == st.WindowStart + 50 && st.WindowEnd <= LastDayNumber, where);
+            QVERIFY2(st.WindowStart >= st.BirthDayNumber || st.WindowEnd == LastDayNumber, where);
+            QVERIFY2(rig.controls.day == st.CurrentDay - st.WindowStart + 1, where);
+            QVERIFY2(rig.controls.life >= 1 && rig.controls.life <= rig.controls.lifeMax, where);
+            QVERIFY2(st.StepDirection == 1 || st.StepDirection == -1, where);
+            QVERIFY2(!st.RedrawBusy, where);
+            QVERIFY2(rig.controls.panel[1] == DateText(DayNumberToDate(st.CurrentDay)), where);
+            CycleTable fresh;
+            FillCycleTable(fresh, st.WindowStart, st.BirthDayNumber);
+            QVERIFY2(std::equal(&fresh.Value[0][0], &fresh.Value[0][0] + 53 * 4, &st.Table.Value[0][0]), where);
+            if (!rig.canvas.ops().empty()) {
+                const CanvasOp& last = rig.canvas.ops().back();
+                QVERIFY2(last.kind == CanvasOp::Line && last.x1 == st.MarkerX && last.colour == PaletteColour(13),
+                         where);
+            }
+        }
+    }
+
+    void lifeBarMaximumReachesTheLastDay_data()
+    {
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("young person keeps the layout's range") << "1/1/2150" << 32767;
+        QTest::newRow("birth on the first day of 1600") << "1/1/1600" << int(LastDayNumber - Day(1, 1, 1600) + 1);
+    }
+    void lifeBarMaximumReachesTheLastDay()
+    {
+        QFETCH(QString, birth);
+        QFETCH(int, maximum);
+        Rig rig;
+        rig.open(ParseDay(birth), Day(12, 31, 2200));
+        QCOMPARE(rig.chart.LifeBarMaximum(), maximum);
+        QCOMPARE(rig.controls.life, rig.state.CurrentDay - rig.state.BirthDayNumber + 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChart)
+#include "tst_chart.moc"
