@@ -1,20 +1,202 @@
 #include "window/frmabout.h"
 
+#include "window/artwork.h"
+
+#include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 namespace kel {
 
-FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner) { setWindowTitle(QStringLiteral("About Kelvane")); }
+namespace {
+
+const QColor BoxGrey(192, 192, 192);
+
+QFont MakeFont(const char* family, double points, bool bold, bool italic, QFont::StyleHint hint)
+{
+    QFont f{QString::fromLatin1(family)};
+    f.setStyleHint(hint);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+// A raised panel whose caption is centred and wrapped inside its bevel.
+QFrame* MakePanel(QWidget* parent, const QString& caption, const QFont& font, const QColor& text,
+                  const QColor& background, QLabel** captionLabel)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setAutoFillBackground(true);
+    // A palette built from the background gives the bevel its own light and
+    // dark edges, so it reads as raised on blue and on red alike.
+    QPalette p(background);
+    p.setColor(QPalette::WindowText, text);
+    panel->setPalette(p);
+
+    auto* label = new QLabel(caption, panel);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(label);
+    *captionLabel = label;
+    return panel;
+}
+
+// Every item is invented: reserved example domains and 555 numbers.
+const char* const ContactLines[] = {
+    "(c) 2026 The Kelvane developers",
+    "12 Example Lane",
+    "Sampletown, XX 00000",
+    "Tel. (555) 555-0147",
+    "Fax (555) 555-0148",
+    "kelvane@example.org",
+    "www.example.com/kelvane",
+};
+
+}  // namespace
+
+FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner)
+{
+    setWindowTitle(QStringLiteral("About Kelvane"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setObjectName(QStringLiteral("frmAbout"));
+
+    const QScreen* s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (s) logicalDpi_ = s->logicalDotsPerInchX();
+    setFixedSize(TwipsToPixels(0, 0, ClientWidthTwips, ClientHeightTwips).size());
+
+    QPalette p = palette();
+    p.setColor(QPalette::Window, BoxGrey);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(TwipsToPixels(120, 120, 2700, 3000));
+    // The logo is drawn for its pixel size; it is centred, never stretched.
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setAccessibleName(QStringLiteral("Kelvane logo"));
+    ShowLogo();
+
+    SSPanel1[0] = MakePanel(this, QStringLiteral("Kelvane"),
+                            MakeFont("Comic Sans MS", 14.25, false, true, QFont::Cursive), Qt::white,
+                            QColor(0, 0, 192), &SSPanel1Caption[0]);
+    SSPanel1[0]->setGeometry(TwipsToPixels(2880, 120, 4095, 855));
+    SSPanel1[0]->setAccessibleName(QStringLiteral("Program name"));
+
+    SSPanel1[1] = MakePanel(this,
+                            QStringLiteral("Kelvane follows your physical, emotional and intellectual cycles "
+                                           "from the day you were born, finds the days when all three agree, "
+                                           "and prints the chart for you."),
+                            MakeFont("Comic Sans MS", 9.75, false, true, QFont::Cursive), QColor(255, 255, 0),
+                            QColor(192, 0, 0), &SSPanel1Caption[1]);
+    SSPanel1[1]->setGeometry(TwipsToPixels(2880, 1080, 4095, 1575));
+    SSPanel1[1]->setAccessibleName(QStringLiteral("About the program"));
+    for (int i = 0; i < 2; ++i) {
+        SSPanel1[i]->setObjectName(QStringLiteral("SSPanel1_%1").arg(i));
+        SSPanel1[i]->setAccessibleDescription(SSPanel1Caption[i]->text());
+    }
+
+    Text2 = new QTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(TwipsToPixels(2880, 2760, 4095, 2175));
+    Text2->setReadOnly(true);
+    // Selectable, so that an address can be copied out of the box.
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text2->setFocusPolicy(Qt::ClickFocus);
+    Text2->setFont(MakeFont("Times New Roman", 12, true, false, QFont::Serif));
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Text2->setAccessibleName(QStringLiteral("How to reach the Kelvane developers"));
+    QPalette tp = Text2->palette();
+    tp.setColor(QPalette::Base, Qt::white);
+    tp.setColor(QPalette::Text, QColor(0, 0, 192));
+    Text2->setPalette(tp);
+    QStringList lines;
+    for (const char* line : ContactLines) lines << QLatin1String(line);
+    // One paragraph per item; a line break after the last would only add an
+    // empty paragraph that pushes the block out of its box.
+    Text2->setPlainText(lines.join(QLatin1Char('\n')));
+    QTextCursor all(Text2->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(TwipsToPixels(960, 3240, 975, 495));
+    Command1->setFont(MakeFont("MS Sans Serif", 8.25, true, false, QFont::SansSerif));
+    Command1->setDefault(true);
+    // OK only hides the box (accept); Escape and the close button do the same
+    // through reject. Either way the box is kept for the next time.
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QRect FrmAbout::TwipsToPixels(int left, int top, int width, int height) const
+{
+    auto px = [this](int twips) { return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0)); };
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+void FrmAbout::ShowLogo()
+{
+    // Drawn anew at the screen's pixel ratio, so it stays crisp on HiDPI.
+    const int scale = std::clamp(static_cast<int>(std::ceil(devicePixelRatioF())), 1, 8);
+    if (scale == logoScale_) return;
+    logoScale_ = scale;
+    Image1->setPixmap(QPixmap::fromImage(AboutLogo(scale)));
+}
+
+void FrmAbout::CentreOnScreen()
+{
+    const QScreen* s = parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
+                                                                   : QGuiApplication::primaryScreen();
+    if (!s) return;
+    // With its platform window made, the box knows its frame where the
+    // platform can tell before showing.
+    if (!windowHandle()) create();
+    const QRect screen = s->geometry();
+    const QRect outer = frameGeometry();
+    // move() places the frame, so the outer size is what is centred.
+    move(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
+}
 
 void FrmAbout::ShowModal()
 {
     if (!centred_) {
         centred_ = true;
-        const QRect s = QGuiApplication::primaryScreen()->geometry();
-        move(s.x() + (s.width() - frameGeometry().width()) / 2, s.y() + (s.height() - frameGeometry().height()) / 2);
+        CentreOnScreen();
     }
     exec();
+    if (QWidget* owner = parentWidget()) owner->activateWindow();
+}
+
+void FrmAbout::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        if (QWindow* w = windowHandle()) {
+            connect(w, &QWindow::screenChanged, this, &FrmAbout::ShowLogo, Qt::UniqueConnection);
+        }
+        ShowLogo();
+        Command1->setFocus();
+    }
 }
 
 }  // namespace kel

@@ -1,8 +1,16 @@
 // The About box: a modal window with the program's logo, its name, a few
-// words about it and how to reach its makers.
+// words about it and how to reach its makers. It is made once, on first use,
+// and afterwards only hidden and shown again, so it keeps its place.
 #pragma once
 
 #include <QDialog>
+#include <QRect>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTextEdit;
 
 namespace kel {
 
@@ -16,8 +24,29 @@ public:
     void ShowModal();
     bool centred() const { return centred_; }
 
+    // Design sizes in twips (1/1440 of a logical inch).
+    static constexpr int ClientWidthTwips = 7035;
+    static constexpr int ClientHeightTwips = 4995;
+    // A rectangle in twips as pixels of this box's screen.
+    QRect TwipsToPixels(int left, int top, int width, int height) const;
+
+    // Controls, by their names in the layout.
+    QLabel* Image1 = nullptr;
+    std::array<QFrame*, 2> SSPanel1{};
+    std::array<QLabel*, 2> SSPanel1Caption{};  // the caption of each panel
+    QTextEdit* Text2 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void CentreOnScreen();
+    void ShowLogo();
+
     bool centred_ = false;
+    double logicalDpi_ = 96;
+    int logoScale_ = 0;
 };
 
 }  // namespace kel

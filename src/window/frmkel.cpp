@@ -151,6 +151,9 @@ void FrmKel::CreateControls()
         b->setAutoRaise(false);
         b->setFocusPolicy(Qt::TabFocus);
         b->setMouseTracking(true);
+        // A move over a button is the button's alone: passed on, it would reach
+        // the panel and the client area, which hide the tip.
+        b->setAttribute(Qt::WA_NoMousePropagation);
         b->installEventFilter(this);
         b->setAccessibleName(ToolbarTips::TipText(i));
         cmdTool[i] = b;

@@ -24,7 +24,7 @@ QString ToolbarTips::TipText(int button)
 
 void ToolbarTips::ButtonMove(int button)
 {
-    if (button == TipButton) return;
+    if (button == TipButton || TipText(button).isEmpty()) return;
     lblTip_->hide();
     // Enabling a running timer again does not restart its second.
     if (!Timer1.isActive()) Timer1.start();

@@ -1,0 +1,838 @@
+// The recent birth-date list as the user meets it in the View menu, the
+// toolbar's own tips, and the About box, all on the real main window.
+#include "kelfixture.h"
+
+#include "window/adjustbar.h"
+#include "window/artwork.h"
+#include "window/clientarea.h"
+#include "window/dateeditorpanel.h"
+#include "window/frmabout.h"
+#include "window/plotview.h"
+#include "window/toolbartips.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+
+using namespace kel;
+using kel::test::KelFixture;
+
+Q_DECLARE_METATYPE(kel::CalendarDate)
+
+namespace {
+
+CalendarDate Date(int m, int d, int y)
+{
+    return {static_cast<std::int16_t>(m), static_cast<std::int16_t>(d), static_cast<std::int16_t>(y)};
+}
+
+QString Text(const CalendarDate& d) { return QString::fromStdString(DateText(d)); }
+
+// A kel.ini with the birth date and up to four recent dates.
+QByteArray Ini(const CalendarDate& birth, const QList<CalendarDate>& recent)
+{
+    QByteArray out;
+    auto line = [&out](const CalendarDate& d) {
+        out += QByteArray::number(d.month) + ',' + QByteArray::number(d.day) + ',' + QByteArray::number(d.year) +
+               "\r\n";
+    };
+    line(birth);
+    for (int i = 0; i < 4; ++i) line(i < recent.size() ? recent[i] : CalendarDate{});
+    return out;
+}
+
+QString Caption(const CalendarDate& birth, const CalendarDate& start)
+{
+    return QStringLiteral("Kelvane, Dates:  %1 (Birth), %2 (Start)").arg(Text(birth), Text(start));
+}
+
+// The View menu's recent part shows exactly these dates, most recent first:
+// captions "&1 March 5, 1960", the separator above them only when there is
+// one, and the unused items hidden. The list behind the menu agrees.
+void CheckRecentMenu(FrmKel& w, const QList<CalendarDate>& expected)
+{
+    QCOMPARE(w.recent.Count(), int(expected.size()));
+    QCOMPARE(w.mnuFileBar3->isVisible(), !expected.isEmpty());
+    QVERIFY(w.mnuFileBar3->isSeparator());
+    for (int i = 0; i < 4; ++i) {
+        if (i < expected.size()) {
+            QVERIFY2(w.mnuFileRecent[i]->isVisible(), qPrintable(QStringLiteral("item %1 hidden").arg(i)));
+            QCOMPARE(w.mnuFileRecent[i]->text(), QStringLiteral("&%1 %2").arg(i + 1).arg(Text(expected[i])));
+            QCOMPARE(w.recent.Entry(i).date, expected[i]);
+        } else {
+            QVERIFY2(!w.mnuFileRecent[i]->isVisible(), qPrintable(QStringLiteral("item %1 shown").arg(i)));
+        }
+    }
+    // The recent part stands between the information command and the
+    // separator before Exit.
+    const QList<QAction*> actions = w.mnuView->actions();
+    const qsizetype bio = actions.indexOf(w.mnuViewBio);
+    QCOMPARE(actions.indexOf(w.mnuFileBar3), bio + 1);
+    for (int i = 0; i < 4; ++i) QCOMPARE(actions.indexOf(w.mnuFileRecent[i]), bio + 2 + i);
+    QCOMPARE(actions.indexOf(w.mnuViewBar), bio + 6);
+}
+
+// The idle view: toolbar and both menus shown, nothing of the date view up.
+void CheckIdleView(FrmKel& w)
+{
+    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.ChosenRecent, -1);
+    QVERIFY(w.Toolbar->isVisible());
+    QVERIFY(w.menuBar()->isVisible());
+    QVERIFY(w.mnuView->menuAction()->isVisible());
+    QVERIFY(w.mnuHelp->menuAction()->isVisible());
+    QVERIFY(!w.editor->new_done->isVisible());
+    QVERIFY(!w.editor->nscroll->isVisible());
+    QVERIFY(!w.editor->cdate_ok->isVisible());
+    for (auto* l : w.editor->nlabel) QVERIFY(!l->isVisible());
+}
+
+// Selects date field k (0..5) by clicking its label and brings it to value
+// with the adjust bar's keys, as a user would.
+void SetField(FrmKel& w, int k, int value)
+{
+    QTest::mouseClick(w.editor->nlabel[k], Qt::LeftButton);
+    QCOMPARE(w.editor->CurrentField, k + 1);
+    QScrollBar* bar = w.editor->nscroll;
+    QVERIFY2(value >= bar->minimum() && value <= bar->maximum(), "value outside the field's range");
+    for (int guard = 0; bar->value() != value && guard < 2000; ++guard) {
+        const int diff = value - bar->value();
+        if (std::abs(diff) >= bar->pageStep())
+            QTest::keyClick(bar, diff > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        else
+            QTest::keyClick(bar, diff > 0 ? Qt::Key_Right : Qt::Key_Left);
+    }
+    QCOMPARE(bar->value(), value);
+}
+
+// Opens the date-changing view (toolbar button or menu), sets the birth date
+// and confirms it with the view's OK.
+void ConfirmBirthDate(FrmKel& w, const CalendarDate& birth, bool fromMenu)
+{
+    if (fromMenu)
+        w.mnuViewChange->trigger();
+    else
+        QTest::mouseClick(w.cmdTool[0], Qt::LeftButton);
+    QCOMPARE(w.CurrentView, 1);
+    QVERIFY(w.editor->new_done->isVisible());
+    // Year first, then month, then day: the day's range depends on both.
+    SetField(w, 2, birth.year);
+    SetField(w, 0, birth.month);
+    SetField(w, 1, birth.day);
+    QCOMPARE(w.dates.birth, birth);
+    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+}
+
+constexpr std::array<double, 4> ButtonLeftTwips = {120, 600, 1080, 2040};
+
+QRect TwipsRect(double dpi, int l, int t, int w, int h)
+{
+    auto px = [dpi](int twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
+    return QRect(px(l), px(t), px(w), px(h));
+}
+
+double ScreenDpi()
+{
+    return QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+}
+
+}  // namespace
+
+class TestRecentTipsAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // recent list
+    void fiveConfirmedDatesThroughTheView();
+    void confirmingAnUnchangedBirthDateFilesIt();
+    void update_data();
+    void update();
+    void pickEntry_data();
+    void pickEntry();
+    void startupList_data();
+    void startupList();
+    void listSurvivesExitAndRestart();
+
+    // toolbar tips
+    void tipComesAtTheTick_data();
+    void tipComesAtTheTick();
+    void movingWithinTheTipsButtonChangesNothing();
+    void candidateFollowsTheMouse();
+    void movingAwayHidesTheTip_data();
+    void movingAwayHidesTheTip();
+    void openingAViewHidesTheTip_data();
+    void openingAViewHidesTheTip();
+
+    // About box
+    void aboutIsModalAndCentred();
+    void aboutKeepsItsPlace_data();
+    void aboutKeepsItsPlace();
+    void aboutLayout();
+    void aboutPanels_data();
+    void aboutPanels();
+    void aboutContactBlock();
+
+private:
+    // Opens Help > About, runs inside within its modal loop, then closes
+    // it with close (the box must be gone when it returns, or it is forced
+    // shut and the test fails).
+    void WithAboutOpen(FrmKel& w, const std::function<void(FrmAbout*)>& inside,
+                       const std::function<void(FrmAbout*)>& close);
+};
+
+void TestRecentTipsAbout::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+// ---------------------------------------------------------------- recent list
+
+void TestRecentTipsAbout::fiveConfirmedDatesThroughTheView()
+{
+    KelFixture f;
+    FrmKel& w = f.start();
+    CheckRecentMenu(w, {});
+
+    const QList<CalendarDate> dates = {Date(3, 5, 1960), Date(6, 10, 1970), Date(1, 31, 1985), Date(2, 29, 2000),
+                                       Date(12, 1, 2010)};
+    const CalendarDate today = Date(12, 22, 2026);
+    QList<CalendarDate> expected;
+    for (int n = 0; n < dates.size(); ++n) {
+        ConfirmBirthDate(w, dates[n], n % 2 == 1);
+        expected.prepend(dates[n]);
+        if (expected.size() > 4) expected.removeLast();
+        CheckIdleView(w);
+        CheckRecentMenu(w, expected);
+        QCOMPARE(w.windowTitle(), Caption(dates[n], today));
+    }
+    // The fifth date pushed the first one out.
+    QCOMPARE(w.recent.Entry(3).date, Date(6, 10, 1970));
+}
+
+void TestRecentTipsAbout::confirmingAnUnchangedBirthDateFilesIt()
+{
+    // The birth date read at start-up is not in the list until it is confirmed.
+    KelFixture f(Ini(Date(3, 15, 1960), {Date(7, 4, 1976)}));
+    FrmKel& w = f.start();
+    CheckRecentMenu(w, {Date(7, 4, 1976)});
+    QTest::mouseClick(w.cmdTool[0], Qt::LeftButton);
+    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    CheckIdleView(w);
+    CheckRecentMenu(w, {Date(3, 15, 1960), Date(7, 4, 1976)});
+}
+
+void TestRecentTipsAbout::update_data()
+{
+    QTest::addColumn<QList<CalendarDate>>("before");
+    QTest::addColumn<CalendarDate>("birth");
+    QTest::addColumn<QList<CalendarDate>>("after");
+
+    const CalendarDate a = Date(3, 5, 1960), b = Date(7, 4, 1976), c = Date(12, 31, 1999), d = Date(2, 29, 2000),
+                       e = Date(1, 1, 1600);
+    QTest::newRow("first entry ever") << QList<CalendarDate>{} << a << QList<CalendarDate>{a};
+    QTest::newRow("new date goes on top of a short list") << QList<CalendarDate>{a, b} << c
+                                                          << QList<CalendarDate>{c, a, b};
+    QTest::newRow("new date fills the fourth place") << QList<CalendarDate>{a, b, c} << d
+                                                     << QList<CalendarDate>{d, a, b, c};
+    QTest::newRow("new date on a full list drops the oldest") << QList<CalendarDate>{a, b, c, d} << e
+                                                              << QList<CalendarDate>{e, a, b, c};
+    QTest::newRow("match at 1 swaps with the top") << QList<CalendarDate>{a, b, c, d} << b
+                                                   << QList<CalendarDate>{b, a, c, d};
+    QTest::newRow("match at 2 moves to the top") << QList<CalendarDate>{a, b, c, d} << c
+                                                 << QList<CalendarDate>{c, a, b, d};
+    QTest::newRow("match at the last place moves to the top") << QList<CalendarDate>{a, b, c, d} << d
+                                                              << QList<CalendarDate>{d, a, b, c};
+    QTest::newRow("already first changes nothing") << QList<CalendarDate>{a, b, c, d} << a
+                                                   << QList<CalendarDate>{a, b, c, d};
+    QTest::newRow("already first in a list of one") << QList<CalendarDate>{a} << a << QList<CalendarDate>{a};
+}
+
+void TestRecentTipsAbout::update()
+{
+    QFETCH(QList<CalendarDate>, before);
+    QFETCH(CalendarDate, birth);
+    QFETCH(QList<CalendarDate>, after);
+
+    KelFixture f(Ini(Date(5, 5, 1955), before));
+    FrmKel& w = f.start();
+    CheckRecentMenu(w, before);
+
+    // Captions and the window title are rebuilt by every call, even when the
+    // list stays as it was: spoil them first to see that.
+    for (auto* item : w.mnuFileRecent) item->setText(QStringLiteral("stale"));
+    w.setWindowTitle(QStringLiteral("stale"));
+
+    w.dates.birth = birth;
+    w.RFile_Update(DateText(birth));
+    CheckRecentMenu(w, after);
+    QCOMPARE(w.windowTitle(), Caption(birth, w.dates.start));
+}
+
+void TestRecentTipsAbout::pickEntry_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<CalendarDate>("start");
+    QTest::addColumn<QList<CalendarDate>>("after");
+
+    // Today is June 1, 2000; the list holds one date after it.
+    const CalendarDate a = Date(7, 4, 1976), b = Date(8, 15, 2010), c = Date(2, 2, 1990);
+    const CalendarDate today = Date(6, 1, 2000);
+    QTest::newRow("entry before the start keeps the start") << 2 << true << today << QList<CalendarDate>{c, a, b};
+    QTest::newRow("entry after the start moves the start to it") << 1 << false << b
+                                                                 << QList<CalendarDate>{b, a, c};
+    QTest::newRow("top entry stays on top") << 0 << true << today << QList<CalendarDate>{a, b, c};
+}
+
+void TestRecentTipsAbout::pickEntry()
+{
+    QFETCH(int, index);
+    QFETCH(bool, fromMenu);
+    QFETCH(CalendarDate, start);
+    QFETCH(QList<CalendarDate>, after);
+
+    KelFixture f(Ini(Date(1, 1, 1950), {Date(7, 4, 1976), Date(8, 15, 2010), Date(2, 2, 1990)}));
+    FrmKel& w = f.start(QDate(2000, 6, 1));
+    const CalendarDate chosen = w.recent.Entry(index).date;
+    if (fromMenu)
+        w.mnuFileRecent[index]->trigger();
+    else
+        w.ChooseRecent(index);
+
+    QCOMPARE(w.dates.birth, chosen);
+    QCOMPARE(w.dates.start, start);
+    QCOMPARE(w.windowTitle(), Caption(chosen, start));
+    CheckIdleView(w);
+    CheckRecentMenu(w, after);
+    QVERIFY(f.messages.empty());
+}
+
+void TestRecentTipsAbout::startupList_data()
+{
+    QTest::addColumn<QList<CalendarDate>>("recent");
+    QTest::newRow("no entries: no items and no separator") << QList<CalendarDate>{};
+    QTest::newRow("two entries") << QList<CalendarDate>{Date(7, 4, 1976), Date(12, 31, 1999)};
+    QTest::newRow("four entries") << QList<CalendarDate>{Date(7, 4, 1976), Date(12, 31, 1999), Date(2, 29, 2000),
+                                                         Date(1, 1, 1600)};
+}
+
+void TestRecentTipsAbout::startupList()
+{
+    QFETCH(QList<CalendarDate>, recent);
+    KelFixture f(Ini(Date(3, 15, 1960), recent));
+    FrmKel& w = f.start();
+    CheckRecentMenu(w, recent);
+    // The birth date from the file is not filed into the list by start-up.
+    QCOMPARE(w.dates.birth, Date(3, 15, 1960));
+    QCOMPARE(w.windowTitle(), Caption(Date(3, 15, 1960), Date(12, 22, 2026)));
+}
+
+void TestRecentTipsAbout::listSurvivesExitAndRestart()
+{
+    KelFixture f(Ini(Date(3, 15, 1960), {Date(7, 4, 1976)}));
+    {
+        FrmKel& w = f.start();
+        ConfirmBirthDate(w, Date(3, 5, 1960), false);
+        ConfirmBirthDate(w, Date(12, 31, 1999), true);
+        w.ChooseRecent(2);  // July 4, 1976 to the top again
+        CheckRecentMenu(w, {Date(7, 4, 1976), Date(12, 31, 1999), Date(3, 5, 1960)});
+        w.ShowView(6);
+        QVERIFY(w.exited());
+        QVERIFY(!w.isVisible());
+    }
+    QVERIFY(!f.readFile("kel.ini").isEmpty());
+    FrmKel& again = f.start(QDate(2027, 1, 2));
+    QCOMPARE(again.dates.birth, Date(7, 4, 1976));
+    CheckRecentMenu(again, {Date(7, 4, 1976), Date(12, 31, 1999), Date(3, 5, 1960)});
+    QVERIFY(f.messages.empty());
+}
+
+// ---------------------------------------------------------------- toolbar tips
+
+namespace {
+
+// A window for the tip tests, with the pointer parked outside it: a move to
+// where the pointer already is makes no event, and the last test may have
+// left it on a button.
+FrmKel& StartForTips(KelFixture& f)
+{
+    FrmKel& w = f.start();
+    QCursor::setPos(w.screen()->geometry().topLeft());
+    QCoreApplication::processEvents();
+    return w;
+}
+
+// Mouse moves through the window system, as the pointer makes them.
+void MoveOnButton(FrmKel& w, int i, QPoint at = QPoint())
+{
+    QToolButton* b = w.cmdTool[i];
+    QTest::mouseMove(b, at.isNull() ? b->rect().center() : at);
+}
+void MoveOnToolbarPanel(FrmKel& w)
+{
+    QTest::mouseMove(w.Toolbar, QPoint(w.Toolbar->width() - 6, w.Toolbar->height() / 2));
+}
+void MoveOnButtonGap(FrmKel& w)
+{
+    // Between the information and the help button.
+    const QRect a = w.cmdTool[2]->geometry(), b = w.cmdTool[3]->geometry();
+    QTest::mouseMove(w.Toolbar, QPoint((a.right() + b.left()) / 2, a.center().y()));
+}
+void MoveOnClient(FrmKel& w)
+{
+    QTest::mouseMove(w.client, QPoint(w.client->width() / 2, w.client->height() * 2 / 3));
+}
+
+// Where the tip of button i belongs: its left edge in twips scaled by the
+// window's outer width, one logical unit under the toolbar.
+QPoint ExpectedTipPlace(FrmKel& w, int i)
+{
+    const double dpi = ScreenDpi();
+    const double outerTwips = w.frameGeometry().width() * 1440.0 / dpi;
+    const double left = ButtonLeftTwips[i] * 640.0 / outerTwips;
+    const double top = w.Toolbar->height() * 349.0 / w.client->height() + 1;
+    return QPoint(static_cast<int>(std::lround(left * w.client->width() / 639.0)),
+                  static_cast<int>(std::lround(top * w.client->height() / 349.0)));
+}
+
+void CheckTipShown(FrmKel& w, int i)
+{
+    static const char* const texts[] = {"Change Dates", "Plot Bio-Rhythms", "Bio-Rhythm Information", "Help!"};
+    QVERIFY2(w.lblTip->isVisible(), "no tip on screen");
+    QCOMPARE(w.lblTip->text(), QLatin1String(texts[i]));
+    QCOMPARE(w.tips->TipButton, i);
+    QVERIFY(!w.tips->Timer1.isActive());
+    QCOMPARE(w.lblTip->pos(), ExpectedTipPlace(w, i));
+    QVERIFY(w.lblTip->y() > w.Toolbar->geometry().bottom());
+    QVERIFY(w.lblTip->width() >= w.lblTip->fontMetrics().horizontalAdvance(w.lblTip->text()));
+}
+
+// A tip is pending: none shown, the timer running for button i.
+void CheckTipPending(FrmKel& w, int i)
+{
+    QVERIFY2(!w.lblTip->isVisible(), "tip shown before the tick");
+    QVERIFY2(w.tips->Timer1.isActive(), "timer not running");
+    QCOMPARE(w.tips->TipCandidate, i);
+}
+
+void CheckNoTip(FrmKel& w)
+{
+    QVERIFY(!w.lblTip->isVisible());
+    QVERIFY(!w.tips->Timer1.isActive());
+}
+
+}  // namespace
+
+void TestRecentTipsAbout::tipComesAtTheTick_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("change dates") << 0;
+    QTest::newRow("plot") << 1;
+    QTest::newRow("information") << 2;
+    QTest::newRow("help, with its exclamation mark") << 3;
+}
+
+void TestRecentTipsAbout::tipComesAtTheTick()
+{
+    QFETCH(int, button);
+    KelFixture f;
+    FrmKel& w = StartForTips(f);
+    QCOMPARE(w.tips->TipButton, -1);
+    CheckNoTip(w);
+    QCOMPARE(w.tips->Timer1.interval(), 1000);
+
+    MoveOnClient(w);
+    MoveOnButton(w, button);
+    CheckTipPending(w, button);
+    w.tips->Tick();
+    CheckTipShown(w, button);
+    // Further ticks leave it alone.
+    w.tips->Tick();
+    CheckTipShown(w, button);
+}
+
+void TestRecentTipsAbout::movingWithinTheTipsButtonChangesNothing()
+{
+    KelFixture f;
+    FrmKel& w = StartForTips(f);
+    MoveOnButton(w, 1);
+    w.tips->Tick();
+    CheckTipShown(w, 1);
+    const QRect r = w.cmdTool[1]->rect();
+    for (const QPoint p : {r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2), r.center() + QPoint(1, 0)}) {
+        MoveOnButton(w, 1, p);
+        CheckTipShown(w, 1);
+    }
+}
+
+void TestRecentTipsAbout::candidateFollowsTheMouse()
+{
+    KelFixture f;
+    FrmKel& w = StartForTips(f);
+    // Straight from one tip to the neighbour's: the tip goes at once, the
+    // neighbour's comes at the next tick.
+    MoveOnButton(w, 0);
+    w.tips->Tick();
+    CheckTipShown(w, 0);
+    MoveOnButton(w, 1);
+    CheckTipPending(w, 1);
+    QCOMPARE(w.tips->TipButton, 0);
+    w.tips->Tick();
+    CheckTipShown(w, 1);
+
+    // Sweeping over several buttons before the tick: the tip is the one under
+    // the mouse at the tick.
+    MoveOnButton(w, 2);
+    MoveOnButton(w, 3);
+    MoveOnButton(w, 0);
+    CheckTipPending(w, 0);
+    w.tips->Tick();
+    CheckTipShown(w, 0);
+}
+
+void TestRecentTipsAbout::movingAwayHidesTheTip_data()
+{
+    QTest::addColumn<int>("where");  // 0 toolbar panel, 1 gap between buttons, 2 client area
+    QTest::addColumn<bool>("tipShown");
+    QTest::newRow("toolbar panel, tip on screen") << 0 << true;
+    QTest::newRow("gap between buttons, tip on screen") << 1 << true;
+    QTest::newRow("client area, tip on screen") << 2 << true;
+    QTest::newRow("toolbar panel, tip pending") << 0 << false;
+    QTest::newRow("client area, tip pending") << 2 << false;
+}
+
+void TestRecentTipsAbout::movingAwayHidesTheTip()
+{
+    QFETCH(int, where);
+    QFETCH(bool, tipShown);
+    KelFixture f;
+    FrmKel& w = StartForTips(f);
+    MoveOnButton(w, 2);
+    if (tipShown) {
+        w.tips->Tick();
+        CheckTipShown(w, 2);
+    }
+    switch (where) {
+    case 0: MoveOnToolbarPanel(w); break;
+    case 1: MoveOnButtonGap(w); break;
+    default: MoveOnClient(w); break;
+    }
+    CheckNoTip(w);
+    QCOMPARE(w.tips->TipButton, -1);
+
+    // Back onto the same button: its tip comes again a tick later.
+    MoveOnButton(w, 2);
+    CheckTipPending(w, 2);
+    w.tips->Tick();
+    CheckTipShown(w, 2);
+}
+
+void TestRecentTipsAbout::openingAViewHidesTheTip_data()
+{
+    QTest::addColumn<int>("button");  // the toolbar button that opens the view
+    QTest::addColumn<bool>("tipShown");
+    QTest::newRow("information view, tip on screen") << 2 << true;
+    QTest::newRow("information view, tip pending") << 2 << false;
+    QTest::newRow("date view, tip on screen") << 0 << true;
+    QTest::newRow("plot view, tip on screen") << 1 << true;
+}
+
+void TestRecentTipsAbout::openingAViewHidesTheTip()
+{
+    QFETCH(int, button);
+    QFETCH(bool, tipShown);
+    KelFixture f;
+    FrmKel& w = StartForTips(f);
+    MoveOnButton(w, button);
+    if (tipShown) {
+        w.tips->Tick();
+        CheckTipShown(w, button);
+    }
+    QTest::mouseClick(w.cmdTool[button], Qt::LeftButton);
+    QVERIFY(w.CurrentView != -1);
+    CheckNoTip(w);
+    QCOMPARE(w.tips->TipButton, tipShown ? button : -1);
+
+    // Back to the idle view by the view's own OK.
+    switch (button) {
+    case 0: QTest::mouseClick(w.editor->new_done, Qt::LeftButton); break;
+    case 1: QTest::mouseClick(w.plot->plot_done[1], Qt::LeftButton); break;
+    default: QTest::mouseClick(w.instruct_done, Qt::LeftButton); break;
+    }
+    QCOMPARE(w.CurrentView, -1);
+    QVERIFY(w.cmdTool[button]->isVisible());
+    CheckNoTip(w);
+
+    // The mouse is still on the button.
+    MoveOnButton(w, button, w.cmdTool[button]->rect().center() + QPoint(1, 1));
+    if (tipShown) {
+        // Its tip was the last shown: nothing comes up for it until the
+        // mouse has been off the buttons.
+        CheckNoTip(w);
+        w.tips->Tick();
+        CheckNoTip(w);
+        MoveOnToolbarPanel(w);
+        MoveOnButton(w, button);
+    }
+    CheckTipPending(w, button);
+    w.tips->Tick();
+    CheckTipShown(w, button);
+}
+
+// ---------------------------------------------------------------- About box
+
+void TestRecentTipsAbout::WithAboutOpen(FrmKel& w, const std::function<void(FrmAbout*)>& inside,
+                                        const std::function<void(FrmAbout*)>& close)
+{
+    bool ran = false;
+    bool closed = false;
+    // A timer of this scope, not a single shot: should the box not run a loop
+    // of its own, nothing is left pending on the locals.
+    QTimer inLoop;
+    inLoop.setSingleShot(true);
+    connect(&inLoop, &QTimer::timeout, &w, [&] {
+        ran = true;
+        FrmAbout* box = w.about();
+        if (!box) return;
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(box);
+        inside(box);
+        close(box);
+        QCoreApplication::processEvents();
+        closed = !box->isVisible();
+        // Never leave a box up: its loop would hang the test.
+        if (!closed) box->done(QDialog::Rejected);
+    });
+    inLoop.start(0);
+    w.mnuHelpAbout->trigger();
+    QVERIFY2(ran, "the About box did not run a modal loop");
+    QVERIFY2(closed, "the About box stayed open");
+}
+
+void TestRecentTipsAbout::aboutIsModalAndCentred()
+{
+    KelFixture f;
+    FrmKel& w = f.start();
+    QVERIFY(!w.about());
+
+    QWidget* modal = nullptr;
+    bool visible = false;
+    QRect outer;
+    bool takesFocus = false;
+    bool modalWhileOpen = false;
+    // The pointer starts off the window, so that a move onto a button is a move.
+    QCursor::setPos(w.screen()->geometry().topLeft());
+    QCoreApplication::processEvents();
+    WithAboutOpen(
+        w,
+        [&](FrmAbout* box) {
+            // The main window takes no input: a pointer move onto a toolbar
+            // button does not reach it.
+            QTest::mouseMove(w.cmdTool[0]);
+            modal = QApplication::activeModalWidget();
+            visible = box->isVisible();
+            modalWhileOpen = box->isModal();
+            outer = box->frameGeometry();
+            takesFocus = box->Command1->hasFocus() || box->focusWidget() == box->Command1;
+        },
+        [](FrmAbout* box) { QTest::mouseClick(box->Command1, Qt::LeftButton); });
+
+    QVERIFY(w.about());
+    QCOMPARE(modal, static_cast<QWidget*>(w.about()));
+    QVERIFY(visible);
+    QVERIFY(modalWhileOpen);
+    QCOMPARE(w.tips->TipCandidate, -1);
+    QVERIFY(takesFocus);
+    QVERIFY(w.about()->centred());
+    const QRect screen = w.about()->screen()->geometry();
+    QVERIFY2(std::abs(outer.center().x() - screen.center().x()) <= 1 &&
+                 std::abs(outer.center().y() - screen.center().y()) <= 1,
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4 on a %5x%6 screen")
+                            .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())
+                            .arg(screen.width()).arg(screen.height())));
+
+    // Closed: hidden, kept, no longer modal, and the main window has the input.
+    QVERIFY(!w.about()->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&w));
+}
+
+void TestRecentTipsAbout::aboutKeepsItsPlace_data()
+{
+    QTest::addColumn<int>("how");  // 0 OK button, 1 Enter, 2 Escape, 3 the window's close button
+    QTest::newRow("closed with OK") << 0;
+    QTest::newRow("closed with Enter") << 1;
+    QTest::newRow("closed with Escape") << 2;
+    QTest::newRow("closed with the close button") << 3;
+}
+
+void TestRecentTipsAbout::aboutKeepsItsPlace()
+{
+    QFETCH(int, how);
+    KelFixture f;
+    FrmKel& w = f.start();
+    auto close = [how](FrmAbout* box) {
+        switch (how) {
+        case 0: QTest::mouseClick(box->Command1, Qt::LeftButton); break;
+        case 1: QTest::keyClick(box, Qt::Key_Return); break;
+        case 2: QTest::keyClick(box, Qt::Key_Escape); break;
+        default: box->close(); break;
+        }
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint moved = screen.topLeft() + QPoint(37, 41);
+    WithAboutOpen(w, [&](FrmAbout* box) { box->move(moved); }, close);
+    FrmAbout* first = w.about();
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+
+    QPoint reopened;
+    WithAboutOpen(w, [&](FrmAbout* box) { reopened = box->frameGeometry().topLeft(); },
+                  [](FrmAbout* box) { QTest::mouseClick(box->Command1, Qt::LeftButton); });
+    QCOMPARE(w.about(), first);  // made once, shown again
+    QCOMPARE(reopened, moved);
+}
+
+void TestRecentTipsAbout::aboutLayout()
+{
+    KelFixture f;
+    FrmKel& w = f.start();
+    FrmAbout box(&w);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const double dpi = ScreenDpi();
+
+    QCOMPARE(box.windowTitle(), QStringLiteral("About Kelvane"));
+    QCOMPARE(box.size(), TwipsRect(dpi, 0, 0, 7035, 4995).size());
+    QCOMPARE(box.palette().color(QPalette::Window), QColor(192, 192, 192));
+
+    // The logo: drawn at its own size, never stretched; at the screen's
+    // pixel ratio so that it stays sharp.
+    QCOMPARE(box.Image1->geometry(), TwipsRect(dpi, 120, 120, 2700, 3000));
+    QVERIFY(!box.Image1->hasScaledContents());
+    const QPixmap logo = box.Image1->pixmap();
+    QCOMPARE(logo.deviceIndependentSize(), QSizeF(180, 200));
+    QCOMPARE(logo.devicePixelRatio(), std::ceil(box.devicePixelRatioF()));
+    QCOMPARE(logo.toImage().convertToFormat(QImage::Format_RGB32),
+             AboutLogo(static_cast<int>(logo.devicePixelRatio())).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(!box.Image1->accessibleName().isEmpty());
+
+    QCOMPARE(box.Command1->text(), QStringLiteral("&OK"));
+    QCOMPARE(box.Command1->geometry(), TwipsRect(dpi, 960, 3240, 975, 495));
+    QCOMPARE(box.Command1->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(box.Command1->font().pointSizeF(), 8.25);
+    QVERIFY(box.Command1->font().bold());
+    QVERIFY(box.Command1->isDefault());
+
+    // Everything stands inside the box, the column on the right clear of the picture.
+    for (QWidget* c : std::initializer_list<QWidget*>{box.Image1, box.SSPanel1[0], box.SSPanel1[1], box.Text2,
+                                                      box.Command1})
+        QVERIFY(box.rect().contains(c->geometry()));
+    QVERIFY(box.SSPanel1[0]->x() > box.Image1->geometry().right());
+    QVERIFY(box.Command1->y() > box.Image1->geometry().bottom());
+}
+
+void TestRecentTipsAbout::aboutPanels_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("name panel") << 0 << QRect(2880, 120, 4095, 855) << 14.25 << QColor(Qt::white)
+                                << QColor(0, 0, 192);
+    QTest::newRow("paragraph panel") << 1 << QRect(2880, 1080, 4095, 1575) << 9.75 << QColor(255, 255, 0)
+                                     << QColor(192, 0, 0);
+}
+
+void TestRecentTipsAbout::aboutPanels()
+{
+    QFETCH(int, index);
+    QFETCH(QRect, twips);
+    QFETCH(double, points);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    KelFixture f;
+    FrmKel& w = f.start();
+    FrmAbout box(&w);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    QFrame* panel = box.SSPanel1[index];
+    QLabel* caption = box.SSPanel1Caption[index];
+    QCOMPARE(panel->geometry(), TwipsRect(ScreenDpi(), twips.x(), twips.y(), twips.width(), twips.height()));
+    QCOMPARE(panel->frameShape(), QFrame::Panel);
+    QVERIFY(panel->autoFillBackground());
+    QCOMPARE(panel->palette().color(QPalette::Window), background);
+    QCOMPARE(caption->palette().color(QPalette::WindowText), text);
+    QVERIFY(!panel->accessibleName().isEmpty());
+
+    QCOMPARE(caption->font().family(), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(caption->font().pointSizeF(), points);
+    QVERIFY(caption->font().italic());
+    QVERIFY(caption->wordWrap());
+    QCOMPARE(caption->alignment(), Qt::AlignCenter);
+    QVERIFY(caption->text().contains(QStringLiteral("Kelvane")));
+    if (index == 0) QCOMPARE(caption->text(), QStringLiteral("Kelvane"));
+
+    // The caption is whole inside its panel's bevel.
+    QVERIFY(panel->contentsRect().contains(caption->geometry()));
+    QVERIFY2(caption->heightForWidth(caption->width()) <= caption->height(),
+             qPrintable(QStringLiteral("caption needs %1 px, has %2")
+                            .arg(caption->heightForWidth(caption->width())).arg(caption->height())));
+}
+
+void TestRecentTipsAbout::aboutContactBlock()
+{
+    KelFixture f;
+    FrmKel& w = f.start();
+    FrmAbout box(&w);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTextEdit* t = box.Text2;
+
+    QCOMPARE(t->geometry(), TwipsRect(ScreenDpi(), 2880, 2760, 4095, 2175));
+    QVERIFY(t->isReadOnly());
+    QCOMPARE(t->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(t->font().pointSizeF(), 12.0);
+    QVERIFY(t->font().bold());
+    QCOMPARE(t->palette().color(QPalette::Text), QColor(0, 0, 192));
+    QCOMPARE(t->palette().color(QPalette::Base), QColor(Qt::white));
+
+    // A notice, two address lines, telephone, fax, e-mail and web: every
+    // line centred, and all of them invented (reserved names and numbers).
+    const QStringList lines = t->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 7);
+    QVERIFY(lines[0].contains(QStringLiteral("Kelvane")));
+    QVERIFY(lines[3].contains(QStringLiteral("555")));
+    QVERIFY(lines[4].contains(QStringLiteral("555")));
+    QVERIFY(lines[5].contains(QLatin1Char('@')));
+    for (const int i : {5, 6}) {
+        const QString host = lines[i].section(QLatin1Char('@'), -1).section(QLatin1Char('/'), 0, 0);
+        QVERIFY2(host.endsWith(QStringLiteral("example.org")) || host.endsWith(QStringLiteral("example.com")),
+                 qPrintable(lines[i]));
+    }
+    for (QTextBlock b = t->document()->begin(); b.isValid(); b = b.next())
+        QVERIFY2(b.blockFormat().alignment() & Qt::AlignHCenter, qPrintable(b.text()));
+    // No line wraps and the block fits its box without scrolling.
+    QCOMPARE(t->document()->lineCount(), 7);
+    QVERIFY2(t->document()->size().height() <= t->viewport()->height(),
+             qPrintable(QStringLiteral("text %1 px high in %2 px")
+                            .arg(t->document()->size().height())
+                            .arg(t->viewport()->height())));
+    QVERIFY(!t->verticalScrollBar()->isVisible());
+}
+
+QTEST_MAIN(TestRecentTipsAbout)
+#include "tst_recent_tips_about.moc"
