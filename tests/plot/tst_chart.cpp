@@ -1,6 +1,7 @@
 // The chart of the plot view: curves, cycle table, labels, marker, day panel
 // and what the two scroll bars do to the window and the current day.
 #include "plot/chart.h"
+#include "fakecontrols.h"
 #include "plot/recordingcanvas.h"
 #include "plot/triplesearch.h"
 
@@ -16,44 +17,13 @@
 #include <vector>
 
 using namespace kel;
+using kel::test::Day;
+using kel::test::FakeControls;
 
 namespace {
 
 const Rgb White = PaletteColour(15);
 const Rgb LightYellow{255, 255, 192};
-
-// The scroll bars and labels of the plot view as the window provides them:
-// like QScrollBar, a bar clamps a new position to its range and runs its
-// change handler only when the position really changes.
-class FakeControls : public PlotControls {
-public:
-    Chart* chart = nullptr;
-    const PlotState* state = nullptr;
-    int day = 1;   // the bars' initial positions in the window's design
-    int life = 0;
-    int lifeMax = 32767;
-    std::array<std::string, 5> panel;
-    std::vector<bool> busyAtChange;  // RedrawBusy as each handler was entered
-
-    void setDayBar(int position) override
-    {
-        position = std::clamp(position, DayBarMinimum, DayBarMaximum);
-        if (position == day) return;
-        day = position;
-        busyAtChange.push_back(state->RedrawBusy);
-        chart->DayBarChanged(position);
-    }
-    int dayBar() const override { return day; }
-    void setLifeBar(int position) override
-    {
-        position = std::clamp(position, 0, lifeMax);
-        if (position == life) return;
-        life = position;
-        busyAtChange.push_back(state->RedrawBusy);
-        chart->LifeBarChanged(position);
-    }
-    void setDayPanel(int item, const std::string& text) override { panel.at(static_cast<std::size_t>(item)) = text; }
-};
 
 struct Rig {
     PlotState state;
@@ -77,8 +47,6 @@ struct Rig {
         chart.DrawChart();
     }
 };
-
-DayNumber Day(int m, int d, int y) { return DateToDayNumber(m, d, y); }
 
 // "m/d/y", or "B+n" / "S-n" relative to the birth and start days.
 DayNumber ParseDay(const QString& text, DayNumber birth = 0, DayNumber start = 0)

@@ -1,6 +1,7 @@
 // The triple search's steps, checked against a scan that evaluates the
 // cycles directly, without the cycle table or the chart window.
 #include "plot/chart.h"
+#include "fakecontrols.h"
 #include "plot/recordingcanvas.h"
 #include "plot/triplesearch.h"
 
@@ -13,34 +14,10 @@
 #include <vector>
 
 using namespace kel;
+using kel::test::Day;
+using kel::test::FakeControls;
 
 namespace {
-
-// The plot view's bars and labels: a bar clamps to its range and runs its
-// handler only when its position changes, as QScrollBar does.
-class FakeControls : public PlotControls {
-public:
-    Chart* chart = nullptr;
-    int day = 1, life = 0, lifeMax = 32767;
-    std::array<std::string, 5> panel;
-
-    void setDayBar(int position) override
-    {
-        position = std::clamp(position, DayBarMinimum, DayBarMaximum);
-        if (position == day) return;
-        day = position;
-        chart->DayBarChanged(position);
-    }
-    int dayBar() const override { return day; }
-    void setLifeBar(int position) override
-    {
-        position = std::clamp(position, 0, lifeMax);
-        if (position == life) return;
-        life = position;
-        chart->LifeBarChanged(position);
-    }
-    void setDayPanel(int item, const std::string& text) override { panel.at(static_cast<std::size_t>(item)) = text; }
-};
 
 struct Rig {
     PlotState state;
@@ -76,8 +53,6 @@ std::vector<Pass> RunSearch(Rig& rig)
     }
     return passes;
 }
-
-DayNumber Day(int m, int d, int y) { return DateToDayNumber(m, d, y); }
 
 // The same bands as the day states, from 20 sin(2 pi (D - birth) / P) rounded
 // halves to even: three "High", three "Low" or three "Critical".
