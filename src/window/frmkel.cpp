@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -247,6 +248,15 @@ void FrmKel::Load()
     QFont windowFont(QStringLiteral("Arial"));
     windowFont.setStyleHint(QFont::SansSerif);
     windowFont.setPointSizeF(BaseFontSize);
+    // The font follows the window's width, which on a 4:3 screen fills a text
+    // row; on a wide screen the rows are lower than the text, and headings and
+    // labels would overlap. There the font is made just small enough to fit.
+    const double rowPixels = (h - menuBar()->sizeHint().height()) * 14.0 / 349.0;
+    const double textPixels = QFontMetricsF(windowFont).height();
+    if (textPixels > rowPixels && textPixels > 0) {
+        BaseFontSize *= rowPixels / textPixels;
+        windowFont.setPointSizeF(BaseFontSize);
+    }
     client->setFont(windowFont);
 
     // 11-13: the logical coordinates span the client area; the controls

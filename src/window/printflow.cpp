@@ -5,7 +5,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace kel {
 
@@ -14,6 +18,25 @@ PrinterFactory& Factory()
 {
     static PrinterFactory f;
     return f;
+}
+
+// A printer that makes PDF files (a virtual PDF queue) gets the job through
+// PostScript; the default converter of the print system turns the face into
+// drawn glyphs whose text can no longer be read, searched or copied. Asking for the
+// cairo converter keeps the text. Paper printers are left as the system has
+// them. The key is the CUPS engine's list of job options (name, value, ...),
+// which Qt has no public name for.
+void KeepTextInVirtualPdf(QtTextPrinter& printer)
+{
+    const QPrinterInfo info(printer.device());
+    if (!info.makeAndModel().contains(QLatin1String("PDF"), Qt::CaseInsensitive)) return;
+    QPrintEngine* engine = printer.device().printEngine();
+    if (!engine) return;
+    const auto cupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    QStringList options = engine->property(cupsOptions).toStringList();
+    if (options.size() % 2 != 0) return;  // not a list of pairs: some other engine
+    options << QStringLiteral("pdftops-renderer") << QStringLiteral("pdftocairo");
+    engine->setProperty(cupsOptions, options);
 }
 
 struct BusyPointer {
@@ -41,12 +64,15 @@ bool RunPrintJob(QWidget* parent, const QString& pdfName, const PrintJob& job)
         printer = Factory()();
     } else if (QtTextPrinter::HasDefaultPrinter()) {
         auto p = QtTextPrinter::ToDefaultPrinter();
+        KeepTextInVirtualPdf(*p);
         destination = p->destinationName();
         printer = std::move(p);
     } else {
-        const Message ask{QStringLiteral("Print"),
-                          QStringLiteral("No printer is installed on this computer.\n\n"
-                                         "Save the printout as a PDF file instead?"),
+        // Printers set up without a default one are told apart from none at all.
+        const QString why = QPrinterInfo::availablePrinters().isEmpty()
+                                ? QStringLiteral("No printer is installed on this computer.")
+                                : QStringLiteral("No default printer is chosen on this computer.");
+        const Message ask{QStringLiteral("Print"), why + QStringLiteral("\n\nSave the printout as a PDF file instead?"),
                           MessageIcon::Question, MessageButtons::YesNo};
         if (ShowMessage(parent, ask) != MessageAnswer::Yes) return false;
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -66,7 +92,9 @@ bool RunPrintJob(QWidget* parent, const QString& pdfName, const PrintJob& job)
     }
     if (!ok) {
         QString why = printer ? QString::fromStdString(printer->error()) : QString();
-        if (why.isEmpty()) why = QStringLiteral("The printer did not accept the job.");
+        if (why.isEmpty())
+            why = destination.isEmpty() ? QStringLiteral("The printer did not accept the job.")
+                                        : QStringLiteral("\"%1\" did not accept the job.").arg(destination);
         ShowMessage(parent, {QStringLiteral("Print"), QStringLiteral("The printout failed.\n\n%1").arg(why),
                              MessageIcon::Critical, MessageButtons::Ok});
     }

@@ -69,8 +69,20 @@ void TestStartupWindow::windowCoversMiddleOfScreen()
     QCOMPARE(w.frameGeometry().topLeft(), QPoint(qRound(0.05 * s.width()), qRound(0.05 * s.height())));
     QCOMPARE(w.width(), qRound(0.9 * s.width()));
     QCOMPARE(w.height(), qRound(0.9 * s.height()));
+    // The base font follows the window's width in twips, made smaller only
+    // where its text would not fit a row of the client area.
     const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
-    QCOMPARE(w.BaseFontSize, 0.1 * (qRound(0.9 * s.width()) * 1440.0 / dpi) / 80);
+    const double byWidth = 0.1 * (qRound(0.9 * s.width()) * 1440.0 / dpi) / 80;
+    QVERIFY(w.BaseFontSize <= byWidth);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(byWidth);
+    const double rowPixels = (w.height() - w.menuBar()->sizeHint().height()) * 14.0 / 349.0;
+    if (QFontMetricsF(font).height() <= rowPixels)
+        QCOMPARE(w.BaseFontSize, byWidth);
+    else
+        QVERIFY(w.BaseFontSize > byWidth * 0.9);
+    font.setPointSizeF(w.BaseFontSize);
+    QVERIFY(QFontMetricsF(font).height() <= rowPixels + 0.5);
 }
 
 void TestStartupWindow::menusAndToolbarAsDesigned()
