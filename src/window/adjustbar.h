@@ -1,5 +1,6 @@
 // Small control classes of the main window: a scroll bar that sees Tab,
-// Shift+Tab and Enter before Qt's focus chain does, and a clickable label.
+// Shift+Tab and Enter before Qt's focus chain does and steps the way its
+// arrows point, and a clickable label.
 #pragma once
 
 #include <QLabel>
@@ -18,6 +19,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class ClickLabel : public QLabel {

@@ -36,6 +36,9 @@ DateEditorPanel::DateEditorPanel(ClientArea* area, DatePair& dates) : QObject(ar
     connect(new_done, &QPushButton::clicked, this, &DateEditorPanel::confirmRequested);
     cdate_ok = new QPushButton(QStringLiteral("&OK"), area);
     cdate_ok->setAccessibleName(QStringLiteral("OK, close the date error"));
+    // The box takes the focus when it comes up; Enter closes it as it would a
+    // message box, not only Space.
+    cdate_ok->setAutoDefault(true);
     cdate_ok->hide();
     connect(cdate_ok, &QPushButton::clicked, this, &DateEditorPanel::CloseErrorBox);
 }
@@ -120,7 +123,12 @@ void DateEditorPanel::ApplyFieldValue(int value)
 void DateEditorPanel::SelectField(int k)
 {
     SetFieldColour(CurrentField, 1);
-    ApplyFieldValue(nscroll->value());
+    // The bar has written each of its moves into the field already; this
+    // commit matters only to a field the bar can hold. A Feb 29 left in a
+    // common year lies beyond the day bar's range, and the bar's clamped 28
+    // is no value the user chose.
+    const int held = FieldValue(dates_, CurrentField);
+    if (held >= nscroll->minimum() && held <= nscroll->maximum()) ApplyFieldValue(nscroll->value());
     CurrentField = k + 1;
     SetupFieldScroll();
     SetFieldColour(CurrentField, 12);

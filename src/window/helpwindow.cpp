@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -23,18 +24,38 @@ void HelpWindow::ShowContents(const QString& path)
 {
     QFile file(path);
     const QFileInfo info(path);
-    if (info.isFile() && file.open(QIODevice::ReadOnly)) {
-        const QByteArray html = file.readAll();
+    QString problem;
+    QByteArray bytes;
+    if (!info.exists()) {
+        problem = QStringLiteral("does not exist");
+    } else if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        problem = QStringLiteral("cannot be read");
+    } else {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            problem = QStringLiteral("cannot be read");
+        else if (bytes.trimmed().isEmpty())
+            problem = QStringLiteral("is empty");
+        else if (bytes.contains('\0'))
+            // A help file of an older kind is binary: shown as text it would be
+            // a screenful of noise.
+            problem = QStringLiteral("is not a help document that Kelvane can show");
+    }
+
+    if (problem.isEmpty()) {
+        // UTF-8 where it is valid, Latin-1 otherwise, like the other data files.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString html = utf8.decode(bytes);
+        if (utf8.hasError()) html = QString::fromLatin1(bytes);
         browser_->setSearchPaths({info.absolutePath()});
-        browser_->setHtml(QString::fromUtf8(html));
+        browser_->setHtml(html);
         browser_->moveCursor(QTextCursor::Start);
     } else {
-        const QString why = !info.exists() ? QStringLiteral("does not exist") : QStringLiteral("cannot be read");
         browser_->setHtml(QStringLiteral("<h1>Help is not available</h1>"
                                          "<p>The help file <b>%1</b> %2.</p>"
                                          "<p>Reinstall Kelvane to get the help file back. "
                                          "Everything else in the program works without it.</p>")
-                              .arg(path.toHtmlEscaped(), why));
+                              .arg(path.toHtmlEscaped(), problem));
     }
     show();
     raise();

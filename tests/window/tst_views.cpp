@@ -1,0 +1,1229 @@
+// The views on the real main window: switching into each view and back with
+// what each one paints, the date editor by mouse and by keyboard alone, the
+// confirmation with its date-error box, the information text, help and Exit.
+#include "kelfixture.h"
+
+#include "window/adjustbar.h"
+#include "window/clientarea.h"
+#include "window/dateeditorpanel.h"
+#include "window/helpwindow.h"
+#include "window/plotview.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace kel;
+using kel::test::KelFixture;
+
+Q_DECLARE_METATYPE(kel::CalendarDate)
+
+namespace {
+
+CalendarDate Date(int m, int d, int y)
+{
+    return {static_cast<std::int16_t>(m), static_cast<std::int16_t>(d), static_cast<std::int16_t>(y)};
+}
+
+QString Text(const CalendarDate& d) { return QString::fromStdString(DateText(d)); }
+
+QString Caption(const CalendarDate& birth, const CalendarDate& start)
+{
+    return QStringLiteral("Kelvane, Dates:  %1 (Birth), %2 (Start)").arg(Text(birth), Text(start));
+}
+
+// kel.ini with this birth date and an empty recent list.
+QByteArray Ini(const CalendarDate& birth)
+{
+    return QByteArray::number(birth.month) + ',' + QByteArray::number(birth.day) + ',' +
+           QByteArray::number(birth.year) + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+}
+
+QColor Palette(int n)
+{
+    const Rgb c = PaletteColour(n);
+    return QColor(c.r, c.g, c.b);
+}
+
+const QColor PaleYellow(255, 255, 224);
+
+// The surface pixel under a logical point of the client area.
+QColor Pixel(FrmKel& w, double x, double y)
+{
+    const QImage& s = w.client->surface();
+    return s.pixelColor(static_cast<int>(x * s.width() / 639.0), static_cast<int>(y * s.height() / 349.0));
+}
+
+// Whether any surface pixel inside the logical rectangle passes the test.
+template <class Pred> bool AnyPixel(FrmKel& w, const QRectF& logical, Pred pred)
+{
+    const QImage& s = w.client->surface();
+    const double sx = s.width() / 639.0, sy = s.height() / 349.0;
+    for (int y = static_cast<int>(logical.top() * sy); y <= static_cast<int>(logical.bottom() * sy); ++y)
+        for (int x = static_cast<int>(logical.left() * sx); x <= static_cast<int>(logical.right() * sx); ++x)
+            if (x >= 0 && y >= 0 && x < s.width() && y < s.height() && pred(s.pixelColor(x, y))) return true;
+    return false;
+}
+
+// Lets the window serve its paint requests: none pending and the surface at
+// the client area's device size (a view switch resizes the area), twice in a
+// row so that a resize queued behind the first paint is served too.
+bool Painted(FrmKel& w)
+{
+    int settled = 0;
+    for (int i = 0; i < 200 && settled < 2; ++i) {
+        QCoreApplication::processEvents();
+        const QSize device = w.client->size() * w.client->devicePixelRatioF();
+        settled = !w.client->paintPending() && w.client->surface().size() == device ? settled + 1 : 0;
+        if (settled < 2) QTest::qWait(5);
+    }
+    return settled == 2;
+}
+
+struct Probe {
+    const char* what;
+    double x, y;
+    QColor colour;
+};
+
+// Points of each view's drawing that no text crosses.
+QList<Probe> ViewProbes(int view)
+{
+    switch (view) {
+    case 0:
+        return {{"information panel", 300, 200, Palette(1)},
+                {"information panel's shadow at the right", 572, 200, Palette(8)},
+                {"information panel's shadow at the bottom", 300, 329, Palette(8)},
+                {"outside the information panel", 30, 200, Palette(15)}};
+    case 1:
+        return {{"date panel", 245, 230, Palette(1)},
+                {"date panel's shadow at the right", 396, 150, Palette(8)},
+                {"date panel's shadow at the bottom", 300, 245, Palette(8)},
+                {"outside the date panel", 150, 150, Palette(15)}};
+    case 2:
+        return {{"legend bar", 45, 25, Palette(0)},
+                {"right-hand panel", 615, 240, Palette(0)},
+                {"pale yellow background", 5, 340, PaleYellow}};
+    default: return {};
+    }
+}
+
+void CheckProbes(FrmKel& w, const QList<Probe>& probes)
+{
+    for (const Probe& p : probes)
+        QVERIFY2(Pixel(w, p.x, p.y) == p.colour,
+                 qPrintable(QStringLiteral("%1 at (%2, %3) is %4, not %5")
+                                .arg(QLatin1String(p.what))
+                                .arg(p.x)
+                                .arg(p.y)
+                                .arg(Pixel(w, p.x, p.y).name(), p.colour.name())));
+}
+
+// The controls each view shows; every other client control stays hidden.
+QList<QWidget*> ViewControls(FrmKel& w, int view)
+{
+    QList<QWidget*> c;
+    switch (view) {
+    case 0: c = {w.instruct, w.instruct_done, w.instruct_print}; break;
+    case 1:
+        c = {w.editor->nscroll, w.editor->new_done};
+        for (auto* l : w.editor->nlabel) c << l;
+        break;
+    case 2:
+        c = {w.plot->search, w.plot->day_scroll, w.plot->year_scroll, w.plot->plot_done[0], w.plot->plot_done[1]};
+        for (auto* l : w.plot->plabel) c << l;
+        break;
+    default: break;
+    }
+    return c;
+}
+
+QList<QWidget*> AllViewControls(FrmKel& w)
+{
+    QList<QWidget*> all = ViewControls(w, 0) + ViewControls(w, 1) + ViewControls(w, 2);
+    all << w.editor->cdate_ok << w.plot->search_stop << w.lblTip;
+    return all;
+}
+
+void CheckControlsOf(FrmKel& w, int view)
+{
+    const QList<QWidget*> shown = ViewControls(w, view);
+    for (QWidget* c : AllViewControls(w))
+        QVERIFY2(c->isVisible() == shown.contains(c),
+                 qPrintable(QStringLiteral("%1 \"%2\" %3 in view %4")
+                                .arg(QLatin1String(c->metaObject()->className()),
+                                     c->accessibleName().isEmpty() ? c->property("text").toString()
+                                                                   : c->accessibleName(),
+                                     c->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                                .arg(view)));
+}
+
+void CheckIdleView(FrmKel& w)
+{
+    QCOMPARE(w.CurrentView, -1);
+    QVERIFY(w.Toolbar->isVisible());
+    QVERIFY(w.menuBar()->isVisible());
+    QVERIFY(w.mnuView->menuAction()->isVisible());
+    QVERIFY(w.mnuHelp->menuAction()->isVisible());
+    CheckControlsOf(w, -1);
+}
+
+void CheckViewShown(FrmKel& w, int view)
+{
+    QCOMPARE(w.CurrentView, view);
+    QVERIFY(!w.Toolbar->isVisible());
+    QVERIFY(!w.mnuView->menuAction()->isVisible());
+    QVERIFY(!w.mnuHelp->menuAction()->isVisible());
+    QVERIFY(!w.menuBar()->isVisible());
+    CheckControlsOf(w, view);
+}
+
+// A key as the user types it: to whatever has the keyboard focus.
+void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY2(target, "nothing has the keyboard focus");
+    QTest::keyClick(target, key, mods);
+}
+
+QColor LabelColour(FrmKel& w, int field) { return w.editor->nlabel[field - 1]->palette().color(QPalette::Window); }
+
+// The selected field's label light red, every other one blue.
+void CheckSelection(FrmKel& w, int field)
+{
+    QCOMPARE(w.editor->CurrentField, field);
+    for (int f = 1; f <= 6; ++f)
+        QVERIFY2(LabelColour(w, f) == Palette(f == field ? 12 : 1),
+                 qPrintable(QStringLiteral("label of field %1 is %2 with field %3 selected")
+                                .arg(f)
+                                .arg(LabelColour(w, f).name())
+                                .arg(field)));
+}
+
+// The six labels show the dates.
+void CheckLabels(FrmKel& w)
+{
+    const CalendarDate b = w.dates.birth, s = w.dates.start;
+    const QStringList expected = {QLatin1String(MonthAbbrev[b.month]), QString::number(b.day), QString::number(b.year),
+                                  QLatin1String(MonthAbbrev[s.month]), QString::number(s.day), QString::number(s.year)};
+    for (int i = 0; i < 6; ++i) QCOMPARE(w.editor->nlabel[i]->text(), expected[i]);
+}
+
+// Opens the date-changing view from the menu and lets it paint.
+void OpenDateView(FrmKel& w)
+{
+    w.mnuViewChange->trigger();
+    QCOMPARE(w.CurrentView, 1);
+    QVERIFY(Painted(w));
+}
+
+// Selects a field by clicking its label.
+void ClickField(FrmKel& w, int field)
+{
+    QTest::mouseClick(w.editor->nlabel[field - 1], Qt::LeftButton);
+    QCOMPARE(w.editor->CurrentField, field);
+}
+
+// Brings the selected field to value with the bar's keys.
+void KeyTo(FrmKel& w, int value)
+{
+    QScrollBar* bar = w.editor->nscroll;
+    QVERIFY2(value >= bar->minimum() && value <= bar->maximum(), "value outside the field's range");
+    for (int guard = 0; bar->value() != value && guard < 1000; ++guard) {
+        const int diff = value - bar->value();
+        Key(std::abs(diff) >= bar->pageStep() ? (diff > 0 ? Qt::Key_PageDown : Qt::Key_PageUp)
+                                              : (diff > 0 ? Qt::Key_Right : Qt::Key_Left));
+    }
+    QCOMPARE(bar->value(), value);
+}
+
+QRect BarPart(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.activeSubControls = QStyle::SC_None;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+// A text line of the error box (rows from its top-left at column 58) holds
+// blue writing: pixels bluer than the yellow around them.
+bool BlueTextOnRow(FrmKel& w, double row)
+{
+    const QRectF cells(57 * 8, (row - 1) * 14, 14 * 8, 13);
+    return AnyPixel(w, cells, [](const QColor& c) { return c.blue() > c.red() + 60; });
+}
+
+}  // namespace
+
+class TestViews : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // switching views and what they paint
+    void commandOpensItsView_data();
+    void commandOpensItsView();
+    void informationViewShowsInfoTxt();
+
+    // the date editor
+    void enteringTheDateView();
+    void clickingALabelSelectsItsField_data();
+    void clickingALabelSelectsItsField();
+    void fieldKeysMoveTheSelection_data();
+    void fieldKeysMoveTheSelection();
+    void barKeysChangeTheField_data();
+    void barKeysChangeTheField();
+    void mouseOnTheBarChangesTheField_data();
+    void mouseOnTheBarChangesTheField();
+    void barRangePerField_data();
+    void barRangePerField();
+    void monthAndYearChangesKeepTheDayValid_data();
+    void monthAndYearChangesKeepTheDayValid();
+    void narrowingTheBarLeavesTheDatesAlone_data();
+    void narrowingTheBarLeavesTheDatesAlone();
+    void keyboardAloneChangesAndConfirms();
+
+    // the confirmation
+    void startBeforeBirthShowsTheErrorBox();
+    void labelsWhileTheBoxIsUpChangeNoDate();
+    void errorBoxClosesByKeyboard_data();
+    void errorBoxClosesByKeyboard();
+    void confirmedDatesReachCaptionListAndFile_data();
+    void confirmedDatesReachCaptionListAndFile();
+
+    // help
+    void helpOpensTheContents_data();
+    void helpOpensTheContents();
+    void helpLinksStayInTheDocument();
+    void unusableHelpFileIsExplained_data();
+    void unusableHelpFileIsExplained();
+
+    // exit
+    void exitWritesTheSettingsFromEveryView_data();
+    void exitWritesTheSettingsFromEveryView();
+};
+
+void TestViews::initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+// ---------------------------------------------------------------- switching
+
+void TestViews::commandOpensItsView_data()
+{
+    QTest::addColumn<int>("command");  // 0 change dates, 1 plot, 2 information: menu item and button
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<int>("view");
+    QTest::newRow("View > Change Dates") << 0 << true << 1;
+    QTest::newRow("Change Dates button") << 0 << false << 1;
+    QTest::newRow("View > Plot Bio-Rhythms") << 1 << true << 2;
+    QTest::newRow("Plot button") << 1 << false << 2;
+    QTest::newRow("View > Bio-Rhythms Information") << 2 << true << 0;
+    QTest::newRow("Information button") << 2 << false << 0;
+}
+
+void TestViews::commandOpensItsView()
+{
+    QFETCH(int, command);
+    QFETCH(bool, fromMenu);
+    QFETCH(int, view);
+
+    KelFixture f;
+    FrmKel& w = f.start();
+    QVERIFY(Painted(w));
+    const QString caption = w.windowTitle();
+    CheckIdleView(w);
+
+    if (fromMenu)
+        (command == 0 ? w.mnuViewChange : command == 1 ? w.mnuViewPlot : w.mnuViewBio)->trigger();
+    else
+        QTest::mouseClick(w.cmdTool[command], Qt::LeftButton);
+    CheckViewShown(w, view);
+    // The switch itself asks for the view to be drawn.
+    QVERIFY(w.client->paintPending());
+    QVERIFY(Painted(w));
+    // Without the menu bar and the toolbar the drawing has the whole window.
+    QCOMPARE(w.client->geometry(), w.rect());
+    CheckProbes(w, ViewProbes(view));
+    if (QTest::currentTestFailed()) return;
+
+    // The view's own OK brings the idle view back, drawn blank.
+    QPushButton* ok = view == 0 ? w.instruct_done : view == 1 ? w.editor->new_done : w.plot->plot_done[1];
+    QTest::mouseClick(ok, Qt::LeftButton);
+    CheckIdleView(w);
+    QVERIFY(w.client->paintPending());
+    QVERIFY(Painted(w));
+    for (const Probe& p : ViewProbes(view))
+        QVERIFY2(Pixel(w, p.x, p.y) == Palette(15),
+                 qPrintable(QStringLiteral("%1 left on the idle view").arg(QLatin1String(p.what))));
+    QCOMPARE(w.windowTitle(), caption);
+
+    // And the same view opens again from the idle view.
+    if (fromMenu)
+        (command == 0 ? w.mnuViewChange : command == 1 ? w.mnuViewPlot : w.mnuViewBio)->trigger();
+    else
+        QTest::mouseClick(w.cmdTool[command], Qt::LeftButton);
+    CheckViewShown(w, view);
+    QVERIFY(Painted(w));
+    CheckProbes(w, ViewProbes(view));
+}
+
+void TestViews::informationViewShowsInfoTxt()
+{
+    KelFixture f;
+    FrmKel& w = f.start();
+    QFile file(f.path("info.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString expected = QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QVERIFY(expected.startsWith(QStringLiteral("BIORHYTHMS")));
+
+    QTest::mouseClick(w.cmdTool[2], Qt::LeftButton);
+    CheckViewShown(w, 0);
+    QCOMPARE(w.instruct->toPlainText(), expected);
+    QVERIFY(w.instruct->isReadOnly());
+    QCOMPARE(w.instruct->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // Typing into it changes nothing.
+    QTest::keyClicks(w.instruct, QStringLiteral("xyz"));
+    QTest::keyClick(w.instruct, Qt::Key_Delete);
+    QTest::keyClick(w.instruct, Qt::Key_Backspace);
+    QCOMPARE(w.instruct->toPlainText(), expected);
+    // The text box stands on the blue panel, within it.
+    QVERIFY(Painted(w));
+    const QRect box = w.instruct->geometry();
+    const QRect panel = w.client->toWidget(QRectF(72, 28, 496, 294));
+    QVERIFY2(panel.contains(box), qPrintable(QStringLiteral("box %1,%2 %3x%4")
+                                                 .arg(box.x())
+                                                 .arg(box.y())
+                                                 .arg(box.width())
+                                                 .arg(box.height())));
+}
+
+// ---------------------------------------------------------------- date editor
+
+void TestViews::enteringTheDateView()
+{
+    KelFixture f;
+    FrmKel& w = f.start(QDate(2026, 12, 22));
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(Painted(w));
+    QTest::mouseClick(w.cmdTool[0], Qt::LeftButton);
+
+    // On entering, field 4 (the start month) is selected and its label red;
+    // the repaint that follows turns it light red.
+    QCOMPARE(w.editor->CurrentField, 4);
+    QCOMPARE(LabelColour(w, 4), Palette(4));
+    for (int f = 1; f <= 6; ++f)
+        if (f != 4) QCOMPARE(LabelColour(w, f), Palette(1));
+    QVERIFY(Painted(w));
+    CheckSelection(w, 4);
+    // What the user sees: white text on the label's colour.
+    const QImage label = w.editor->nlabel[3]->grab().toImage();
+    QCOMPARE(label.pixelColor(1, 1), Palette(12));
+    QCOMPARE(w.editor->nlabel[3]->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+    const QStringList texts = {"Mar", "15", "1960", "Dec", "22", "2026"};
+    for (int i = 0; i < 6; ++i) QCOMPARE(w.editor->nlabel[i]->text(), texts[i]);
+    QScrollBar* bar = w.editor->nscroll;
+    QCOMPARE(bar->minimum(), 1);
+    QCOMPARE(bar->maximum(), 12);
+    QCOMPARE(bar->value(), 12);
+    QVERIFY(bar->isEnabled());
+    QVERIFY(w.editor->new_done->isEnabled());
+    QVERIFY(!w.editor->cdate_ok->isVisible());
+    QCOMPARE(QApplication::focusWidget(), bar);
+
+    // Each time the view opens, it starts on field 4 again.
+    ClickField(w, 2);
+    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(LabelColour(w, 2), Palette(1));
+    QVERIFY(Painted(w));
+    w.mnuViewChange->trigger();
+    QCOMPARE(w.editor->CurrentField, 4);
+    QCOMPARE(LabelColour(w, 4), Palette(4));
+    QCOMPARE(LabelColour(w, 2), Palette(1));
+    QCOMPARE(bar->value(), 12);
+}
+
+void TestViews::clickingALabelSelectsItsField_data()
+{
+    QTest::addColumn<int>("label");
+    for (int k = 0; k < 6; ++k)
+        QTest::newRow(qPrintable(QStringLiteral("label %1 selects field %2%3")
+                                     .arg(k)
+                                     .arg(k + 1)
+                                     .arg(k == 3 ? QStringLiteral(", the one already selected") : QString())))
+            << k;
+}
+
+void TestViews::clickingALabelSelectsItsField()
+{
+    QFETCH(int, label);
+    KelFixture f;
+    FrmKel& w = f.start(QDate(2000, 6, 15));
+    OpenDateView(w);
+    const DatePair before = w.dates;
+
+    QTest::mouseClick(w.editor->nlabel[label], Qt::LeftButton);
+    CheckSelection(w, label + 1);
+    // The bar now adjusts the clicked field; nothing in the dates moved.
+    const FieldScroll expected = SetupFieldScroll(w.dates, label + 1);
+    QCOMPARE(w.editor->nscroll->minimum(), expected.minimum);
+    QCOMPARE(w.editor->nscroll->maximum(), expected.maximum);
+    QCOMPARE(w.editor->nscroll->value(), FieldValue(before, label + 1));
+    QCOMPARE(w.dates.birth, before.birth);
+    QCOMPARE(w.dates.start, before.start);
+    CheckLabels(w);
+    // A label takes no focus from the bar, so the keys go on working.
+    QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
+    // A repaint keeps the selection.
+    w.client->requestPaint();
+    QVERIFY(Painted(w));
+    CheckSelection(w, label + 1);
+}
+
+void TestViews::fieldKeysMoveTheSelection_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("step");  // +1 next field, -1 previous, 0 none
+
+    QTest::newRow("Tab: next") << int(Qt::Key_Tab) << int(Qt::NoModifier) << 1;
+    QTest::newRow("Enter: next") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+    QTest::newRow("keypad Enter: next") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("Shift+Tab (Backtab): previous") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << -1;
+    QTest::newRow("Shift+Tab (Tab with Shift): previous") << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << -1;
+    QTest::newRow("Ctrl+Tab: nothing") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Shift+Enter: nothing") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
+    QTest::newRow("Ctrl+Right: nothing, not even a step") << int(Qt::Key_Right) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Ctrl+Shift+Tab: nothing") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                             << 0;
+}
+
+void TestViews::fieldKeysMoveTheSelection()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, step);
+
+    KelFixture f;
+    FrmKel& w = f.start(QDate(2000, 6, 15));
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    OpenDateView(w);
+    const DatePair before = w.dates;
+    QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
+
+    // Seven presses walk all the way round (6 -> 1 and 1 -> 6) and one on.
+    int field = 4;
+    for (int n = 0; n < 7; ++n) {
+        Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        field = step > 0 ? NextField(field) : step < 0 ? PreviousField(field) : field;
+        CheckSelection(w, field);
+        if (QTest::currentTestFailed()) return;
+        // Qt's focus chain did not take the key: the bar still has the focus
+        // and adjusts the newly selected field.
+        QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
+        QCOMPARE(w.editor->nscroll->value(), FieldValue(before, field));
+    }
+    QCOMPARE(w.dates.birth, before.birth);
+    QCOMPARE(w.dates.start, before.start);
+    QCOMPARE(w.CurrentView, 1);
+}
+
+void TestViews::barKeysChangeTheField_data()
+{
+    QTest::addColumn<CalendarDate>("birth");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("label");
+
+    // The start date is June 15, 2000 in every row.
+    const CalendarDate mid = Date(6, 15, 1960);
+    QTest::newRow("birth month: Right, one month on") << mid << 1 << int(Qt::Key_Right) << 7 << "Jul";
+    QTest::newRow("birth month: Left, one month back") << mid << 1 << int(Qt::Key_Left) << 5 << "May";
+    QTest::newRow("birth month: PageDown, large step of one month") << mid << 1 << int(Qt::Key_PageDown) << 7
+                                                                    << "Jul";
+    QTest::newRow("birth month: PageUp, large step back") << mid << 1 << int(Qt::Key_PageUp) << 5 << "May";
+    QTest::newRow("birth day: Right, one day on") << mid << 2 << int(Qt::Key_Right) << 16 << "16";
+    QTest::newRow("birth day: PageDown, five days on") << mid << 2 << int(Qt::Key_PageDown) << 20 << "20";
+    QTest::newRow("birth day: PageUp, five days back") << mid << 2 << int(Qt::Key_PageUp) << 10 << "10";
+    QTest::newRow("birth year: Left, one year back") << mid << 3 << int(Qt::Key_Left) << 1959 << "1959";
+    QTest::newRow("birth year: PageDown, ten years on") << mid << 3 << int(Qt::Key_PageDown) << 1970 << "1970";
+    QTest::newRow("birth year: PageUp, ten years back") << mid << 3 << int(Qt::Key_PageUp) << 1950 << "1950";
+    QTest::newRow("start month: Right") << mid << 4 << int(Qt::Key_Right) << 7 << "Jul";
+    QTest::newRow("start day: Left") << mid << 5 << int(Qt::Key_Left) << 14 << "14";
+    QTest::newRow("start day: PageDown") << mid << 5 << int(Qt::Key_PageDown) << 20 << "20";
+    QTest::newRow("start year: Right") << mid << 6 << int(Qt::Key_Right) << 2001 << "2001";
+    QTest::newRow("start year: PageUp") << mid << 6 << int(Qt::Key_PageUp) << 1990 << "1990";
+    QTest::newRow("start month: Down, one month on") << mid << 4 << int(Qt::Key_Down) << 7 << "Jul";
+    QTest::newRow("start month: Up, one month back") << mid << 4 << int(Qt::Key_Up) << 5 << "May";
+    QTest::newRow("birth year: Home, the first year") << mid << 3 << int(Qt::Key_Home) << 1600 << "1600";
+    QTest::newRow("birth year: End, the last year") << mid << 3 << int(Qt::Key_End) << 2200 << "2200";
+    QTest::newRow("birth day: End, the month's last day") << mid << 2 << int(Qt::Key_End) << 30 << "30";
+    QTest::newRow("birth month at December: Right stays") << Date(12, 15, 1960) << 1 << int(Qt::Key_Right) << 12
+                                                          << "Dec";
+    QTest::newRow("birth day at 1: PageUp stays") << Date(6, 1, 1960) << 2 << int(Qt::Key_PageUp) << 1 << "1";
+    QTest::newRow("birth day 28 of 30: PageDown stops at 30") << Date(6, 28, 1960) << 2 << int(Qt::Key_PageDown)
+                                                              << 30 << "30";
+    QTest::newRow("birth year 1605: PageUp stops at 1600") << Date(6, 15, 1605) << 3 << int(Qt::Key_PageUp) << 1600
+                                                           << "1600";
+}
+
+void TestViews::barKeysChangeTheField()
+{
+    QFETCH(CalendarDate, birth);
+    QFETCH(int, field);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    QFETCH(QString, label);
+
+    KelFixture f(Ini(birth));
+    FrmKel& w = f.start(QDate(2000, 6, 15));
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    OpenDateView(w);
+    ClickField(w, field);
+    DatePair expected = w.dates;
+    ApplyFieldValue(expected, field, value);
+
+    Key(Qt::Key(key));
+    QCOMPARE(w.editor->nscroll->value(), value);
+    QCOMPARE(FieldValue(w.dates, field), value);
+    QCOMPARE(w.editor->nlabel[field - 1]->text(), label);
+    QCOMPARE(w.dates.birth, expected.birth);
+    QCOMPARE(w.dates.start, expected.start);
+    CheckLabels(w);
+    CheckSelection(w, field);
+}
+
+void TestViews::mouseOnTheBarChangesTheField_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("value");
+
+    // Birth June 15, 1960; start June 15, 2000.
+    QTest::newRow("birth year: right arrow, one year on") << 3 << int(QStyle::SC_ScrollBarAddLine) << 1961;
+    QTest::newRow("birth year: left arrow, one year back") << 3 << int(QStyle::SC_ScrollBarSubLine) << 1959;
+    QTest::newRow("birth year: trough right of the slider, ten years on") << 3 << int(QStyle::SC_ScrollBarAddPage)
+                                                                           << 1970;
+    QTest::newRow("birth year: trough left of the slider, ten years back") << 3 << int(QStyle::SC_ScrollBarSubPage)
+                                                                            << 1950;
+    QTest::newRow("birth day: trough right, five days on") << 2 << int(QStyle::SC_ScrollBarAddPage) << 20;
+    QTest::newRow("start month: left arrow") << 4 << int(QStyle::SC_ScrollBarSubLine) << 5;
+}
+
+void TestViews::mouseOnTheBarChangesTheField()
+{
+    QFETCH(int, field);
+    QFETCH(int, part);
+    QFETCH(int, value);
+
+    KelFixture f(Ini(Date(6, 15, 1960)));
+    FrmKel& w = f.start(QDate(2000, 6, 15));
+    OpenDateView(w);
+    ClickField(w, field);
+    QScrollBar* bar = w.editor->nscroll;
+    const QRect r = BarPart(bar, QStyle::SubControl(part));
+    QVERIFY2(!r.isEmpty(), "no such part on the bar");
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(FieldValue(w.dates, field), value);
+    CheckLabels(w);
+
+    // The mouse confirms too.
+    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.windowTitle(), Caption(w.dates.birth, w.dates.start));
+    QCOMPARE(FieldValue(w.dates, field), value);
+}
+
+void TestViews::barRangePerField_data()
+{
+    QTest::addColumn<CalendarDate>("birth");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("smallStep");
+    QTest::addColumn<int>("largeStep");
+    QTest::addColumn<int>("value");
+
+    const QDate today(2026, 12, 22);
+    QTest::newRow("birth month: 1..12, steps 1 and 1") << Date(3, 15, 1960) << today << 1 << 1 << 12 << 1 << 1 << 3;
+    QTest::newRow("birth day in January: 1..31, steps 1 and 5") << Date(1, 10, 1960) << today << 2 << 1 << 31 << 1
+                                                                << 5 << 10;
+    QTest::newRow("birth day in April: 1..30") << Date(4, 10, 1960) << today << 2 << 1 << 30 << 1 << 5 << 10;
+    QTest::newRow("birth day in February 1960: 1..29") << Date(2, 10, 1960) << today << 2 << 1 << 29 << 1 << 5 << 10;
+    QTest::newRow("birth day in February 2000, leap by 400: 1..29") << Date(2, 10, 2000) << today << 2 << 1 << 29
+                                                                    << 1 << 5 << 10;
+    QTest::newRow("birth day in February 1900, common by 100: 1..28") << Date(2, 10, 1900) << today << 2 << 1 << 28
+                                                                      << 1 << 5 << 10;
+    QTest::newRow("birth year: 1600..2200, steps 1 and 10") << Date(3, 15, 1960) << today << 3 << 1600 << 2200 << 1
+                                                            << 10 << 1960;
+    QTest::newRow("start month") << Date(3, 15, 1960) << today << 4 << 1 << 12 << 1 << 1 << 12;
+    QTest::newRow("start day in December: 1..31") << Date(3, 15, 1960) << today << 5 << 1 << 31 << 1 << 5 << 22;
+    QTest::newRow("start day in February 2100, common: 1..28") << Date(3, 15, 1960) << QDate(2100, 2, 10) << 5 << 1
+                                                               << 28 << 1 << 5 << 10;
+    QTest::newRow("start year") << Date(3, 15, 1960) << today << 6 << 1600 << 2200 << 1 << 10 << 2026;
+}
+
+void TestViews::barRangePerField()
+{
+    QFETCH(CalendarDate, birth);
+    QFETCH(QDate, today);
+    QFETCH(int, field);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, smallStep);
+    QFETCH(int, largeStep);
+    QFETCH(int, value);
+
+    KelFixture f(Ini(birth));
+    FrmKel& w = f.start(today);
+    OpenDateView(w);
+    // Come from a field of another kind, so that the range really changes.
+    ClickField(w, field % 3 == 0 ? 1 : 3);
+    ClickField(w, field);
+    QScrollBar* bar = w.editor->nscroll;
+    QCOMPARE(bar->minimum(), minimum);
+    QCOMPARE(bar->maximum(), maximum);
+    QCOMPARE(bar->singleStep(), smallStep);
+    QCOMPARE(bar->pageStep(), largeStep);
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(FieldValue(w.dates, field), value);
+}
+
+void TestViews::monthAndYearChangesKeepTheDayValid_data()
+{
+    QTest::addColumn<CalendarDate>("birth");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<CalendarDate>("expected");  // the edited date afterwards
+    QTest::addColumn<int>("dayMaximum");         // the day bar's maximum then
+
+    const QDate today(2026, 12, 22);
+    QTest::newRow("Jan 31, 1960, month to Feb: day 29") << Date(1, 31, 1960) << today << 1
+                                                        << QList<int>{Qt::Key_Right} << Date(2, 29, 1960) << 29;
+    QTest::newRow("Jan 31, 1960, month on to Mar: day stays 29")
+        << Date(1, 31, 1960) << today << 1 << QList<int>{Qt::Key_Right, Qt::Key_Right} << Date(3, 29, 1960) << 31;
+    QTest::newRow("Jan 31, 1961, month to Feb: day 28") << Date(1, 31, 1961) << today << 1
+                                                        << QList<int>{Qt::Key_Right} << Date(2, 28, 1961) << 28;
+    QTest::newRow("start Mar 31, 1999, month to Apr: day 30")
+        << Date(3, 15, 1960) << QDate(1999, 3, 31) << 4 << QList<int>{Qt::Key_Right} << Date(4, 30, 1999) << 30;
+    QTest::newRow("Feb 29, 2000, year to 2001: day stays 29") << Date(2, 29, 2000) << today << 3
+                                                              << QList<int>{Qt::Key_Right} << Date(2, 29, 2001) << 28;
+    QTest::newRow("Feb 29, 2000, year ten back: day stays 29") << Date(2, 29, 2000) << today << 3
+                                                               << QList<int>{Qt::Key_PageUp} << Date(2, 29, 1990)
+                                                               << 28;
+    QTest::newRow("Feb 29, 1960, year on four: still a leap day")
+        << Date(2, 29, 1960) << today << 3 << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}
+        << Date(2, 29, 1964) << 29;
+}
+
+void TestViews::monthAndYearChangesKeepTheDayValid()
+{
+    QFETCH(CalendarDate, birth);
+    QFETCH(QDate, today);
+    QFETCH(int, field);
+    QFETCH(QList<int>, keys);
+    QFETCH(CalendarDate, expected);
+    QFETCH(int, dayMaximum);
+
+    KelFixture f(Ini(birth));
+    FrmKel& w = f.start(today);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    OpenDateView(w);
+    ClickField(w, field);
+    for (int k : keys) Key(Qt::Key(k));
+    const CalendarDate& edited = field <= 3 ? w.dates.birth : w.dates.start;
+    QCOMPARE(edited, expected);
+    CheckLabels(w);
+
+    // The day field's bar follows the month and year; selecting it leaves
+    // the day as it is, even a Feb 29 in a common year.
+    const int dayField = field <= 3 ? 2 : 5;
+    ClickField(w, dayField);
+    QCOMPARE(w.editor->nscroll->maximum(), dayMaximum);
+    Key(Qt::Key_Tab);
+    QCOMPARE(edited, expected);
+    CheckLabels(w);
+}
+
+void TestViews::narrowingTheBarLeavesTheDatesAlone_data()
+{
+    QTest::addColumn<CalendarDate>("birth");
+    QTest::addColumn<QList<int>>("fields");  // clicked in this order
+
+    QTest::newRow("Jan 31, 1960: year field, then month field") << Date(1, 31, 1960) << QList<int>{3, 1};
+    QTest::newRow("Jan 31, 1960: year field, then day field") << Date(1, 31, 1960) << QList<int>{3, 2};
+    QTest::newRow("Jan 31, 1960: day field, then month field") << Date(1, 31, 1960) << QList<int>{2, 1};
+    QTest::newRow("Apr 30, 1960: start year, then birth month and day") << Date(4, 30, 1960)
+                                                                       << QList<int>{6, 1, 2, 3};
+    QTest::newRow("Feb 29, 1960: every field in turn") << Date(2, 29, 1960) << QList<int>{1, 2, 3, 4, 5, 6, 3, 2, 1};
+}
+
+void TestViews::narrowingTheBarLeavesTheDatesAlone()
+{
+    QFETCH(CalendarDate, birth);
+    QFETCH(QList<int>, fields);
+
+    KelFixture f(Ini(birth));
+    FrmKel& w = f.start(QDate(2000, 6, 15));
+    OpenDateView(w);
+    const DatePair before = w.dates;
+    for (int field : fields) {
+        ClickField(w, field);
+        // The bar jumps from the old field's value through its new range to
+        // the new field's value; none of the values between reach the dates.
+        QCOMPARE(w.dates.birth, before.birth);
+        QCOMPARE(w.dates.start, before.start);
+        QCOMPARE(w.editor->nscroll->value(), FieldValue(before, field));
+        CheckLabels(w);
+        w.client->requestPaint();
+        QVERIFY(Painted(w));
+        QCOMPARE(w.dates.birth, before.birth);
+    }
+    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QCOMPARE(w.dates.birth, before.birth);
+    QCOMPARE(w.dates.start, before.start);
+}
+
+void TestViews::keyboardAloneChangesAndConfirms()
+{
+    KelFixture f;  // born March 15, 1960
+    FrmKel& w = f.start(QDate(2000, 6, 15));
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(Painted(w));
+    w.mnuViewChange->trigger();
+    QVERIFY(Painted(w));
+    QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
+
+    // Start month -> start day -> start year, five large steps back: 1950.
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Return);
+    CheckSelection(w, 6);
+    for (int i = 0; i < 5; ++i) Key(Qt::Key_PageUp);
+    QCOMPARE(w.dates.start, Date(6, 15, 1950));
+
+    // Alt+O is the view's OK: the start is before the birth.
+    Key(Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(w.editor->DateErrorShown);
+    QVERIFY(w.editor->cdate_ok->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.editor->cdate_ok);
+    // The box's OK by the keyboard, and the bar has the keys again.
+    Key(Qt::Key_Space);
+    QVERIFY(!w.editor->DateErrorShown);
+    QVERIFY(!w.editor->cdate_ok->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
+    CheckSelection(w, 6);
+
+    for (int i = 0; i < 5; ++i) Key(Qt::Key_PageDown);
+    Key(Qt::Key_Right);
+    QCOMPARE(w.dates.start, Date(6, 15, 2001));
+    // Back to the birth date: year, day, month.
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    CheckSelection(w, 3);
+    Key(Qt::Key_PageDown);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    QCOMPARE(w.dates.birth, Date(5, 16, 1970));
+    CheckLabels(w);
+
+    Key(Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(w.CurrentView, -1);
+    CheckIdleView(w);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane, Dates:  May 16, 1970 (Birth), June 15, 2001 (Start)"));
+}
+
+// ---------------------------------------------------------------- confirmation
+
+void TestViews::startBeforeBirthShowsTheErrorBox()
+{
+    // Born today: the start date is the birth date.
+    KelFixture f(Ini(Date(12, 22, 2026)));
+    FrmKel& w = f.start(QDate(2026, 12, 22));
+    OpenDateView(w);
+    const QString caption = w.windowTitle();
+    ClickField(w, 5);
+    Key(Qt::Key_Left);
+    QCOMPARE(w.dates.start, Date(12, 21, 2026));
+
+    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QCOMPARE(w.CurrentView, 1);
+    QVERIFY(w.editor->DateErrorShown);
+    QVERIFY(!w.editor->nscroll->isEnabled());
+    QVERIFY(!w.editor->new_done->isEnabled());
+    QVERIFY(w.editor->cdate_ok->isVisible());
+    QVERIFY(w.editor->cdate_ok->isEnabled());
+    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(w.recent.Count(), 0);
+    for (auto* l : w.editor->nlabel) QVERIFY(l->isVisible());
+
+    // The yellow box at column 55, row 8, 19 by 9 cells, with its shadow,
+    // its red border and four lines of blue text; the box's OK stands in it.
+    auto checkBox = [&w](const char* when) {
+        QVERIFY2(Pixel(w, 440, 200) == Palette(14), when);
+        QVERIFY2(Pixel(w, 575, 105) == Palette(14), when);
+        QVERIFY2(Pixel(w, 588, 150) == Palette(8), when);
+        QVERIFY2(Pixel(w, 500, 230) == Palette(8), when);
+        QVERIFY2(AnyPixel(w, QRectF(500, 97, 2, 2), [](const QColor& c) { return c == Palette(4); }), when);
+        QVERIFY2(AnyPixel(w, QRectF(431, 160, 2, 2), [](const QColor& c) { return c == Palette(4); }), when);
+        for (double row : {9.0, 10.0, 11.0, 12.5})
+            QVERIFY2(BlueTextOnRow(w, row), qPrintable(QStringLiteral("%1: no text on row %2").arg(when).arg(row)));
+        QVERIFY2(!BlueTextOnRow(w, 14), when);
+        // The date view stays drawn beside it.
+        QVERIFY2(Pixel(w, 245, 230) == Palette(1), when);
+    };
+    checkBox("after the confirmation");
+    QVERIFY(w.client->toWidget(QRectF(432, 98, 152, 126)).contains(w.editor->cdate_ok->geometry()));
+
+    // A repaint clears the surface and draws the view; the box comes again.
+    w.client->requestPaint();
+    QVERIFY(Painted(w));
+    checkBox("after a repaint");
+    QVERIFY(w.editor->DateErrorShown);
+    QVERIFY(!w.editor->nscroll->isEnabled());
+    QVERIFY(!w.editor->new_done->isEnabled());
+
+    // The box's OK: box erased with its shadow, bar and OK usable again.
+    QTest::mouseClick(w.editor->cdate_ok, Qt::LeftButton);
+    QVERIFY(!w.editor->DateErrorShown);
+    QVERIFY(!w.editor->cdate_ok->isVisible());
+    QVERIFY(w.editor->nscroll->isEnabled());
+    QVERIFY(w.editor->new_done->isEnabled());
+    QCOMPARE(w.CurrentView, 1);
+    QVERIFY(Painted(w));
+    auto checkErased = [&w](const char* when) {
+        for (QPointF p : {QPointF(440, 200), QPointF(575, 105), QPointF(588, 150), QPointF(500, 230)})
+            QVERIFY2(Pixel(w, p.x(), p.y()) == Palette(15), when);
+        QVERIFY2(!AnyPixel(w, QRectF(430, 96, 170, 160), [](const QColor& c) { return c != Palette(15); }), when);
+        QVERIFY2(Pixel(w, 245, 230) == Palette(1), when);
+    };
+    checkErased("after the box's OK");
+    w.client->requestPaint();
+    QVERIFY(Painted(w));
+    checkErased("after a repaint");
+    // The dates are as they were: the user corrects them now.
+    QCOMPARE(w.dates.start, Date(12, 21, 2026));
+    CheckSelection(w, 5);
+    Key(Qt::Key_Right);
+    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    CheckIdleView(w);
+    QCOMPARE(w.windowTitle(), Caption(Date(12, 22, 2026), Date(12, 22, 2026)));
+}
+
+void TestViews::labelsWhileTheBoxIsUpChangeNoDate()
+{
+    KelFixture f(Ini(Date(12, 22, 2026)));
+    FrmKel& w = f.start(QDate(2026, 12, 22));
+    OpenDateView(w);
+    ClickField(w, 6);
+    Key(Qt::Key_Left);
+    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QVERIFY(w.editor->DateErrorShown);
+    const DatePair before = w.dates;
+
+    for (int field : {1, 2, 3, 4, 5, 6, 2}) {
+        ClickField(w, field);
+        CheckSelection(w, field);
+        QVERIFY(!w.editor->nscroll->isEnabled());
+        QCOMPARE(w.dates.birth, before.birth);
+        QCOMPARE(w.dates.start, before.start);
+    }
+    // The bar takes no keys while it is disabled.
+    QTest::keyClick(w.editor->nscroll, Qt::Key_Right);
+    QCOMPARE(w.dates.birth, before.birth);
+    QVERIFY(w.editor->DateErrorShown);
+    QVERIFY(Pixel(w, 440, 200) == Palette(14));
+}
+
+void TestViews::errorBoxClosesByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier);
+}
+
+void TestViews::errorBoxClosesByKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    KelFixture f(Ini(Date(12, 22, 2026)));
+    FrmKel& w = f.start(QDate(2026, 12, 22));
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    OpenDateView(w);
+    Key(Qt::Key_Left);  // the start month back to November
+    Key(Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(w.editor->DateErrorShown);
+    QCOMPARE(QApplication::focusWidget(), w.editor->cdate_ok);
+
+    Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!w.editor->DateErrorShown);
+    QVERIFY(!w.editor->cdate_ok->isVisible());
+    QVERIFY(w.editor->new_done->isEnabled());
+    QCOMPARE(w.CurrentView, 1);
+    // The keys reach the bar again, and the view's OK confirms.
+    QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
+    Key(Qt::Key_Right);
+    QCOMPARE(w.dates.start, Date(12, 22, 2026));
+    Key(Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(w.CurrentView, -1);
+}
+
+void TestViews::confirmedDatesReachCaptionListAndFile_data()
+{
+    QTest::addColumn<CalendarDate>("birth");   // in kel.ini
+    QTest::addColumn<QList<int>>("edits");     // field, value, field, value...
+    QTest::addColumn<CalendarDate>("newBirth");
+    QTest::addColumn<CalendarDate>("newStart");
+
+    QTest::newRow("equal dates pass") << Date(12, 22, 2026) << QList<int>{} << Date(12, 22, 2026)
+                                      << Date(12, 22, 2026);
+    QTest::newRow("start one day after birth") << Date(12, 22, 2026) << QList<int>{2, 21} << Date(12, 21, 2026)
+                                               << Date(12, 22, 2026);
+    QTest::newRow("both dates changed") << Date(3, 15, 1960) << QList<int>{3, 1975, 1, 7, 2, 4, 6, 2000, 4, 2, 5, 29}
+                                        << Date(7, 4, 1975) << Date(2, 29, 2000);
+    QTest::newRow("unchanged birth date is filed too") << Date(3, 15, 1960) << QList<int>{} << Date(3, 15, 1960)
+                                                       << Date(12, 22, 2026);
+}
+
+void TestViews::confirmedDatesReachCaptionListAndFile()
+{
+    QFETCH(CalendarDate, birth);
+    QFETCH(QList<int>, edits);
+    QFETCH(CalendarDate, newBirth);
+    QFETCH(CalendarDate, newStart);
+
+    KelFixture f(Ini(birth));
+    FrmKel& w = f.start(QDate(2026, 12, 22));
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    OpenDateView(w);
+    for (int i = 0; i + 1 < edits.size(); i += 2) {
+        ClickField(w, edits[i]);
+        KeyTo(w, edits[i + 1]);
+    }
+    QCOMPARE(w.dates.birth, newBirth);
+    QCOMPARE(w.dates.start, newStart);
+    const int lastField = w.editor->CurrentField;
+
+    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QVERIFY(!w.editor->DateErrorShown);
+    CheckIdleView(w);
+    QCOMPARE(LabelColour(w, lastField), Palette(1));
+    QCOMPARE(w.windowTitle(), Caption(newBirth, newStart));
+    QCOMPARE(w.recent.Count(), 1);
+    QCOMPARE(w.recent.Entry(0).date, newBirth);
+    QVERIFY(w.mnuFileRecent[0]->isVisible());
+    QCOMPARE(w.mnuFileRecent[0]->text(), QStringLiteral("&1 ") + Text(newBirth));
+    QVERIFY(Painted(w));
+    CheckProbes(w, {{"date panel erased", 245, 230, Palette(15)}});
+
+    w.ShowView(6);
+    QVERIFY(w.exited());
+    const QByteArray line = QByteArray::number(newBirth.month) + ',' + QByteArray::number(newBirth.day) + ',' +
+                            QByteArray::number(newBirth.year) + "\r\n";
+    QCOMPARE(f.readFile("kel.ini"), line + line + "0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+}
+
+// ---------------------------------------------------------------- help
+
+void TestViews::helpOpensTheContents_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("Help > Contents") << 0;
+    QTest::newRow("F1 in the idle view") << 1;
+    QTest::newRow("the help button") << 2;
+    QTest::newRow("F1 in the idle view after a view was up") << 3;
+}
+
+void TestViews::helpOpensTheContents()
+{
+    QFETCH(int, way);
+    KelFixture f;
+    FrmKel& w = f.start();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    if (way == 3) {
+        w.mnuViewBio->trigger();
+        QVERIFY(Painted(w));
+        QTest::mouseClick(w.instruct_done, Qt::LeftButton);
+        QVERIFY(Painted(w));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+    }
+    QVERIFY(!w.help());
+
+    auto open = [&w, way] {
+        switch (way) {
+        case 0: w.mnuHelpContents->trigger(); break;
+        case 2: QTest::mouseClick(w.cmdTool[3], Qt::LeftButton); break;
+        default: QTest::keyClick(&w, Qt::Key_F1); break;
+        }
+    };
+    open();
+    HelpWindow* help = w.help();
+    QVERIFY2(help, "no help window");
+    QVERIFY(help->isVisible());
+    QVERIFY(help->isWindow());
+    QCOMPARE(help->parentWidget(), &w);
+    QCOMPARE(help->browser()->document()->metaInformation(QTextDocument::DocumentTitle),
+             QStringLiteral("Kelvane Help"));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Changing the dates")));
+    // Help leaves the idle view as it was.
+    CheckIdleView(w);
+
+    // Asked again, the same window comes up.
+    help->hide();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    open();
+    QCOMPARE(w.help(), help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(w.findChildren<HelpWindow*>().size(), 1);
+}
+
+void TestViews::helpLinksStayInTheDocument()
+{
+    KelFixture f;
+    FrmKel& w = f.start();
+    w.ShowHelpContents();
+    QTextBrowser* browser = w.help()->browser();
+    QVERIFY(QTest::qWaitForWindowExposed(w.help()));
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+
+    // A link of the contents list moves to its section of the same document.
+    QTextCursor link = browser->document()->find(QStringLiteral("Using the keyboard"));
+    QVERIFY(!link.isNull());
+    link.setPosition(link.selectionStart() + 3);
+    const QPoint at = browser->cursorRect(link).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
+    QCOMPARE(browser->document()->metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Kelvane Help"));
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Changing the dates")));
+}
+
+void TestViews::unusableHelpFileIsExplained_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing") << 0 << "does not exist";
+    QTest::newRow("empty") << 1 << "is empty";
+    QTest::newRow("a folder in its place") << 2 << "cannot be read";
+    QTest::newRow("binary, not a document") << 3 << "not a help document";
+}
+
+void TestViews::unusableHelpFileIsExplained()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, why);
+    KelFixture f;
+    const QByteArray good = f.readFile("kel.hlp");
+    QVERIFY(QFile::remove(f.path("kel.hlp")));
+    switch (kind) {
+    case 1: f.writeFile("kel.hlp", QByteArray()); break;
+    case 2: QVERIFY(QDir(f.programDir()).mkdir(QStringLiteral("kel.hlp"))); break;
+    case 3: f.writeFile("kel.hlp", QByteArray("?_\x03\x00\x15\x01\x00\x00\xff\xff\xff\xff", 12)); break;
+    default: break;
+    }
+    FrmKel& w = f.start();
+    w.mnuHelpContents->trigger();
+    HelpWindow* help = w.help();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    const QString text = help->browser()->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("kel.hlp")), qPrintable(text));
+    QVERIFY2(text.contains(why), qPrintable(text));
+    // The program goes on.
+    CheckIdleView(w);
+    w.mnuViewBio->trigger();
+    QCOMPARE(w.CurrentView, 0);
+
+    // With the file back, help shows it: no stale message.
+    if (kind == 2) QVERIFY(QDir(f.programDir()).rmdir(QStringLiteral("kel.hlp")));
+    f.writeFile("kel.hlp", good);
+    w.ShowHelpContents();
+    QCOMPARE(help->browser()->document()->metaInformation(QTextDocument::DocumentTitle),
+             QStringLiteral("Kelvane Help"));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Changing the dates")));
+}
+
+// ---------------------------------------------------------------- exit
+
+void TestViews::exitWritesTheSettingsFromEveryView_data()
+{
+    QTest::addColumn<int>("view");  // -1 idle, 0 information, 1 dates, 2 plot, 3 dates with the error box
+    QTest::addColumn<bool>("byClosing");
+    const char* names[] = {"idle view", "information view", "date view", "plot view", "date-error box"};
+    for (int v = -1; v <= 3; ++v) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, Exit").arg(QLatin1String(names[v + 1])))) << v << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, window closed").arg(QLatin1String(names[v + 1])))) << v << true;
+    }
+}
+
+void TestViews::exitWritesTheSettingsFromEveryView()
+{
+    QFETCH(int, view);
+    QFETCH(bool, byClosing);
+    KelFixture f;  // born March 15, 1960
+    FrmKel& w = f.start(QDate(2026, 12, 22));
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    CalendarDate birth = Date(3, 15, 1960);
+    switch (view) {
+    case 0: w.mnuViewBio->trigger(); break;
+    case 2: w.mnuViewPlot->trigger(); break;
+    case 1:
+    case 3:
+        // The birth date as edited, not yet confirmed, is the one kept.
+        w.mnuViewChange->trigger();
+        ClickField(w, 3);
+        KeyTo(w, view == 1 ? 1961 : 2030);
+        birth = Date(3, 15, view == 1 ? 1961 : 2030);
+        if (view == 3) {
+            QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+            QVERIFY(w.editor->DateErrorShown);
+        }
+        break;
+    default: break;
+    }
+    QVERIFY(Painted(w));
+    f.writeFile("kel.ini", "garbage that exit must replace whole");
+
+    if (byClosing)
+        QVERIFY(w.close());
+    else
+        w.ShowView(6);
+    QVERIFY(w.exited());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(f.readFile("kel.ini"), Ini(birth));
+    QVERIFY(f.messages.empty());
+}
+
+QTEST_MAIN(TestViews)
+#include "tst_views.moc"
