@@ -74,13 +74,13 @@ QPen Pen(int colour, double width)
 
 // A sine curve from left to right that starts on the axis rising, as every
 // cycle does on the day of birth. `cycles` is how many full turns it makes
-// between left and right. Points are taken every quarter of a device pixel,
+// between left and right. Points are taken every device pixel,
 // so the curve is as smooth as the resolution allows.
 void DrawWave(QPainter& p, double left, double right, double axisY, double amplitude,
               double cycles, int colour, double penWidth, double scale)
 {
     QPolygonF curve;
-    const double step = 0.25 / scale;
+    const double step = 1.0 / scale;
     const double span = right - left;
     for (double x = left; x < right + step / 2; x += step) {
         const double t = std::min(x, right) - left;

@@ -1,0 +1,164 @@
+// The chart on the Qt surface, without widgets: a surface image of the plot
+// view's client-area size, the QtCanvas on it at the window's base font, and
+// controls that only keep what they are given. Each iteration ends with the
+// canvas flushed, as every handler of the window does before the picture is
+// shown.
+#include "benchmarks.h"
+#include "benchsupport.h"
+
+#include "model/cycles.h"
+#include "plot/chart.h"
+#include "plot/viewlayouts.h"
+#include "window/qtcanvas.h"
+
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+namespace kel::bench {
+
+namespace {
+
+class KeptControls : public PlotControls {
+public:
+    void setDayBar(int position) override { day_ = position; }
+    int dayBar() const override { return day_; }
+    void setLifeBar(int position) override { life_ = position; }
+    void setDayPanel(int item, const std::string& text) override { panel_[item] = text; }
+
+private:
+    int day_ = 1;
+    int life_ = 0;
+    std::string panel_[5];
+};
+
+// The plot view as the paint handler leaves it: frame, legend, panel and chart.
+struct ChartSurface {
+    explicit ChartSurface(QSize size) : image(size, QImage::Format_RGB32), chart(state, canvas, controls)
+    {
+        image.fill(QColor(255, 255, 224));
+        canvas.setTarget(&image, 96, 1);
+        canvas.setFontFamily(QStringLiteral("Arial"));
+        baseFont = BaseFontSizeFor(size.width());
+        canvas.setFontSize(baseFont);
+        canvas.setBackground({255, 255, 224});
+        birth = DateToDayNumber(BenchBirth);
+        chart.Enter(birth, QuietStretchStart(birth, 400));
+        canvas.clear();
+        PaintPlotFrame(canvas, BenchBirth, baseFont);
+        chart.DrawChart();
+        canvas.flush();
+    }
+
+    QImage image;
+    QtCanvas canvas;
+    PlotState state;
+    KeptControls controls;
+    Chart chart;
+    DayNumber birth = 0;
+    double baseFont = 9;
+};
+
+void FillPlotArea(benchmark::State& st, QSize size)
+{
+    ChartSurface s(size);
+    for (auto _ : st) {
+        s.canvas.fillRect(37, 49, 467, 327, PaletteColour(15));
+        s.canvas.flush();
+    }
+}
+
+void DrawChart(benchmark::State& st, QSize size)
+{
+    ChartSurface s(size);
+    for (auto _ : st) {
+        s.chart.DrawChart();
+        s.canvas.flush();
+    }
+}
+
+// One move of the current day inside the window, as the day bar's arrow makes
+// it; the day walks to the window's edge and back, never leaving it.
+void MarkerStep(benchmark::State& st, QSize size)
+{
+    ChartSurface s(size);
+    int direction = +1;
+    for (auto _ : st) {
+        const int row = s.state.CurrentDay - s.state.WindowStart + 1;
+        if (row + direction > 51 || row + direction < 1) direction = -direction;
+        s.chart.EraseMarker();
+        s.state.CurrentDay += direction;
+        s.chart.ShowDayInfo();
+        s.canvas.flush();
+    }
+}
+
+// One jump of the window by 50 days, as the day bar leaving the window or the
+// life bar's arrow makes it; forward and back, so the dates stay put.
+void WindowJump(benchmark::State& st, QSize size)
+{
+    ChartSurface s(size);
+    int direction = +1;
+    for (auto _ : st) {
+        s.chart.ClearLabelStrip();
+        s.state.WindowStart += 50 * direction;
+        s.state.CurrentDay = s.state.WindowStart;
+        direction = -direction;
+        s.chart.DrawChart();
+        s.canvas.flush();
+    }
+}
+
+void CycleTableFill(benchmark::State& st)
+{
+    CycleTable table;
+    const DayNumber birth = DateToDayNumber(BenchBirth);
+    DayNumber start = birth + 10000;
+    for (auto _ : st) {
+        FillCycleTable(table, start, birth);
+        benchmark::DoNotOptimize(table);
+        start += 50;
+        if (start > birth + 30000) start = birth + 10000;
+    }
+}
+
+// The table's arithmetic alone: a sine and a cosine for each of its 159 cells.
+void CycleTableTrig(benchmark::State& st)
+{
+    double sum = 0;
+    int first = 10000;
+    for (auto _ : st) {
+        for (int c = 1; c <= CycleCount; ++c)
+            for (int k = 0; k < CycleTableRows; ++k) {
+                const double a = 2 * CyclePi * (first + k) / CyclePeriod[c];
+                sum += std::sin(a) + std::cos(a);
+            }
+        benchmark::DoNotOptimize(sum);
+        first += 50;
+        if (first > 30000) first = 10000;
+    }
+}
+
+}  // namespace
+
+void RegisterChartBenchmarks()
+{
+    for (const ScreenSize& s : Screens) {
+        const QSize size = ClientSizeFor(s.screen);
+        const std::string tail = std::string("/") + s.name;
+        benchmark::RegisterBenchmark(("chart/floor:fill-plot-area" + tail).c_str(), FillPlotArea, size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("chart/DrawChart" + tail).c_str(), DrawChart, size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("chart/marker-step" + tail).c_str(), MarkerStep, size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("chart/window-jump" + tail).c_str(), WindowJump, size)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("model/FillCycleTable", CycleTableFill)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("model/floor:159-sin-cos", CycleTableTrig)->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace kel::bench

@@ -1,0 +1,84 @@
+// The parts of start-up that run inside the process, with the application,
+// the libraries and the font database already up: the window's constructor
+// (start-up's load steps, the controls, the pictures) beside the construction
+// of a window with the same menu bar; and the pictures start-up draws for the
+// window icon and the toolbar on their own.
+//
+// Showing and the first paint are left to the whole-process comparison
+// (bench/startup): in a process that makes window after window, the
+// allocator hands back the pages of the last window's big images, so the
+// first touch of the surface and the backing store that a real start pays
+// would be measured for one side only.
+#include "benchmarks.h"
+#include "benchsupport.h"
+#include "menubar.h"
+
+#include "window/artwork.h"
+#include "window/clientarea.h"
+#include "window/frmkel.h"
+#include "window/messages.h"
+
+#include <QMenuBar>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace kel::bench {
+
+namespace {
+
+void WindowConstructor(benchmark::State& st)
+{
+    QTemporaryDir dir;
+    FillProgramDir(dir, ShippedDataDir(), BenchBirth);
+    SetMessageHandler([](const Message&) { return MessageAnswer::Ok; });
+    StartupOptions o;
+    o.programDir = dir.path();
+    o.userConfigDir = dir.path() + QStringLiteral("/user");
+    o.today = QDate(2026, 12, 22);
+    o.quitOnExit = false;
+    for (auto _ : st) {
+        FrmKel window(o);
+        benchmark::DoNotOptimize(window.client);
+    }
+    SetMessageHandler({});
+}
+
+void MenusWindowConstructor(benchmark::State& st)
+{
+    for (auto _ : st) {
+        QMainWindow window;
+        AddProgramMenus(window);
+        PlaceAsProgram(window);
+        benchmark::DoNotOptimize(window.menuBar());
+    }
+}
+
+void WindowIconPictures(benchmark::State& st)
+{
+    for (auto _ : st) benchmark::DoNotOptimize(WindowIcon());
+}
+
+// What the toolbar's construction draws: the four icons and the information
+// button's two pictures that get the "i" laid over them.
+void ToolbarPictures(benchmark::State& st)
+{
+    for (auto _ : st) {
+        for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(ToolIcon(i));
+        benchmark::DoNotOptimize(ToolPicture(2, 1));
+        benchmark::DoNotOptimize(ToolPicture(2, 2));
+    }
+}
+
+}  // namespace
+
+void RegisterStartupBenchmarks()
+{
+    benchmark::RegisterBenchmark("startup/FrmKel-constructor", WindowConstructor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startup/floor:menus-window-constructor", MenusWindowConstructor)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startup/WindowIcon", WindowIconPictures)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startup/toolbar-pictures", ToolbarPictures)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace kel::bench

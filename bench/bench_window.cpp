@@ -1,0 +1,194 @@
+// The real main window on the headless screen: the whole paint handler of
+// each view, and the plot view's two arrows followed through to the picture.
+//
+// A paint is served the way Qt serves an expose: ClientArea::requestPaint()
+// marks the paint request, QWidget::repaint() runs the paint event at once,
+// which runs the paint handler on the surface, blits the surface into the
+// window's backing store, paints the visible child controls and flushes the
+// backing store to the platform. The floor is the same repaint without the
+// request: the blit, the controls and the flush, no drawing.
+//
+// The window is the one start-up makes on the process's screen (kel_bench
+// --kel_screen=WxH): 90 % of it, with the base font and control fonts that
+// size gives. bench/run runs the group once per screen.
+#include "benchmarks.h"
+#include "benchsupport.h"
+
+#include "window/clientarea.h"
+#include "window/frmkel.h"
+#include "window/messages.h"
+#include "window/plotview.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace kel::bench {
+
+namespace {
+
+enum class View { Idle, Information, Date, Plot };
+
+const char* ViewName(View v)
+{
+    switch (v) {
+    case View::Idle: return "idle";
+    case View::Information: return "information";
+    case View::Date: return "date";
+    case View::Plot: return "plot";
+    }
+    return "";
+}
+
+void Settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+class BenchWindow {
+public:
+    explicit BenchWindow(View view) : view_(view)
+    {
+        FillProgramDir(dir_, ShippedDataDir(), BenchBirth);
+        SetMessageHandler([](const Message&) { return MessageAnswer::Ok; });
+        const DayNumber birth = DateToDayNumber(BenchBirth);
+        const CalendarDate start = DayNumberToDate(QuietStretchStart(birth, 400));
+        StartupOptions o;
+        o.programDir = dir_.path();
+        o.userConfigDir = dir_.path() + QStringLiteral("/user");
+        o.today = QDate(start.year, start.month, start.day);
+        o.programDirWritable = true;
+        o.quitOnExit = false;
+        window = std::make_unique<FrmKel>(o);
+        window->client->installEventFilter(&counter);
+        window->show();
+        Settle(150);
+        switch (view) {
+        case View::Idle: break;
+        case View::Information: window->ShowView(4); break;
+        case View::Date: window->ShowView(2); break;
+        case View::Plot: window->ShowView(3); break;
+        }
+        Settle(150);
+    }
+    ~BenchWindow()
+    {
+        window.reset();
+        SetMessageHandler({});
+    }
+
+    View view() const { return view_; }
+
+    // Runs the events until the client area has been painted since `before`;
+    // the step's picture is then in the window.
+    void waitForPaint(int before)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (counter.paints == before && t.elapsed() < 2000) QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<FrmKel> window;
+    PaintCounter counter;
+
+private:
+    QTemporaryDir dir_;
+    View view_;
+};
+
+// One window at a time: made when a benchmark asks for another view,
+// kept across the trial runs Google Benchmark makes of one benchmark.
+std::unique_ptr<BenchWindow> current;
+
+BenchWindow& WindowFor(View view)
+{
+    if (!current || current->view() != view) {
+        current.reset();
+        current = std::make_unique<BenchWindow>(view);
+    }
+    return *current;
+}
+
+void PaintView(benchmark::State& st, View view, bool request)
+{
+    BenchWindow& w = WindowFor(view);
+    ClientArea* client = w.window->client;
+    const QSize drawn = client->size();
+    for (auto _ : st) {
+        if (request) client->requestPaint();
+        client->repaint();
+    }
+    st.counters["client_w"] = drawn.width();
+    st.counters["client_h"] = drawn.height();
+}
+
+// A click on the day bar's arrow, through the bar's handler to the picture in
+// the window; the day walks to the window's edge and back, never leaving it.
+void ArrowStep(benchmark::State& st)
+{
+    BenchWindow& w = WindowFor(View::Plot);
+    QScrollBar* bar = w.window->plot->day_scroll;
+    int direction = +1;
+    for (auto _ : st) {
+        const int before = w.counter.paints;
+        if (bar->value() + direction > 51 || bar->value() + direction < 1) direction = -direction;
+        bar->triggerAction(direction > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+        w.waitForPaint(before);
+    }
+}
+
+// A click on the life bar's arrow: the window jumps by 50 days and the chart is
+// drawn anew; forward and back.
+void LifeArrowStep(benchmark::State& st)
+{
+    BenchWindow& w = WindowFor(View::Plot);
+    QScrollBar* bar = w.window->plot->year_scroll;
+    bool back = false;
+    for (auto _ : st) {
+        const int before = w.counter.paints;
+        bar->triggerAction(back ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+        back = !back;
+        w.waitForPaint(before);
+    }
+}
+
+}  // namespace
+
+void ReleaseWindowBenchmarks() { current.reset(); }
+
+void RegisterWindowBenchmarks(const char* screenName)
+{
+    const std::string tail = std::string("/") + screenName;
+    for (View v : {View::Idle, View::Information, View::Date, View::Plot}) {
+        const std::string view = ViewName(v);
+        benchmark::RegisterBenchmark(("window/floor:blit-" + view + tail).c_str(), PaintView, v, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("window/paint-" + view + tail).c_str(), PaintView, v, true)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark(("window/day-arrow-step" + tail).c_str(), ArrowStep)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("window/life-arrow-step" + tail).c_str(), LifeArrowStep)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace kel::bench

@@ -1,0 +1,118 @@
+#include "benchsupport.h"
+
+#include "model/cycles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace kel::bench {
+
+QSize ClientSizeFor(QSize screen)
+{
+    return {static_cast<int>(std::lround(0.9 * screen.width())), static_cast<int>(std::lround(0.9 * screen.height()))};
+}
+
+double BaseFontSizeFor(int windowWidth, double logicalDpi)
+{
+    const double widthTwips = windowWidth * 1440.0 / logicalDpi;
+    return 0.1 * widthTwips / 80;
+}
+
+bool UseHeadlessScreen(QSize screen)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return false;
+    // Kept until the process ends: the platform plugin reads it when the
+    // application object is made.
+    static std::unique_ptr<QTemporaryFile> config;
+    config = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/kel-bench-screen-XXXXXX.json"));
+    if (!config->open()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return true;
+    }
+    config->write(QStringLiteral(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false,
+"screens": [{"name": "bench", "x": 0, "y": 0, "width": %1, "height": %2,
+"logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                      .arg(screen.width())
+                      .arg(screen.height())
+                      .toUtf8());
+    config->flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config->fileName()));
+    return true;
+}
+
+bool TakeScreenArgument(int& argc, char** argv, QString* name)
+{
+    static const QRegularExpression size(QStringLiteral("^([1-9][0-9]{2,4})x([1-9][0-9]{2,4})$"));
+    int kept = 1;
+    bool ok = true;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (!arg.startsWith(QLatin1String("--kel_screen="))) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        const QString value = arg.mid(13);
+        if (size.match(value).hasMatch()) {
+            *name = value;
+        } else {
+            std::fprintf(stderr, "kel_bench: --kel_screen wants WxH (such as 1920x1080), not \"%s\"\n",
+                         qPrintable(value));
+            ok = false;
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return ok;
+}
+
+QString ShippedDataDir()
+{
+    const QString env = qEnvironmentVariable("KEL_DATA_DIR");
+    if (!env.isEmpty()) return env;
+    return QCoreApplication::applicationDirPath();
+}
+
+bool FillProgramDir(const QTemporaryDir& dir, const QString& dataDir, const CalendarDate& birth)
+{
+    if (!dir.isValid()) return false;
+    const QDir src(dataDir);
+    for (const char* name : {"info.txt", "info.prt", "kel.hlp"}) {
+        const QString from = src.filePath(QLatin1String(name));
+        if (QFileInfo::exists(from)) QFile::copy(from, dir.filePath(QLatin1String(name)));
+    }
+    QFile ini(dir.filePath(QStringLiteral("kel.ini")));
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QByteArray first = QByteArray::number(birth.month) + ',' + QByteArray::number(birth.day) + ',' +
+                             QByteArray::number(birth.year) + "\r\n";
+    ini.write(first + "0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+    return true;
+}
+
+DayNumber QuietStretchStart(DayNumber birth, int minDays)
+{
+    auto triple = [](int t) {
+        int v[4] = {};
+        for (int c = 1; c <= CycleCount; ++c) v[c] = RoundCycleValue(CycleValue(CyclePeriod[c], t));
+        return (v[1] >= 16 && v[2] >= 16 && v[3] >= 16) || (v[1] <= -16 && v[2] <= -16 && v[3] <= -16) ||
+               (std::abs(v[1]) <= 4 && std::abs(v[2]) <= 4 && std::abs(v[3]) <= 4);
+    };
+    int last = 0;
+    for (int t = 1; birth + t + minDays < LastDayNumber; ++t) {
+        if (!triple(t)) continue;
+        if (t - last > minDays) return birth + last + 1;
+        last = t;
+    }
+    return birth + 1;
+}
+
+}  // namespace kel::bench

@@ -1,0 +1,86 @@
+#include "firstpaint.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+namespace kel::bench {
+
+namespace {
+
+long long MonotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// One "VmXXX:   1234 kB" figure of /proc/self/status, or -1.
+long long StatusKb(const QByteArray& status, const char* key)
+{
+    const int at = status.indexOf(key);
+    if (at < 0) return -1;
+    int i = at + static_cast<int>(qstrlen(key));
+    while (i < status.size() && (status[i] == ' ' || status[i] == '\t')) ++i;
+    long long v = 0;
+    bool any = false;
+    while (i < status.size() && status[i] >= '0' && status[i] <= '9') {
+        v = v * 10 + (status[i] - '0');
+        ++i;
+        any = true;
+    }
+    return any ? v : -1;
+}
+
+class FirstPaintFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Queued, so that the paint itself, the rest of the window's
+            // frame and its flush to the platform all finish first.
+            QTimer::singleShot(0, qApp, [] {
+                const QByteArray line = FirstPaintReport();
+                std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
+
+}  // namespace
+
+QByteArray FirstPaintReport()
+{
+    const long long now = MonotonicNs();
+    const QByteArray spawn = qgetenv("KEL_SPAWN_NS");
+    bool ok = false;
+    const long long since = spawn.toLongLong(&ok);
+    QFile f(QStringLiteral("/proc/self/status"));
+    const QByteArray status = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return "first-paint ns=" + QByteArray::number(ok ? now - since : -1) +
+           " rss_kb=" + QByteArray::number(StatusKb(status, "VmRSS:")) +
+           " hwm_kb=" + QByteArray::number(StatusKb(status, "VmHWM:")) + "\n";
+}
+
+void QuitAfterFirstPaint(QWidget* watched)
+{
+    watched->installEventFilter(new FirstPaintFilter(watched));
+}
+
+}  // namespace kel::bench

@@ -1,0 +1,19 @@
+// The second floor of the start-up comparison: a main window with the
+// program's menu bar and nothing else, at the program's size, quitting after
+// its first paint.
+#include "firstpaint.h"
+#include "menubar.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    kel::bench::AddProgramMenus(window);
+    kel::bench::PlaceAsProgram(window);
+    kel::bench::QuitAfterFirstPaint(&window);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,186 @@
+// The real main window, measured as a whole process.
+//
+//   kel_startup_harness                  starts as the program does (main.cpp)
+//                                        and quits right after its first paint
+//   kel_startup_harness --search-pace S  runs the triple search in the plot
+//                                        view for S seconds and reports its pace
+//   kel_startup_harness --arrow-pace S   holds the mouse on the day bar's right
+//                                        arrow for S seconds, the same figures
+//
+// The two walks use a headless 3840x2160 screen unless a platform is chosen,
+// a scratch program folder and a start day from which no triple day comes for
+// far longer than the run, so the search steps the whole time.
+#include "benchsupport.h"
+#include "firstpaint.h"
+
+#include "window/clientarea.h"
+#include "window/frmkel.h"
+#include "window/plotview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+int StartUp(int argc, char* argv[])
+{
+    // As main.cpp, plus the ending the floors share.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvane"));
+    QApplication::setOrganizationName(QStringLiteral("Kelvane"));
+    kel::FrmKel window;
+    kel::bench::QuitAfterFirstPaint(window.client);
+    window.show();
+    return app.exec();
+}
+
+// Times the client area's paints, so that the delay from a step to the
+// picture on the screen can be told.
+class PaintClock : public QObject {
+public:
+    PaintClock(const QElapsedTimer& clock, std::vector<qint64>& paints) : clock_(clock), paints_(paints) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) paints_.push_back(clock_.nsecsElapsed());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer& clock_;
+    std::vector<qint64>& paints_;
+};
+
+double Median(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A walk of the current day through the plot view at 3840x2160, timed: the
+// triple search (its own timer), or a held press on the day bar's right
+// arrow (the scroll bar's auto-repeat). Prints one line of figures.
+enum class Walk { Search, Arrow };
+
+int Pace(int argc, char* argv[], Walk walk, double seconds)
+{
+    kel::bench::UseHeadlessScreen({3840, 2160});
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvane"));
+    QApplication::setOrganizationName(QStringLiteral("Kelvane"));
+
+    QTemporaryDir dir;
+    if (!kel::bench::FillProgramDir(dir, kel::bench::ShippedDataDir(), kel::bench::BenchBirth)) {
+        std::fprintf(stderr, "kel_startup_harness: cannot make a scratch program folder\n");
+        return 1;
+    }
+    const kel::DayNumber birth = kel::DateToDayNumber(kel::bench::BenchBirth);
+    // Far more quiet days than the run can walk at 20 a second.
+    const int quietDays = static_cast<int>(seconds * 25) + 60;
+    const kel::CalendarDate start = kel::DayNumberToDate(kel::bench::QuietStretchStart(birth, quietDays));
+
+    kel::StartupOptions options;
+    options.programDir = dir.path();
+    options.userConfigDir = dir.path() + QStringLiteral("/user");
+    options.today = QDate(start.year, start.month, start.day);
+    options.programDirWritable = true;
+    options.quitOnExit = false;
+    kel::FrmKel window(options);
+    window.show();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    window.ShowView(3);
+    settle.restart();
+    while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    QScrollBar* bar = window.plot->day_scroll;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> steps, paints;
+    qint64 lastChange = -1;
+    // One step sets the day bar once, or three times when it leaves the
+    // window (the step, the redraw's own positions); they all fall within one
+    // tick, steps lie 50 ms apart.
+    QObject::connect(bar, &QScrollBar::valueChanged, &app, [&](int) {
+        const qint64 now = clock.nsecsElapsed();
+        if (lastChange < 0 || now - lastChange > 10'000'000) steps.push_back(now);
+        lastChange = now;
+    });
+    PaintClock paintClock(clock, paints);
+    window.client->installEventFilter(&paintClock);
+    const kel::DayNumber firstDay = window.plot->state.CurrentDay;
+
+    // The right arrow of a horizontal bar sits at its right end in every style.
+    const QPointF arrow(bar->width() - 3, bar->height() / 2.0);
+    auto mouse = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, arrow, bar->mapToGlobal(arrow), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &e);
+    };
+
+    clock.restart();
+    if (walk == Walk::Search)
+        window.plot->TripleSearch();
+    else
+        mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &app, [&] {
+        if (walk == Walk::Search)
+            window.plot->StopSearch();
+        else
+            mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+        QCoreApplication::quit();
+    });
+    app.exec();
+    const qint64 ran = clock.nsecsElapsed();
+    const kel::DayNumber lastDay = window.plot->state.CurrentDay;
+
+    // A held arrow steps once at the press and repeats only after a delay;
+    // its pace is that of the repeats.
+    const size_t from = walk == Walk::Arrow ? std::min<size_t>(1, steps.size()) : 0;
+    std::vector<double> gaps, lags;
+    for (size_t i = from + 1; i < steps.size(); ++i) gaps.push_back((steps[i] - steps[i - 1]) / 1e6);
+    for (size_t i = from; i < steps.size(); ++i) {
+        const auto p = std::lower_bound(paints.begin(), paints.end(), steps[i]);
+        if (p != paints.end()) lags.push_back((*p - steps[i]) / 1e6);
+    }
+    if (qEnvironmentVariableIsSet("KEL_PACE_DETAIL"))
+        for (size_t i = 0; i < gaps.size(); ++i) std::printf("gap %zu %.3f\n", i + 1, gaps[i]);
+    const size_t counted = steps.size() - from;
+    const double span = counted > 1 ? (steps.back() - steps[from]) / 1e9 : 0;
+    const QSize client = window.client->size();
+    std::printf("%s client=%dx%d seconds=%.3f steps=%zu days=%d steps_per_s=%.3f "
+                "gap_ms_median=%.3f gap_ms_min=%.3f gap_ms_max=%.3f paint_lag_ms_median=%.3f "
+                "paint_lag_ms_max=%.3f stopped_early=%d\n",
+                walk == Walk::Search ? "search-pace" : "arrow-pace", client.width(), client.height(), ran / 1e9,
+                counted, lastDay - firstDay, span > 0 ? (counted - 1) / span : 0.0, Median(gaps),
+                gaps.empty() ? 0.0 : *std::min_element(gaps.begin(), gaps.end()),
+                gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end()), Median(lags),
+                lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()),
+                walk == Walk::Search && window.plot->SearchState == -1 ? 1 : 0);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--search-pace") == 0) return Pace(argc, argv, Walk::Search, std::atof(argv[i + 1]));
+        if (std::strcmp(argv[i], "--arrow-pace") == 0) return Pace(argc, argv, Walk::Arrow, std::atof(argv[i + 1]));
+    }
+    return StartUp(argc, argv);
+}
