@@ -4,6 +4,7 @@
 #include "plot/triplesearch.h"
 #include "window/clientarea.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -34,7 +35,10 @@ PlotView::PlotView(ClientArea* area) : QObject(area), chart(state, area->canvas(
     plot_done[1] = new QPushButton(QStringLiteral("&OK"), area);
     day_scroll->setAccessibleName(QStringLiteral("Small change: the current day"));
     year_scroll->setAccessibleName(QStringLiteral("Large change: through the life"));
-    for (QScrollBar* b : {day_scroll, year_scroll}) b->setFocusPolicy(Qt::StrongFocus);
+    for (QScrollBar* b : {day_scroll, year_scroll}) {
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->installEventFilter(this);
+    }
     {
         const QSignalBlocker b1(day_scroll), b2(year_scroll);
         day_scroll->setRange(-1, 52);
@@ -91,10 +95,13 @@ void PlotView::Enter(DayNumber birthDay, DayNumber startDay)
     SearchState = 0;
     chart.Enter(birthDay, startDay);
     {
-        // The range is set before any drawing; a value forced into it here
-        // is replaced by the chart's own positions.
-        const QSignalBlocker block(year_scroll);
+        // The bars still stand where the last visit left them. Until the
+        // first paint draws the chart they must already stand on the start
+        // day, or a move that comes first is measured from a stale position.
+        const QSignalBlocker b1(day_scroll), b2(year_scroll);
         year_scroll->setRange(0, chart.LifeBarMaximum());
+        day_scroll->setValue(state.CurrentDay - state.WindowStart + 1);
+        year_scroll->setValue(state.CurrentDay - state.BirthDayNumber + 1);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{search, day_scroll, year_scroll, plot_done[1], plot_done[0]})
         w->show();
@@ -119,6 +126,23 @@ void PlotView::Leave()
                                                       year_scroll})
         w->hide();
     for (QLabel* l : plabel) l->hide();
+}
+
+bool PlotView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == day_scroll || watched == year_scroll)) {
+        // Qt inverts a scroll bar's keys so that PageUp pages back, and with
+        // them the arrows: Right would step towards the birth. The days run
+        // left to right on both bars, so the arrows step that way.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Right || key == Qt::Key_Left) {
+            static_cast<QScrollBar*>(watched)->triggerAction(key == Qt::Key_Right
+                                                                 ? QAbstractSlider::SliderSingleStepAdd
+                                                                 : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PlotView::setDayBar(int position) { day_scroll->setValue(position); }

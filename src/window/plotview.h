@@ -36,6 +36,8 @@ public:
     // Pause between the steps of a search, in milliseconds (more than 50
     // for the user; tests may shorten it).
     void setSearchPause(int ms) { searchPauseMs_ = ms; }
+    // Whether a pass of the search is still to come (the timer is armed).
+    bool searchPending() const { return searchTimer_.isActive(); }
 
     // PlotControls
     void setDayBar(int position) override;
@@ -60,6 +62,9 @@ signals:
     void leaveRequested();
     void printRequested();
     void searchFinished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SearchTick();

@@ -62,10 +62,12 @@ QRect QtCanvas::deviceRect(double x1, double y1, double x2, double y2) const
 {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
-    const int l = static_cast<int>(std::lround(x1 * sx_));
-    const int t = static_cast<int>(std::lround(y1 * sy_));
-    const int r = static_cast<int>(std::lround(x2 * sx_));
-    const int b = static_cast<int>(std::lround(y2 * sy_));
+    // A point belongs to the device pixel that contains it, as for lines and
+    // set points, so a fill covers exactly what was drawn inside it.
+    const int l = static_cast<int>(std::floor(x1 * sx_));
+    const int t = static_cast<int>(std::floor(y1 * sy_));
+    const int r = static_cast<int>(std::floor(x2 * sx_));
+    const int b = static_cast<int>(std::floor(y2 * sy_));
     // Both corners belong to the rectangle.
     return QRect(QPoint(l, t), QPoint(std::max(l, r), std::max(t, b)));
 }
