@@ -17,6 +17,8 @@
 #include "window/frmkel.h"
 #include "window/plotview.h"
 
+#include "window/qtcanvas.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -36,9 +38,9 @@ namespace {
 int StartUp(int argc, char* argv[])
 {
     // As main.cpp, plus the ending the floors share.
+    kel::RaiseGlyphCacheLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
-    QApplication::setOrganizationName(QStringLiteral("Kelvane"));
     kel::FrmKel window;
     kel::bench::QuitAfterFirstPaint(window.client);
     window.show();
@@ -79,9 +81,9 @@ enum class Walk { Search, Arrow };
 int Pace(int argc, char* argv[], Walk walk, double seconds)
 {
     kel::bench::UseHeadlessScreen({3840, 2160});
+    kel::RaiseGlyphCacheLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
-    QApplication::setOrganizationName(QStringLiteral("Kelvane"));
 
     QTemporaryDir dir;
     if (!kel::bench::FillProgramDir(dir, kel::bench::ShippedDataDir(), kel::bench::BenchBirth)) {

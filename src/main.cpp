@@ -1,13 +1,165 @@
 #include "window/frmkel.h"
+#include "window/qtcanvas.h"
 
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifndef KEL_VERSION
+#define KEL_VERSION "unknown"
+#endif
+
+namespace {
+
+// An installed copy (cmake --install, the Debian package) has this file beside
+// the program. Its folder then belongs to the system, even where it happens to
+// be writable (root, a prefix in the user's home): kel.ini is read from there
+// only until the user's own copy exists. A copy without it is portable and
+// keeps kel.ini beside the program.
+constexpr const char* InstalledMarker = "kelvane.installed";
+
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the version and exit.")};
+    Options()
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Computes, plots and prints biorhythms: the physical, emotional and intellectual "
+                           "cycles that start at birth."));
+        // Qt's own single-dash options (-platform, -reverse, -style) must not
+        // read as bundles of one-letter options: "-reverse" holds a "v".
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        // Our own help and version options, not Qt's helpers: those would add
+        // --help-all, which lists Qt's options as if they were the program's.
+        parser.addOption(help);
+        parser.addOption(version);
+    }
+};
+
+// Prints help or version and returns true when either was asked for. Needs no
+// display, so it runs before any application object is made.
+bool AnswerInformationOptions(int argc, char* argv[])
+{
+    Options o;
+    // Qt's options are still in argv here and count as unknown; that is no
+    // reason not to answer --help or --version.
+    o.parser.parse(Arguments(argc, argv));
+    if (o.parser.isSet(o.help)) {
+        // The usage line names the program as it was started, which the
+        // parser takes from an application object; a core one needs no display.
+        QCoreApplication core(argc, argv);
+        std::fputs(qPrintable(o.parser.helpText()), stdout);
+        return true;
+    }
+    if (o.parser.isSet(o.version)) {
+        std::printf("Kelvane %s\n", KEL_VERSION);
+        return true;
+    }
+    return false;
+}
+
+bool PlatformGivenInArguments(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-platform" || a == "--platform" || a == "-display" || a == "--display") return true;
+    }
+    return false;
+}
+
+QByteArray EnvShown(const char* name)
+{
+    return qEnvironmentVariableIsEmpty(name) ? QByteArray("unset") : "\"" + qgetenv(name) + "\"";
+}
+
+void SayNoDisplay(const QString& qtSaid)
+{
+    std::fprintf(stderr,
+                 "kelvane: no display could be opened (DISPLAY %s, WAYLAND_DISPLAY %s, QT_QPA_PLATFORM %s).\n"
+                 "Kelvane is a desktop program: start it in a graphical session.\n",
+                 EnvShown("DISPLAY").constData(), EnvShown("WAYLAND_DISPLAY").constData(),
+                 EnvShown("QT_QPA_PLATFORM").constData());
+    if (!qtSaid.isEmpty()) std::fprintf(stderr, "Qt said: %s\n", qPrintable(qtSaid.section(QLatin1Char('\n'), 0, 0)));
+}
+
+// Qt ends the process with abort() when its platform plugin cannot start (a
+// DISPLAY that names no reachable server, a missing plugin). While the
+// application object is being made, a fatal message is turned into a clear
+// sentence and exit code 1 instead of a core dump.
+QtMessageHandler previousHandler = nullptr;
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        SayNoDisplay(message);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KEL_VERSION));
+    // No organisation name: with one, the per-user folder would be
+    // ~/.config/ORG/Kelvane instead of ~/.config/Kelvane.
+
+    if (AnswerInformationOptions(argc, argv)) return 0;
+
+    if (!PlatformGivenInArguments(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        SayNoDisplay(QString());
+        return 1;
+    }
+
+    kel::RaiseGlyphCacheLimit();
+    previousHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelvane"));
-    QApplication::setOrganizationName(QStringLiteral("Kelvane"));
-    kel::FrmKel window;
+    qInstallMessageHandler(previousHandler);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvane.Kelvane"));
+
+    // Qt has taken its own options out of the arguments; whatever is left
+    // must be ours.
+    Options o;
+    if (!o.parser.parse(QCoreApplication::arguments()) || !o.parser.positionalArguments().isEmpty()) {
+        const QString what = o.parser.positionalArguments().isEmpty()
+                                 ? o.parser.errorText()
+                                 : QStringLiteral("Unexpected argument '%1'.").arg(o.parser.positionalArguments().first());
+        std::fprintf(stderr, "kelvane: %s\nTry 'kelvane --help'.\n", qPrintable(what));
+        return 1;
+    }
+
+    kel::StartupOptions options;
+    if (QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(InstalledMarker))))
+        options.programDirWritable = false;
+    kel::FrmKel window(options);
     window.show();
+
+    // Test hook, not an option for users: the install tests start the real
+    // program and need it to end by itself. The window is closed the way a
+    // user closes it, so Exit writes kel.ini as it would for them.
+    bool quitHookSet = false;
+    const int quitAfterMs = qEnvironmentVariableIntValue("KEL_QUIT_AFTER_START_MS", &quitHookSet);
+    if (quitHookSet && quitAfterMs >= 0) QTimer::singleShot(quitAfterMs, &window, [&window] { window.close(); });
+
     return app.exec();
 }

@@ -157,6 +157,13 @@ void FrmKel::CreateControls()
         b->setAttribute(Qt::WA_NoMousePropagation);
         b->installEventFilter(this);
         b->setAccessibleName(ToolbarTips::TipText(i));
+        static const char* const what[4] = {
+            "Opens the view to change the birth date and the start date",
+            "Opens the chart of the three cycles from the start date",
+            "Opens the information text about biorhythms",
+            "Opens the help window",
+        };
+        b->setAccessibleDescription(QLatin1String(what[i]));
         cmdTool[i] = b;
     }
     connect(cmdTool[0], &QToolButton::clicked, this, [this] { ShowView(2); });

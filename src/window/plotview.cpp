@@ -148,7 +148,15 @@ bool PlotView::eventFilter(QObject* watched, QEvent* event)
 void PlotView::setDayBar(int position) { day_scroll->setValue(position); }
 int PlotView::dayBar() const { return day_scroll->value(); }
 void PlotView::setLifeBar(int position) { year_scroll->setValue(position); }
-void PlotView::setDayPanel(int item, const std::string& text) { plabel[item]->setText(QString::fromStdString(text)); }
+void PlotView::setDayPanel(int item, const std::string& text)
+{
+    static const char* const roles[5] = {"Current weekday", "Current date", "Physical cycle state",
+                                         "Emotional cycle state", "Intellectual cycle state"};
+    const QString shown = QString::fromStdString(text);
+    plabel[item]->setText(shown);
+    // A screen reader hears what the panel says, not just what it is for.
+    plabel[item]->setAccessibleName(QStringLiteral("%1: %2").arg(QLatin1String(roles[item]), shown));
+}
 
 void PlotView::TripleSearch()
 {

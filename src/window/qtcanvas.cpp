@@ -10,6 +10,11 @@ namespace {
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 }  // namespace
 
+void RaiseGlyphCacheLimit()
+{
+    if (qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE")) qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
+}
+
 QtCanvas::QtCanvas()
 {
     font_.setFamily(QStringLiteral("Arial"));
@@ -138,7 +143,10 @@ void QtCanvas::setPoint(double x, double y, Rgb colour)
 void QtCanvas::updateFont()
 {
     // Points are fixed by the screen's logical DPI, not by the window's size.
-    font_.setPixelSize(std::max(1, static_cast<int>(std::lround(fontPoints_ * logicalDpi_ / 72.0 * dpr_))));
+    // Rounded to whole pixels before the pixel ratio, so that text takes the
+    // same room at every ratio.
+    const long pixels = std::max(1L, std::lround(fontPoints_ * logicalDpi_ / 72.0));
+    font_.setPixelSize(static_cast<int>(std::lround(static_cast<double>(pixels) * dpr_)));
     if (painter_) painter_->setFont(font_);
 }
 

@@ -12,6 +12,12 @@
 
 namespace kel {
 
+// Qt keeps glyphs in its cache only up to 64 pixels and draws larger text as
+// outlines, every time. The window's text grows with the screen (over 80
+// pixels on a 4K screen), so the limit is raised; this must happen before the
+// application object is made. A value already in the environment is kept.
+void RaiseGlyphCacheLimit();
+
 class QtCanvas : public Canvas {
 public:
     QtCanvas();

@@ -1,0 +1,93 @@
+# Installing Kelvane, and its Debian package.
+#
+# The program finds its data files beside itself, so an installed copy keeps
+# the executable and the data together in a folder of its own,
+# PREFIX/lib/kelvane, with a launcher in PREFIX/bin (a relative symbolic link:
+# the program resolves it to its real folder). The desktop entry, the icons and
+# the AppStream metainfo go where desktops and software centres look for them.
+#
+#   cmake --install build --prefix /opt/kelvane     # any prefix
+#   cd build && cpack                               # kelvane_VERSION_ARCH.deb
+
+# One version for the program's --version, the package and the metainfo
+# (tests/install checks that the metainfo's newest release says the same).
+target_compile_definitions(kelvane PRIVATE KEL_VERSION="${PROJECT_VERSION}")
+
+set(KEL_APP_ID org.kelvane.Kelvane)
+set(KEL_PROGRAM_DIR lib/kelvane)
+set(KEL_ICON_SIZES 16 22 24 32 48 64 128 256 512)
+
+# The hicolor icons are drawn by the program's own artwork code at build time,
+# one drawing per size, so they always match the window icon.
+add_executable(kel_make_icons ${PROJECT_SOURCE_DIR}/packaging/make_icons.cpp)
+target_link_libraries(kel_make_icons PRIVATE kelvane_core)
+target_compile_options(kel_make_icons PRIVATE -Wall -Wextra)
+set_target_properties(kel_make_icons PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+
+set(KEL_ICON_DIR ${CMAKE_BINARY_DIR}/packaging/icons)
+set(KEL_ICON_FILES)
+foreach(size ${KEL_ICON_SIZES})
+  list(APPEND KEL_ICON_FILES ${KEL_ICON_DIR}/${size}x${size}/apps/${KEL_APP_ID}.png)
+endforeach()
+add_custom_command(OUTPUT ${KEL_ICON_FILES}
+  COMMAND kel_make_icons ${KEL_ICON_DIR} ${KEL_APP_ID} ${KEL_ICON_SIZES}
+  DEPENDS kel_make_icons
+  COMMENT "Drawing the hicolor icons")
+add_custom_target(kel_icons ALL DEPENDS ${KEL_ICON_FILES})
+
+install(TARGETS kelvane RUNTIME DESTINATION ${KEL_PROGRAM_DIR})
+# The installed kel.ini is the source's, never the build tree's: that one holds
+# whatever the last run from the build tree saved.
+install(FILES
+    ${PROJECT_SOURCE_DIR}/data/info.txt
+    ${PROJECT_SOURCE_DIR}/data/info.prt
+    ${PROJECT_SOURCE_DIR}/data/kel.hlp
+    ${PROJECT_SOURCE_DIR}/data/kel.ini
+    # Marks the folder as the system's: kel.ini is then written to the
+    # user's configuration folder, also when the folder is writable (root).
+    ${PROJECT_SOURCE_DIR}/packaging/kelvane.installed
+  DESTINATION ${KEL_PROGRAM_DIR})
+
+install(CODE [[
+  set(kel_bin "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
+  file(MAKE_DIRECTORY "${kel_bin}")
+  message(STATUS "Installing: ${kel_bin}/kelvane -> ../lib/kelvane/kelvane")
+  file(CREATE_LINK ../lib/kelvane/kelvane "${kel_bin}/kelvane" SYMBOLIC)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${kel_bin}/kelvane")
+]])
+
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KEL_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KEL_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+foreach(size ${KEL_ICON_SIZES})
+  install(FILES ${KEL_ICON_DIR}/${size}x${size}/apps/${KEL_APP_ID}.png
+    DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# The Debian package. dpkg-shlibdeps (Debian's dpkg-dev) works out the Qt
+# libraries the program links; the fonts are named by hand, since the window
+# and the printouts are laid out for the metric-compatible faces they bring
+# ("Arial", "Times New Roman", "Courier New"; "Comic Sans MS"; the sans-serif
+# fallback).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kelvane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Kelvane")
+set(CPACK_PACKAGE_CONTACT "Kelvane developers <developers@kelvane.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compute, plot and print biorhythms")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Kelvane computes a person's biorhythms from the birth date: the physical\n"
+  "(23-day), emotional (28-day) and intellectual (33-day) cycles. It plots them\n"
+  "over 51 days with a movable current day and its cycle states, searches for\n"
+  "days on which all three cycles are high, low or critical, and prints the\n"
+  "chart and an information text.")
+string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+# Only the binary package; the source is the repository.
+set(CPACK_SOURCE_GENERATOR "")
+include(CPack)

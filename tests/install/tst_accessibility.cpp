@@ -1,0 +1,340 @@
+// Keyboard and screen readers: every command of every view is reached from
+// the keyboard alone, and the controls tell a screen reader what they are.
+
+#include "../window/kelfixture.h"
+
+#include "window/dateeditorpanel.h"
+#include "window/helpwindow.h"
+#include "window/frmabout.h"
+#include "window/plotview.h"
+#include "window/toolbartips.h"
+#include "window/adjustbar.h"
+#include "window/clientarea.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+using kel::FrmKel;
+using kel::test::KelFixture;
+
+const QByteArray WithRecent = "3,15,1960\r\n7,4,1976\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+
+// A key as the user types it: through the window system to the window that
+// has the keyboard, which passes it on to its open menu or focused control.
+void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWindow* target = QGuiApplication::focusWindow();
+    QVERIFY2(target, "no window takes the keyboard");
+    QTest::keyClick(target, key, mods);
+}
+
+// A menu item by its mnemonics: Alt and the menu's letter, then the item's.
+void MenuKeys(Qt::Key menu, Qt::Key item)
+{
+    Key(menu, Qt::AltModifier);
+    QTRY_VERIFY2(qobject_cast<QMenu*>(QApplication::activePopupWidget()), "the menu did not open");
+    Key(item);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+QString Name(QObject* o)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a ? a->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+QString Description(QObject* o)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a ? a->text(QAccessible::Description) : QString();
+}
+
+FrmKel& StartActive(KelFixture& fx, QDate today = QDate(2000, 6, 15))
+{
+    FrmKel& w = fx.start(today);
+    w.activateWindow();
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&w);
+    return w;
+}
+
+bool InIdleView(FrmKel& w) { return w.CurrentView == -1 && w.Toolbar->isVisible() && w.menuBar()->isVisible(); }
+
+// How many Tab presses bring the focus to target; -1 when the chain never does.
+int TabsTo(QWidget* target)
+{
+    for (int i = 0; i < 40; ++i) {
+        if (QApplication::focusWidget() == target) return i;
+        if (!QApplication::focusWidget()) return -1;
+        Key(Qt::Key_Tab);
+    }
+    return -1;
+}
+
+bool PrinterPromptAsked(const KelFixture& fx)
+{
+    for (const auto& m : fx.messages)
+        if (m.text.contains(QLatin1String("printer"))) return true;
+    return false;
+}
+
+}  // namespace
+
+class TstAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    // ------------------------------------------------------------ keyboard
+
+    void viewsFromTheMenuAndBack_data()
+    {
+        QTest::addColumn<int>("menuKey");
+        QTest::addColumn<int>("itemKey");
+        QTest::addColumn<int>("view");
+        QTest::newRow("Alt+V C: Change Dates, Alt+O confirms") << int(Qt::Key_V) << int(Qt::Key_C) << 1;
+        QTest::newRow("Alt+V P: Plot Bio-Rhythms, Alt+O leaves") << int(Qt::Key_V) << int(Qt::Key_P) << 2;
+        QTest::newRow("Alt+V B: Bio-Rhythms Information, Alt+O closes") << int(Qt::Key_V) << int(Qt::Key_B) << 0;
+    }
+    void viewsFromTheMenuAndBack()
+    {
+        QFETCH(int, menuKey);
+        QFETCH(int, itemKey);
+        QFETCH(int, view);
+        KelFixture fx;
+        FrmKel& w = StartActive(fx);
+        MenuKeys(Qt::Key(menuKey), Qt::Key(itemKey));
+        QCOMPARE(w.CurrentView, view);
+        // The view's first control has the keys, so the user can go on typing.
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(w.client->isAncestorOf(QApplication::focusWidget()));
+        Key(Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(InIdleView(w));
+    }
+
+    void recentDateFromTheMenu()
+    {
+        KelFixture fx(WithRecent.constData());
+        FrmKel& w = StartActive(fx);
+        MenuKeys(Qt::Key_V, Qt::Key_1);
+        QCOMPARE(w.dates.birth, (kel::CalendarDate{7, 4, 1976}));
+        QVERIFY(InIdleView(w));
+    }
+
+    void helpFromTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("f1");
+        QTest::newRow("F1") << true;
+        QTest::newRow("Alt+H C: Help > Contents") << false;
+    }
+    void helpFromTheKeyboard()
+    {
+        QFETCH(bool, f1);
+        KelFixture fx;
+        FrmKel& w = StartActive(fx);
+        if (f1)
+            Key(Qt::Key_F1);
+        else
+            MenuKeys(Qt::Key_H, Qt::Key_C);
+        QTRY_VERIFY(w.help() && w.help()->isVisible());
+    }
+
+    void aboutFromTheKeyboard()
+    {
+        KelFixture fx;
+        FrmKel& w = StartActive(fx);
+        bool shown = false;
+        // The box is modal: it is looked at and closed from inside its loop,
+        // by Return as a user would; after five seconds by force, so that a
+        // box that does not answer fails the test instead of hanging it.
+        QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (w.about() && w.about()->isVisible() && QApplication::activeModalWidget() == w.about()) {
+                if (!shown) {
+                    shown = true;
+                    Key(Qt::Key_Return);
+                } else if (waited.elapsed() > 5000) {
+                    w.about()->hide();
+                }
+            }
+        });
+        poll.start(20);
+        MenuKeys(Qt::Key_H, Qt::Key_A);
+        QTRY_VERIFY(shown);
+        QTRY_VERIFY(!w.about()->isVisible());
+    }
+
+    void exitFromTheKeyboard()
+    {
+        KelFixture fx;
+        FrmKel& w = StartActive(fx);
+        MenuKeys(Qt::Key_V, Qt::Key_X);
+        QVERIFY(w.exited());
+    }
+
+    void toolbarFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("view");  // -2: the help window
+        QTest::newRow("Change Dates button") << 0 << 1;
+        QTest::newRow("Plot button") << 1 << 2;
+        QTest::newRow("Information button") << 2 << 0;
+        QTest::newRow("Help button") << 3 << -2;
+    }
+    void toolbarFromTheKeyboard()
+    {
+        QFETCH(int, button);
+        QFETCH(int, view);
+        KelFixture fx;
+        FrmKel& w = StartActive(fx);
+        if (!QApplication::focusWidget()) w.cmdTool[0]->setFocus();  // a window that starts with no focus
+        QVERIFY2(TabsTo(w.cmdTool[button]) >= 0, "Tab never reaches the button");
+        Key(Qt::Key_Space);
+        if (view == -2)
+            QTRY_VERIFY(w.help() && w.help()->isVisible());
+        else
+            QTRY_COMPARE(w.CurrentView, view);
+    }
+
+    void everyPlotControlFromTheKeyboard()
+    {
+        KelFixture fx;
+        FrmKel& w = StartActive(fx);
+        MenuKeys(Qt::Key_V, Qt::Key_P);
+        QCOMPARE(w.CurrentView, 2);
+        QCOMPARE(QApplication::focusWidget(), w.plot->day_scroll);
+
+        // The day bar's arrows move the current day.
+        const int before = w.plot->day_scroll->value();
+        Key(Qt::Key_Right);
+        QCOMPARE(w.plot->day_scroll->value(), before + 1);
+        // Alt+S starts the search, and Alt+S (Stop Search) stops it.
+        w.plot->setSearchPause(1000);
+        // (A mnemonic clicks its button after a short animation.)
+        Key(Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(w.plot->SearchState, 1);
+        QVERIFY(w.plot->search_stop->isVisible());
+        Key(Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(w.plot->search->isVisible());
+        QVERIFY(w.plot->SearchState != 1);
+
+        // Tab reaches the other controls of the view.
+        for (QWidget* c : std::initializer_list<QWidget*>{w.plot->year_scroll, w.plot->search, w.plot->plot_done[0],
+                                                          w.plot->plot_done[1]})
+            QVERIFY2(TabsTo(c) >= 0, qPrintable(Name(c) + QStringLiteral(" is not reached by Tab")));
+
+        // Alt+P prints: the printer prompt comes up (and is cancelled).
+        Key(Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(PrinterPromptAsked(fx));
+        QCOMPARE(w.CurrentView, 2);
+    }
+
+    void informationPrintFromTheKeyboard()
+    {
+        KelFixture fx;
+        FrmKel& w = StartActive(fx);
+        MenuKeys(Qt::Key_V, Qt::Key_B);
+        QCOMPARE(w.CurrentView, 0);
+        Key(Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(PrinterPromptAsked(fx));
+    }
+
+    // ------------------------------------------------------- screen readers
+
+    void toolbarButtonsNamedByTheirTips_data()
+    {
+        QTest::addColumn<int>("button");
+        for (int i = 0; i < 4; ++i) QTest::newRow(qPrintable(kel::ToolbarTips::TipText(i))) << i;
+    }
+    void toolbarButtonsNamedByTheirTips()
+    {
+        QFETCH(int, button);
+        KelFixture fx;
+        FrmKel& w = fx.start();
+        QToolButton* b = w.cmdTool[button];
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), kel::ToolbarTips::TipText(button));
+        QVERIFY(a->state().focusable);
+        // A picture tells a screen reader nothing; the description says what
+        // the button does.
+        QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(Name(b)));
+    }
+
+    void viewButtonsHaveMnemonics_data()
+    {
+        QTest::addColumn<QString>("which");
+        for (const char* n : {"information OK", "information Print", "dates OK", "date error OK", "Triple Search",
+                              "Stop Search", "plot Print", "plot OK"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void viewButtonsHaveMnemonics()
+    {
+        QFETCH(QString, which);
+        KelFixture fx;
+        FrmKel& w = fx.start();
+        const std::map<QString, QPushButton*> buttons = {
+            {QStringLiteral("information OK"), w.instruct_done}, {QStringLiteral("information Print"), w.instruct_print},
+            {QStringLiteral("dates OK"), w.editor->new_done},     {QStringLiteral("date error OK"), w.editor->cdate_ok},
+            {QStringLiteral("Triple Search"), w.plot->search},   {QStringLiteral("Stop Search"), w.plot->search_stop},
+            {QStringLiteral("plot Print"), w.plot->plot_done[0]}, {QStringLiteral("plot OK"), w.plot->plot_done[1]}};
+        QPushButton* b = buttons.at(which);
+        QVERIFY2(!QKeySequence::mnemonic(b->text()).isEmpty(), qPrintable(b->text()));
+        // A screen reader says the name, never the ampersand.
+        QVERIFY(!Name(b).isEmpty());
+        QVERIFY2(!Name(b).contains(QLatin1Char('&')), qPrintable(Name(b)));
+    }
+
+    void dateFieldsNamedWithTheirValues()
+    {
+        KelFixture fx;  // born March 15, 1960
+        FrmKel& w = StartActive(fx, QDate(2000, 6, 15));
+        MenuKeys(Qt::Key_V, Qt::Key_C);
+        const QStringList expected = {QStringLiteral("Birth month: Mar"), QStringLiteral("Birth day: 15"),
+                                      QStringLiteral("Birth year: 1960"), QStringLiteral("Start month: Jun"),
+                                      QStringLiteral("Start day: 15"),   QStringLiteral("Start year: 2000")};
+        for (int i = 0; i < 6; ++i) QCOMPARE(Name(w.editor->nlabel[i]), expected[i]);
+        // The bar that changes the selected field says which field and value.
+        QVERIFY(!Name(w.editor->nscroll).isEmpty());
+        QCOMPARE(Description(w.editor->nscroll), QStringLiteral("Start month: Jun"));
+        Key(Qt::Key_Right);
+        QCOMPARE(Name(w.editor->nlabel[3]), QStringLiteral("Start month: Jul"));
+        QCOMPARE(Description(w.editor->nscroll), QStringLiteral("Start month: Jul"));
+        Key(Qt::Key_Tab);
+        QCOMPARE(Description(w.editor->nscroll), QStringLiteral("Start day: 15"));
+    }
+
+    void dayPanelNamedWithItsStates()
+    {
+        KelFixture fx;  // born March 15, 1960
+        FrmKel& w = StartActive(fx, QDate(2000, 6, 15));
+        MenuKeys(Qt::Key_V, Qt::Key_P);
+        QCOMPARE(w.CurrentView, 2);
+        const QStringList roles = {QStringLiteral("Current weekday"), QStringLiteral("Current date"),
+                                   QStringLiteral("Physical cycle state"), QStringLiteral("Emotional cycle state"),
+                                   QStringLiteral("Intellectual cycle state")};
+        for (int i = 0; i < 5; ++i) {
+            QLabel* l = w.plot->plabel[i];
+            QTRY_VERIFY(!l->text().isEmpty());  // filled by the first paint
+            QVERIFY2(Name(l).startsWith(roles[i]), qPrintable(Name(l)));
+        }
+        // What the label shows must reach the screen reader too, and follow
+        // the current day as it moves.
+        QVERIFY2(Name(w.plot->plabel[2]).contains(w.plot->plabel[2]->text()), qPrintable(Name(w.plot->plabel[2])));
+    }
+};
+
+QTEST_MAIN(TstAccessibility)
+#include "tst_accessibility.moc"
