@@ -385,8 +385,10 @@ QImage WindowIconImage(int size)
 
 QIcon WindowIcon()
 {
+    // The sizes a window frame and a task switcher show; the desktop's larger
+    // icons come from the installed icon theme, so start-up draws no more.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(WindowIconImage(size)));
     return icon;
 }

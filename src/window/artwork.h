@@ -15,7 +15,7 @@ namespace kel {
 // dark-grey shadow. Sizes below 16 or above 1024 give a null image.
 QImage WindowIconImage(int size = 32);
 
-// The window icon at 16, 32, 48, 64, 128 and 256 pixels.
+// The window icon at 16, 32, 48 and 64 pixels.
 QIcon WindowIcon();
 
 // The picture of toolbar button `index` (0..3). At scale 1:

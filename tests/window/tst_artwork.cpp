@@ -352,7 +352,7 @@ void TestArtwork::windowIconHoldsEverySize()
 {
     const QIcon icon = kel::WindowIcon();
     const QList<QSize> available = icon.availableSizes();
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48, 64}) {
         QVERIFY2(available.contains(QSize(size, size)), qPrintable(QStringLiteral("no %1 px icon").arg(size)));
         // The icon hands out the picture drawn at that size, not another
         // size rescaled.
