@@ -89,7 +89,11 @@ SettingsFile::Loaded SettingsFile::load()
     const bool userExists = !user.isEmpty() && QFileInfo::exists(user);
     readPath_ = program;
     if (programDirWritable()) {
-        if (!QFileInfo(program).isFile() && userExists) readPath_ = user;
+        // A save that could not replace the program folder's copy went to the
+        // user folder; that newer copy holds the dates of the last run.
+        const QFileInfo programInfo(program);
+        if (userExists && (!programInfo.isFile() || QFileInfo(user).lastModified() > programInfo.lastModified()))
+            readPath_ = user;
     } else if (userExists) {
         readPath_ = user;
     }

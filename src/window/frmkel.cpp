@@ -290,8 +290,14 @@ void FrmKel::LoadInformationText()
 {
     const QString path = ProgramDir + QStringLiteral("info.txt");
     QFile f(path);
-    if (QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly)) {
-        instruct->setPlainText(DecodeText(f.readAll()));
+    QByteArray bytes;
+    bool read = QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly);
+    if (read) {
+        bytes = f.readAll();
+        read = f.error() == QFileDevice::NoError;
+    }
+    if (read) {
+        instruct->setPlainText(DecodeText(bytes));
     } else {
         instruct->setPlainText(QStringLiteral("The information text could not be read from %1.\n\n"
                                               "Reinstall Kelvane to get it back; the rest of the program "

@@ -1122,6 +1122,9 @@ void TestViews::helpLinksStayInTheDocument()
     QTextCursor link = browser->document()->find(QStringLiteral("Using the keyboard"));
     QVERIFY(!link.isNull());
     link.setPosition(link.selectionStart() + 3);
+    // The browser lays a long document out in steps after it is shown; the
+    // link's place is only final once that is done (slow builds showed it).
+    QTest::qWait(300);
     const QPoint at = browser->cursorRect(link).center();
     QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);

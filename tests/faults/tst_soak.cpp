@@ -1,0 +1,307 @@
+// A walk through the whole date range on the real main window, for a person
+// born on the first day the calendar knows: forward to December 31, 2200 with
+// the life bar's page step, back to the birth day with the day bar's page
+// step, and the triple search at full speed over the last thirty years into
+// December 31, 2200 and over the first thirty back into the birth day. After
+// every step the window, the current day and the day bar must agree, and the
+// cycle table must hold the sine evaluated directly for its days.
+//
+// The expected days and texts come from Qt's Julian days and the cycle
+// formula, not from the program's calendar or table.
+#include "../window/kelfixture.h"
+
+#include "window/clientarea.h"
+#include "window/plotview.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <cmath>
+#include <numbers>
+
+using namespace kel;
+using kel::test::KelFixture;
+
+namespace {
+
+constexpr int Periods[3] = {23, 28, 33};
+const QDate BirthDate(1600, 1, 1);
+
+DayNumber Jd(const QDate& d) { return static_cast<DayNumber>(d.toJulianDay()); }
+const DayNumber Birth = Jd(BirthDate);
+const DayNumber Last = Jd(QDate(2200, 12, 31));
+
+QString DayText(DayNumber j) { return QLocale::c().toString(QDate::fromJulianDay(j), QStringLiteral("MMMM d, yyyy")); }
+QString WeekdayText(DayNumber j) { return QLocale::c().dayName(QDate::fromJulianDay(j).dayOfWeek()); }
+
+double Angle(DayNumber day, int period) { return 2 * std::numbers::pi * (day - Birth) / period; }
+
+// The rounded value from the phase within its period, which keeps the
+// argument small so that no rounding of a large angle decides a band.
+int Rounded(DayNumber day, int period)
+{
+    const int t = (day - Birth) % period;
+    return static_cast<int>(std::nearbyint(20 * std::sin(2 * std::numbers::pi * t / period)));
+}
+
+bool IsTripleDay(DayNumber day)
+{
+    bool high = true, low = true, critical = true;
+    for (int p : Periods) {
+        const int v = Rounded(day, p);
+        high = high && v >= 16;
+        low = low && v <= -16;
+        critical = critical && std::abs(v) <= 4;
+    }
+    return high || low || critical;
+}
+
+// Where a search from `current` in the window starting at `windowStart`
+// stops. A step out of the window moves the window by 50 days and leaves the
+// day where it was, so that day is tested again; backwards near the birth the
+// window starts on the birth day and the day goes to birth + 50.
+DayNumber ExpectedStop(DayNumber current, DayNumber windowStart, int direction)
+{
+    DayNumber c = current, w = windowStart;
+    for (;;) {
+        if (direction > 0) {
+            if (c + 1 <= std::min(w + 50, Last)) {
+                ++c;
+            } else if (c + 1 > Last) {
+                c = Last;
+            } else {
+                w += 50;
+                c = w;
+                if (w + 50 > Last) w = Last - 50;
+            }
+        } else {
+            if (c - 1 < Birth) {
+                c = Birth;
+            } else if (c - 1 >= w) {
+                --c;
+            } else {
+                w = std::max(w - 50, Birth);
+                c = w + 50;
+            }
+        }
+        if (c <= Birth || c >= Last || IsTripleDay(c)) return c;
+    }
+}
+
+// The program on a scratch folder, in the plot view, for the birth above.
+class Walk {
+public:
+    // A "today" before the birth puts the start on the birth day.
+    explicit Walk(const QDate& today = QDate(1599, 6, 1)) : f("1,1,1600\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
+    {
+        w = &f.start(today);
+        p = w->plot;
+        w->ShowView(3);
+        // The chart is drawn by the paint that entering asks for, and once
+        // more after the menu bar, now hidden, has resized the client area.
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QTRY_VERIFY(!w->client->paintPending());
+        }
+    }
+
+    const PlotState& s() const { return p->state; }
+
+    // What must hold after any step; `where` names the step for the message.
+    void check(const char* where)
+    {
+        const PlotState& st = s();
+        ++checks;
+        const auto at = [&] {
+            return QStringLiteral("%1: window %2..%3, current %4")
+                .arg(QLatin1String(where), DayText(st.WindowStart), DayText(st.WindowEnd), DayText(st.CurrentDay));
+        };
+        if (!(Birth <= st.WindowStart && st.WindowEnd == std::min(st.WindowStart + 50, Last) &&
+              st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd))
+            QFAIL(qPrintable(at()));
+        QVERIFY2(p->day_scroll->value() == st.CurrentDay - st.WindowStart + 1, qPrintable(at()));
+        const CalendarDate& d = st.WindowStartDate;
+        QVERIFY2(QDate(d.year, d.month, d.day) == QDate::fromJulianDay(st.WindowStart), qPrintable(at()));
+        checkTable(at);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(p->plabel[1]->text() == DayText(st.CurrentDay), qPrintable(at() + " / " + p->plabel[1]->text()));
+        QVERIFY2(p->plabel[0]->text() == WeekdayText(st.CurrentDay), qPrintable(at() + " / " + p->plabel[0]->text()));
+    }
+
+    template <class At> void checkTable(const At& at)
+    {
+        const PlotState& st = s();
+        for (int k = 0; k < CycleTableRows; ++k) {
+            const DayNumber day = st.WindowStart + k - 1;
+            for (int c = 1; c <= 3; ++c) {
+                const double a = Angle(day, Periods[c - 1]);
+                const double v = st.Table.Value[k][c];
+                if (std::abs(v - 20 * std::sin(a)) > 1e-9)
+                    QFAIL(qPrintable(at() + QStringLiteral(": row %1 cycle %2 holds %3, not %4")
+                                                .arg(k)
+                                                .arg(c)
+                                                .arg(v, 0, 'g', 17)
+                                                .arg(20 * std::sin(a), 0, 'g', 17)));
+                // At an exact turning point either sign is right.
+                const double cosine = std::cos(a);
+                if (std::abs(cosine) > 1e-9 && st.Table.Direction[k][c] != (cosine > 0 ? 1 : -1))
+                    QFAIL(qPrintable(at() + QStringLiteral(": row %1 cycle %2 direction").arg(k).arg(c)));
+            }
+        }
+    }
+
+    KelFixture f;
+    FrmKel* w = nullptr;
+    PlotView* p = nullptr;
+    long checks = 0;
+};
+
+}  // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+    void wholeRangeWithThePageSteps();
+    void tripleSearchOverLongStretches_data();
+    void tripleSearchOverLongStretches();
+};
+
+void TestSoak::wholeRangeWithThePageSteps()
+{
+    Walk t;
+    QCOMPARE(t.s().CurrentDay, Birth);
+    t.check("entering");
+    if (QTest::currentTestFailed()) return;
+
+    // Forward: each page step moves the window on by 365 days and puts the
+    // current day on its first day, until the window ends on the last day.
+    long lifeSteps = 0;
+    while (t.s().WindowEnd < Last) {
+        const DayNumber before = t.s().WindowStart;
+        QCOMPARE(t.s().CurrentDay, before);
+        t.p->year_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        ++lifeSteps;
+        t.check("life bar page forward");
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(t.s().WindowStart, std::min(before + 365, Last - 50));
+        QCOMPARE(t.s().CurrentDay, t.s().WindowStart);
+    }
+    QCOMPARE(lifeSteps, long((Last - 50 - Birth + 364) / 365));
+    // At the end a further page changes nothing.
+    t.p->year_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    t.check("life bar page at the end");
+    QCOMPARE(t.s().WindowStart, Last - 50);
+
+    // The day bar onto December 31, 2200 and against the end of the range.
+    long daySteps = 0;
+    for (int i = 0; i < 7; ++i, ++daySteps) {
+        t.p->day_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        t.check("day bar page forward at the end");
+        if (QTest::currentTestFailed()) return;
+    }
+    QCOMPARE(t.s().CurrentDay, Last);
+    QCOMPARE(t.s().StepDirection, -1);
+
+    // Back: each page step moves the day back by 10 days (by fewer where the
+    // bar's end stops it); past the window's first day the window moves back
+    // by 50 and the day lands on its last day; nothing goes before the birth.
+    while (t.s().CurrentDay > Birth) {
+        const DayNumber c = t.s().CurrentDay, w = t.s().WindowStart;
+        const int position = c - w + 1;
+        const int moved = std::max(position - 10, DayBarMinimum) - position;
+        DayNumber expectC = c + moved, expectW = w;
+        if (expectC < Birth) {
+            expectC = Birth;
+        } else if (expectC < w) {
+            expectW = std::max(w - 50, Birth);
+            expectC = expectW + 50;
+        }
+        t.p->day_scroll->triggerAction(QAbstractSlider::SliderPageStepSub);
+        ++daySteps;
+        t.check("day bar page back");
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(t.s().CurrentDay, expectC);
+        QCOMPARE(t.s().WindowStart, expectW);
+    }
+    QCOMPARE(t.s().WindowStart, Birth);
+    t.p->day_scroll->triggerAction(QAbstractSlider::SliderPageStepSub);
+    t.check("day bar page at the birth day");
+    QCOMPARE(t.s().CurrentDay, Birth);
+    QCOMPARE(t.s().StepDirection, +1);
+
+    // The window is still a working window.
+    t.p->plot_done[1]->click();
+    QCOMPARE(t.w->CurrentView, -1);
+    qInfo("soak: %ld life-bar page steps, %ld day-bar page steps, %ld checks of the state and the cycle table",
+          lifeSteps, daySteps, t.checks);
+}
+
+void TestSoak::tripleSearchOverLongStretches_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("forward over the last 30 years into December 31, 2200") << QDate(2171, 1, 1) << +1;
+    QTest::newRow("backward over the first 30 years into the birth day") << QDate(1630, 1, 1) << -1;
+}
+
+void TestSoak::tripleSearchOverLongStretches()
+{
+    QFETCH(QDate, start);
+    QFETCH(int, direction);
+    Walk t(start);
+    QCOMPARE(t.s().CurrentDay, Jd(start));
+    if (direction < 0) {
+        // One arrow step back from the window's first day turns the walk
+        // round; the window moves back and the day stays.
+        t.p->day_scroll->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(t.s().CurrentDay, Jd(start));
+    }
+    QCOMPARE(t.s().StepDirection, direction);
+    const DayNumber end = direction > 0 ? Last : Birth;
+    t.p->setSearchPause(0);
+    long searches = 0, steps = 0;
+    while (t.s().CurrentDay != end) {
+        const DayNumber from = t.s().CurrentDay;
+        const DayNumber expected = ExpectedStop(from, t.s().WindowStart, direction);
+
+        t.p->TripleSearch();
+        QCOMPARE(t.p->SearchState, 1);
+        ++searches;
+        // Every pass of the search is one trip through the event loop.
+        DayNumber seen = from;
+        for (long guard = 0; t.p->SearchState == 1 || t.p->searchPending(); ++guard) {
+            QCoreApplication::processEvents();
+            if (t.s().CurrentDay != seen) {
+                ++steps;
+                // One day on, or back onto the days after the birth.
+                QVERIFY2(t.s().CurrentDay == seen + direction || (direction < 0 && t.s().CurrentDay == Birth + 50),
+                         qPrintable(DayText(seen) + " -> " + DayText(t.s().CurrentDay)));
+                seen = t.s().CurrentDay;
+            }
+            t.check("triple search");
+            if (QTest::currentTestFailed()) return;
+            QVERIFY2(guard < 3L * (Last - Birth), "the search does not end");
+        }
+        QVERIFY2(t.s().CurrentDay == expected,
+                 qPrintable(QStringLiteral("from %1 the search stopped on %2, not on %3")
+                                .arg(DayText(from), DayText(t.s().CurrentDay), DayText(expected))));
+        QVERIFY(t.p->search->isVisible() && !t.p->search_stop->isVisible());
+        QVERIFY(t.p->plot_done[0]->isEnabled() && t.p->plot_done[1]->isEnabled());
+        if (expected != Last && expected != Birth) {
+            const QString state = t.p->plabel[2]->text();
+            QVERIFY2(state == QLatin1String("High") || state == QLatin1String("Low") ||
+                         state == QLatin1String("Critical"),
+                     qPrintable(state));
+            QCOMPARE(t.p->plabel[3]->text(), state);
+            QCOMPARE(t.p->plabel[4]->text(), state);
+        }
+    }
+    qInfo("soak: %ld triple searches at full speed, %ld days walked, %ld checks of the state and the cycle table",
+          searches, steps, t.checks);
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
