@@ -32,6 +32,7 @@
 
 using namespace kel;
 using kel::test::KelFixture;
+using kel::test::Text;
 
 namespace {
 
@@ -41,7 +42,6 @@ const QByteArray ShippedIni("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
 constexpr CalendarDate NewBirth{5, 17, 1984};
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
-QString Text(const CalendarDate& d) { return QString::fromStdString(DateText(d)); }
 
 // Opening it succeeds but every read fails with an I/O error: reading a
 // process's memory at address 0, which is never mapped.

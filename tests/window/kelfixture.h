@@ -15,6 +15,19 @@
 
 namespace kel::test {
 
+inline CalendarDate Date(int m, int d, int y)
+{
+    return {static_cast<std::int16_t>(m), static_cast<std::int16_t>(d), static_cast<std::int16_t>(y)};
+}
+
+inline QString Text(const CalendarDate& d) { return QString::fromStdString(DateText(d)); }
+
+// The window's caption for these dates.
+inline QString Caption(const CalendarDate& birth, const CalendarDate& start)
+{
+    return QStringLiteral("Kelvane, Dates:  %1 (Birth), %2 (Start)").arg(Text(birth), Text(start));
+}
+
 // The data files the program ships, from the source tree.
 inline QString SourceDataDir() { return QString::fromLocal8Bit(qgetenv("KEL_DATA_DIR")); }
 

@@ -25,18 +25,15 @@
 #include <functional>
 
 using namespace kel;
+using kel::test::Caption;
+using kel::test::Date;
 using kel::test::KelFixture;
+using kel::test::Text;
 
 Q_DECLARE_METATYPE(kel::CalendarDate)
 
 namespace {
 
-CalendarDate Date(int m, int d, int y)
-{
-    return {static_cast<std::int16_t>(m), static_cast<std::int16_t>(d), static_cast<std::int16_t>(y)};
-}
-
-QString Text(const CalendarDate& d) { return QString::fromStdString(DateText(d)); }
 
 // A kel.ini with the birth date and up to four recent dates.
 QByteArray Ini(const CalendarDate& birth, const QList<CalendarDate>& recent)
@@ -51,10 +48,6 @@ QByteArray Ini(const CalendarDate& birth, const QList<CalendarDate>& recent)
     return out;
 }
 
-QString Caption(const CalendarDate& birth, const CalendarDate& start)
-{
-    return QStringLiteral("Kelvane, Dates:  %1 (Birth), %2 (Start)").arg(Text(birth), Text(start));
-}
 
 // The View menu's recent part shows exactly these dates, most recent first:
 // captions "&1 March 5, 1960", the separator above them only when there is

@@ -25,23 +25,16 @@
 #include <QtTest>
 
 using namespace kel;
+using kel::test::Caption;
+using kel::test::Date;
 using kel::test::KelFixture;
+using kel::test::Text;
 
 Q_DECLARE_METATYPE(kel::CalendarDate)
 
 namespace {
 
-CalendarDate Date(int m, int d, int y)
-{
-    return {static_cast<std::int16_t>(m), static_cast<std::int16_t>(d), static_cast<std::int16_t>(y)};
-}
 
-QString Text(const CalendarDate& d) { return QString::fromStdString(DateText(d)); }
-
-QString Caption(const CalendarDate& birth, const CalendarDate& start)
-{
-    return QStringLiteral("Kelvane, Dates:  %1 (Birth), %2 (Start)").arg(Text(birth), Text(start));
-}
 
 // kel.ini with this birth date and an empty recent list.
 QByteArray Ini(const CalendarDate& birth)
