@@ -141,6 +141,11 @@ void FrmKel::CreateControls()
                 f.setBold(true);
                 f.setPixelSize(static_cast<int>(r.height() * 0.8));
                 p.setFont(f);
+                // A rim of the picture's yellow keeps the letter readable
+                // where it crosses the blue curve.
+                p.setPen(QColor(255, 255, 0));
+                for (const QPointF d : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+                    p.drawText(r.translated(d), Qt::AlignCenter, QStringLiteral("i"));
                 p.setPen(QColor(0, 0, 255));
                 p.drawText(r, Qt::AlignCenter, QStringLiteral("i"));
                 p.end();
@@ -316,8 +321,14 @@ void FrmKel::PlaceControls()
         for (int i = 0; i < 4; ++i)
             cmdTool[i]->setGeometry(TwipsToPixels(ToolButtonLeftTwips[i]), TwipsToPixels(ToolButtonTopTwips),
                                     TwipsToPixels(ToolButtonSizeTwips), TwipsToPixels(ToolButtonSizeTwips));
-        const int iconSize = TwipsToPixels(ToolButtonSizeTwips) - 6;
-        for (auto* b : cmdTool) b->setIconSize(QSize(iconSize, iconSize));
+        // Each picture is shown at its own size, never scaled (scaling blurs
+        // pictures this small); only a button smaller than its picture gets it
+        // shrunk to fit.
+        const int room = TwipsToPixels(ToolButtonSizeTwips);
+        for (int i = 0; i < 4; ++i) {
+            const QSize own = ToolPicture(i).deviceIndependentSize().toSize();
+            cmdTool[i]->setIconSize(own.boundedTo(QSize(room, room)));
+        }
     };
     placeToolbar();
     client->installEventFilter(this);
