@@ -9,6 +9,7 @@
 // The expected days and texts come from Qt's Julian days and the cycle
 // formula, not from the program's calendar or table.
 #include "../window/kelfixture.h"
+#include "../window/searchwalk.h"
 
 #include "window/clientarea.h"
 #include "window/plotview.h"
@@ -58,36 +59,10 @@ bool IsTripleDay(DayNumber day)
     return high || low || critical;
 }
 
-// Where a search from `current` in the window starting at `windowStart`
-// stops. A step out of the window moves the window by 50 days and leaves the
-// day where it was, so that day is tested again; backwards near the birth the
-// window starts on the birth day and the day goes to birth + 50.
+// Where a search from `current` in the window starting at `windowStart` stops.
 DayNumber ExpectedStop(DayNumber current, DayNumber windowStart, int direction)
 {
-    DayNumber c = current, w = windowStart;
-    for (;;) {
-        if (direction > 0) {
-            if (c + 1 <= std::min(w + 50, Last)) {
-                ++c;
-            } else if (c + 1 > Last) {
-                c = Last;
-            } else {
-                w += 50;
-                c = w;
-                if (w + 50 > Last) w = Last - 50;
-            }
-        } else {
-            if (c - 1 < Birth) {
-                c = Birth;
-            } else if (c - 1 >= w) {
-                --c;
-            } else {
-                w = std::max(w - 50, Birth);
-                c = w + 50;
-            }
-        }
-        if (c <= Birth || c >= Last || IsTripleDay(c)) return c;
-    }
+    return kel::test::WalkSearch(Birth, current, windowStart, direction, IsTripleDay).day;
 }
 
 // The program on a scratch folder, in the plot view, for the birth above.

@@ -6,6 +6,7 @@
 // and the cycle formula evaluated directly on the days since birth, not with
 // the program's calendar or cycle table.
 #include "kelfixture.h"
+#include "searchwalk.h"
 
 #include "window/clientarea.h"
 #include "window/plotview.h"
@@ -89,37 +90,12 @@ struct SearchEnd {
 };
 
 // Where a search from `current` in the window starting at `windowStart`
-// stops. The day bar moves the day one at a time; at the window's edges the
-// window jumps by 50 days and the day lands on the new window's edge, which
-// is how a backward walk near the birth comes to test birth + 50 again.
+// stops, and on which kind of triple day.
 SearchEnd ExpectedSearch(DayNumber birth, DayNumber current, DayNumber windowStart, int direction)
 {
-    DayNumber c = current, w = windowStart;
-    for (int steps = 1;; ++steps) {
-        if (direction > 0) {
-            const DayNumber end = std::min(w + 50, Last);
-            if (c + 1 <= end) {
-                ++c;
-            } else if (c + 1 > Last) {
-                c = Last;
-            } else {
-                w += 50;
-                c = w;
-                if (w + 50 > Last) w = Last - 50;
-            }
-        } else {
-            if (c - 1 < birth) {
-                c = birth;
-            } else if (c - 1 >= w) {
-                --c;
-            } else {
-                w = std::max(w - 50, birth);
-                c = w + 50;
-            }
-        }
-        const QString t = TripleOf(birth, c);
-        if (!t.isEmpty() || c <= birth || c >= Last) return {c, t, steps};
-    }
+    const auto end = kel::test::WalkSearch(birth, current, windowStart, direction,
+                                           [birth](DayNumber d) { return !TripleOf(birth, d).isEmpty(); });
+    return {end.day, TripleOf(birth, end.day), end.steps};
 }
 
 QByteArray Ini(const QDate& birth)
