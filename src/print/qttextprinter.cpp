@@ -1,5 +1,7 @@
 #include "print/qttextprinter.h"
 
+#include "print/eightbittext.h"
+
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -8,7 +10,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -19,14 +20,9 @@ namespace {
 // at 10 characters per inch need 7.8 of A4's 8.27 inches.
 const QMarginsF PageMargins(5, 12, 5, 12);
 
-// The data files are plain 8-bit text of unknown encoding: take UTF-8 when
-// the bytes are valid UTF-8, otherwise read them one character per byte.
 QString DecodeText(const std::string& text)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    if (utf8.hasError()) return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    return decoded;
+    return DecodeEightBitText(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 }  // namespace
 

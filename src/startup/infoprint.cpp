@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
-#include <QStringDecoder>
 
+#include "print/eightbittext.h"
 #include "print/notice.h"
 
 namespace kel {
@@ -15,13 +15,6 @@ namespace {
 // printing it would waste a forest.
 constexpr qint64 MaxInfoSize = 4 * 1024 * 1024;
 
-QString ToUtf8Text(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError()) return text;
-    return QString::fromLatin1(bytes);
-}
 
 }  // namespace
 
@@ -46,7 +39,7 @@ bool ReadInfoLines(const QString& path, std::vector<std::string>* lines, QString
     if (bytes.size() > MaxInfoSize)
         return fail(QStringLiteral("The information file %1 is too large to be printed.").arg(shown));
 
-    const QString text = ToUtf8Text(bytes);
+    const QString text = DecodeEightBitText(bytes);
     bool anythingToPrint = false;
     qsizetype start = 0;
     const qsizetype n = text.size();

@@ -393,6 +393,12 @@ QIcon WindowIcon()
     return icon;
 }
 
+QSize ToolPictureSize(int index)
+{
+    static const QSize sizes[4] = {{17, 16}, {32, 32}, {32, 32}, {16, 16}};
+    return index >= 0 && index < 4 ? sizes[index] : QSize();
+}
+
 QImage ToolPicture(int index, int scale)
 {
     if (!ValidScale(scale))

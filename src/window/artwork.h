@@ -27,6 +27,9 @@ QIcon WindowIcon();
 // pixel ratio is set to n, so it shows at the scale-1 size on a screen with
 // that ratio. An index outside 0..3 or a scale outside 1..8 gives a null image.
 QImage ToolPicture(int index, int scale = 1);
+// The size of ToolPicture(index) at scale 1, without drawing it; empty for an
+// index outside 0..3.
+QSize ToolPictureSize(int index);
 
 // The toolbar picture at scales 1 and 2 (button 1 also as a 16 × 16 chart
 // for small icon sizes); an empty icon for an index outside 0..3.

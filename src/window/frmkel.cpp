@@ -2,6 +2,7 @@
 
 #include "plot/viewlayouts.h"
 #include "print/chartprintout.h"
+#include "print/eightbittext.h"
 #include "startup/infoprint.h"
 #include "window/adjustbar.h"
 #include "window/artwork.h"
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QTimer>
 #include <QToolButton>
 
@@ -52,19 +52,17 @@ QFont ButtonFont()
     return f;
 }
 
-QString DecodeText(const QByteArray& bytes)
+// The folder of the data files: the program's own unless a test names another.
+QString ProgramFolder(const StartupOptions& o)
 {
-    // The data files are 8-bit text: UTF-8 where it is valid, Latin-1 otherwise.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString s = utf8.decode(bytes);
-    if (utf8.hasError()) s = QString::fromLatin1(bytes);
-    return s;
+    return o.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : o.programDir;
 }
+
 }  // namespace
 
 FrmKel::FrmKel(StartupOptions options)
     : options_(std::move(options)),
-      settings_(options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.programDir,
+      settings_(ProgramFolder(options_),
                 options_.userConfigDir.isEmpty()
                     ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
                     : options_.userConfigDir)
@@ -222,16 +220,13 @@ int FrmKel::TwipsToPixels(double twips) const { return static_cast<int>(std::lro
 void FrmKel::Load()
 {
     // 1-2: the name tables are constant; the data files stand beside the program.
-    ProgramDir = QDir(options_.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : options_.programDir)
-                     .absolutePath() +
-                 QLatin1Char('/');
+    ProgramDir = QDir(ProgramFolder(options_)).absolutePath() + QLatin1Char('/');
 
     // 3: the settings file.
     const SettingsFile::Loaded loaded = settings_.load();
     dates.birth = loaded.record.birth;
     recent.Load(loaded.record.recent);
     RefreshRecentMenu();
-    settingsProblem_ = loaded.message;
 
     // 5-6: the start date is today, never before the birth date.
     const QDate today = options_.today.isValid() ? options_.today : QDate::currentDate();
@@ -283,8 +278,8 @@ void FrmKel::Load()
     CurrentView = -1;
     PaintEnabled = true;
 
-    if (!settingsProblem_.isEmpty()) {
-        const QString text = settingsProblem_;
+    if (!loaded.message.isEmpty()) {
+        const QString text = loaded.message;
         QTimer::singleShot(0, this, [this, text] {
             ShowMessage(this, {QStringLiteral("Kelvane"), text, MessageIcon::Warning, MessageButtons::Ok});
         });
@@ -302,7 +297,7 @@ void FrmKel::LoadInformationText()
         read = f.error() == QFileDevice::NoError;
     }
     if (read) {
-        instruct->setPlainText(DecodeText(bytes));
+        instruct->setPlainText(DecodeEightBitText(bytes));
     } else {
         instruct->setPlainText(QStringLiteral("The information text could not be read from %1.\n\n"
                                               "Reinstall Kelvane to get it back; the rest of the program "
@@ -311,26 +306,26 @@ void FrmKel::LoadInformationText()
     }
 }
 
+void FrmKel::PlaceToolbar()
+{
+    // The toolbar spans the client area's width; its buttons stand at fixed
+    // places in twips.
+    Toolbar->setGeometry(0, 0, client->width(), TwipsToPixels(ToolbarHeightTwips));
+    const int size = TwipsToPixels(ToolButtonSizeTwips);
+    for (int i = 0; i < 4; ++i) {
+        cmdTool[i]->setGeometry(TwipsToPixels(ToolButtonLeftTwips[i]), TwipsToPixels(ToolButtonTopTwips), size, size);
+        // Each picture is shown at its own size, never scaled (scaling blurs
+        // pictures this small), unless a button is smaller than its picture.
+        cmdTool[i]->setIconSize(ToolPictureSize(i).boundedTo(QSize(size, size)));
+    }
+}
+
 void FrmKel::PlaceControls()
 {
     QFont labelFont = client->font();
     const QFont buttons = ButtonFont();
     // Placing is by logical rectangles and is redone on every resize.
-    auto placeToolbar = [this] {
-        Toolbar->setGeometry(0, 0, client->width(), TwipsToPixels(ToolbarHeightTwips));
-        for (int i = 0; i < 4; ++i)
-            cmdTool[i]->setGeometry(TwipsToPixels(ToolButtonLeftTwips[i]), TwipsToPixels(ToolButtonTopTwips),
-                                    TwipsToPixels(ToolButtonSizeTwips), TwipsToPixels(ToolButtonSizeTwips));
-        // Each picture is shown at its own size, never scaled (scaling blurs
-        // pictures this small); only a button smaller than its picture gets it
-        // shrunk to fit.
-        const int room = TwipsToPixels(ToolButtonSizeTwips);
-        for (int i = 0; i < 4; ++i) {
-            const QSize own = ToolPicture(i).deviceIndependentSize().toSize();
-            cmdTool[i]->setIconSize(own.boundedTo(QSize(room, room)));
-        }
-    };
-    placeToolbar();
+    PlaceToolbar();
     client->installEventFilter(this);
 
     instruct->setFont(labelFont);
@@ -364,7 +359,7 @@ bool FrmKel::eventFilter(QObject* watched, QEvent* event)
             }
         if (watched == Toolbar) tips->AwayMove();
     } else if (event->type() == QEvent::Resize && watched == client) {
-        Toolbar->setGeometry(0, 0, client->width(), TwipsToPixels(ToolbarHeightTwips));
+        PlaceToolbar();
     }
     return QMainWindow::eventFilter(watched, event);
 }

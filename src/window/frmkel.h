@@ -8,7 +8,6 @@
 
 #include <QDate>
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <optional>
 
@@ -105,6 +104,7 @@ private:
     void CreateMenus();
     void CreateControls();
     void PlaceControls();
+    void PlaceToolbar();
     void SetCaption();
     void ComputeDayNumbers();
     void PaintHandler();
@@ -122,7 +122,6 @@ private:
     SettingsFile settings_;
     HelpWindow* help_ = nullptr;
     FrmAbout* about_ = nullptr;
-    QString settingsProblem_;
     bool exited_ = false;
     double logicalDpi_ = 96;
 };

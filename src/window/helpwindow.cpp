@@ -1,8 +1,9 @@
 #include "window/helpwindow.h"
 
+#include "print/eightbittext.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -43,10 +44,7 @@ void HelpWindow::ShowContents(const QString& path)
     }
 
     if (problem.isEmpty()) {
-        // UTF-8 where it is valid, Latin-1 otherwise, like the other data files.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString html = utf8.decode(bytes);
-        if (utf8.hasError()) html = QString::fromLatin1(bytes);
+        const QString html = DecodeEightBitText(bytes);
         browser_->setSearchPaths({info.absolutePath()});
         browser_->setHtml(html);
         browser_->moveCursor(QTextCursor::Start);

@@ -92,6 +92,7 @@ class TestArtwork : public QObject {
 private slots:
     void sizes_data();
     void sizes();
+    void toolPictureSizeWithoutDrawing();
     void onlyPaletteColours_data();
     void onlyPaletteColours();
     void keyColours_data();
@@ -133,6 +134,13 @@ void TestArtwork::sizes_data()
     for (int scale : {1, 2})
         QTest::newRow(qPrintable(QStringLiteral("about logo at %1x").arg(scale)))
             << Picture([scale] { return kel::AboutLogo(scale); }) << QSize(180, 200) * scale << qreal(scale);
+}
+
+void TestArtwork::toolPictureSizeWithoutDrawing()
+{
+    for (int index = 0; index < 4; ++index)
+        QCOMPARE(kel::ToolPictureSize(index), kel::ToolPicture(index).size());
+    QVERIFY(kel::ToolPictureSize(4).isEmpty());
 }
 
 void TestArtwork::sizes()

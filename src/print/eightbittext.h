@@ -1,0 +1,13 @@
+// The program's data files and printed lines are plain 8-bit text of no
+// declared encoding: UTF-8 where the bytes are valid UTF-8, otherwise one
+// character per byte (Latin-1).
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace kel {
+
+QString DecodeEightBitText(QByteArrayView bytes);
+
+}  // namespace kel
