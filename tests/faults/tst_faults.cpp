@@ -180,30 +180,29 @@ void TestFaults::settingsFile_data()
     QTest::addColumn<QString>("told");     // what the message says happened
     QTest::addColumn<QString>("instead");  // and what is used instead
     QTest::addColumn<QString>("birth");    // the birth date in use after start-up
-    QTest::addColumn<QString>("knownFault");
 
     const QString dflt = QStringLiteral("January 1, 1970");
-    QTest::newRow("missing") << "missing" << "was not found" << "January 1, 1970 is used" << dflt << "";
-    QTest::newRow("empty") << "empty" << "holds no dates" << "January 1, 1970 is used" << dflt << "";
+    QTest::newRow("missing") << "missing" << "was not found" << "January 1, 1970 is used" << dflt;
+    QTest::newRow("empty") << "empty" << "holds no dates" << "January 1, 1970 is used" << dflt;
     QTest::newRow("truncated inside the birth date")
-        << "bytes:7,4" << "ends before the birth date is complete" << "January 1, 1970 is used" << dflt << "";
+        << "bytes:7,4" << "ends before the birth date is complete" << "January 1, 1970 is used" << dflt;
     QTest::newRow("truncated inside a recent date") << "bytes:7,4,1980\r\n6,1"
                                                     << "ends after 5 of its 15 numbers"
-                                                    << "left empty" << "July 4, 1980" << "";
+                                                    << "left empty" << "July 4, 1980";
     QTest::newRow("zeros only") << "bytes:0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"
-                                << "not a valid date (0/0/0)" << "January 1, 1970 is used" << dflt << "";
+                                << "not a valid date (0/0/0)" << "January 1, 1970 is used" << dflt;
     QTest::newRow("binary garbage") << QStringLiteral("bytes:\x01\x7f\x1b[2J, ,,\t\x02")
-                                    << "which is not a number" << "January 1, 1970 is used" << dflt << "";
+                                    << "which is not a number" << "January 1, 1970 is used" << dflt;
     QTest::newRow("a folder in its place") << "folder" << "is a folder, not a file" << "January 1, 1970 is used"
-                                           << dflt << "";
+                                           << dflt;
     QTest::newRow("a FIFO in its place") << "fifo" << "is not an ordinary file" << "January 1, 1970 is used"
-                                         << dflt << "";
+                                         << dflt;
     QTest::newRow("a dangling link in its place")
-        << "dangling link" << "was not found" << "January 1, 1970 is used" << dflt << "";
+        << "dangling link" << "was not found" << "January 1, 1970 is used" << dflt;
     QTest::newRow("every read fails")
-        << "read error" << "could not be read" << "January 1, 1970 is used" << dflt << "";
+        << "read error" << "could not be read" << "January 1, 1970 is used" << dflt;
     QTest::newRow("no read permission")
-        << "no permission" << "could not be read" << "January 1, 1970 is used" << dflt << "";
+        << "no permission" << "could not be read" << "January 1, 1970 is used" << dflt;
 }
 
 void TestFaults::settingsFile()
@@ -212,7 +211,6 @@ void TestFaults::settingsFile()
     QFETCH(QString, told);
     QFETCH(QString, instead);
     QFETCH(QString, birth);
-    QFETCH(QString, knownFault);
     if (const QString why = CannotMake(damage); !why.isEmpty()) QSKIP(qPrintable(why));
     KelFixture f;
     Damage(f.path("kel.ini"), damage);
@@ -234,7 +232,6 @@ void TestFaults::settingsFile()
     QVERIFY(w.exited());
     QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
 
-    if (!knownFault.isEmpty()) QEXPECT_FAIL("", qPrintable(knownFault), Abort);
     CheckKeptAtNextStart(f, NewBirth);
 }
 
@@ -242,17 +239,15 @@ void TestFaults::readOnlyPlaces_data()
 {
     QTest::addColumn<bool>("folderWritable");
     QTest::addColumn<bool>("fileWritable");
-    QTest::addColumn<QString>("knownFault");
-    QTest::newRow("program folder read-only") << false << true << "";
+    QTest::newRow("program folder read-only") << false << true;
     QTest::newRow("kel.ini read-only in a writable folder")
-        << true << false << "";
+        << true << false;
 }
 
 void TestFaults::readOnlyPlaces()
 {
     QFETCH(bool, folderWritable);
     QFETCH(bool, fileWritable);
-    QFETCH(QString, knownFault);
     if (!fileWritable && ::geteuid() == 0) QSKIP("root writes files whatever their permissions");
     KelFixture f(ShippedIni.constData());
     if (!fileWritable)
@@ -268,7 +263,6 @@ void TestFaults::readOnlyPlaces()
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     QCOMPARE(f.readFile("kel.ini"), ShippedIni);
     QVERIFY(QFileInfo(f.userDir() + QStringLiteral("/kel.ini")).isFile());
-    if (!knownFault.isEmpty()) QEXPECT_FAIL("", qPrintable(knownFault), Abort);
     CheckKeptAtNextStart(f, NewBirth, folderWritable);
 }
 
@@ -313,7 +307,6 @@ void TestFaults::dataFiles_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("told");
-    QTest::addColumn<QString>("knownFault");
 
     const char* files[] = {"info.txt", "info.prt", "kel.hlp"};
     const struct {
@@ -343,9 +336,8 @@ void TestFaults::dataFiles_data()
                            ? QStringLiteral("does not exist")
                            : QStringLiteral("cannot be read");
             }
-            const QString knownFault;
-            QTest::addRow("%s: %s", file, d.name) << QString::fromLatin1(file) << QString::fromLatin1(d.damage)
-                                                  << told << knownFault;
+            const QString row = QStringLiteral("%1: %2").arg(QLatin1String(file), QLatin1String(d.name));
+            QTest::newRow(qPrintable(row)) << QString::fromLatin1(file) << QString::fromLatin1(d.damage) << told;
         }
 }
 
@@ -354,7 +346,6 @@ void TestFaults::dataFiles()
     QFETCH(QString, file);
     QFETCH(QString, damage);
     QFETCH(QString, told);
-    QFETCH(QString, knownFault);
     if (const QString why = CannotMake(damage); !why.isEmpty()) QSKIP(qPrintable(why));
     KelFixture f(ShippedIni.constData());
     const QString path = f.dir.filePath(file);
@@ -371,7 +362,6 @@ void TestFaults::dataFiles()
         w.ShowView(4);
         QVERIFY(w.instruct->isVisible());
         const QString shown = w.instruct->toPlainText();
-        if (!knownFault.isEmpty()) QEXPECT_FAIL("", qPrintable(knownFault), Abort);
         QVERIFY2(shown.contains(Native(path)), qPrintable(shown));
         QVERIFY2(shown.contains(told), qPrintable(shown));
         w.instruct_done->click();
@@ -392,7 +382,6 @@ void TestFaults::dataFiles()
         QVERIFY(w.help());
         QVERIFY(w.help()->isVisible());
         const QString shown = w.help()->browser()->toPlainText();
-        if (!knownFault.isEmpty()) QEXPECT_FAIL("", qPrintable(knownFault), Abort);
         QVERIFY2(shown.contains(path), qPrintable(shown));
         QVERIFY2(shown.contains(told), qPrintable(shown));
         w.help()->close();

@@ -2,21 +2,15 @@
 // filing a confirmed birth date.
 #include <QtTest>
 
+#include "mdy.h"
+
 #include "startup/recentlist.h"
 
 using namespace kel;
+using kel::test::DateFrom;
+using kel::test::Show;
 
 namespace {
-
-CalendarDate DateFrom(const QString& mdy)
-{
-    const QStringList parts = mdy.split(QLatin1Char('/'));
-    return CalendarDate{static_cast<std::int16_t>(parts.value(0).toInt()),
-                        static_cast<std::int16_t>(parts.value(1).toInt()),
-                        static_cast<std::int16_t>(parts.value(2).toInt())};
-}
-
-QString Show(const CalendarDate& d) { return QStringLiteral("%1/%2/%3").arg(d.month).arg(d.day).arg(d.year); }
 
 std::array<CalendarDate, 4> Dates(const QStringList& list)
 {

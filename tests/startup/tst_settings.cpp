@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "mdy.h"
+
 #include <random>
 #include <string>
 
@@ -15,18 +17,10 @@
 #include "startup/settingsfile.h"
 
 using namespace kel;
+using kel::test::DateFrom;
+using kel::test::Show;
 
 namespace {
-
-CalendarDate DateFrom(const QString& mdy)
-{
-    const QStringList parts = mdy.split(QLatin1Char('/'));
-    return CalendarDate{static_cast<std::int16_t>(parts.value(0).toInt()),
-                        static_cast<std::int16_t>(parts.value(1).toInt()),
-                        static_cast<std::int16_t>(parts.value(2).toInt())};
-}
-
-QString Show(const CalendarDate& d) { return QStringLiteral("%1/%2/%3").arg(d.month).arg(d.day).arg(d.year); }
 
 // The used recent entries, space separated; checks on the way that the unused
 // ones come last and are all zero.
