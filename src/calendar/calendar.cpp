@@ -82,10 +82,12 @@ std::string ShortDateText(int month, int day, int year)
     return std::string(MonthAbbrev[month]) + " " + std::to_string(day) + ", " + std::to_string(year);
 }
 
+int LongestMonthLength(int month) { return month == 2 ? 29 : MonthLength[month]; }
+
 bool IsValidDate(const CalendarDate& d)
 {
     return d.year >= FirstYear && d.year <= LastYear && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
-           d.day <= DaysInMonth(d.month, d.year);
+           d.day <= LongestMonthLength(d.month);
 }
 
 }  // namespace kel

@@ -45,7 +45,14 @@ inline std::string DateText(const CalendarDate& d) { return DateText(d.month, d.
 std::string ShortDateText(int month, int day, int year);
 inline std::string ShortDateText(const CalendarDate& d) { return ShortDateText(d.month, d.day, d.year); }
 
-// True for a real calendar date of the supported years (month 1..12, day within the month).
+// The most days a month ever has: 29 for February.
+int LongestMonthLength(int month);
+
+// True for a date the program can hold: a year from 1600 to 2200, a month
+// 1..12 and a day up to the longest length of its month. The date editor
+// keeps February 29 when the year steps to a common year (the day then counts
+// as March 1), so that day belongs to every year; these are exactly the dates
+// the editor can confirm, and so the dates the settings file may hold.
 bool IsValidDate(const CalendarDate& d);
 
 }  // namespace kel

@@ -40,6 +40,10 @@ std::string FieldText(const DatePair& dates, int field)
 unsigned ApplyFieldValue(DatePair& dates, int field, int value)
 {
     CalendarDate& d = DateOf(dates, field);
+    // The value the field already holds changes nothing: writing February
+    // back into a February 29 of a common year must not clamp the day the
+    // user kept there.
+    if (value == FieldValue(dates, field)) return 0;
     const unsigned self = 1u << field;
     switch (PartOf(field)) {
     case 0: {

@@ -33,8 +33,9 @@ std::string FieldText(const DatePair& dates, int field);
 
 // Writes a bar value into the field. A month change clamps the day to the
 // month's length; a year change keeps the day (29 February may then stand in
-// a common year and counts as 1 March). Returns a mask of the fields whose
-// text changed (bit f for field f).
+// a common year and counts as 1 March). The value the field already holds
+// changes nothing. Returns a mask of the fields whose text changed (bit f for
+// field f).
 unsigned ApplyFieldValue(DatePair& dates, int field, int value);
 
 // The field after / before a field, wrapping 6 -> 1 and 1 -> 6.

@@ -4,12 +4,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace kel {
 
 namespace {
 
 constexpr int White = 15;
+
+// A broken rule of the chart's own state is a fault of the program, not of
+// anything the user did; the program stops with a message, in every build,
+// rather than draw from memory beside the cycle table.
+[[noreturn]] void ChartFault(const char* what, long value)
+{
+    std::fprintf(stderr, "Kelvane: internal fault in the chart: %s (%ld)\n", what, value);
+    std::fflush(stderr);
+    std::abort();
+}
 
 // Coordinates and box edges are whole units; halves go to the even
 // neighbour, which is what the layout's numbers were worked out with.
@@ -111,8 +123,15 @@ void Chart::DrawChart()
     state_.RedrawBusy = false;
 }
 
+void Chart::RequireCurrentDayInWindow() const
+{
+    if (state_.CurrentDay < state_.WindowStart || state_.CurrentDay > state_.WindowEnd)
+        ChartFault("current day outside the window, at offset", static_cast<long>(state_.CurrentDay) - state_.WindowStart);
+}
+
 void Chart::ShowDayInfo()
 {
+    RequireCurrentDayInWindow();
     const int row = CurrentRow();
     const CalendarDate date = DayNumberToDate(state_.CurrentDay);
 
@@ -154,6 +173,7 @@ void Chart::ShowDayInfo()
 
 void Chart::EraseMarker()
 {
+    RequireCurrentDayInWindow();
     const int d = state_.CurrentDay - state_.WindowStart;
     canvas_.setLineStyle(LineStyle::Solid);
     canvas_.line(state_.MarkerX, 51, state_.MarkerX, 325, PaletteColour(White));
@@ -213,6 +233,14 @@ void Chart::DayBarChanged(int newPosition)
     if (state_.CurrentDay < state_.BirthDayNumber) {
         state_.CurrentDay = state_.BirthDayNumber;
         state_.StepDirection = +1;
+        if (state_.CurrentDay < state_.WindowStart) {
+            // A window that starts a day after the birth: the clamped day lies
+            // before it, so the window now starts on the birth day.
+            ClearLabelStrip();
+            state_.WindowStart = state_.BirthDayNumber;
+            DrawChart();
+            return;
+        }
         ShowDayInfo();
         // Back onto the birth day's row, so that the next click forward moves
         // the day and a backward search started here ends at once.

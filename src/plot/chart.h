@@ -83,6 +83,10 @@ private:
     // window back so that it never ends after LastDayNumber.
     void PlaceWindow();
     int CurrentRow() const { return state_.CurrentDay - state_.WindowStart + 1; }
+    // WindowStart <= CurrentDay <= WindowEnd: the rows the marker and its
+    // erasing read (the current day's and the one on each side) then lie in
+    // the cycle table. The program stops with a message when it fails.
+    void RequireCurrentDayInWindow() const;
     // Writes a Start/End label with its red box and returns the box's right edge.
     int DrawDateLabel(double boxLeft, double column, const std::string& caption, const CalendarDate& date);
 

@@ -100,15 +100,16 @@ void DateEditorPanel::SetupFieldScroll()
 {
     const FieldScroll f = kel::SetupFieldScroll(dates_, CurrentField);
     {
-        // Narrowing the range may force the bar's value into it; such a value
-        // is not the field's and must not reach the dates.
+        // The bar is made to show the field; nothing it passes through on the
+        // way is the user's. Narrowing the range may force the old value into
+        // it, and a February 29 kept in a common year lies beyond the day
+        // bar's 28, which the bar then shows: neither may reach the dates.
         const QSignalBlocker block(nscroll);
         nscroll->setRange(f.minimum, f.maximum);
         nscroll->setSingleStep(f.smallStep);
         nscroll->setPageStep(f.largeStep);
-    }
-    if (nscroll->value() != f.value)
         nscroll->setValue(f.value);
+    }
     nscroll->setAccessibleDescription(nlabel[CurrentField - 1]->accessibleName());
 }
 
@@ -123,10 +124,10 @@ void DateEditorPanel::ApplyFieldValue(int value)
 void DateEditorPanel::SelectField(int k)
 {
     SetFieldColour(CurrentField, 1);
-    // The bar has written each of its moves into the field already; this
-    // commit matters only to a field the bar can hold. A Feb 29 left in a
-    // common year lies beyond the day bar's range, and the bar's clamped 28
-    // is no value the user chose.
+    // The bar has written each of its moves into the field already, so this
+    // commit finds the field holding the bar's value and changes nothing. A
+    // Feb 29 left in a common year lies beyond the day bar's range, and the
+    // bar's clamped 28 is no value the user chose.
     const int held = FieldValue(dates_, CurrentField);
     if (held >= nscroll->minimum() && held <= nscroll->maximum()) ApplyFieldValue(nscroll->value());
     CurrentField = k + 1;

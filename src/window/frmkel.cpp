@@ -43,6 +43,16 @@ constexpr double ToolButtonSizeTwips = 495;
 constexpr double ToolButtonTopTwips = 120;
 constexpr std::array<double, 4> ToolButtonLeftTwips = {120, 600, 1080, 2040};
 
+// The information view's two buttons have a font of their own.
+QFont InformationButtonFont()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(9);
+    f.setBold(true);
+    return f;
+}
+
 QFont ButtonFont()
 {
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -330,8 +340,8 @@ void FrmKel::PlaceControls()
 
     instruct->setFont(labelFont);
     client->place(instruct, QRectF(88, 49, 464, 238));
-    instruct_done->setFont(buttons);
-    instruct_print->setFont(buttons);
+    instruct_done->setFont(InformationButtonFont());
+    instruct_print->setFont(InformationButtonFont());
     client->place(instruct_done, QRectF(248, 294, 64, 21));
     client->place(instruct_print, QRectF(336, 294, 64, 21));
     editor->Setup(labelFont, buttons);

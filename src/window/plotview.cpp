@@ -36,6 +36,12 @@ PlotView::PlotView(ClientArea* area) : QObject(area), chart(state, area->canvas(
     day_scroll->setAccessibleName(QStringLiteral("Small change: the current day"));
     year_scroll->setAccessibleName(QStringLiteral("Large change: through the life"));
     for (QScrollBar* b : {day_scroll, year_scroll}) {
+        // A drag of the thumb is one change, made where it is let go: with
+        // tracking, every mouse move would step the day bar out of the window
+        // again (50 days per wiggle at its end) and redraw the chart for each
+        // move of the life bar. Arrows, pages, held arrows and keys still
+        // change the position at once.
+        b->setTracking(false);
         b->setFocusPolicy(Qt::StrongFocus);
         b->installEventFilter(this);
     }

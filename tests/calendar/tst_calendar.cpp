@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 
 Q_DECLARE_METATYPE(kel::CalendarDate)
@@ -54,6 +55,7 @@ private slots:
     void dateTexts();
     void validDates_data();
     void validDates();
+    void validDatesAreTheEditorsDates();
 
     void fieldScroll_data();
     void fieldScroll();
@@ -242,8 +244,13 @@ void TestCalendar::validDates_data()
     QTest::newRow("year before the range") << Date(12, 31, 1599) << false;
     QTest::newRow("year after the range") << Date(1, 1, 2201) << false;
     QTest::newRow("leap day 2000") << Date(2, 29, 2000) << true;
-    QTest::newRow("leap day of the common year 1900") << Date(2, 29, 1900) << false;
+    // The date editor keeps Feb 29 when the year steps to a common year.
+    QTest::newRow("leap day of the common year 1900, as the editor keeps it") << Date(2, 29, 1900) << true;
+    QTest::newRow("leap day of the common year 1999, as the editor keeps it") << Date(2, 29, 1999) << true;
+    QTest::newRow("leap day of the common year 2200, the last year") << Date(2, 29, 2200) << true;
+    QTest::newRow("day 30 of February, even in a leap year") << Date(2, 30, 2000) << false;
     QTest::newRow("day 31 of a 30-day month") << Date(4, 31, 1999) << false;
+    QTest::newRow("day 32 of a 31-day month") << Date(1, 32, 1999) << false;
     QTest::newRow("day 0") << Date(5, 0, 1999) << false;
     QTest::newRow("month 0, an empty recent entry") << Date(0, 0, 0) << false;
     QTest::newRow("month 13") << Date(13, 1, 1999) << false;
@@ -254,6 +261,33 @@ void TestCalendar::validDates()
     QFETCH(CalendarDate, date);
     QFETCH(bool, valid);
     QCOMPARE(IsValidDate(date), valid);
+}
+
+// The valid dates are exactly those the date editor can confirm: its day bar
+// reaches a day in some year of the month, and a year change keeps the day.
+void TestCalendar::validDatesAreTheEditorsDates()
+{
+    for (int month = 1; month <= 12; ++month) {
+        int reach = 0;
+        for (int year = FirstYear; year <= LastYear; ++year) {
+            const DatePair dates{Date(month, 1, year), Date(1, 1, 2000)};
+            reach = std::max(reach, SetupFieldScroll(dates, 2).maximum);
+        }
+        for (int year = FirstYear - 1; year <= LastYear + 1; ++year) {
+            const bool yearInRange = year >= FirstYear && year <= LastYear;
+            for (int day = 0; day <= 32; ++day) {
+                const CalendarDate d = Date(month, day, year);
+                const bool reachable = yearInRange && day >= 1 && day <= reach;
+                if (IsValidDate(d) != reachable)
+                    QFAIL(qPrintable(QStringLiteral("%1: valid %2, editor reaches it %3")
+                                         .arg(Show(d))
+                                         .arg(IsValidDate(d))
+                                         .arg(reachable)));
+            }
+        }
+    }
+    for (int month : {0, 13, -1})
+        QVERIFY(!IsValidDate(Date(month, 1, 2000)));
 }
 
 // Date editor --------------------------------------------------------------
@@ -327,6 +361,12 @@ void TestCalendar::applyFieldValue_data()
         << Date(2, 29, 2000) << start << 3 << 2001 << Date(2, 29, 2001) << start << (1u << 3);
     QTest::newRow("start year of 29 Feb to 1900 keeps day 29")
         << birth << Date(2, 29, 2000) << 6 << 1900 << birth << Date(2, 29, 1900) << (1u << 6);
+    // Writing back the value a field holds is no change: February again
+    // leaves a Feb 29 kept in a common year alone.
+    QTest::newRow("29 Feb 1999, birth month written back: day stays 29, nothing changes")
+        << Date(2, 29, 1999) << start << 1 << 2 << Date(2, 29, 1999) << start << 0u;
+    QTest::newRow("start 29 Feb 1900, start month written back: nothing changes")
+        << birth << Date(2, 29, 1900) << 4 << 2 << birth << Date(2, 29, 1900) << 0u;
     QTest::newRow("birth day") << birth << start << 2 << 31 << Date(7, 31, 1970) << start << (1u << 2);
     QTest::newRow("start day") << birth << start << 5 << 1 << birth << Date(6, 1, 2000) << (1u << 5);
 }

@@ -140,6 +140,8 @@ class TestSoak : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
     void wholeRangeWithThePageSteps();
+    void dayBarBackOntoTheBirthDay_data();
+    void dayBarBackOntoTheBirthDay();
     void tripleSearchOverLongStretches_data();
     void tripleSearchOverLongStretches();
 };
@@ -189,7 +191,9 @@ void TestSoak::wholeRangeWithThePageSteps()
         const int moved = std::max(position - 10, DayBarMinimum) - position;
         DayNumber expectC = c + moved, expectW = w;
         if (expectC < Birth) {
+            // Clamped onto the birth day, which the window then starts on.
             expectC = Birth;
+            expectW = Birth;
         } else if (expectC < w) {
             expectW = std::max(w - 50, Birth);
             expectC = expectW + 50;
@@ -212,6 +216,48 @@ void TestSoak::wholeRangeWithThePageSteps()
     QCOMPARE(t.w->CurrentView, -1);
     qInfo("soak: %ld life-bar page steps, %ld day-bar page steps, %ld checks of the state and the cycle table",
           lifeSteps, daySteps, t.checks);
+}
+
+void TestSoak::dayBarBackOntoTheBirthDay_data()
+{
+    QTest::addColumn<int>("after");   // days from the birth to the start
+    QTest::addColumn<int>("action");  // what the day bar is asked first
+    const struct {
+        const char* name;
+        QAbstractSlider::SliderAction action;
+    } actions[] = {{"arrow", QAbstractSlider::SliderSingleStepSub},
+                   {"page", QAbstractSlider::SliderPageStepSub},
+                   {"left end", QAbstractSlider::SliderToMinimum}};
+    for (int after = 1; after <= 11; ++after)
+        for (const auto& a : actions)
+            QTest::newRow(qPrintable(QStringLiteral("start %1 days after the birth, %2 back").arg(after).arg(a.name)))
+                << after << int(a.action);
+}
+
+// From a window that starts just after the birth, every way back lands on
+// the birth day or on the window's last day, inside a window that starts on
+// the birth day; arrows forward and back from there keep every rule.
+void TestSoak::dayBarBackOntoTheBirthDay()
+{
+    QFETCH(int, after);
+    QFETCH(int, action);
+    Walk t(BirthDate.addDays(after));
+    const DayNumber start = Birth + after;
+    QCOMPARE(t.s().CurrentDay, start);
+    t.p->day_scroll->triggerAction(QAbstractSlider::SliderAction(action));
+    t.check("the first step back");
+    if (QTest::currentTestFailed()) return;
+    // A page or the left end stops at the bar's -1, two days before the
+    // window's first day.
+    const DayNumber landed = start - (action == QAbstractSlider::SliderSingleStepSub ? 1 : 2);
+    QCOMPARE(t.s().WindowStart, Birth);
+    QCOMPARE(t.s().CurrentDay, landed < Birth ? Birth : Birth + 50);
+    for (QAbstractSlider::SliderAction a : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub})
+        for (int i = 0; i < 60; ++i) {
+            t.p->day_scroll->triggerAction(a);
+            t.check(a == QAbstractSlider::SliderSingleStepAdd ? "arrow forward" : "arrow back");
+            if (QTest::currentTestFailed()) return;
+        }
 }
 
 void TestSoak::tripleSearchOverLongStretches_data()

@@ -10,11 +10,15 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cmath>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kel;
 using kel::test::Day;
@@ -553,6 +557,16 @@ private slots:
             << "12/31/2200" << "12/31/2200" << "d-1" << "11/11/2200" << "B" << 1 << 51 << false;
         QTest::newRow("birth on Dec 31 2200: life bar to 0")
             << "12/31/2200" << "12/31/2200" << "l=0" << "11/11/2200" << "B" << -1 << 51 << true;
+        // A window that starts the day after the birth: a step back of two
+        // days or more clamps the day onto the birth, before the window.
+        QTest::newRow("window a day after birth: day page left starts the window on the birth day")
+            << "12/21/2025" << "B+1" << "d-10" << "B" << "B" << 1 << 1 << true;
+        QTest::newRow("window a day after birth: day thumb to the left end starts it on the birth day")
+            << "12/21/2025" << "B+1" << "d=-1" << "B" << "B" << 1 << 1 << true;
+        QTest::newRow("window a day after birth: page left, then right moves inside the window")
+            << "12/21/2025" << "B+1" << "d-10 d+1" << "B" << "B+1" << 1 << 2 << false;
+        QTest::newRow("window a day after birth: arrow left moves the window back to the birth day")
+            << "12/21/2025" << "B+1" << "d-1" << "B" << "B+50" << -1 << 51 << true;
     }
     void navigation()
     {
@@ -586,9 +600,17 @@ private slots:
         QCOMPARE(rig.controls.day, dayBar);
         QCOMPARE(Redrew(rig.canvas), redrawn);
         QCOMPARE(rig.controls.panel[1], DateText(DayNumberToDate(st.CurrentDay)));
+        QVERIFY2(st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd, "current day outside the window");
         const auto& ops = rig.canvas.ops();
         QVERIFY(!ops.empty());
         CompareOp(ops.back(), CanvasOp::Line, st.MarkerX, 51, st.MarkerX, 325, PaletteColour(13));
+        // Every line of the last move stays on the plot area's width; the
+        // frame and the texts left of it are never drawn over.
+        for (const CanvasOp& op : ops) {
+            if (op.kind != CanvasOp::Line && op.kind != CanvasOp::LineTo && op.kind != CanvasOp::SetPoint) continue;
+            QVERIFY2(op.x1 >= 37 && op.x2 >= 37 && op.x1 <= 467 && op.x2 <= 467,
+                     qPrintable(QString("line from x %1 to x %2").arg(op.x1).arg(op.x2)));
+        }
         if (redrawn) {
             auto isStrip = [](const CanvasOp& op) {
                 return op.kind == CanvasOp::FillRect && op.x1 == 37 && op.y1 == 330 && op.x2 == 467 &&
@@ -615,6 +637,7 @@ private slots:
         QTest::newRow("birth exactly 50 days before the end") << "11/11/2200" << "11/11/2200" << 4u;
         QTest::newRow("birth 40 days before the end") << "11/21/2200" << "12/10/2200" << 5u;
         QTest::newRow("birth on the last day") << "12/31/2200" << "12/31/2200" << 6u;
+        QTest::newRow("window a day after the birth") << "12/21/2025" << "12/22/2025" << 7u;
     }
     void randomWalkKeepsInvariants()
     {
@@ -661,6 +684,46 @@ private slots:
                          where);
             }
         }
+    }
+
+    // A current day outside the window would make the marker and its erasing
+    // read outside the cycle table. The chart checks that in every build and
+    // stops the program with a message; run in a child process here.
+    void currentDayOutsideTheWindowStopsTheProgram_data()
+    {
+        QTest::addColumn<int>("offset");  // CurrentDay - WindowStart
+        QTest::addColumn<bool>("erase");  // EraseMarker, else ShowDayInfo
+        QTest::newRow("erasing the marker a day before the window") << -1 << true;
+        QTest::newRow("erasing the marker a day after the window") << 51 << true;
+        QTest::newRow("marking a day before the window") << -1 << false;
+        QTest::newRow("marking a day after the window") << 51 << false;
+    }
+    void currentDayOutsideTheWindowStopsTheProgram()
+    {
+        QFETCH(int, offset);
+        QFETCH(bool, erase);
+        int err[2];
+        QVERIFY(pipe(err) == 0);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            dup2(err[1], STDERR_FILENO);
+            Rig rig;
+            rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
+            rig.state.CurrentDay = rig.state.WindowStart + offset;
+            if (erase) rig.chart.EraseMarker();
+            else rig.chart.ShowDayInfo();
+            _exit(0);
+        }
+        close(err[1]);
+        QByteArray told;
+        char buffer[512];
+        for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) told.append(buffer, n);
+        close(err[0]);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT, "the program went on");
+        QVERIFY2(told.contains("current day outside the window"), told.constData());
     }
 
     void lifeBarMaximumReachesTheLastDay_data()

@@ -71,6 +71,8 @@ void TestRecentList::load_data()
     QTest::newRow("month 13 never reaches the name table") << QStringList{"13/5/1960", A} << QStringList{A};
     QTest::newRow("negative month skipped") << QStringList{"-1/5/1960", A} << QStringList{A};
     QTest::newRow("invalid day skipped") << QStringList{"2/30/1960", B} << QStringList{B};
+    QTest::newRow("Feb 29 kept in a common year stays")
+        << QStringList{"2/29/1999", B, "2/29/1900"} << QStringList{"2/29/1999", B, "2/29/1900"};
 }
 
 void TestRecentList::load()

@@ -94,6 +94,7 @@ private slots:
     void format();
     void formatRoundTrip_data();
     void formatRoundTrip();
+    void everyConfirmableDateReadsBack();
 
     void loadFromWritableProgramFolder();
     void writabilityIsProbed();
@@ -202,8 +203,18 @@ void TestSettings::parse_data()
     QTest::newRow("invalid birth date")
         << QByteArray("2,30,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970" << "1/2/1990"
         << "The birth date in kel.ini is not a valid date (2/30/1960); January 1, 1970 is used instead.";
-    QTest::newRow("no leap day in 1900") << QByteArray("2,29,1900\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
-                                         << "1/1/1970" << "" << "not a valid date (2/29/1900)";
+    // The date editor keeps Feb 29 when the year steps to a common year, and
+    // Exit writes it so: the next start must give it back.
+    QTest::newRow("Feb 29 kept in the common year 1900")
+        << QByteArray("2,29,1900\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "2/29/1900" << "" << noProblem;
+    QTest::newRow("Feb 29 of a common year as birth date and recent entry")
+        << QByteArray("2,29,1999\r\n2,29,1999\r\n2,29,2200\r\n0,0,0\r\n0,0,0\r\n") << "2/29/1999"
+        << "2/29/1999 2/29/2200" << noProblem;
+    QTest::newRow("no Feb 30 in a leap year") << QByteArray("2,30,2000\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
+                                              << "1/1/1970" << "" << "not a valid date (2/30/2000)";
+    QTest::newRow("recent Apr 31 is left out")
+        << QByteArray("3,15,1960\r\n4,31,1999\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960" << "1/2/1990"
+        << "Recent birth date 1 (4/31/1999) in kel.ini is not a valid date and is left out.";
     QTest::newRow("birth date all zero") << QByteArray("0,0,0\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
                                          << "1/1/1970" << "1/2/1990" << "not a valid date (0/0/0)";
     QTest::newRow("birth year before 1600") << QByteArray("3,15,1599\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
@@ -333,6 +344,7 @@ void TestSettings::formatRoundTrip_data()
     QTest::newRow("empty list") << "1/1/1970" << QStringList{};
     QTest::newRow("one entry") << "2/29/1960" << QStringList{"2/29/1960"};
     QTest::newRow("full list") << "12/31/2200" << QStringList{"1/1/1600", "2/29/2000", "10/5/1999", "7/4/1976"};
+    QTest::newRow("Feb 29 kept in common years") << "2/29/1999" << QStringList{"2/29/1999", "2/29/1900", "2/29/2200"};
 }
 
 void TestSettings::formatRoundTrip()
@@ -343,6 +355,35 @@ void TestSettings::formatRoundTrip()
     const SettingsReadResult back = ParseSettings(FormatSettings(record));
     QCOMPARE(back.record, record);
     QCOMPARE(back.problem, std::string());
+}
+
+// Every date the date editor can confirm (a day up to the longest length of
+// its month, in any year from 1600 to 2200) comes back from the file as it
+// was written, as the birth date and as a recent entry; a day beyond that
+// length is refused.
+void TestSettings::everyConfirmableDateReadsBack()
+{
+    static const int longest[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const CalendarDate other{7, 4, 1976};
+    for (int year = 1600; year <= 2200; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= longest[month] + 1; ++day) {
+                const CalendarDate d{static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
+                                     static_cast<std::int16_t>(year)};
+                SettingsRecord written;
+                written.birth = d;
+                written.recent = {other, d, CalendarDate{}, CalendarDate{}};
+                const SettingsReadResult back = ParseSettings(FormatSettings(written));
+                if (day <= longest[month]) {
+                    if (!(back.record == written) || !back.problem.empty())
+                        QFAIL(qPrintable(Show(d) + QStringLiteral(" read back as ") + Show(back.record.birth) +
+                                         QStringLiteral(": ") + QString::fromStdString(back.problem)));
+                } else if (back.record.birth == d || back.problem.empty()) {
+                    QFAIL(qPrintable(Show(d) + QStringLiteral(" was accepted")));
+                }
+            }
+        }
+    }
 }
 
 // ---- The file on disk ------------------------------------------------------

@@ -240,6 +240,23 @@ QString FirstDifference(const QImage& a, const QImage& b, double sx, double sy, 
 // The day offset's horizontal position on the chart.
 double DayX(double offset) { return 430 * (offset + 1) / 52 + 37; }
 
+// Where a part of a scroll bar (its thumb, its groove) stands on it now.
+QRect BarPart(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.subControls = QStyle::SC_All;
+    if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
 }  // namespace
 
 class TestPlotView : public QObject {
@@ -261,6 +278,10 @@ private slots:
     void longRunsOfStepsKeepTheInvariants_data();
     void longRunsOfStepsKeepTheInvariants();
     void chartRedrawLeavesNothingBesideThePlotArea();
+    void birthClampStartsTheWindowOnTheBirthDay_data();
+    void birthClampStartsTheWindowOnTheBirthDay();
+    void draggingTheDayThumbIsOneChange();
+    void draggingTheLifeThumbIsOneChange();
     void holdingTheArrowRepeats();
     void okReturnsToTheIdleView();
 
@@ -661,6 +682,135 @@ void TestPlotView::chartRedrawLeavesNothingBesideThePlotArea()
     const QString diff =
         FirstDifference(moved, t.surface(), t.sx(), t.sy(), {{37.5, 49, 467, 327}, {37, 328, 467, 331}});
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TestPlotView::birthClampStartsTheWindowOnTheBirthDay_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Page Up key") << "key:PageUp";
+    QTest::newRow("page click left of the thumb") << "-10";
+    QTest::newRow("Home key") << "key:Home";
+}
+
+void TestPlotView::birthClampStartsTheWindowOnTheBirthDay()
+{
+    // Born the day before the start: the window starts a day after the
+    // birth, and a step back of two days clamps the day onto the birth.
+    QFETCH(QString, action);
+    Session t(QDate(2026, 12, 21), QDate(2026, 12, 22));
+    t.enter();
+    const QImage entered = t.surface();
+
+    Act(t.p->day_scroll, action);
+    t.settle();
+    QCOMPARE(t.s().CurrentDay, t.birthDay);
+    QCOMPARE(t.s().WindowStart, t.birthDay);
+    QCOMPARE(t.s().StepDirection, 1);
+    t.checkInvariants();
+    t.checkPanel(t.birthDay);
+    QCOMPARE(int(t.s().MarkerX), 45);  // on the window's first day, not on the frame
+    QVERIFY(t.magentaInColumn(45) > 20);
+    QCOMPARE(t.magentaInColumn(37), 0);
+
+    Act(t.p->day_scroll, QStringLiteral("key:Right"));
+    t.settle();
+    QCOMPARE(t.s().CurrentDay, t.birthDay + 1);
+    QCOMPARE(t.s().WindowStart, t.birthDay);
+    t.checkInvariants();
+    t.checkPanel(t.birthDay + 1);
+    // Nothing was drawn over the frame and the texts left of the plot area.
+    const QString diff = FirstDifference(entered, t.surface(), t.sx(), t.sy(), {{34, 0, 639, 349}});
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    // What the moves drew is what a full redraw of the same state draws.
+    const QImage moved = t.surface();
+    t.w->client->requestPaint();
+    t.settle();
+    const QString redrawn = FirstDifference(moved, t.surface(), t.sx(), t.sy(), {{37.5, 49, 467, 304}, {37, 328, 467, 331}});
+    QVERIFY2(redrawn.isEmpty(), qPrintable(redrawn));
+}
+
+void TestPlotView::draggingTheDayThumbIsOneChange()
+{
+    // Dragged to the bar's end and wiggled there before the release, the
+    // thumb moves the window on by 50 days once, when it is let go.
+    Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
+    t.enter();
+    QScrollBar* bar = t.p->day_scroll;
+    const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = BarPart(bar, QStyle::SC_ScrollBarGroove);
+    QVERIFY(thumb.isValid() && groove.isValid());
+    t.scribble(250);
+    const int y = thumb.center().y();
+    const QPoint end(groove.right() + 20, y), nearEnd(groove.right() - thumb.width(), y);
+
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
+    QVERIFY(bar->isSliderDown());
+    auto unchanged = [&](const char* when) {
+        QVERIFY2(t.s().WindowStart == t.startDay && t.s().CurrentDay == t.startDay, when);
+        QVERIFY2(t.scribbleThere(250), when);
+    };
+    for (int x = thumb.center().x(); x <= end.x(); x += 2) {
+        QTest::mouseMove(bar, QPoint(x, y));
+        unchanged("while dragging to the end");
+        if (QTest::currentTestFailed()) return;
+    }
+    QCOMPARE(bar->sliderPosition(), bar->maximum());
+    for (int i = 0; i < 6; ++i) {
+        QTest::mouseMove(bar, nearEnd);
+        QTest::mouseMove(bar, end);
+        unchanged("while wiggling at the end");
+        if (QTest::currentTestFailed()) return;
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
+    t.settle();
+    QVERIFY(!bar->isSliderDown());
+    QCOMPARE(t.s().WindowStart, t.startDay + 50);
+    QCOMPARE(t.s().CurrentDay, t.startDay + 50);
+    QCOMPARE(bar->value(), 1);
+    QCOMPARE(bar->sliderPosition(), 1);
+    QVERIFY(!t.scribbleThere(250));
+    t.checkInvariants();
+    t.checkPanel(t.startDay + 50);
+
+    // An arrow click still moves the day at once.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+    QCOMPARE(t.s().CurrentDay, t.startDay + 51);
+}
+
+void TestPlotView::draggingTheLifeThumbIsOneChange()
+{
+    Session t(QDate(1960, 3, 15), QDate(2000, 1, 1));
+    t.enter();
+    QScrollBar* bar = t.p->year_scroll;
+    const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
+    QVERIFY(thumb.isValid());
+    t.scribble(250);
+    const QPoint from = thumb.center();
+
+    QTest::mousePress(bar, Qt::LeftButton, {}, from);
+    QVERIFY(bar->isSliderDown());
+    for (int dx = 1; dx <= 12; ++dx) {
+        QTest::mouseMove(bar, from + QPoint(dx, 0));
+        QVERIFY2(t.s().WindowStart == t.startDay && t.s().CurrentDay == t.startDay, "the window moved during the drag");
+        QVERIFY2(t.scribbleThere(250), "the chart was redrawn during the drag");
+    }
+    const int released = bar->sliderPosition();
+    QVERIFY(released > t.startDay - t.birthDay + 1);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, from + QPoint(12, 0));
+    t.settle();
+    // One move forward by the thumb's way: the window starts on the day the
+    // thumb was let go on, and the current day is its first day.
+    QCOMPARE(t.s().WindowStart, t.birthDay + released - 1);
+    QCOMPARE(t.s().CurrentDay, t.s().WindowStart);
+    QCOMPARE(bar->value(), released);
+    QVERIFY(!t.scribbleThere(250));
+    t.checkInvariants();
+    t.checkPanel(t.s().CurrentDay);
+
+    // A page click still moves the window at once.
+    const DayNumber before = t.s().WindowStart;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarAddPage).center());
+    QCOMPARE(t.s().WindowStart, before + 365);
 }
 
 void TestPlotView::holdingTheArrowRepeats()

@@ -279,6 +279,7 @@ private slots:
     void commandOpensItsView_data();
     void commandOpensItsView();
     void informationViewShowsInfoTxt();
+    void informationButtonsHaveTheirOwnFont();
 
     // the date editor
     void enteringTheDateView();
@@ -296,6 +297,8 @@ private slots:
     void monthAndYearChangesKeepTheDayValid();
     void narrowingTheBarLeavesTheDatesAlone_data();
     void narrowingTheBarLeavesTheDatesAlone();
+    void selectingAFieldKeepsFeb29OfACommonYear_data();
+    void selectingAFieldKeepsFeb29OfACommonYear();
     void keyboardAloneChangesAndConfirms();
 
     // the confirmation
@@ -305,6 +308,8 @@ private slots:
     void errorBoxClosesByKeyboard();
     void confirmedDatesReachCaptionListAndFile_data();
     void confirmedDatesReachCaptionListAndFile();
+    void feb29OfACommonYearSurvivesARestart_data();
+    void feb29OfACommonYearSurvivesARestart();
 
     // help
     void helpOpensTheContents_data();
@@ -409,6 +414,24 @@ void TestViews::informationViewShowsInfoTxt()
                                                  .arg(box.y())
                                                  .arg(box.width())
                                                  .arg(box.height())));
+}
+
+void TestViews::informationButtonsHaveTheirOwnFont()
+{
+    KelFixture f;
+    FrmKel& w = f.start();
+    w.mnuViewBio->trigger();
+    CheckViewShown(w, 0);
+    for (QPushButton* b : {w.instruct_done, w.instruct_print}) {
+        const QFont font = b->font();
+        QVERIFY2(font.family() == QLatin1String("Arial") && font.pointSizeF() == 9 && font.bold(),
+                 qPrintable(QStringLiteral("%1: %2 %3 pt, bold %4")
+                                .arg(b->text(), font.family())
+                                .arg(font.pointSizeF())
+                                .arg(font.bold())));
+    }
+    QCOMPARE(w.instruct_done->text(), QStringLiteral("&OK"));
+    QCOMPARE(w.instruct_print->text(), QStringLiteral("&Print"));
 }
 
 // ---------------------------------------------------------------- date editor
@@ -803,6 +826,66 @@ void TestViews::narrowingTheBarLeavesTheDatesAlone()
     QCOMPARE(w.dates.start, before.start);
 }
 
+void TestViews::selectingAFieldKeepsFeb29OfACommonYear_data()
+{
+    QTest::addColumn<CalendarDate>("birth");  // in kel.ini
+    QTest::addColumn<QDate>("today");         // the start date
+    QTest::addColumn<int>("yearField");       // whose Feb 29, 2000 steps back to 1999
+    QTest::addColumn<QStringList>("steps");   // "1".."6" click that label; Tab, Backtab, Enter
+
+    const CalendarDate leapBirth = Date(2, 29, 2000), earlier = Date(3, 15, 1960);
+    const QDate today(2026, 12, 22), leapDay(2000, 2, 29);
+    QTest::newRow("click the birth month") << leapBirth << today << 3 << QStringList{"1"};
+    QTest::newRow("Shift+Tab to the birth day and on to the month")
+        << leapBirth << today << 3 << QStringList{"Backtab", "Backtab"};
+    QTest::newRow("click the birth month, then the birth year") << leapBirth << today << 3 << QStringList{"1", "3"};
+    QTest::newRow("click the birth day, then the birth month") << leapBirth << today << 3 << QStringList{"2", "1"};
+    QTest::newRow("Tab round all six fields")
+        << leapBirth << today << 3 << QStringList{"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"};
+    QTest::newRow("Enter from the birth month on through the day and year")
+        << leapBirth << today << 3 << QStringList{"1", "Enter", "Enter"};
+    QTest::newRow("start date: click the start month, then its year") << earlier << leapDay << 6
+                                                                       << QStringList{"4", "6"};
+    QTest::newRow("start date: Shift+Tab back to the start month, clicks on the day and month")
+        << earlier << leapDay << 6 << QStringList{"Backtab", "Backtab", "5", "4"};
+}
+
+void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
+{
+    QFETCH(CalendarDate, birth);
+    QFETCH(QDate, today);
+    QFETCH(int, yearField);
+    QFETCH(QStringList, steps);
+
+    KelFixture f(Ini(birth));
+    FrmKel& w = f.start(today);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    OpenDateView(w);
+    ClickField(w, yearField);
+    Key(Qt::Key_Left);
+    const DatePair kept = w.dates;
+    QCOMPARE(yearField == 3 ? kept.birth : kept.start, Date(2, 29, 1999));
+
+    for (const QString& step : steps) {
+        bool isField = false;
+        const int field = step.toInt(&isField);
+        if (isField) ClickField(w, field);
+        else if (step == QLatin1String("Tab")) Key(Qt::Key_Tab);
+        else if (step == QLatin1String("Backtab")) Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        else Key(Qt::Key_Return);
+        const QString where = QStringLiteral("after %1, field %2 selected").arg(step).arg(w.editor->CurrentField);
+        QVERIFY2(w.dates.birth == kept.birth && w.dates.start == kept.start, qPrintable(where));
+        CheckLabels(w);
+        // A repaint sets the bar up for the field again.
+        w.client->requestPaint();
+        QVERIFY(Painted(w));
+        QVERIFY2(w.dates.birth == kept.birth && w.dates.start == kept.start, qPrintable(where + " and a repaint"));
+    }
+    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    CheckIdleView(w);
+    QCOMPARE(w.windowTitle(), Caption(kept.birth, kept.start));
+}
+
 void TestViews::keyboardAloneChangesAndConfirms()
 {
     KelFixture f;  // born March 15, 1960
@@ -1046,6 +1129,59 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
     const QByteArray line = QByteArray::number(newBirth.month) + ',' + QByteArray::number(newBirth.day) + ',' +
                             QByteArray::number(newBirth.year) + "\r\n";
     QCOMPARE(f.readFile("kel.ini"), line + line + "0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+}
+
+void TestViews::feb29OfACommonYearSurvivesARestart_data()
+{
+    QTest::addColumn<int>("key");  // on the birth year of Feb 29, 2000
+    QTest::addColumn<CalendarDate>("birth");
+    QTest::newRow("year one back to 1999") << int(Qt::Key_Left) << Date(2, 29, 1999);
+    QTest::newRow("year ten on to 2010") << int(Qt::Key_PageDown) << Date(2, 29, 2010);
+}
+
+void TestViews::feb29OfACommonYearSurvivesARestart()
+{
+    QFETCH(int, key);
+    QFETCH(CalendarDate, birth);
+    const QDate today(2026, 12, 22);
+    const CalendarDate start = Date(12, 22, 2026);
+
+    KelFixture f(Ini(Date(2, 29, 2000)));
+    {
+        FrmKel& w = f.start(today);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        OpenDateView(w);
+        ClickField(w, 3);
+        Key(Qt::Key(key));
+        QCOMPARE(w.dates.birth, birth);
+        QCOMPARE(w.editor->nlabel[1]->text(), QStringLiteral("29"));
+        QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+        CheckIdleView(w);
+        QCOMPARE(w.windowTitle(), Caption(birth, start));
+        w.ShowView(6);
+        QVERIFY(w.exited());
+    }
+    const QByteArray line = QByteArray::number(birth.month) + ',' + QByteArray::number(birth.day) + ',' +
+                            QByteArray::number(birth.year) + "\r\n";
+    const QByteArray written = line + line + "0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+    QCOMPARE(f.readFile("kel.ini"), written);
+
+    // The next start gives the date back as it was confirmed, says nothing,
+    // and writes the same file again.
+    FrmKel& again = f.start(today);
+    QCoreApplication::processEvents();
+    QVERIFY2(f.messages.empty(), qPrintable(f.messages.empty() ? QString() : f.messages.front().text));
+    QCOMPARE(again.dates.birth, birth);
+    QCOMPARE(again.windowTitle(), Caption(birth, start));
+    QCOMPARE(again.recent.Count(), 1);
+    QVERIFY(again.mnuFileRecent[0]->isVisible());
+    QCOMPARE(again.mnuFileRecent[0]->text(), QStringLiteral("&1 ") + Text(birth));
+    // Chosen from the menu, the entry is the same date.
+    again.mnuFileRecent[0]->trigger();
+    QCOMPARE(again.dates.birth, birth);
+    QCOMPARE(again.windowTitle(), Caption(birth, start));
+    again.ShowView(6);
+    QCOMPARE(f.readFile("kel.ini"), written);
 }
 
 // ---------------------------------------------------------------- help
