@@ -11,8 +11,9 @@
 #   cmake --install build --prefix /opt/kelvane     # any prefix
 #   cd build && cpack                               # kelvane_VERSION_ARCH.deb
 
-# One version for the program's --version, the package and the metainfo
-# (tests/install checks that the metainfo's newest release says the same).
+# One version for the program's --version, the package, its changelog and the
+# metainfo (the changelog is refused when its newest release is another;
+# tests/install checks the metainfo's releases against CHANGELOG.md).
 target_compile_definitions(kelvane PRIVATE KEL_VERSION="${PROJECT_VERSION}")
 
 set(KEL_APP_ID org.kelvane.Kelvane)
@@ -25,6 +26,7 @@ set(KEL_HOMEPAGE https://example.org/kelvane)
 # Where an installed program finds its data, seen from its own folder.
 file(RELATIVE_PATH kel_data_from_program /${KEL_PROGRAM_DIR} /${KEL_DATA_DIR})
 target_compile_definitions(kel_startup PRIVATE KEL_INSTALLED_DATA_DIR="${kel_data_from_program}")
+
 set(KEL_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 
 # The hicolor icons are drawn by the program's own artwork code at build time,
