@@ -89,11 +89,9 @@ class TstPackage : public QObject {
 
     // The package is only checked for hardening where the build is the kind
     // that is packaged: optimised, with the hardening flags, no sanitizers.
-    static void skipUnlessHardenedBuild()
-    {
-        if (!KEL_PACKAGE_HARDENED)
-            QSKIP("this build is not hardened (a Debug, sanitizer or -DKEL_HARDENING=OFF build): it is not the one packaged");
-    }
+    static constexpr bool HardenedBuild = KEL_PACKAGE_HARDENED;
+    static constexpr const char* NotHardened =
+        "this build is not hardened (a Debug, sanitizer or -DKEL_HARDENING=OFF build): it is not the one packaged";
 
 private slots:
     void initTestCase()
@@ -175,7 +173,7 @@ private slots:
 
     void hardening()
     {
-        skipUnlessHardenedBuild();
+        if (!HardenedBuild) QSKIP(NotHardened);
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("hardening-check"));
         if (tool.isEmpty()) QSKIP("hardening-check is not installed (Debian: devscripts)");
         // Control-flow protection is not asked for: the code is built with
@@ -187,7 +185,7 @@ private slots:
 
     void lintian()
     {
-        skipUnlessHardenedBuild();
+        if (!HardenedBuild) QSKIP(NotHardened);
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("lintian"));
         if (tool.isEmpty()) QSKIP("lintian is not installed (Debian: lintian)");
         const Said s = Run(tool, {QStringLiteral("-I"), QStringLiteral("-E"), QStringLiteral("--pedantic"), deb_});
