@@ -32,6 +32,8 @@ constexpr const char* InstalledMarker = "kelvane.installed";
 DataFolder FindDataFolder();
 
 // The data folder of a program in programDir, given as the bytes of its path.
+// For a folder whose name is not UTF-8 each call holds one more descriptor
+// open; the program itself asks once, through FindDataFolder().
 DataFolder DataFolderFor(const QByteArray& programDir);
 
 // The folder of the running program as the bytes of its path; empty when
