@@ -1,20 +1,32 @@
 # Installing Kelvane, and its Debian package.
 #
-# The program finds its data files beside itself, so an installed copy keeps
-# the executable and the data together in a folder of its own,
-# PREFIX/lib/kelvane, with a launcher in PREFIX/bin (a relative symbolic link:
-# the program resolves it to its real folder). The desktop entry, the icons and
-# the AppStream metainfo go where desktops and software centres look for them.
+# The program has a folder of its own, PREFIX/lib/kelvane, with a launcher in
+# PREFIX/bin (a relative symbolic link: the program resolves it to its real
+# folder). Its text data (info.txt, info.prt, kel.hlp and the first run's
+# kel.ini) go to PREFIX/share/kelvane, which the program finds relative to its
+# own folder, so any prefix works. The desktop entry, the icons and the
+# AppStream metainfo go where desktops and software centres look for them; the
+# manual page, the licence and the changelog where Debian keeps them.
 #
 #   cmake --install build --prefix /opt/kelvane     # any prefix
 #   cd build && cpack                               # kelvane_VERSION_ARCH.deb
 
-# One version for the program's --version, the package and the metainfo
-# (tests/install checks that the metainfo's newest release says the same).
+# One version for the program's --version, the package, its changelog and the
+# metainfo (the changelog is refused when its newest release is another;
+# tests/install checks the metainfo's releases against CHANGELOG.md).
 target_compile_definitions(kelvane PRIVATE KEL_VERSION="${PROJECT_VERSION}")
 
 set(KEL_APP_ID org.kelvane.Kelvane)
 set(KEL_PROGRAM_DIR lib/kelvane)
+set(KEL_DATA_DIR share/kelvane)
+set(KEL_DOC_DIR share/doc/kelvane)
+set(KEL_MAINTAINER "Kelvane developers <developers@kelvane.invalid>")
+set(KEL_HOMEPAGE https://example.org/kelvane)
+
+# Where an installed program finds its data, seen from its own folder.
+file(RELATIVE_PATH kel_data_from_program /${KEL_PROGRAM_DIR} /${KEL_DATA_DIR})
+target_compile_definitions(kel_startup PRIVATE KEL_INSTALLED_DATA_DIR="${kel_data_from_program}")
+
 set(KEL_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 
 # The hicolor icons are drawn by the program's own artwork code at build time,
@@ -36,6 +48,21 @@ add_custom_command(OUTPUT ${KEL_ICON_FILES}
 add_custom_target(kel_icons ALL DEPENDS ${KEL_ICON_FILES})
 
 install(TARGETS kelvane RUNTIME DESTINATION ${KEL_PROGRAM_DIR})
+# A stripped install (cmake --install --strip, the package) also loses the
+# compilers' notes in .comment, which nothing at run time reads.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    set(kel_program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KEL_PROGRAM_DIR}/kelvane\")
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${kel_program}\" RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR \"objcopy could not remove .comment from \${kel_program}\")
+    endif()
+  endif()
+")
+# Marks the copy as installed: its folders are the system's, and kel.ini is
+# written to the user's configuration folder, also when the folder is
+# writable (root).
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/kelvane.installed DESTINATION ${KEL_PROGRAM_DIR})
 # The installed kel.ini is the source's, never the build tree's: that one holds
 # whatever the last run from the build tree saved.
 install(FILES
@@ -43,10 +70,7 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/data/info.prt
     ${PROJECT_SOURCE_DIR}/data/kel.hlp
     ${PROJECT_SOURCE_DIR}/data/kel.ini
-    # Marks the folder as the system's: kel.ini is then written to the
-    # user's configuration folder, also when the folder is writable (root).
-    ${PROJECT_SOURCE_DIR}/packaging/kelvane.installed
-  DESTINATION ${KEL_PROGRAM_DIR})
+  DESTINATION ${KEL_DATA_DIR})
 
 install(CODE [[
   set(kel_bin "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
@@ -63,6 +87,33 @@ foreach(size ${KEL_ICON_SIZES})
     DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
+# The manual page and the changelog, compressed as Debian wants them (gzip -9,
+# no name or time stamp in the header, so a rebuild gives the same bytes). The
+# changelog is made from CHANGELOG.md in Debian's own format.
+find_program(KEL_GZIP gzip REQUIRED)
+mark_as_advanced(KEL_GZIP)
+set(KEL_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/kelvane.1 ${KEL_PACKAGING_OUT}/man/kelvane.1 @ONLY)
+add_custom_command(OUTPUT ${KEL_PACKAGING_OUT}/man/kelvane.1.gz
+  COMMAND ${KEL_GZIP} -9nkf ${KEL_PACKAGING_OUT}/man/kelvane.1
+  DEPENDS ${KEL_PACKAGING_OUT}/man/kelvane.1 ${PROJECT_SOURCE_DIR}/packaging/kelvane.1
+  COMMENT "Compressing the manual page"
+  VERBATIM)
+add_custom_command(OUTPUT ${KEL_PACKAGING_OUT}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DOUT=${KEL_PACKAGING_OUT}/changelog
+          -DPACKAGE=kelvane -DVERSION=${PROJECT_VERSION} -DMAINTAINER=${KEL_MAINTAINER}
+          -P ${PROJECT_SOURCE_DIR}/cmake/debian_changelog.cmake
+  COMMAND ${KEL_GZIP} -9nkf ${KEL_PACKAGING_OUT}/changelog
+  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/cmake/debian_changelog.cmake
+  COMMENT "Making the Debian changelog from CHANGELOG.md"
+  VERBATIM)
+add_custom_target(kel_docs ALL DEPENDS ${KEL_PACKAGING_OUT}/man/kelvane.1.gz ${KEL_PACKAGING_OUT}/changelog.gz)
+install(FILES ${KEL_PACKAGING_OUT}/man/kelvane.1.gz DESTINATION share/man/man1)
+install(FILES ${KEL_PACKAGING_OUT}/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${KEL_DOC_DIR})
+# info.txt is what the program shows and prints, not documentation of the
+# package, though lintian takes every *.txt for that.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME kelvane)
+
 # The Debian package. dpkg-shlibdeps (Debian's dpkg-dev) works out the Qt
 # libraries the program links; the fonts are named by hand, since the window
 # and the printouts are laid out for the metric-compatible faces they bring
@@ -72,7 +123,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kelvane")
-set(CPACK_PACKAGE_CONTACT "Kelvane developers <developers@kelvane.invalid>")
+set(CPACK_PACKAGE_CONTACT "${KEL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compute, plot and print biorhythms")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Kelvane computes a person's biorhythms from the birth date: the physical\n"
@@ -86,6 +137,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
+# Qt's Wayland platform plugin, so that the program runs as a Wayland client on
+# a Wayland desktop (without it, Qt falls back on X11 through Xwayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KEL_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Only the binary package; the source is the repository.

@@ -1,11 +1,10 @@
+#include "startup/datafolder.h"
 #include "window/frmkel.h"
 #include "window/qtcanvas.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -16,13 +15,6 @@
 #endif
 
 namespace {
-
-// An installed copy (cmake --install, the Debian package) has this file beside
-// the program. Its folder then belongs to the system, even where it happens to
-// be writable (root, a prefix in the user's home): kel.ini is read from there
-// only until the user's own copy exists. A copy without it is portable and
-// keeps kel.ini beside the program.
-constexpr const char* InstalledMarker = "kelvane.installed";
 
 QStringList Arguments(int argc, char* argv[])
 {
@@ -148,9 +140,15 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // An installed copy (cmake --install, the Debian package) has its data in
+    // a folder that belongs to the system, even where it happens to be
+    // writable (root, a prefix in the user's home): kel.ini is read from there
+    // only until the user's own copy exists. A portable copy keeps kel.ini
+    // beside the program.
+    const kel::DataFolder data = kel::FindDataFolder();
     kel::StartupOptions options;
-    if (QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(InstalledMarker))))
-        options.programDirWritable = false;
+    options.programDir = data.path;
+    if (data.installed) options.programDirWritable = false;
     kel::FrmKel window(options);
     window.show();
 

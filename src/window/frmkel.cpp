@@ -3,6 +3,7 @@
 #include "plot/viewlayouts.h"
 #include "print/chartprintout.h"
 #include "print/eightbittext.h"
+#include "startup/datafolder.h"
 #include "startup/infoprint.h"
 #include "window/adjustbar.h"
 #include "window/artwork.h"
@@ -62,10 +63,10 @@ QFont ButtonFont()
     return f;
 }
 
-// The folder of the data files: the program's own unless a test names another.
+// The folder of the data files unless a test names another.
 QString ProgramFolder(const StartupOptions& o)
 {
-    return o.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : o.programDir;
+    return o.programDir.isEmpty() ? FindDataFolder().path : o.programDir;
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -41,6 +43,20 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+namespace fs = std::filesystem;
+
+bool WriteBytes(const fs::path& path, const QByteArray& bytes)
+{
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    return f.write(bytes.constData(), bytes.size()) && f.flush();
+}
+
+QByteArray ReadBytes(const fs::path& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(f), {}));
+}
+
 QByteArray Record(const char* birth, const char* recent0 = "0,0,0")
 {
     return QByteArray(birth) + "\r\n" + recent0 + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
@@ -54,6 +70,7 @@ class TstInstall : public QObject {
     QString runtimeDir_;
 
     QString lib(const QString& name = {}) const { return prefix_ + QStringLiteral("/lib/kelvane/") + name; }
+    QString share(const QString& name = {}) const { return prefix_ + QStringLiteral("/share/kelvane/") + name; }
     QString launcher(const QString& prefix) const { return prefix + QStringLiteral("/bin/kelvane"); }
 
     // Installs the build into prefix, as `cmake --install` does for a user.
@@ -80,11 +97,13 @@ class TstInstall : public QObject {
         return env;
     }
 
-    Run run(const QString& program, const QStringList& args, const QProcessEnvironment& env)
+    Run run(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+            const QString& workDir = {})
     {
         Run r;
         QProcess p;
         p.setProcessEnvironment(env);
+        if (!workDir.isEmpty()) p.setWorkingDirectory(workDir);
         p.start(program, args);
         r.finished = p.waitForFinished(60000);
         if (!r.finished) {
@@ -100,12 +119,12 @@ class TstInstall : public QObject {
 
     // Starts the installed program on the offscreen platform; the test hook
     // closes its window as soon as it has started, the way a user would.
-    Run startAndClose(const QString& program, const QProcessEnvironment& baseEnv)
+    Run startAndClose(const QString& program, const QProcessEnvironment& baseEnv, const QString& workDir = {})
     {
         QProcessEnvironment env = baseEnv;
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("KEL_QUIT_AFTER_START_MS"), QStringLiteral("0"));
-        return run(program, {}, env);
+        return run(program, {}, env, workDir);
     }
 
     static QString Describe(const Run& r)
@@ -143,12 +162,15 @@ private slots:
         QTest::newRow("program in its own folder") << QStringLiteral("lib/kelvane/kelvane") << true;
         QTest::newRow("launcher in bin") << QStringLiteral("bin/kelvane") << true;
         for (const char* f : {"info.txt", "info.prt", "kel.hlp", "kel.ini"})
-            QTest::newRow(qPrintable(QStringLiteral("data file %1 beside the program").arg(QLatin1String(f))))
-                << QStringLiteral("lib/kelvane/") + QLatin1String(f) << false;
+            QTest::newRow(qPrintable(QStringLiteral("data file %1 in share/kelvane").arg(QLatin1String(f))))
+                << QStringLiteral("share/kelvane/") + QLatin1String(f) << false;
         QTest::newRow("installed-copy marker beside the program")
             << QStringLiteral("lib/kelvane/kelvane.installed") << false;
         QTest::newRow("desktop entry") << QStringLiteral("share/applications/%1.desktop").arg(AppId) << false;
         QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId) << false;
+        QTest::newRow("manual page") << QStringLiteral("share/man/man1/kelvane.1.gz") << false;
+        QTest::newRow("copyright") << QStringLiteral("share/doc/kelvane/copyright") << false;
+        QTest::newRow("changelog") << QStringLiteral("share/doc/kelvane/changelog.gz") << false;
     }
     void layout()
     {
@@ -171,7 +193,7 @@ private slots:
         QFETCH(QString, name);
         const QByteArray source = ReadAll(QStringLiteral(KEL_SOURCE_DIR "/data/") + name);
         QVERIFY(!source.isEmpty());
-        QCOMPARE(ReadAll(lib(name)), source);
+        QCOMPARE(ReadAll(share(name)), source);
     }
 
     void launcherIsRelocatable()
@@ -244,26 +266,44 @@ private slots:
         const QString path = prefix_ + QStringLiteral("/share/metainfo/%1.metainfo.xml").arg(AppId);
         QXmlStreamReader xml(ReadAll(path));
         QString id, launchable, firstRelease;
+        QStringList releases;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement) continue;
             if (xml.name() == QLatin1String("id")) id = xml.readElementText();
             else if (xml.name() == QLatin1String("launchable")) launchable = xml.readElementText();
-            else if (xml.name() == QLatin1String("release") && firstRelease.isEmpty())
-                firstRelease = xml.attributes().value(QLatin1String("version")).toString();
+            else if (xml.name() == QLatin1String("release")) {
+                releases << xml.attributes().value(QLatin1String("version")).toString() + QLatin1Char(' ') +
+                                xml.attributes().value(QLatin1String("date")).toString();
+                if (firstRelease.isEmpty()) firstRelease = xml.attributes().value(QLatin1String("version")).toString();
+            }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(id, AppId);
         QVERIFY(QFileInfo::exists(prefix_ + QStringLiteral("/share/applications/") + launchable));
         // The newest release is listed first and must be the program's version.
         QCOMPARE(firstRelease, QStringLiteral(KEL_VERSION));
+        // The releases are those of the changelog, with the same dates.
+        QStringList changelog;
+        static const QRegularExpression heading(QStringLiteral("^## +(\\S+) +- +(\\d{4}-\\d{2}-\\d{2}) *$"));
+        for (const QByteArray& line : ReadAll(QStringLiteral(KEL_SOURCE_DIR "/CHANGELOG.md")).split('\n')) {
+            const QRegularExpressionMatch m = heading.match(QString::fromUtf8(line).trimmed());
+            if (m.hasMatch()) changelog << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+        }
+        QVERIFY(!changelog.isEmpty());
+        QCOMPARE(releases, changelog);
 
         const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
         if (validator.isEmpty()) QSKIP("appstreamcli is not installed (Debian: appstream)");
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"), path});
+        p.start(validator, {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"), path});
         QVERIFY(p.waitForFinished(60000));
-        QVERIFY2(p.exitCode() == 0, p.readAll().constData());
+        const QByteArray said = p.readAll();
+        QVERIFY2(p.exitCode() == 0, said.constData());
+        // No error, warning or remark either; only pedantic hints may stay
+        // (the id's capital K, which the desktop entry and the icons share).
+        for (const QByteArray& line : said.split('\n'))
+            QVERIFY2(!line.startsWith("E:") && !line.startsWith("W:") && !line.startsWith("I:"), said.constData());
     }
 
     void versionWithoutDisplay()
@@ -358,7 +398,7 @@ private slots:
         const QString prefix = freshDir(QStringLiteral("settings-prefix"));
         QByteArray log;
         QVERIFY2(install(prefix, &log), log.constData());
-        const QString installedIni = prefix + QStringLiteral("/lib/kelvane/kel.ini");
+        const QString installedIni = prefix + QStringLiteral("/share/kelvane/kel.ini");
         const QString home = freshDir(QStringLiteral("settings-home"));
         QProcessEnvironment env = baseEnvironment(home);
         QString userIni = home + QStringLiteral("/.config/Kelvane/kel.ini");
@@ -387,8 +427,9 @@ private slots:
         QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0, qPrintable(Describe(r)));
         QCOMPARE(ReadAll(userIni), userSecond);
         QCOMPARE(ReadAll(installedIni), installedSecond);
-        // Nothing else was left in the installed folder.
-        QCOMPARE(QDir(prefix + QStringLiteral("/lib/kelvane")).entryList(QDir::Files | QDir::Hidden).size(), 6);
+        // Nothing else was left in the installed folders.
+        QCOMPARE(QDir(prefix + QStringLiteral("/lib/kelvane")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QCOMPARE(QDir(prefix + QStringLiteral("/share/kelvane")).entryList(QDir::Files | QDir::Hidden).size(), 4);
     }
 
     void portableCopyKeepsSettingsBeside()
@@ -396,8 +437,9 @@ private slots:
         // The same program without the marker is a portable copy: kel.ini
         // stays beside it and the user's folder is not touched.
         const QString portable = freshDir(QStringLiteral("portable"));
-        for (const QString& f : QDir(lib()).entryList(QDir::Files))
-            if (f != QLatin1String("kelvane.installed")) QVERIFY(QFile::copy(lib(f), portable + QLatin1Char('/') + f));
+        QVERIFY(QFile::copy(lib(QStringLiteral("kelvane")), portable + QStringLiteral("/kelvane")));
+        for (const QString& f : QDir(share()).entryList(QDir::Files))
+            QVERIFY(QFile::copy(share(f), portable + QLatin1Char('/') + f));
         QFile::setPermissions(portable + QStringLiteral("/kelvane"),
                               QFile::permissions(lib(QStringLiteral("kelvane"))));
         // Blanks between the numbers read the same; the file written at exit
@@ -408,6 +450,99 @@ private slots:
         QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0, qPrintable(Describe(r)));
         QCOMPARE(ReadAll(portable + QStringLiteral("/kel.ini")), Record("1,31,1985", "7,4,1976"));
         QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/Kelvane")));
+    }
+
+    void dataFoundWhateverBytesTheFolderNameHolds_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("portable copy in a folder named in Latin-1") << false;
+        QTest::newRow("installed under a prefix named in Latin-1") << true;
+    }
+    void dataFoundWhateverBytesTheFolderNameHolds()
+    {
+        // A folder name that is not UTF-8 ("\xe9t\xe9" is "été" in Latin-1)
+        // cannot be spelt in a QString, so the folder is made, filled and read
+        // through std::filesystem, and the program is started through a link
+        // with a plain name: it still finds its real folder. The current
+        // folder is an empty one, where nothing must be looked for or left.
+        QFETCH(bool, installed);
+        const fs::path base = fs::path(scratch_.path().toStdString());
+        const fs::path odd = base / std::string("odd-\xe9t\xe9-folder");
+        fs::remove_all(odd);
+        const QString home = freshDir(QStringLiteral("odd-home"));
+        const QString cwd = freshDir(QStringLiteral("odd-cwd"));
+        const QString userIni = home + QStringLiteral("/.config/Kelvane/kel.ini");
+        fs::path program, ini;
+        std::error_code ec;
+        if (installed) {
+            const QString prefix = freshDir(QStringLiteral("odd-prefix"));
+            QByteArray log;
+            QVERIFY2(install(prefix, &log), log.constData());
+            fs::rename(prefix.toStdString(), odd, ec);
+            QVERIFY2(!ec, ec.message().c_str());
+            program = odd / "lib/kelvane/kelvane";
+            ini = odd / "share/kelvane/kel.ini";
+            QVERIFY(WriteBytes(ini, Record("7,4,1976", "3,15,1960")));
+        } else {
+            QVERIFY(fs::create_directory(odd, ec));
+            program = odd / "kelvane";
+            QVERIFY(fs::copy_file(lib(QStringLiteral("kelvane")).toStdString(), program, ec));
+            for (const QString& f : QDir(share()).entryList(QDir::Files))
+                QVERIFY(fs::copy_file(share(f).toStdString(), odd / f.toStdString(), ec));
+            ini = odd / "kel.ini";
+            // Blanks read as commas; the commas written at exit show where it went.
+            QVERIFY(WriteBytes(ini, "1 31 1985\n7 4 1976\n0 0 0\n0 0 0\n0 0 0\n"));
+        }
+        const fs::path link = base / "odd-launch";
+        fs::remove(link, ec);
+        fs::create_symlink(program, link, ec);
+        QVERIFY2(!ec, ec.message().c_str());
+
+        const Run r = startAndClose(QString::fromStdString(link.string()), baseEnvironment(home), cwd);
+        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0, qPrintable(Describe(r)));
+        if (installed) {
+            // The first run read the installed kel.ini and wrote the user's copy.
+            QCOMPARE(ReadAll(userIni), Record("7,4,1976", "3,15,1960"));
+        } else {
+            QCOMPARE(ReadBytes(ini), Record("1,31,1985", "7,4,1976"));
+            QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/Kelvane")));
+        }
+        QVERIFY2(QDir(cwd).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 qPrintable(QDir(cwd).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' ')));
+        fs::remove_all(odd, ec);
+    }
+
+    void manualPage()
+    {
+        // man reads the installed, compressed page; it renders without a
+        // warning, names the version and documents every option --help lists.
+        const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+        if (man.isEmpty()) QSKIP("man is not installed (Debian: man-db)");
+        QProcess p;
+        QProcessEnvironment env = baseEnvironment(freshDir(QStringLiteral("home-man")));
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        p.setProcessEnvironment(env);
+        p.start(man, {QStringLiteral("--warnings"), QStringLiteral("-l"),
+                      prefix_ + QStringLiteral("/share/man/man1/kelvane.1.gz")});
+        QVERIFY(p.waitForFinished(60000));
+        const QString page = QString::fromUtf8(p.readAllStandardOutput());
+        const QByteArray warnings = p.readAllStandardError();
+        QVERIFY2(p.exitCode() == 0 && warnings.isEmpty(), warnings.constData());
+        QVERIFY2(page.contains(QStringLiteral("Kelvane " KEL_VERSION)), qPrintable(page));
+
+        const Run help = run(launcher(prefix_), {QStringLiteral("--help")},
+                             baseEnvironment(freshDir(QStringLiteral("home-help"))));
+        QVERIFY2(help.finished && help.exitCode == 0, qPrintable(Describe(help)));
+        int options = 0;
+        for (const QByteArray& line : help.out.split('\n')) {
+            const QByteArray l = line.trimmed();
+            if (!l.startsWith('-')) continue;
+            ++options;
+            // "-h, --help   Show ..." as "-h, --help" in the page's OPTIONS.
+            const QString names = QString::fromUtf8(l.left(l.indexOf("  ")));
+            QVERIFY2(page.contains(names), qPrintable(names + QStringLiteral(" is not in the manual page")));
+        }
+        QVERIFY(options > 0);
     }
 };
 
