@@ -1,15 +1,16 @@
 #include "print/qttextprinter.h"
 
 #include "print/eightbittext.h"
+#include "print/wholefile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ namespace {
 // Narrow side margins: the title lines run to print column 78, and 78 columns
 // at 10 characters per inch need 7.8 of A4's 8.27 inches.
 const QMarginsF PageMargins(5, 12, 5, 12);
+constexpr int Resolution = 1200;
 
 QString DecodeText(const std::string& text)
 {
@@ -26,49 +28,40 @@ QString DecodeText(const std::string& text)
 }
 }  // namespace
 
-bool QtTextPrinter::HasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
-
-std::unique_ptr<QtTextPrinter> QtTextPrinter::ToDefaultPrinter()
+std::unique_ptr<QtTextPrinter> QtTextPrinter::ToPdfInMemory()
 {
-    return std::unique_ptr<QtTextPrinter>(new QtTextPrinter(Target::DefaultPrinter, QString()));
+    return std::unique_ptr<QtTextPrinter>(new QtTextPrinter(QString()));
 }
 
 std::unique_ptr<QtTextPrinter> QtTextPrinter::ToPdfFile(const QString& path)
 {
-    return std::unique_ptr<QtTextPrinter>(new QtTextPrinter(Target::PdfFile, path));
+    return std::unique_ptr<QtTextPrinter>(new QtTextPrinter(path));
 }
 
-QtTextPrinter::QtTextPrinter(Target target, const QString& pdfPath) : target_(target), pdfPath_(pdfPath)
-{
-    if (target_ == Target::DefaultPrinter) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (!info.isNull()) {
-            printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-            printerName_ = info.printerName();
-        }
-    }
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (target_ == Target::PdfFile) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(pdfPath_);
-    }
-    printer_->setDocName(QStringLiteral("Kelvane"));
-    printer_->setCreator(QStringLiteral("Kelvane"));
-    printer_->setPageSize(QPageSize(QPageSize::A4));
-    printer_->setPageOrientation(QPageLayout::Portrait);
-    printer_->setPageMargins(PageMargins, QPageLayout::Millimeter);
-}
+QtTextPrinter::QtTextPrinter(const QString& pdfPath) : pdfPath_(pdfPath) { makeWriter(); }
 
 QtTextPrinter::~QtTextPrinter()
 {
-    // A job left open is finished rather than thrown away.
     if (painter_ && painter_->isActive()) painter_->end();
 }
 
-QString QtTextPrinter::destinationName() const
+void QtTextPrinter::makeWriter()
 {
-    return target_ == Target::PdfFile ? pdfPath_ : printerName_;
+    painter_.reset();
+    writer_.reset();
+    buffer_.close();
+    buffer_.setData(QByteArray());
+    buffer_.open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(&buffer_);
+    writer_->setResolution(Resolution);
+    writer_->setCreator(QStringLiteral("Kelvane"));
+    writer_->setTitle(title_);
+    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMargins,
+                                       QPageLayout::Millimeter));
+    writerUsed_ = false;
 }
+
+QPagedPaintDevice& QtTextPrinter::device() { return *writer_; }
 
 QFont QtTextPrinter::printFont() const
 {
@@ -93,42 +86,53 @@ void QtTextPrinter::applyFont()
 {
     const QFont font = printFont();
     painter_->setFont(font);
-    const QFontMetricsF metrics(font, printer_.get());
+    const QFontMetricsF metrics(font, writer_.get());
     advance_ = metrics.horizontalAdvance(QLatin1Char('M'));
     ascent_ = metrics.ascent();
     // 1/6 inch at 12 points.
-    lineHeight_ = printer_->resolution() * points_ / 72.0;
+    lineHeight_ = writer_->resolution() * points_ / 72.0;
 }
 
 int QtTextPrinter::columnsPerPage() const
 {
-    const QFontMetricsF metrics(printFont(), printer_.get());
+    const QFontMetricsF metrics(printFont(), writer_.get());
     const double advance = metrics.horizontalAdvance(QLatin1Char('M'));
     if (advance <= 0) return 0;
-    return static_cast<int>(printer_->pageRect(QPrinter::DevicePixel).width() / advance + 1e-6);
+    return static_cast<int>(writer_->pageLayout().paintRectPixels(writer_->resolution()).width() / advance + 1e-6);
 }
 
 int QtTextPrinter::linesPerPage() const
 {
-    const double height = printer_->resolution() * points_ / 72.0;
+    const double height = writer_->resolution() * points_ / 72.0;
     if (height <= 0) return 0;
-    return static_cast<int>(printer_->pageRect(QPrinter::DevicePixel).height() / height + 1e-6);
+    return static_cast<int>(writer_->pageLayout().paintRectPixels(writer_->resolution()).height() / height + 1e-6);
+}
+
+QString QtTextPrinter::pdfError(const QString& why) const
+{
+    return QStringLiteral("The PDF file \"%1\" could not be written: %2.").arg(QDir::toNativeSeparators(pdfPath_), why);
 }
 
 bool QtTextPrinter::ensureStarted()
 {
     if (failed_) return false;
     if (painter_ && painter_->isActive()) return true;
-    if (target_ == Target::DefaultPrinter && printerName_.isEmpty()) {
-        error_ = QStringLiteral("No printer is installed.");
-        failed_ = true;
-        return false;
+    if (!pdfPath_.isEmpty()) {
+        // Said before the pages are made: a folder that takes no new file.
+        WholeFile probe(pdfPath_);
+        if (!probe.open()) {
+            error_ = WholeFileError(probe, QStringLiteral("PDF file"));
+            failed_ = true;
+            return false;
+        }
     }
+    if (writerUsed_) makeWriter();
+    writer_->setTitle(title_);
+    writerUsed_ = true;
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
-        error_ = target_ == Target::PdfFile
-                     ? QStringLiteral("The PDF file \"%1\" could not be written.").arg(pdfPath_)
-                     : QStringLiteral("The printer \"%1\" could not be started.").arg(printerName_);
+    if (!painter_->begin(writer_.get())) {
+        error_ = pdfPath_.isEmpty() ? QStringLiteral("The printout could not be made.")
+                                    : pdfError(QStringLiteral("the document could not be started"));
         failed_ = true;
         return false;
     }
@@ -145,10 +149,9 @@ bool QtTextPrinter::startLine()
     const int rows = linesPerPage();
     if (breakPending_ || (rows > 0 && row_ >= rows)) {
         breakPending_ = false;
-        if (!printer_->newPage()) {
-            error_ = target_ == Target::PdfFile
-                         ? QStringLiteral("The PDF file \"%1\" could not be written.").arg(pdfPath_)
-                         : QStringLiteral("The printer \"%1\" could not start a new page.").arg(printerName_);
+        if (!writer_->newPage()) {
+            error_ = pdfPath_.isEmpty() ? QStringLiteral("The printout could not start a new page.")
+                                        : pdfError(QStringLiteral("a new page could not be started"));
             failed_ = true;
             return false;
         }
@@ -216,16 +219,19 @@ bool QtTextPrinter::endDoc()
     const bool printed = painter_ && painter_->isActive();
     if (printed && !painter_->end() && ok) {
         ok = false;
-        error = target_ == Target::PdfFile
-                    ? QStringLiteral("The PDF file \"%1\" could not be written.").arg(pdfPath_)
-                    : QStringLiteral("The printer \"%1\" did not accept the job.").arg(printerName_);
+        error = pdfPath_.isEmpty() ? QStringLiteral("The printout could not be made.")
+                                   : pdfError(QStringLiteral("the document could not be finished"));
     }
-    if (printed && ok && target_ == Target::PdfFile) {
-        const QFileInfo file(pdfPath_);
-        if (!file.isFile() || file.size() == 0) {
-            ok = false;
-            error = QStringLiteral("The PDF file \"%1\" could not be written.").arg(pdfPath_);
+    if (printed && ok) {
+        const QByteArray document = buffer_.data();
+        if (!pdfPath_.isEmpty()) {
+            QString why;
+            if (!SaveWholeFile(pdfPath_, document, QStringLiteral("PDF file"), &why)) {
+                ok = false;
+                error = why;
+            }
         }
+        if (ok) done_ = document;
     }
     // The next output starts a new job.
     failed_ = false;

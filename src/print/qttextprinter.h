@@ -1,29 +1,31 @@
-// The TextPrinter on paper or into a PDF file, through QPrinter and QPainter.
-// Lines are laid out on a fixed grid: column n starts n - 1 character advances
-// from the left margin and every line is 1/6 inch high, so 12-point text of a
-// monospaced face prints at 10 characters and 6 lines per inch.
+// The TextPrinter that makes a PDF document through QPdfWriter and QPainter,
+// either kept in memory (to be handed to the print system) or saved as a
+// file. Lines are laid out on a fixed grid: column n starts n - 1 character
+// advances from the left margin and every line is 1/6 inch high, so 12-point
+// text of a monospaced face prints at 10 characters and 6 lines per inch.
 #pragma once
 
 #include "print/textprinter.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFont>
+#include <QPagedPaintDevice>
 #include <QString>
 
 #include <memory>
 
 class QPainter;
-class QPrinter;
+class QPdfWriter;
 
 namespace kel {
 
 class QtTextPrinter : public TextPrinter {
 public:
-    // Whether the system has a default printer to print to.
-    static bool HasDefaultPrinter();
-    // A printer for the system's default printer. With none installed the
-    // first output fails and error() says so.
-    static std::unique_ptr<QtTextPrinter> ToDefaultPrinter();
-    // A printer that writes the job into a PDF file at `path`.
+    // A printer whose document stays in memory: pdf() after endDoc.
+    static std::unique_ptr<QtTextPrinter> ToPdfInMemory();
+    // A printer that saves the document as the PDF file `path`. The file is
+    // replaced only by a whole document: a failed save leaves it as it was.
     static std::unique_ptr<QtTextPrinter> ToPdfFile(const QString& path);
 
     ~QtTextPrinter() override;
@@ -37,20 +39,24 @@ public:
     bool endDoc() override;
     std::string error() const override { return error_.toStdString(); }
 
-    // The underlying device, e.g. for a print dialog. Its page layout is set
-    // to A4 portrait with narrow margins when it is made.
-    QPrinter& device() { return *printer_; }
-    // The printer's name or the PDF file's path, for messages.
-    QString destinationName() const;
+    // The document's title, shown by PDF viewers (set before the first line).
+    void setTitle(const QString& title) { title_ = title; }
+    // The last document ended well (in memory or as saved).
+    const QByteArray& pdf() const { return done_; }
+
+    // The page the lines are laid out on: A4 portrait with narrow margins.
+    QPagedPaintDevice& device();
+    // The PDF file's path; empty for a document in memory.
+    QString destinationName() const { return pdfPath_; }
 
     // How many columns and lines of the current font fit on a page.
     int columnsPerPage() const;
     int linesPerPage() const;
 
 private:
-    enum class Target { DefaultPrinter, PdfFile };
-    QtTextPrinter(Target target, const QString& pdfPath);
+    explicit QtTextPrinter(const QString& pdfPath);
 
+    void makeWriter();
     QFont printFont() const;
     void applyFont();
     // Begins the job at the first output; false when it could not start.
@@ -60,13 +66,15 @@ private:
     bool startLine();
     void draw(int column, const QString& text);
     void finishLine();
-    void resetJob();
+    QString pdfError(const QString& why) const;
 
-    Target target_;
     QString pdfPath_;
-    QString printerName_;
-    std::unique_ptr<QPrinter> printer_;
+    QString title_ = QStringLiteral("Kelvane");
+    QBuffer buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
+    bool writerUsed_ = false;
+    QByteArray done_;
     QString family_ = QStringLiteral("Courier New");
     double points_ = 12;
 

@@ -544,7 +544,7 @@ void FrmKel::PrintInformation()
         ShowMessage(this, {QStringLiteral("Print"), error, MessageIcon::Warning, MessageButtons::Ok});
         return;
     }
-    RunPrintJob(this, QStringLiteral("kelvane-information.pdf"),
+    RunPrintJob(this, QStringLiteral("Kelvane information"), QStringLiteral("kelvane-information.pdf"),
                 [&lines](TextPrinter& printer) { return kel::PrintInformation(printer, lines); });
 }
 
@@ -552,7 +552,8 @@ void FrmKel::PrintChart()
 {
     if (plot->SearchState == 1) return;
     const ChartPrintData data{dates.birth, plot->state.WindowStartDate, plot->state.WindowStart, &plot->state.Table};
-    RunPrintJob(this, QStringLiteral("kelvane-chart.pdf"),
+    const QString title = QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(DateText(dates.birth)));
+    RunPrintJob(this, title, QStringLiteral("kelvane-chart.pdf"),
                 [&data](TextPrinter& printer) { return kel::PrintChart(printer, data); });
 }
 

@@ -1,11 +1,17 @@
-// A print command from the user's side: the printer confirmation, the busy
-// pointer, the choice of printer (or a PDF file when none is installed), and
-// a clear report when the job fails.
+// A print command from the user's side: the printer confirmation; the pages
+// made into a PDF document; the choice of printer (the default one, a short
+// list where there is no usable default, or a PDF file where there is no
+// printer); the document handed to the print system off the window's thread
+// with a bounded wait and the busy pointer, the window answering throughout;
+// and a clear report, with the PDF offered instead, when the job is not taken.
 #pragma once
 
+#include "print/printsystem.h"
 #include "print/textprinter.h"
 
 #include <QString>
+#include <QStringList>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -19,11 +25,33 @@ bool PrinterReady(QWidget* parent);
 using PrintJob = std::function<bool(TextPrinter& printer)>;
 using PrinterFactory = std::function<std::unique_ptr<TextPrinter>()>;
 
-// Replaces the real printer (tests); an empty factory restores it.
+// Replaces the whole way to paper with one printer of the test's (no choice,
+// no print system); an empty factory restores it.
 void SetPrinterFactory(PrinterFactory factory);
 
-// Runs a job after PrinterReady. pdfName is the file name offered when the
-// job is saved as a PDF. Returns true when the job was printed or saved.
-bool RunPrintJob(QWidget* parent, const QString& pdfName, const PrintJob& job);
+// Replaces the computer's print system (tests); an empty one restores it.
+void SetPrintSystem(std::shared_ptr<PrintSystem> system);
+
+// How long the window waits for each answer of the print system. A test
+// shortens it; zero or less restores the normal limit.
+void SetPrintSystemWait(std::chrono::milliseconds limit);
+std::chrono::milliseconds PrintSystemWait();
+
+// The short list offered where printers are installed but none can be used as
+// the default: the printers, then "Save as PDF".
+struct PrinterChoice {
+    QString text;          // why the list is offered
+    QStringList entries;   // one per printer, then "Save as PDF"
+    int preselected = 0;
+};
+// The index of the chosen entry, or -1 for Cancel.
+using PrinterChoiceHandler = std::function<int(const PrinterChoice&)>;
+// Replaces the real list dialog (tests); an empty handler restores it.
+void SetPrinterChoiceHandler(PrinterChoiceHandler handler);
+
+// Runs a job after PrinterReady. title names the job in the print queue and
+// the PDF; pdfName is the file name offered when the job is saved as a PDF.
+// Returns true when the job was taken by a printer or saved.
+bool RunPrintJob(QWidget* parent, const QString& title, const QString& pdfName, const PrintJob& job);
 
 }  // namespace kel

@@ -8,13 +8,13 @@
 #include "model/cycles.h"
 #include "print/chartprintout.h"
 #include "print/recordingprinter.h"
+#include "fulldisk.h"
 #include "printscripts.h"
 #include "startup/infoprint.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -132,6 +132,17 @@ private:
     QTemporaryDir dir_;
 };
 
+// pdfinfo's report on a PDF (poppler-utils, beside pdftotext); empty without it.
+QString PdfInfo(const QString& pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (tool.isEmpty()) return {};
+    QProcess p;
+    p.start(tool, {pdf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 QRectF Printable(QtTextPrinter& printer) { return printer.device().pageLayout().paintRect(QPageLayout::Point); }
 
 // Compares the pages of a PDF with what the recording printer got from the
@@ -170,7 +181,9 @@ private slots:
     void secondJobReplacesTheFile();
     void unwritableOutput_data();
     void unwritableOutput();
-    void noDefaultPrinter();
+    void documentInMemory();
+    void fullDisk_data();
+    void fullDisk();
     void informationPrintout_data();
     void informationPrintout();
 
@@ -301,26 +314,90 @@ void TestPrintPdf::unwritableOutput()
     QDir().mkpath(pdf_.path("folder"));
     const ChartJob job;
     auto printer = QtTextPrinter::ToPdfFile(file);
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!PrintChart(*printer, job.data()));
     const QString error = QString::fromStdString(printer->error());
     QVERIFY2(error.contains(file), qPrintable(error));
     QVERIFY(!QFileInfo(pdf_.path("missing")).exists());
 
     // The printer stays usable: the next job fails the same orderly way.
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     printer->printAt(1, "again");
     QVERIFY(!printer->endDoc());
     QCOMPARE(QString::fromStdString(printer->error()), error);
 }
 
-void TestPrintPdf::noDefaultPrinter()
+// The document that is handed to the print system: the same pages as the
+// recording printer's, under the job's title.
+void TestPrintPdf::documentInMemory()
 {
-    if (QtTextPrinter::HasDefaultPrinter()) QSKIP("this machine has a printer; nothing is sent to it");
     const ChartJob job;
-    auto printer = QtTextPrinter::ToDefaultPrinter();
+    RecordingPrinter recorded;
+    QVERIFY(PrintChart(recorded, job.data()));
+    auto printer = QtTextPrinter::ToPdfInMemory();
+    printer->setTitle(QStringLiteral("Kelvane chart, June 15, 1960"));
+    QVERIFY2(PrintChart(*printer, job.data()), printer->error().c_str());
+    const QByteArray pdf = printer->pdf();
+    QVERIFY2(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"), pdf.left(16).constData());
+    QCOMPARE(printer->destinationName(), QString());
+
+    const QString file = pdf_.path("memory.pdf");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size());
+    out.close();
+    ComparePages(pdf_, file, *printer, PagesOf(recorded));
+    const QString info = PdfInfo(file);
+    if (!info.isEmpty()) QVERIFY2(info.contains(QStringLiteral("Title:           Kelvane chart, June 15, 1960")), qPrintable(info));
+}
+
+void TestPrintPdf::fullDisk_data()
+{
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("a new file") << false;
+    QTest::newRow("replacing an older file") << true;
+}
+
+// A really full file system: the save fails, says why, leaves no cut-off
+// file and keeps an older file whole; with room again the same printer saves.
+void TestPrintPdf::fullDisk()
+{
+    QFETCH(bool, replacing);
+    const QString folder = test::FullDiskFolder();
+    if (folder.isEmpty()) {
+        test::RunAgainOnSmallDisk("fullDisk", QTest::currentDataTag());
+        return;
+    }
+    QVERIFY2(test::IsSmallTmpfs(folder), qPrintable(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("chart.pdf"));
+    const QByteArray older = "%PDF-1.4 an older chart\n%%EOF\n";
+    if (replacing) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(older) == older.size());
+    }
+    // Room for the start of the document only (a chart is some 20 KB or more).
+    QVERIFY(test::FillSmallDisk(folder, 8 * 1024));
+    QVERIFY2(test::FreeBytes(folder) <= 12 * 1024, qPrintable(QString::number(test::FreeBytes(folder))));
+
+    const ChartJob job;
+    auto printer = QtTextPrinter::ToPdfFile(file);
     QVERIFY(!PrintChart(*printer, job.data()));
-    QCOMPARE(printer->error(), std::string("No printer is installed."));
+    const QString error = QString::fromStdString(printer->error());
+    QVERIFY2(error.contains(file) && error.contains(QStringLiteral("No space left on device")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("nothing was saved")), qPrintable(error));
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.sort();
+    QCOMPARE(left, replacing ? QStringList({"chart.pdf", "filler"}) : QStringList({"filler"}));
+    if (replacing) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), older);
+    }
+
+    QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("filler"))));
+    QVERIFY2(PrintChart(*printer, job.data()), printer->error().c_str());
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray whole = saved.readAll();
+    QVERIFY(whole.startsWith("%PDF-") && whole.trimmed().endsWith("%%EOF"));
+    QCOMPARE(pdf_.layoutText(file).size(), 1);
 }
 
 void TestPrintPdf::informationPrintout_data()

@@ -1,12 +1,17 @@
 // The two print commands from the user's side, on the real window: the
 // printer confirmation, the busy pointer, what is printed, the PDF offer when
-// no printer is installed, and the reports when a job cannot be done.
+// no printer is installed, the choice of printer where there is no usable
+// default, the job handed to the print system (a fake one that accepts,
+// refuses, cannot be reached or hangs, and once a real private print
+// service), and the reports when a job cannot be done.
 //
 // The expected chart lines are worked out here from scratch (QDate's own day
 // numbers, the sine formula, the bar layout), not with the program's routines.
 #include "kelfixture.h"
 
-#include "print/qttextprinter.h"
+#include "../print/fakeprintsystem.h"
+#include "../print/privatecupsd.h"
+
 #include "print/recordingprinter.h"
 #include "window/plotview.h"
 #include "window/printflow.h"
@@ -15,6 +20,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QListWidget>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -25,6 +33,7 @@
 #include <cmath>
 
 using namespace kel;
+using kel::test::FakePrintSystem;
 using kel::test::KelFixture;
 
 namespace {
@@ -162,8 +171,23 @@ public:
                 return std::make_unique<ProbePrinter>(probe);
             });
         }
+        // Never the machine's own print system: by default one that answers
+        // and has no printer.
+        SetPrintSystem(system);
+        SetPrinterChoiceHandler([this](const PrinterChoice& c) {
+            choices.push_back(c);
+            shapesAtMessages.push_back(OverrideShape());
+            return choose;
+        });
     }
-    ~PrintFixture() { SetPrinterFactory({}); }
+    ~PrintFixture()
+    {
+        system->release();
+        SetPrinterFactory({});
+        SetPrintSystem({});
+        SetPrinterChoiceHandler({});
+        SetPrintSystemWait(std::chrono::milliseconds(0));
+    }
 
     // Opens the view of a print command: 3 the plot view, 4 the information view.
     void open(int command)
@@ -186,6 +210,9 @@ public:
 
     PrintProbe probe;
     std::vector<int> shapesAtMessages;
+    std::shared_ptr<FakePrintSystem> system = std::make_shared<FakePrintSystem>();
+    std::vector<PrinterChoice> choices;  // every printer list offered
+    int choose = -1;                     // the answer to it: Cancel unless set
 };
 
 // All the window state a print command could disturb.
@@ -231,6 +258,98 @@ QStringList PdfLines(const QString& pdf)
     return lines;
 }
 
+
+// The text of a PDF document held in memory.
+QStringList PdfBytesLines(const QByteArray& pdf)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("job.pdf"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size()) return {};
+    out.close();
+    return PdfLines(file);
+}
+
+// Whether the text of a PDF is the chart of these dates or the installed
+// information text.
+bool IsThePrintout(const QStringList& text, int command, const QDate& birth, const QDate& start, QString* why)
+{
+    if (text.isEmpty() || !text[0].startsWith(QStringLiteral("KELVANE"))) {
+        *why = QStringLiteral("no KELVANE title: ") + text.join(QLatin1Char('|'));
+        return false;
+    }
+    QStringList wanted;
+    if (command == ChartCommand) {
+        wanted << QStringLiteral("Birth Date: %1 Start Date: %2").arg(LongDate(birth), LongDate(start));
+        for (int k = 0; k < 50; ++k) wanted << ExpectedDayLine(start.addDays(k), birth).simplified();
+    } else {
+        for (const QString& line : InstalledInfoLines())
+            if (!line.simplified().isEmpty()) wanted << line.simplified();
+        wanted << QStringLiteral("Page 2");
+    }
+    for (const QString& line : wanted)
+        if (!text.contains(line)) {
+            *why = QStringLiteral("missing: ") + line;
+            return false;
+        }
+    return true;
+}
+
+QString JobTitle(int command)
+{
+    return command == ChartCommand ? QStringLiteral("Kelvane chart, March 15, 1960") : QStringLiteral("Kelvane information");
+}
+
+// Watches the window while a print command waits for the print system: that
+// it repaints when asked, that the busy pointer is up, and that nothing has
+// been said yet.
+class WaitWatch : public QObject {
+public:
+    explicit WaitWatch(FrmKel& window, const FakePrintSystem& system, const std::vector<Message>& messages)
+        : window_(window), system_(system), messages_(messages)
+    {
+        qApp->installEventFilter(this);
+        timer_.setInterval(20);
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start();
+    }
+    ~WaitWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && asked && system_.hanging() > 0) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && (w == &window_ || window_.isAncestorOf(w))) ++paintsWhileWaiting;
+        }
+        return false;
+    }
+
+    // Whenever a call hangs: what the user sees, and a repaint asked for.
+    std::function<void()> onWait;
+    bool asked = false;
+    int paintsWhileWaiting = 0;
+    std::vector<int> shapes;
+    std::size_t messagesWhileWaiting = 0;
+
+private:
+    void tick()
+    {
+        if (system_.hanging() == 0) return;
+        shapes.push_back(OverrideShape());
+        messagesWhileWaiting = messages_.size();
+        if (!asked) {
+            asked = true;
+            for (QWidget* w : window_.findChildren<QWidget*>()) w->update();
+            window_.update();
+            if (onWait) onWait();
+        }
+    }
+
+    FrmKel& window_;
+    const FakePrintSystem& system_;
+    const std::vector<Message>& messages_;
+    QTimer timer_;
+};
 }  // namespace
 
 class TestPrintFlow : public QObject {
@@ -257,6 +376,16 @@ private slots:
     void printDisabledDuringTripleSearch();
     void virtualPdfPrinterTakesTheJob_data();
     void virtualPdfPrinterTakesTheJob();
+    void defaultPrinterTakesTheJob_data();
+    void defaultPrinterTakesTheJob();
+    void jobNotTakenIsReportedWithThePdf_data();
+    void jobNotTakenIsReportedWithThePdf();
+    void printerListWhereNoUsableDefault_data();
+    void printerListWhereNoUsableDefault();
+    void printerListByKeyboard_data();
+    void printerListByKeyboard();
+    void secondPrintWhileOneIsSent();
+    void realPrintService();
 };
 
 void TestPrintFlow::confirmationIsAWarningBox_data()
@@ -522,7 +651,6 @@ void TestPrintFlow::noPrinterOffersPdf_data() { AddCommandRows(); }
 void TestPrintFlow::noPrinterOffersPdf()
 {
     QFETCH(int, command);
-    if (QtTextPrinter::HasDefaultPrinter()) QSKIP("this machine has a printer; the PDF is offered only without one");
     if (Pdftotext().isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     FrmKel& w = f.start(QDate(2019, 10, 1));
@@ -582,7 +710,6 @@ void TestPrintFlow::declinedPdfOfferDoesNothing()
 {
     QFETCH(int, command);
     QFETCH(bool, acceptOffer);
-    if (QtTextPrinter::HasDefaultPrinter()) QSKIP("this machine has a printer; the PDF is offered only without one");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     FrmKel& w = f.start();
     f.open(command);
@@ -602,7 +729,6 @@ void TestPrintFlow::declinedPdfOfferDoesNothing()
 
 void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
 {
-    if (QtTextPrinter::HasDefaultPrinter()) QSKIP("this machine has a printer; the PDF is offered only without one");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     FrmKel& w = f.start();
     f.open(ChartCommand);
@@ -669,6 +795,7 @@ void TestPrintFlow::virtualPdfPrinterTakesTheJob()
     const QDir outbox(QDir::home().filePath(QStringLiteral("PDF")));
     const QStringList earlier = outbox.entryList({QStringLiteral("*.pdf")}, QDir::Files);
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
+    SetPrintSystem({});  // the machine's own
     f.start(QDate(2021, 5, 17));
     f.open(command);
     f.answers = {MessageAnswer::Ok};
@@ -697,6 +824,337 @@ void TestPrintFlow::virtualPdfPrinterTakesTheJob()
         for (const QString& line : body)
             if (!line.simplified().isEmpty()) QVERIFY2(text.contains(line.simplified()), qPrintable(line));
     }
+}
+
+void TestPrintFlow::defaultPrinterTakesTheJob_data() { AddCommandRows(); }
+
+// With a default printer nothing is asked but the prompt: the pages go to it
+// as a PDF, under the job's title, from a thread other than the window's.
+void TestPrintFlow::defaultPrinterTakesTheJob()
+{
+    QFETCH(int, command);
+    if (Pdftotext().isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+    PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
+    f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("hall")),
+                           FakePrintSystem::Queue(QStringLiteral("desk"), QStringLiteral("Desk printer"))},
+                          QStringLiteral("desk"));
+    FrmKel& w = f.start(QDate(2019, 10, 1));
+    f.open(command);
+    const QString before = StateOf(w);
+    f.answers = {MessageAnswer::Ok};
+    f.clickPrint(command);
+
+    QCOMPARE(f.messages.size(), std::size_t(1));  // the prompt only
+    QVERIFY(f.choices.empty());
+    const auto jobs = f.system->taken();
+    QCOMPARE(jobs.size(), std::size_t(1));
+    QCOMPARE(jobs[0].printer, QStringLiteral("desk"));
+    QCOMPARE(jobs[0].title, JobTitle(command));
+    QVERIFY(jobs[0].offWindowThread);
+    QString why;
+    QVERIFY2(IsThePrintout(PdfBytesLines(jobs[0].pdf), command, QDate(1960, 3, 15), QDate(2019, 10, 1), &why), qPrintable(why));
+    QCOMPARE(StateOf(w), before);
+    QCOMPARE(OverrideShape(), -1);
+}
+
+void TestPrintFlow::jobNotTakenIsReportedWithThePdf_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("told");  // what the report says, in pieces
+    const QStringList refused{"The printout failed.", "\"desk\"", "did not accept the job", "not accepting jobs"};
+    const QStringList gone{"The printout failed.", "\"desk\"", "could not be reached", "Connection refused"};
+    const QStringList slowJob{"The printout failed.", "\"desk\"", "did not answer within 0.3 seconds"};
+    const QStringList noService{"The printout failed.", "print service of this computer cannot be reached",
+                                "Connection refused"};
+    const QStringList slowList{"The printout failed.", "print service of this computer did not answer within 0.3 seconds"};
+    for (int command : {ChartCommand, InformationCommand}) {
+        const char* name = command == ChartCommand ? "chart" : "information";
+        QTest::addRow("%s: the queue refuses jobs", name) << command << "refused" << refused;
+        QTest::addRow("%s: the service is gone when the job is sent", name) << command << "job unreachable" << gone;
+        QTest::addRow("%s: the service hangs when the job is sent", name) << command << "job hangs" << slowJob;
+        QTest::addRow("%s: the service cannot be reached at all", name) << command << "list unreachable" << noService;
+        QTest::addRow("%s: the service hangs when asked for printers", name) << command << "list hangs" << slowList;
+    }
+}
+
+// Every job the print system does not take is reported, naming the printer,
+// with the PDF offered instead; while the print system is waited for, the
+// window answers; then the program goes on and prints.
+void TestPrintFlow::jobNotTakenIsReportedWithThePdf()
+{
+    QFETCH(int, command);
+    QFETCH(QString, fault);
+    QFETCH(QStringList, told);
+    if (Pdftotext().isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+    PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
+    f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk"))}, QStringLiteral("desk"));
+    if (fault == QLatin1String("refused")) f.system->refusal = QStringLiteral("Destination \"desk\" is not accepting jobs.");
+    if (fault == QLatin1String("job unreachable")) f.system->jobs = FakePrintSystem::Behaviour::Unreachable;
+    if (fault == QLatin1String("job hangs")) f.system->jobs = FakePrintSystem::Behaviour::Hang;
+    if (fault == QLatin1String("list unreachable")) f.system->listing = FakePrintSystem::Behaviour::Unreachable;
+    if (fault == QLatin1String("list hangs")) f.system->listing = FakePrintSystem::Behaviour::Hang;
+    const bool hangs = fault.endsWith(QLatin1String("hangs"));
+    SetPrintSystemWait(std::chrono::milliseconds(300));
+    FrmKel& w = f.start(QDate(2019, 10, 1));
+    f.open(command);
+    const QString before = StateOf(w);
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("instead.pdf"));
+    SetSaveFileHandler([&](const QString&, const QString&) { return pdf; });
+
+    WaitWatch watch(w, *f.system, f.messages);
+    f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
+    f.clickPrint(command);
+
+    QCOMPARE(f.messages.size(), std::size_t(2));
+    const Message& report = f.messages[1];
+    QCOMPARE(report.icon, MessageIcon::Critical);
+    QCOMPARE(report.buttons, MessageButtons::YesNo);
+    for (const QString& piece : told) QVERIFY2(report.text.contains(piece), qPrintable(report.text));
+    QVERIFY2(report.text.contains(QStringLiteral("Save the printout as a PDF file instead?")), qPrintable(report.text));
+    QVERIFY2(!report.text.contains(QStringLiteral("No printer is installed")), qPrintable(report.text));
+    QCOMPARE(f.shapesAtMessages[1], -1);
+    if (hangs) {
+        // The window answered while it waited: it repainted, showed the busy
+        // pointer and said nothing before the wait ran out.
+        QVERIFY(watch.asked);
+        QVERIFY(watch.paintsWhileWaiting > 0);
+        QVERIFY(!watch.shapes.empty());
+        for (int shape : watch.shapes) QCOMPARE(shape, int(Qt::WaitCursor));
+        QCOMPARE(watch.messagesWhileWaiting, std::size_t(1));
+    }
+    // The PDF instead: the same printout.
+    QFile saved(pdf);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QString why;
+    QVERIFY2(IsThePrintout(PdfLines(pdf), command, QDate(1960, 3, 15), QDate(2019, 10, 1), &why), qPrintable(why));
+    QCOMPARE(StateOf(w), before);
+
+    // The program goes on: with the print system well again, the next job prints.
+    f.system->release();
+    f.system->refusal.clear();
+    f.system->jobs = FakePrintSystem::Behaviour::Answer;
+    f.system->listing = FakePrintSystem::Behaviour::Answer;
+    const std::size_t late = f.system->taken().size();  // a hung job let go may arrive late
+    f.answers = {MessageAnswer::Ok};
+    f.clickPrint(command);
+    QCOMPARE(f.messages.size(), std::size_t(3));
+    QCOMPARE(f.system->taken().size(), late + 1);
+    QCOMPARE(f.system->taken().back().printer, QStringLiteral("desk"));
+}
+
+void TestPrintFlow::printerListWhereNoUsableDefault_data()
+{
+    QTest::addColumn<QString>("defaultPrinter");
+    QTest::addColumn<bool>("deskStopped");
+    QTest::addColumn<QString>("why");   // how the list says why it is offered
+    QTest::addColumn<int>("choose");    // 0 desk, 1 hall, 2 Save as PDF, -1 Cancel
+    const QString none = QStringLiteral("No default printer is chosen on this computer.");
+    const QString gone = QStringLiteral("The default printer \"gone\" is not installed on this computer.");
+    const QString stopped = QStringLiteral("The default printer \"desk\" cannot be reached (Paper jam).");
+    QTest::newRow("no default: the one chosen prints") << "" << false << none << 1;
+    QTest::newRow("no default: Save as PDF") << "" << false << none << 2;
+    QTest::newRow("no default: Cancel sends nothing") << "" << false << none << -1;
+    QTest::newRow("default not installed: the one chosen prints") << "gone" << false << gone << 0;
+    QTest::newRow("default stopped: another one prints") << "desk" << true << stopped << 1;
+    QTest::newRow("default stopped: Save as PDF") << "desk" << true << stopped << 2;
+}
+
+// Printers but no default to print to: after the prompt, a short list of the
+// printers and "Save as PDF"; the job goes where the user says.
+void TestPrintFlow::printerListWhereNoUsableDefault()
+{
+    QFETCH(QString, defaultPrinter);
+    QFETCH(bool, deskStopped);
+    QFETCH(QString, why);
+    QFETCH(int, choose);
+    PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
+    PrintQueue desk = FakePrintSystem::Queue(QStringLiteral("desk"), QStringLiteral("Desk printer"));
+    desk.stopped = deskStopped;
+    desk.stateMessage = deskStopped ? QStringLiteral("Paper jam") : QString();
+    f.system->setPrinters({desk, FakePrintSystem::Queue(QStringLiteral("hall"))}, defaultPrinter);
+    f.choose = choose;
+    FrmKel& w = f.start(QDate(2019, 10, 1));
+    f.open(ChartCommand);
+    const QString before = StateOf(w);
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("chosen.pdf"));
+    QStringList suggested;
+    SetSaveFileHandler([&](const QString&, const QString& path) {
+        suggested << path;
+        return pdf;
+    });
+    f.answers = {MessageAnswer::Ok};
+    f.clickPrint(ChartCommand);
+
+    QCOMPARE(f.messages.size(), std::size_t(1));  // the prompt, then the list
+    QCOMPARE(f.choices.size(), std::size_t(1));
+    const PrinterChoice& c = f.choices[0];
+    QVERIFY2(c.text.startsWith(why), qPrintable(c.text));
+    const QString deskEntry = QStringLiteral("Desk printer (desk)") +
+                              (defaultPrinter == QLatin1String("desk") ? QStringLiteral(", the default") : QString()) +
+                              (deskStopped ? QStringLiteral(" - stopped") : QString());
+    QCOMPARE(c.entries, QStringList({deskEntry, QStringLiteral("hall"), QStringLiteral("Save as PDF")}));
+    QCOMPARE(c.preselected, deskStopped ? 1 : 0);  // a printer that can print
+    QCOMPARE(f.shapesAtMessages.back(), -1);
+
+    const auto jobs = f.system->taken();
+    if (choose == 0 || choose == 1) {
+        QCOMPARE(jobs.size(), std::size_t(1));
+        QCOMPARE(jobs[0].printer, choose == 0 ? QStringLiteral("desk") : QStringLiteral("hall"));
+        QCOMPARE(jobs[0].title, JobTitle(ChartCommand));
+        QVERIFY(suggested.isEmpty());
+    } else {
+        QVERIFY(jobs.empty());
+        QCOMPARE(suggested.size(), choose == 2 ? 1 : 0);
+        QCOMPARE(QFileInfo(pdf).isFile(), choose == 2);
+        if (choose == 2) QVERIFY2(suggested[0].endsWith(QStringLiteral("kelvane-chart.pdf")), qPrintable(suggested[0]));
+    }
+    QCOMPARE(StateOf(w), before);
+}
+
+void TestPrintFlow::printerListByKeyboard_data()
+{
+    QTest::addColumn<QString>("keys");  // after the list opens
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("Down, Enter: the second printer") << "down enter" << "hall";
+    QTest::newRow("Enter: the first printer, preselected") << "enter" << "desk";
+    QTest::newRow("Escape: nothing") << "escape" << "";
+}
+
+// The real list dialog, driven by keys only.
+void TestPrintFlow::printerListByKeyboard()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, printed);
+    PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
+    f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk")), FakePrintSystem::Queue(QStringLiteral("hall"))});
+    SetPrinterChoiceHandler({});
+    f.start(QDate(2019, 10, 1));
+    f.open(InformationCommand);
+    QStringList shown;
+    QString title, okText, okTextOnPdf;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* list = dialog ? dialog->findChild<QListWidget*>() : nullptr;
+        if (!list || !shown.isEmpty()) return;
+        title = dialog->windowTitle();
+        for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+        auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        okText = ok->text();
+        list->setCurrentRow(list->count() - 1);
+        okTextOnPdf = ok->text();
+        list->setCurrentRow(0);
+        QVERIFY(list->hasFocus() || dialog->focusWidget() == list);
+        for (const QString& key : keys.split(QLatin1Char(' '))) {
+            QWidget* to = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            if (key == QLatin1String("down")) QTest::keyClick(to, Qt::Key_Down);
+            if (key == QLatin1String("enter")) QTest::keyClick(to, Qt::Key_Return);
+            if (key == QLatin1String("escape")) QTest::keyClick(to, Qt::Key_Escape);
+        }
+    });
+    answer.start();
+    f.answers = {MessageAnswer::Ok};
+    f.clickPrint(InformationCommand);
+    answer.stop();
+
+    QCOMPARE(title, QStringLiteral("Print"));
+    QCOMPARE(shown, QStringList({QStringLiteral("desk"), QStringLiteral("hall"), QStringLiteral("Save as PDF")}));
+    QCOMPARE(okText, QStringLiteral("&Print"));
+    QCOMPARE(okTextOnPdf, QStringLiteral("&Save..."));
+    const auto jobs = f.system->taken();
+    QCOMPARE(jobs.size(), std::size_t(printed.isEmpty() ? 0 : 1));
+    if (!printed.isEmpty()) QCOMPARE(jobs[0].printer, printed);
+    QCOMPARE(f.messages.size(), std::size_t(1));
+}
+
+// A Print while the last job is still being handed over asks for a wait
+// rather than starting a second job on top of it.
+void TestPrintFlow::secondPrintWhileOneIsSent()
+{
+    PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
+    f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk"))}, QStringLiteral("desk"));
+    f.system->jobs = FakePrintSystem::Behaviour::Hang;
+    SetPrintSystemWait(std::chrono::milliseconds(300));
+    FrmKel& w = f.start(QDate(2019, 10, 1));
+    f.open(ChartCommand);
+    WaitWatch watch(w, *f.system, f.messages);
+    watch.onWait = [&] { f.clickPrint(ChartCommand); };
+    f.answers = {MessageAnswer::Ok};
+    f.clickPrint(ChartCommand);
+
+    QVERIFY(watch.asked);
+    QCOMPARE(f.messages.size(), std::size_t(3));  // prompt, "still being sent", the report
+    QCOMPARE(f.messages[1].icon, MessageIcon::Information);
+    QVERIFY2(f.messages[1].text.contains(QStringLiteral("still being handed to the printer")), qPrintable(f.messages[1].text));
+    QVERIFY2(f.messages[2].text.contains(QStringLiteral("did not answer")), qPrintable(f.messages[2].text));
+    QCOMPARE(f.system->submissions(), 1);
+}
+
+// End to end through a real print service of the test's own: the printer
+// list from it where no default is chosen, the job on the default printer
+// with its title and pages, and the job refused once the queue rejects jobs.
+void TestPrintFlow::realPrintService()
+{
+    using kel::test::PrivateCupsd;
+    if (const QString why = PrivateCupsd::CannotRun(); !why.isEmpty()) QSKIP(qPrintable(why));
+    if (Pdftotext().isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+    PrivateCupsd service;
+    QString why;
+    if (!service.start(&why)) QSKIP(qPrintable(QStringLiteral("the private print service did not start: ") + why));
+    const kel::test::ClientOfPrivateCupsd client(service);
+    QVERIFY(service.addPrinter(QStringLiteral("kelvane-desk"), QStringLiteral("Kelvane test desk printer")));
+    QVERIFY(service.addPrinter(QStringLiteral("kelvane-hall")));
+
+    PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
+    SetPrintSystem({});  // the real one, pointed at the private service
+    FrmKel& w = f.start(QDate(2021, 5, 17));
+    f.open(ChartCommand);
+
+    // No default yet: the list, and the one chosen prints.
+    f.choose = 1;
+    f.answers = {MessageAnswer::Ok};
+    f.clickPrint(ChartCommand);
+    QCOMPARE(f.choices.size(), std::size_t(1));
+    QCOMPARE(f.choices[0].entries, QStringList({QStringLiteral("Kelvane test desk printer (kelvane-desk)"),
+                                                QStringLiteral("kelvane-hall"), QStringLiteral("Save as PDF")}));
+    QVERIFY2(f.messages.size() == 1, qPrintable(f.messages.back().text + service.log()));
+    QTRY_COMPARE_WITH_TIMEOUT(int(service.kept().size()), 1, 20000);
+
+    // A default: the prompt, then straight to it.
+    QVERIFY(service.setDefault(QStringLiteral("kelvane-desk")));
+    f.answers = {MessageAnswer::Ok};
+    f.clickPrint(ChartCommand);
+    QCOMPARE(f.choices.size(), std::size_t(1));
+    QVERIFY2(f.messages.size() == 2, qPrintable(f.messages.back().text + service.log()));
+    QTRY_COMPARE_WITH_TIMEOUT(int(service.kept().size()), 2, 20000);
+    for (const auto& [id, job] : service.kept()) {
+        QCOMPARE(job.title, QStringLiteral("Kelvane chart, March 15, 1960"));
+        QVERIFY2(IsThePrintout(PdfBytesLines(job.pdf), ChartCommand, QDate(1960, 3, 15), QDate(2021, 5, 17), &why),
+                 qPrintable(why));
+    }
+
+    // The queue rejects jobs: said, naming the printer, with the PDF offered.
+    QVERIFY(service.run("cupsreject", {QStringLiteral("kelvane-desk")}));
+    QTest::mouseClick(w.plot->plot_done[1], Qt::LeftButton);
+    f.open(InformationCommand);
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("information.pdf"));
+    SetSaveFileHandler([&](const QString&, const QString&) { return pdf; });
+    f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
+    f.clickPrint(InformationCommand);
+    QCOMPARE(f.messages.size(), std::size_t(4));
+    const Message& report = f.messages[3];
+    QCOMPARE(report.icon, MessageIcon::Critical);
+    QVERIFY2(report.text.contains(QStringLiteral("The printer \"kelvane-desk\" did not accept the job")) &&
+                 report.text.contains(QStringLiteral("not accepting jobs")),
+             qPrintable(report.text));
+    QVERIFY2(IsThePrintout(PdfLines(pdf), InformationCommand, QDate(), QDate(), &why), qPrintable(why));
+    QTest::qWait(300);
+    QCOMPARE(int(service.kept().size()), 2);
 }
 
 QTEST_MAIN(TestPrintFlow)

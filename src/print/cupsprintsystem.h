@@ -1,0 +1,15 @@
+// The print system through the CUPS client library: the service named by the
+// usual settings (CUPS_SERVER, client.conf; the local service by default).
+// Every request goes over a connection of its own whose waits end when the
+// call's StopWhen is reached, so a service that hangs cannot hold a call.
+#pragma once
+
+#include "print/printsystem.h"
+
+#include <memory>
+
+namespace kel {
+
+std::shared_ptr<PrintSystem> MakeCupsPrintSystem();
+
+}  // namespace kel
