@@ -208,8 +208,9 @@ int AskPrinterChoice(QWidget* parent, const PrinterChoice& choice)
     layout->addWidget(label);
     layout->addWidget(list);
     layout->addWidget(buttons);
-    const int rows = std::min(int(choice.entries.size()), 8);
-    list->setMinimumHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth() + 4);
+    // A short list: as high as its entries, up to eight.
+    const int rows = std::clamp(int(choice.entries.size()), 1, 8);
+    list->setFixedHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth() + 4);
     dialog.setMinimumWidth(dialog.fontMetrics().averageCharWidth() * 48);
     list->setFocus();
     if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return -1;

@@ -10,6 +10,9 @@
 // fails in the kernel. Only the permission rows need a normal user.
 #include "../window/kelfixture.h"
 
+#include "../print/fakeprintsystem.h"
+#include "../print/fulldisk.h"
+
 #include "print/qttextprinter.h"
 #include "print/recordingprinter.h"
 #include "window/clientarea.h"
@@ -169,6 +172,8 @@ private slots:
     void dataFiles();
     void printOutputFails_data();
     void printOutputFails();
+    void printSystemFails_data();
+    void printSystemFails();
     void closedDuringTripleSearch();
     void closedWhileMessageOpen_data();
     void closedWhileMessageOpen();
@@ -455,6 +460,117 @@ void TestFaults::printOutputFails()
     QCOMPARE(w.CurrentView, view);
     QVERIFY(print->isEnabled() && print->isVisible());
     QVERIFY(!QGuiApplication::overrideCursor());
+    ok->click();
+    QCOMPARE(w.CurrentView, -1);
+
+    f.messages.clear();
+    UseTheProgram(w);
+    if (QTest::currentTestFailed()) return;
+    w.ShowView(6);
+    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    CheckKeptAtNextStart(f, NewBirth);
+}
+
+void TestFaults::printSystemFails_data()
+{
+    QTest::addColumn<QString>("printout");  // "chart" or "information"
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("told");  // what the message says happened
+    const struct {
+        const char* fault;
+        const char* told;
+    } faults[] = {
+        {"queue rejecting jobs", "did not accept the job: Destination \"desk\" is not accepting jobs."},
+        {"print service gone when the job is sent", "could not be reached"},
+        {"print service not running", "The print service of this computer cannot be reached"},
+        {"print service hanging", "did not answer within 0.3 seconds"},
+        {"pdf on a full disk", "No space left on device. The incomplete file was removed; nothing was saved."},
+    };
+    for (const char* printout : {"chart", "information"})
+        for (const auto& f : faults)
+            QTest::addRow("%s: %s", printout, f.fault)
+                << QString::fromLatin1(printout) << QString::fromLatin1(f.fault) << QString::fromLatin1(f.told);
+}
+
+// The print system refusing, gone, not running or hanging, and the PDF
+// offered instead saved onto a really full disk: each said, naming the
+// printer or the file, and nothing else goes wrong.
+void TestFaults::printSystemFails()
+{
+    QFETCH(QString, printout);
+    QFETCH(QString, fault);
+    QFETCH(QString, told);
+    const bool fullDisk = fault == QLatin1String("pdf on a full disk");
+    const QString smallDisk = test::FullDiskFolder();
+    if (fullDisk && smallDisk.isEmpty()) {
+        test::RunAgainOnSmallDisk("printSystemFails", QTest::currentDataTag());
+        return;
+    }
+    KelFixture f(ShippedIni.constData());
+    auto system = std::make_shared<test::FakePrintSystem>();
+    struct Restore {
+        ~Restore()
+        {
+            SetPrintSystem({});
+            SetPrintSystemWait(std::chrono::milliseconds(0));
+        }
+    } restore;
+    SetPrintSystem(system);
+    SetPrintSystemWait(std::chrono::milliseconds(300));
+    if (!fullDisk) system->setPrinters({test::FakePrintSystem::Queue(QStringLiteral("desk"))}, QStringLiteral("desk"));
+    if (fault == QLatin1String("queue rejecting jobs"))
+        system->refusal = QStringLiteral("Destination \"desk\" is not accepting jobs.");
+    if (fault == QLatin1String("print service gone when the job is sent"))
+        system->jobs = test::FakePrintSystem::Behaviour::Unreachable;
+    if (fault == QLatin1String("print service not running"))
+        system->listing = test::FakePrintSystem::Behaviour::Unreachable;
+    if (fault == QLatin1String("print service hanging")) system->jobs = test::FakePrintSystem::Behaviour::Hang;
+    QString pdf;
+    if (fullDisk) {
+        QVERIFY2(test::IsSmallTmpfs(smallDisk), qPrintable(smallDisk));
+        QVERIFY(test::FillSmallDisk(smallDisk, 4 * 1024));
+        pdf = QDir(smallDisk).filePath(QStringLiteral("printout.pdf"));
+        SetSaveFileHandler([pdf](const QString&, const QString&) { return pdf; });
+    }
+    // OK to the prompt; the PDF offered instead is taken only on the full disk.
+    f.answers = {MessageAnswer::Ok, fullDisk ? MessageAnswer::Yes : MessageAnswer::No};
+
+    FrmKel& w = f.start(Today);
+    QPushButton* print = nullptr;
+    QPushButton* ok = nullptr;
+    if (printout == QLatin1String("chart")) {
+        w.ShowView(3);
+        print = w.plot->plot_done[0];
+        ok = w.plot->plot_done[1];
+    } else {
+        w.ShowView(4);
+        print = w.instruct_print;
+        ok = w.instruct_done;
+    }
+    const int view = w.CurrentView;
+    print->click();
+
+    QVERIFY2(f.messages.size() == (fullDisk ? 3u : 2u), qPrintable(AllMessages(f)));
+    QCOMPARE(f.messages[0].buttons, MessageButtons::OkCancel);  // the printer prompt
+    const Message& m = f.messages.back();
+    QCOMPARE(m.icon, MessageIcon::Critical);
+    QVERIFY2(m.text.contains(QStringLiteral("The printout failed.")), qPrintable(m.text));
+    QVERIFY2(m.text.contains(told), qPrintable(m.text));
+    if (fullDisk) {
+        QVERIFY2(m.text.contains(Native(pdf)), qPrintable(m.text));
+        QCOMPARE(f.messages[1].buttons, MessageButtons::YesNo);  // the PDF offered: no printer
+        QCOMPARE(QDir(smallDisk).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"filler"});
+        QVERIFY(QFile::remove(QDir(smallDisk).filePath(QStringLiteral("filler"))));
+    } else {
+        if (fault != QLatin1String("print service not running"))
+            QVERIFY2(m.text.contains(QStringLiteral("\"desk\"")), qPrintable(m.text));
+        QVERIFY2(m.text.contains(QStringLiteral("Save the printout as a PDF file instead?")), qPrintable(m.text));
+    }
+    // The view is still up and usable; the pointer is back to normal.
+    QCOMPARE(w.CurrentView, view);
+    QVERIFY(print->isEnabled() && print->isVisible());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    system->release();
     ok->click();
     QCOMPARE(w.CurrentView, -1);
 

@@ -83,7 +83,7 @@ public:
         write(d.filePath(QStringLiteral("cupsd.conf")),
               QStringLiteral("LogLevel info\nListen %1\nListen 127.0.0.1:%2\nBrowsing No\nWebInterface No\n"
                              "DefaultAuthType None\nIdleExitTimeout 0\n"
-                             "<Location />\n  Order allow,deny\n  Allow 127.0.0.1\n  Allow @LOCAL\n</Location>\n"
+                             "<Location />\n  Order allow,deny\n  Allow localhost\n</Location>\n"
                              "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
                   .arg(socket())
                   .arg(port_)

@@ -372,9 +372,9 @@ void TestPrintPdf::fullDisk()
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(older) == older.size());
     }
-    // Room for the start of the document only (a chart is some 20 KB or more).
-    QVERIFY(test::FillSmallDisk(folder, 8 * 1024));
-    QVERIFY2(test::FreeBytes(folder) <= 12 * 1024, qPrintable(QString::number(test::FreeBytes(folder))));
+    // Room for the start of the document only (a chart is some 11 KB).
+    QVERIFY(test::FillSmallDisk(folder, 4 * 1024));
+    QVERIFY2(test::FreeBytes(folder) <= 8 * 1024, qPrintable(QString::number(test::FreeBytes(folder))));
 
     const ChartJob job;
     auto printer = QtTextPrinter::ToPdfFile(file);
