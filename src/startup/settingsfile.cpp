@@ -1,13 +1,21 @@
 #include "startup/settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QTemporaryFile>
 
 #include <string_view>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kel {
 
@@ -17,13 +25,27 @@ namespace {
 // reading it whole would only waste memory.
 constexpr qint64 MaxSettingsSize = 64 * 1024;
 
+constexpr int TemporaryRandomLength = 6;
+
+QString TemporaryPrefix() { return QString::fromLatin1(SettingsFile::FileName) + QStringLiteral(".save-"); }
+
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString ErrorText(int error) { return qt_error_string(error); }
 
 QString DefaultsUsed()
 {
     return QStringLiteral("%1 is used as the birth date, and the recent list is empty.")
         .arg(QString::fromStdString(DateText(DefaultBirthDate)));
 }
+
+SettingsFile::SaveFault& Fault()
+{
+    static SettingsFile::SaveFault fault;
+    return fault;
+}
+
+int FaultAt(SettingsFile::SaveStep step, const QString& path) { return Fault() ? Fault()(step, path) : 0; }
 
 bool DirIsWritable(const QString& dir)
 {
@@ -34,26 +56,238 @@ bool DirIsWritable(const QString& dir)
     return probe.open();
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes, QString* why)
+QString KindOf(mode_t mode)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *why = file.errorString();
-        return false;
+    if (S_ISLNK(mode)) return QStringLiteral("a symbolic link");
+    if (S_ISDIR(mode)) return QStringLiteral("a folder");
+    if (S_ISFIFO(mode)) return QStringLiteral("a FIFO");
+    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+    return QStringLiteral("something else");
+}
+
+// Whether a save may replace what stands at path: nothing at all, or an
+// ordinary file (not a link to one) that this process can read and write.
+struct Replaceable {
+    enum class Why { None, ReadOnly, Unreadable, NotOrdinary } why = Why::None;
+    QString text;                     // why not, as a sentence naming the file
+    std::optional<struct stat> file;  // the ordinary file found there, if any
+};
+
+Replaceable CheckReplaceable(const QString& path)
+{
+    Replaceable r;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) {
+        if (errno == ENOENT) return r;
+        r.why = Replaceable::Why::Unreadable;
+        r.text = QStringLiteral("%1 cannot be read (%2) and is left untouched.").arg(Shown(path), ErrorText(errno));
+        return r;
     }
-    if (file.write(bytes) != bytes.size()) {
-        *why = file.errorString();
-        file.cancelWriting();
-        return false;
+    if (!S_ISREG(st.st_mode)) {
+        r.why = Replaceable::Why::NotOrdinary;
+        r.text = QStringLiteral("%1 is %2, not an ordinary file, and is left untouched.")
+                     .arg(Shown(path), KindOf(st.st_mode));
+        return r;
     }
-    if (!file.commit()) {
-        *why = file.errorString();
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        r.why = Replaceable::Why::Unreadable;
+        r.text = QStringLiteral("%1 cannot be read (%2) and is left untouched.").arg(Shown(path), ErrorText(errno));
+        return r;
+    }
+    ::close(fd);
+    if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0) {
+        r.why = Replaceable::Why::ReadOnly;
+        r.text = QStringLiteral("%1 is read-only and is left as it is.").arg(Shown(path));
+        return r;
+    }
+    r.file = st;
+    return r;
+}
+
+// Creates the missing folders of dir, each private to the user (0700).
+bool MakePrivateFolder(const QString& dir, QString* why)
+{
+    const QString clean = QDir::cleanPath(QDir(dir).absolutePath());
+    QStringList missing;
+    QString at = clean;
+    while (!QFileInfo::exists(at)) {
+        missing.prepend(at);
+        const QString up = QFileInfo(at).path();
+        if (up == at) break;
+        at = up;
+    }
+    for (const QString& folder : missing) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+            *why = ErrorText(errno);
+            return false;
+        }
+    }
+    if (!QFileInfo(clean).isDir()) {
+        *why = QStringLiteral("not a folder");
         return false;
     }
     return true;
 }
 
+// Another run writing its temporary file holds a lock on it; one that ended
+// before its rename holds none. Only ordinary files of the program's own
+// pattern are looked at.
+void RemoveStaleTemporaries(const QString& dir)
+{
+    const QDir d(dir);
+    const QStringList names =
+        d.entryList({TemporaryPrefix() + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!SettingsFile::IsTemporaryName(name)) continue;
+        const QByteArray path = QFile::encodeName(d.filePath(name));
+        struct stat before {};
+        if (::lstat(path.constData(), &before) != 0 || !S_ISREG(before.st_mode)) continue;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened {};
+        if (::fstat(fd, &opened) == 0 && opened.st_ino == before.st_ino && opened.st_dev == before.st_dev &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+QString RandomName()
+{
+    static constexpr char Chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString s = TemporaryPrefix();
+    for (int i = 0; i < TemporaryRandomLength; ++i)
+        s += QLatin1Char(Chars[QRandomGenerator::global()->bounded(int(sizeof Chars - 1))]);
+    return s;
+}
+
+// Writes bytes to a new file beside path and renames it over path. The mode of
+// the old file is kept (and, for root, its owner); a private file is 0600.
+bool WriteReplacing(const QString& path, const QByteArray& bytes, const std::optional<struct stat>& old,
+                    bool privateFile, QString* why)
+{
+    using Step = SettingsFile::SaveStep;
+    const QString dir = QFileInfo(path).absolutePath();
+    RemoveStaleTemporaries(dir);
+
+    if (const int e = FaultAt(Step::Create, path)) {
+        *why = ErrorText(e);
+        return false;
+    }
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = QFile::encodeName(QDir(dir).filePath(RandomName()));
+        fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        *why = ErrorText(errno);
+        return false;
+    }
+    // Held until the file is renamed or removed, so that no other run takes
+    // it for a stale one.
+    ::flock(fd, LOCK_EX);
+    const auto abandon = [&](const QString& reason) {
+        ::close(fd);
+        ::unlink(temp.constData());
+        *why = reason;
+        return false;
+    };
+
+    if (privateFile || !old) {
+        ::fchmod(fd, 0600);
+    } else {
+        // Root saving a user's portable copy leaves it the user's; where the
+        // owner cannot be kept, the file is the saving user's.
+        if (::geteuid() == 0 && (old->st_uid != 0 || old->st_gid != 0) &&
+            ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+        }
+        ::fchmod(fd, old->st_mode & 0777);
+    }
+
+    if (const int e = FaultAt(Step::Write, path)) return abandon(ErrorText(e));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return abandon(ErrorText(errno));
+        if (n == 0) return abandon(ErrorText(ENOSPC));
+        done += n;
+    }
+
+    if (const int e = FaultAt(Step::Flush, path)) return abandon(ErrorText(e));
+    if (::fsync(fd) != 0) return abandon(ErrorText(errno));
+
+    // What the folder now holds under the temporary name must be what was
+    // written, before it takes the old file's place.
+    if (const int e = FaultAt(Step::ReadBack, path)) return abandon(ErrorText(e));
+    {
+        const int check = ::open(temp.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (check < 0) return abandon(ErrorText(errno));
+        struct stat mine {}, theirs {};
+        QByteArray back(bytes.size() + 1, '\0');
+        qsizetype got = 0;
+        int error = 0;
+        while (got < back.size()) {
+            const ssize_t n = ::read(check, back.data() + got, static_cast<size_t>(back.size() - got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) error = errno;
+            if (n <= 0) break;
+            got += n;
+        }
+        const bool same = ::fstat(fd, &mine) == 0 && ::fstat(check, &theirs) == 0 && mine.st_ino == theirs.st_ino &&
+                          mine.st_dev == theirs.st_dev;
+        ::close(check);
+        if (error) return abandon(ErrorText(error));
+        if (!same || got != bytes.size() || back.left(got) != bytes)
+            return abandon(QStringLiteral("what was written did not read back the same"));
+    }
+
+    if (const int e = FaultAt(Step::Rename, path)) return abandon(ErrorText(e));
+    if (::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) return abandon(ErrorText(errno));
+    ::close(fd);
+    // The new name on disk too; the file is already whole, so a failure here
+    // changes nothing that could be undone.
+    const int dirFd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
 }  // namespace
+
+QString SettingsFile::DefaultUserFolder()
+{
+    const QString app = QCoreApplication::applicationName();
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return QDir::cleanPath(xdg + QLatin1Char('/') + app);
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty() || !QDir::isAbsolutePath(home)) return {};
+    const QString clean = QDir::cleanPath(home);
+    if (clean == QLatin1String("/") || !QFileInfo(clean).isDir()) return {};
+    return clean + QStringLiteral("/.config/") + app;
+}
+
+bool SettingsFile::IsTemporaryName(const QString& fileName)
+{
+    const QString prefix = TemporaryPrefix();
+    if (fileName.size() != prefix.size() + TemporaryRandomLength || !fileName.startsWith(prefix)) return false;
+    for (qsizetype i = prefix.size(); i < fileName.size(); ++i) {
+        const QChar c = fileName[i];
+        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            return false;
+    }
+    return true;
+}
+
+void SettingsFile::setSaveFaultForTest(SaveFault fault) { Fault() = std::move(fault); }
 
 SettingsFile::SettingsFile(QString programDir, QString userConfigDir)
     : programDir_(programDir.isEmpty() ? QString() : QDir::cleanPath(programDir)),
@@ -61,7 +295,13 @@ SettingsFile::SettingsFile(QString programDir, QString userConfigDir)
 {
 }
 
-void SettingsFile::setProgramDirWritableForTest(std::optional<bool> writable) { writableOverride_ = writable; }
+SettingsFile::~SettingsFile() = default;
+
+void SettingsFile::setProgramDirWritableForTest(std::optional<bool> writable)
+{
+    writableOverride_ = writable;
+    notProgramCopy_.reset();
+}
 
 QString SettingsFile::programFilePath() const { return QDir(programDir_).filePath(QString::fromLatin1(FileName)); }
 
@@ -79,24 +319,41 @@ bool SettingsFile::programDirWritable() const
     return *writableFound_;
 }
 
+void SettingsFile::decidePlace() const
+{
+    if (notProgramCopy_) return;
+    if (!programDirWritable()) {
+        notProgramCopy_ = Why::FolderNotWritable;
+        notProgramCopyText_ = QStringLiteral("The program folder %1 is not writable.").arg(Shown(programDir_));
+        return;
+    }
+    const Replaceable r = CheckReplaceable(programFilePath());
+    notProgramCopyText_ = r.text;
+    switch (r.why) {
+    case Replaceable::Why::None: notProgramCopy_ = Why::None; break;
+    case Replaceable::Why::ReadOnly: notProgramCopy_ = Why::ReadOnly; break;
+    case Replaceable::Why::Unreadable: notProgramCopy_ = Why::Unreadable; break;
+    case Replaceable::Why::NotOrdinary: notProgramCopy_ = Why::NotOrdinary; break;
+    }
+}
+
+bool SettingsFile::usesProgramCopy() const
+{
+    decidePlace();
+    return *notProgramCopy_ == Why::None;
+}
+
+QString SettingsFile::userFolderMissing() const
+{
+    return QStringLiteral("No folder for your own settings is known (HOME is not set, or names no folder of its own).");
+}
+
 SettingsFile::Loaded SettingsFile::load()
 {
-    // A read-only install reads the user's copy once there is one. A writable
-    // program folder keeps its own copy, unless a save had to go to the user
-    // folder because the program folder's copy could not be written.
     const QString program = programFilePath();
     const QString user = userFilePath();
     const bool userExists = !user.isEmpty() && QFileInfo::exists(user);
-    readPath_ = program;
-    if (programDirWritable()) {
-        // A save that could not replace the program folder's copy went to the
-        // user folder; that newer copy holds the dates of the last run.
-        const QFileInfo programInfo(program);
-        if (userExists && (!programInfo.isFile() || QFileInfo(user).lastModified() > programInfo.lastModified()))
-            readPath_ = user;
-    } else if (userExists) {
-        readPath_ = user;
-    }
+    readPath_ = usesProgramCopy() || !userExists ? program : user;
 
     Loaded loaded;
     loaded.record.birth = DefaultBirthDate;
@@ -104,39 +361,46 @@ SettingsFile::Loaded SettingsFile::load()
     const QString shown = Shown(readPath_);
     if (!info.exists()) {
         loaded.message = QStringLiteral("The settings file %1 was not found. %2").arg(shown, DefaultsUsed());
-        return loaded;
-    }
-    if (info.isDir()) {
+    } else if (info.isDir()) {
         loaded.message = QStringLiteral("The settings file %1 is a folder, not a file. %2").arg(shown, DefaultsUsed());
-        return loaded;
-    }
-    if (!info.isFile()) {
+    } else if (!info.isFile()) {
         loaded.message =
             QStringLiteral("The settings file %1 is not an ordinary file. %2").arg(shown, DefaultsUsed());
-        return loaded;
+    } else {
+        QFile file(readPath_);
+        QByteArray bytes;
+        bool read = file.open(QIODevice::ReadOnly);
+        if (read) {
+            bytes = file.read(MaxSettingsSize + 1);
+            read = file.error() == QFileDevice::NoError;
+        }
+        if (!read) {
+            loaded.message = QStringLiteral("The settings file %1 could not be read (%2). %3")
+                                 .arg(shown, file.errorString(), DefaultsUsed());
+        } else {
+            const bool tooLarge = bytes.size() > MaxSettingsSize;
+            if (tooLarge) bytes.truncate(MaxSettingsSize);
+            const SettingsReadResult parsed =
+                ParseSettings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            loaded.record = parsed.record;
+            QString problem = QString::fromStdString(parsed.problem);
+            if (tooLarge) {
+                problem += (problem.isEmpty() ? QString() : QStringLiteral(" ")) +
+                           QStringLiteral("The file is far larger than a settings file; only its beginning was read.");
+            }
+            if (!problem.isEmpty())
+                loaded.message = QStringLiteral("There is a problem with the settings file %1.\n%2").arg(shown, problem);
+        }
     }
-    QFile file(readPath_);
-    const auto unreadable = [&] {
-        loaded.message = QStringLiteral("The settings file %1 could not be read (%2). %3")
-                             .arg(shown, file.errorString(), DefaultsUsed());
-        return loaded;
-    };
-    if (!file.open(QIODevice::ReadOnly)) return unreadable();
-    QByteArray bytes = file.read(MaxSettingsSize + 1);
-    if (file.error() != QFileDevice::NoError) return unreadable();
-    const bool tooLarge = bytes.size() > MaxSettingsSize;
-    if (tooLarge) bytes.truncate(MaxSettingsSize);
 
-    const SettingsReadResult read =
-        ParseSettings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    loaded.record = read.record;
-    QString problem = QString::fromStdString(read.problem);
-    if (tooLarge) {
-        problem += (problem.isEmpty() ? QString() : QStringLiteral(" ")) +
-                   QStringLiteral("The file is far larger than a settings file; only its beginning was read.");
-    }
-    if (!problem.isEmpty()) {
-        loaded.message = QStringLiteral("There is a problem with the settings file %1.\n%2").arg(shown, problem);
+    // Said once: when the program's kel.ini is a link or another special
+    // file, or cannot be read, while the user's copy does not exist yet. A
+    // read-only kel.ini or folder is the user's or the system's choice and
+    // needs no word.
+    if (!usesProgramCopy() && readPath_ == program && !user.isEmpty() &&
+        (*notProgramCopy_ == Why::NotOrdinary || *notProgramCopy_ == Why::Unreadable)) {
+        const QString note = QStringLiteral("%1 Your dates are saved to %2 instead.").arg(notProgramCopyText_, Shown(user));
+        loaded.message = loaded.message.isEmpty() ? note : loaded.message + QLatin1Char('\n') + note;
     }
     return loaded;
 }
@@ -146,34 +410,53 @@ bool SettingsFile::save(const SettingsRecord& record, QString* errorMessage)
     const std::string text = FormatSettings(record);
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
     writePath_.clear();
+    saveNotice_.clear();
     QStringList failures;
+    const QString program = programFilePath();
+    const QString user = userFilePath();
 
-    if (programDirWritable()) {
-        const QString path = programFilePath();
-        QString why;
-        if (WriteWhole(path, bytes, &why)) {
-            writePath_ = path;
-            return true;
+    // What the user is told when the dates go to their own folder although
+    // this run keeps them beside the program.
+    QString movedNotice;
+    if (usesProgramCopy()) {
+        const Replaceable now = CheckReplaceable(program);
+        if (now.why == Replaceable::Why::None) {
+            QString why;
+            if (WriteReplacing(program, bytes, now.file, false, &why)) {
+                writePath_ = program;
+                return true;
+            }
+            failures << QStringLiteral("%1 could not be written (%2); it is as it was.").arg(Shown(program), why);
+            movedNotice = QStringLiteral("The birth date and the recent birth dates could not be saved to %1 (%2); "
+                                         "that file is as it was.\nThey were saved to %3 instead. The next start of "
+                                         "this copy of Kelvane reads %1 again.")
+                              .arg(Shown(program), why, Shown(user));
+        } else {
+            // Something took the file's place while the program ran.
+            failures << now.text;
+            movedNotice = QStringLiteral("%1\nThe birth date and the recent birth dates were saved to %2, which the "
+                                         "next start reads.")
+                              .arg(now.text, Shown(user));
         }
-        failures << QStringLiteral("%1 could not be written (%2).").arg(Shown(path), why);
     } else {
-        failures << QStringLiteral("The program folder %1 is not writable.").arg(Shown(programDir_));
+        failures << notProgramCopyText_;
     }
 
-    // The user folder is the fallback both for a read-only install and for a
-    // program folder that refused the write.
-    const QString user = userFilePath();
+    // The user folder is the place of a read-only install, a special file in
+    // the program folder's kel.ini, and the fallback of a failed write there.
+    QString why;
     if (user.isEmpty()) {
-        failures << QStringLiteral("No folder for the user's settings is known.");
-    } else if (!QDir().mkpath(userDir_)) {
-        failures << QStringLiteral("The folder %1 could not be created.").arg(Shown(userDir_));
-    } else {
-        QString why;
-        if (WriteWhole(user, bytes, &why)) {
-            writePath_ = user;
-            return true;
-        }
+        failures << userFolderMissing();
+    } else if (!MakePrivateFolder(userDir_, &why)) {
+        failures << QStringLiteral("The folder %1 could not be created (%2).").arg(Shown(userDir_), why);
+    } else if (const Replaceable r = CheckReplaceable(user); r.why != Replaceable::Why::None) {
+        failures << r.text;
+    } else if (!WriteReplacing(user, bytes, r.file, true, &why)) {
         failures << QStringLiteral("%1 could not be written (%2).").arg(Shown(user), why);
+    } else {
+        writePath_ = user;
+        saveNotice_ = movedNotice;
+        return true;
     }
 
     if (errorMessage) {
@@ -182,5 +465,32 @@ bool SettingsFile::save(const SettingsRecord& record, QString* errorMessage)
     }
     return false;
 }
+
+bool SettingsFile::lockForThisRun(QString* notice)
+{
+    unlock();
+    const bool beside = usesProgramCopy();
+    const QString folder = beside ? programDir_ : userDir_;
+    if (folder.isEmpty()) return true;
+    QString why;
+    if (!beside && !MakePrivateFolder(folder, &why)) return true;
+    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QString::fromLatin1(FileName) + QStringLiteral(".lock")));
+    // Held for the whole run, however long: only a lock whose process is gone
+    // counts as stale.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        lock_ = std::move(lock);
+        return true;
+    }
+    if (lock->error() != QLockFile::LockFailedError) return true;
+    if (notice) {
+        *notice = QStringLiteral("Another copy of Kelvane is running with the same settings file, %1.\nThe birth date "
+                                 "and the recent birth dates of this copy are kept only if it is closed last.")
+                      .arg(Shown(beside ? programFilePath() : userFilePath()));
+    }
+    return false;
+}
+
+void SettingsFile::unlock() { lock_.reset(); }
 
 }  // namespace kel

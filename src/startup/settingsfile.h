@@ -1,16 +1,28 @@
 // Where kel.ini lives and how it is read and written.
 //
-// A portable install (and the build tree) keeps kel.ini beside the program.
-// When the program's folder cannot be written, as in a system-wide install,
-// the file lives in the user's configuration folder instead; until the first
-// save there, the copy installed beside the program is read.
+// The program's own kel.ini decides the place, once a run. Where it can be
+// replaced (an ordinary file this run can read and write, in a writable folder,
+// or no file at all in a writable folder), kel.ini is read and written there and
+// the user's copy is ignored: a portable copy and the build tree keep their
+// settings beside the program. Where it cannot (an installed copy, a read-only
+// folder or file, a link or other special file in its place), the user's copy
+// is read when there is one, else the program's, and the user's copy is written.
+//
+// A save replaces only an ordinary file it could read, or creates one where
+// nothing stands; it never writes through a link. It counts as done only when
+// every write, the flush to disk and the rename worked and the new file reads
+// back as written; otherwise the old file stays as it was.
 #pragma once
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "startup/settings.h"
+
+class QLockFile;
 
 namespace kel {
 
@@ -18,26 +30,46 @@ class SettingsFile {
 public:
     static constexpr const char* FileName = "kel.ini";
 
-    // userConfigDir is normally QStandardPaths::writableLocation(AppConfigLocation);
-    // it need not exist yet.
+    // The user's settings folder: $XDG_CONFIG_HOME/<application name> when that
+    // is an absolute path, else $HOME/.config/<application name>. Empty when
+    // neither names a usable folder (HOME unset, empty, relative, not a folder,
+    // or the root of the file system), so that nothing is written at the root.
+    static QString DefaultUserFolder();
+
+    // userConfigDir is normally DefaultUserFolder(); it need not exist yet. The
+    // folder is made private (0700) when the program creates it, and the user's
+    // kel.ini is always written 0600.
     SettingsFile(QString programDir, QString userConfigDir);
+    ~SettingsFile();
 
     // Whether the program folder counts as writable. Left unset, it is found out
     // by creating and removing a file there (root ignores permission bits, so
-    // tests decide it here instead).
+    // tests decide it here instead). An installed copy sets it to false.
     void setProgramDirWritableForTest(std::optional<bool> writable);
 
     struct Loaded {
         SettingsRecord record;  // always usable: valid birth date, valid recent dates
-        // Empty when the file was fine; otherwise a message for the user naming
-        // the file and saying what is used instead.
+        // Empty when there is nothing to tell; otherwise a message for the user
+        // naming the file and saying what was wrong and what is used instead,
+        // or where the dates will be saved when the program's kel.ini is left
+        // alone because it is no ordinary file.
         QString message;
     };
     Loaded load();
 
-    // Replaces kel.ini whole (a crash while writing leaves the old file).
-    // False, with a message for the user, only when it could be written nowhere.
+    // Replaces the settings file whole. False, with a message for the user, only
+    // when the dates could be saved nowhere.
     bool save(const SettingsRecord& record, QString* errorMessage);
+    // After a save that worked: empty when the dates went where this run keeps
+    // them; otherwise a message saying where they went instead and why.
+    QString saveNotice() const { return saveNotice_; }
+
+    // Claims the settings for this run with a lock file beside them. False, with
+    // a notice for the user, when another copy of the program holds it; a lock
+    // left by a copy that ended without releasing it is taken over. Where no
+    // lock can be made, the run goes on unlocked.
+    bool lockForThisRun(QString* notice);
+    void unlock();
 
     QString readPath() const { return readPath_; }    // the file load() read or tried
     QString writePath() const { return writePath_; }  // where save() last wrote; empty if it failed
@@ -45,14 +77,37 @@ public:
     QString programFilePath() const;
     QString userFilePath() const;  // empty when no user folder is known
     bool programDirWritable() const;
+    // True when this run keeps its settings in the program folder's kel.ini.
+    bool usesProgramCopy() const;
+
+    // The steps of a save, for tests that make one fail. The fault returns an
+    // errno value to fail that step with, or 0 to let it run.
+    enum class SaveStep { Create, Write, Flush, ReadBack, Rename };
+    using SaveFault = std::function<int(SaveStep step, const QString& finalPath)>;
+    static void setSaveFaultForTest(SaveFault fault);
+
+    // The name pattern of the temporary file a save writes before the rename:
+    // kel.ini.save- and six letters or digits. A save removes such files left
+    // by a run that ended before its rename.
+    static bool IsTemporaryName(const QString& fileName);
 
 private:
+    enum class Why { None, FolderNotWritable, ReadOnly, Unreadable, NotOrdinary };
+    void decidePlace() const;
+    QString userFolderMissing() const;
+
     QString programDir_;
     QString userDir_;
     std::optional<bool> writableOverride_;
     mutable std::optional<bool> writableFound_;
+    // Why the program's kel.ini is not where this run keeps its settings, and
+    // that in words; decided once.
+    mutable std::optional<Why> notProgramCopy_;
+    mutable QString notProgramCopyText_;
     QString readPath_;
     QString writePath_;
+    QString saveNotice_;
+    std::unique_ptr<QLockFile> lock_;
 };
 
 }  // namespace kel

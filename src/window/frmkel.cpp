@@ -31,7 +31,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 
@@ -74,9 +73,7 @@ QString ProgramFolder(const StartupOptions& o)
 FrmKel::FrmKel(StartupOptions options)
     : options_(std::move(options)),
       settings_(ProgramFolder(options_),
-                options_.userConfigDir.isEmpty()
-                    ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                    : options_.userConfigDir)
+                options_.userConfigDir.isEmpty() ? SettingsFile::DefaultUserFolder() : options_.userConfigDir)
 {
     if (options_.programDirWritable) settings_.setProgramDirWritableForTest(options_.programDirWritable);
     setWindowIcon(WindowIcon());
@@ -234,7 +231,10 @@ void FrmKel::Load()
     ProgramDir = QDir(ProgramFolder(options_)).absolutePath() + QLatin1Char('/');
 
     // 3: the settings file.
-    const SettingsFile::Loaded loaded = settings_.load();
+    SettingsFile::Loaded loaded = settings_.load();
+    QString otherCopy;
+    if (!settings_.lockForThisRun(&otherCopy))
+        loaded.message += (loaded.message.isEmpty() ? QString() : QStringLiteral("\n\n")) + otherCopy;
     dates.birth = loaded.record.birth;
     recent.Load(loaded.record.recent);
     RefreshRecentMenu();
@@ -568,6 +568,11 @@ void FrmKel::WriteSettings()
                            QStringLiteral("%1\n\nThe birth date in use was %2.")
                                .arg(error, QString::fromStdString(DateText(dates.birth))),
                            MessageIcon::Critical, MessageButtons::Ok});
+    } else if (!settings_.saveNotice().isEmpty()) {
+        ShowMessage(this, {QStringLiteral("Kelvane"),
+                           QStringLiteral("%1\n\nThe birth date in use was %2.")
+                               .arg(settings_.saveNotice(), QString::fromStdString(DateText(dates.birth))),
+                           MessageIcon::Warning, MessageButtons::Ok});
     }
 }
 
@@ -577,6 +582,7 @@ void FrmKel::Exit()
         exited_ = true;
         plot->StopSearch();
         WriteSettings();
+        settings_.unlock();
     }
     if (options_.quitOnExit) {
         QCoreApplication::quit();

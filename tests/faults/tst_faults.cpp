@@ -7,7 +7,9 @@
 //
 // The failures are made real in ways that hold for root too: a folder, a FIFO
 // or a dangling link in the file's place, and a link to a file whose read
-// fails in the kernel. Only the permission rows need a normal user.
+// fails in the kernel. The permission rows need a normal user: run as root,
+// they run again in a child process as "nobody". A full disk is a real small
+// file system, mounted in a private mount namespace of a child process.
 #include "../window/kelfixture.h"
 
 #include "../print/fakeprintsystem.h"
@@ -22,15 +24,26 @@
 
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QtTest>
+#include <QScopeGuard>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace kel;
@@ -57,16 +70,75 @@ QString CannotMake(const QString& how)
         return QStringLiteral("no /proc here to make a read fail");
     if (how == QLatin1String("no permission") && ::geteuid() == 0)
         return QStringLiteral("root reads files whatever their permissions");
+    if ((how == QLatin1String("link to private file") || how.contains(QLatin1String("device node"))) &&
+        ::geteuid() != 0)
+        return QStringLiteral("only root makes device nodes and other users' files");
     return {};
 }
 
+// Dates a link's target holds, where a link leads to a readable file.
+const QByteArray TargetIni("7,4,1980\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+
+// The folder beside kel.ini that stands for the rest of the machine: the
+// targets of links (another user's file, a device) are made there.
+QString Elsewhere(const QString& path)
+{
+    const QString dir = QFileInfo(path).absolutePath() + QStringLiteral("/elsewhere");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void MakeNullDevice(const QString& path)
+{
+    QCOMPARE(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+}
+
 // Puts the damage named by `how` where `path` is: "missing", "empty",
-// "bytes:<content>", "folder", "fifo", "dangling link", "read error" or
-// "no permission".
+// "bytes:<content>", "folder", "fifo", "dangling link", "read error",
+// "no permission", "link to file", "link to private file" (another user's
+// 0600 file), "device node", "link to device node" or "socket".
 void Damage(const QString& path, const QString& how)
 {
     QFile::remove(path);
     if (how == QLatin1String("missing")) return;
+    if (how == QLatin1String("link to file") || how == QLatin1String("link to private file")) {
+        const QString target = Elsewhere(path) + QStringLiteral("/someones-file");
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(TargetIni);
+        f.close();
+        if (how == QLatin1String("link to private file")) {
+            const passwd* nobody = ::getpwnam("nobody");
+            QVERIFY(nobody);
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+            QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0600), 0);
+        }
+        QVERIFY(QFile::link(target, path));
+        return;
+    }
+    if (how == QLatin1String("device node")) {
+        MakeNullDevice(path);
+        return;
+    }
+    if (how == QLatin1String("link to device node")) {
+        const QString node = Elsewhere(path) + QStringLiteral("/a-device");
+        MakeNullDevice(node);
+        QVERIFY(QFile::link(node, path));
+        return;
+    }
+    if (how == QLatin1String("socket")) {
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(s >= 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        QVERIFY(size_t(native.size()) < sizeof a.sun_path);
+        std::memcpy(a.sun_path, native.constData(), size_t(native.size()));
+        const int bound = ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+        ::close(s);
+        QCOMPARE(bound, 0);
+        return;
+    }
     if (how == QLatin1String("empty") || how.startsWith(QLatin1String("bytes:"))) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -143,6 +215,139 @@ QString AllMessages(const KelFixture& f)
     return all.join(QStringLiteral(" | "));
 }
 
+QString ErrorText(int error) { return qt_error_string(error); }
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What stands at path, in enough detail to see any change: its kind, inode,
+// mode, owner, device number, size and times, and its bytes or entries; for a
+// link, its target and what stands there when that is inside the test's
+// folder (the kernel's own files change as they are looked at).
+QString Fingerprint(const QString& path, const QString& within, int depth = 0)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return QStringLiteral("nothing");
+    QString print = QStringLiteral("mode %1 inode %2 owner %3:%4 device %5 size %6 changed %7.%8")
+                        .arg(st.st_mode, 0, 8)
+                        .arg(st.st_ino)
+                        .arg(st.st_uid)
+                        .arg(st.st_gid)
+                        .arg(st.st_rdev)
+                        .arg(st.st_size)
+                        .arg(st.st_mtim.tv_sec)
+                        .arg(st.st_mtim.tv_nsec);
+    if (S_ISREG(st.st_mode)) print += QStringLiteral(" bytes ") + QString::fromLatin1(ReadAll(path).toHex());
+    if (S_ISDIR(st.st_mode))
+        print += QStringLiteral(" holds ") + QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                     QDir::NoDotAndDotDot).join(QLatin1Char(','));
+    if (S_ISLNK(st.st_mode)) {
+        const QString target = QFile::symLinkTarget(path);
+        print += QStringLiteral(" -> ") + target;
+        if (depth == 0 && target.startsWith(within))
+            print += QStringLiteral(" [") + Fingerprint(target, within, 1) + QLatin1Char(']');
+    }
+    return print;
+}
+
+QString ThisTestRun()
+{
+    QString run = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag() && *QTest::currentDataTag())
+        run += QLatin1Char(':') + QString::fromLocal8Bit(QTest::currentDataTag());
+    return run;
+}
+
+// Runs the current test function and row again in a child process started
+// through `wrapper`, with `marker` set in its environment, and passes on what
+// it found: its failure, its skip, or nothing when it passed.
+void RunAgainThrough(const QStringList& wrapper, const char* marker)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(marker), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(wrapper.first(), wrapper.mid(1) << QCoreApplication::applicationFilePath() << ThisTestRun());
+    QVERIFY2(p.waitForStarted(), qPrintable(wrapper.first() + QStringLiteral(" could not be started")));
+    QVERIFY(p.waitForFinished(300000));
+    const QString out = QString::fromLocal8Bit(p.readAll());
+    if (out.startsWith(wrapper.first() + QLatin1Char(':')))
+        QSKIP(qPrintable(QStringLiteral("the child could not be started: ") + out.trimmed()));
+    const QString pass = QStringLiteral("PASS   : TestFaults::") + QString::fromLatin1(QTest::currentTestFunction());
+    if (p.exitCode() == 0 && out.contains(QStringLiteral("SKIP   : TestFaults::")))
+        QSKIP(qPrintable(out.section(QStringLiteral("SKIP   : "), 1).section(QLatin1Char('\n'), 0, 1)));
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && out.contains(pass), qPrintable(out));
+}
+
+// Run as root, a row that needs a normal user runs again as "nobody", and the
+// caller returns; as a normal user it runs here.
+bool RanAsNormalUser()
+{
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet("KEL_FAULTS_AS_NOBODY")) return false;
+    RunAgainThrough({QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                     QStringLiteral("--clear-groups")},
+                    "KEL_FAULTS_AS_NOBODY");
+    return true;
+}
+
+// A row that mounts a file system runs again in a child process with a mount
+// namespace of its own, whose mounts nothing else sees and which go when it
+// ends; the caller returns. Inside it, the row runs here.
+bool RanInPrivateMountNamespace()
+{
+    if (qEnvironmentVariableIsSet("KEL_FAULTS_IN_MOUNT_NAMESPACE")) return false;
+    QStringList wrapper{QStringLiteral("unshare")};
+    // A normal user gets the right to mount through a user namespace.
+    if (::geteuid() != 0) wrapper << QStringLiteral("--user") << QStringLiteral("--map-root-user");
+    wrapper << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private");
+    RunAgainThrough(wrapper, "KEL_FAULTS_IN_MOUNT_NAMESPACE");
+    return true;
+}
+
+// A small file system of its own at a fresh folder, inside the private mount
+// namespace; unmounted when it goes.
+struct SmallDisk {
+    explicit SmallDisk(const char* options)
+    {
+        // Nothing mounted here may reach the rest of the machine.
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
+        mounted = ::mount("kel-test", QFile::encodeName(dir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                          options) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted) ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // Writes filler files until the file system takes no more: no byte left,
+    // and with inodes = true no file either.
+    void fill(bool inodes)
+    {
+        QFile big(path(QStringLiteral("filler")));
+        if (big.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            const QByteArray block(4096, 'x');
+            while (big.write(block) == block.size()) {
+            }
+        }
+        for (int i = 0; inodes && i < 100000; ++i) {
+            QFile f(path(QStringLiteral("filler-%1").arg(i)));
+            if (!f.open(QIODevice::WriteOnly)) break;
+        }
+    }
+    QTemporaryDir dir;
+    bool mounted = false;
+};
+
+QStringList TemporaryFiles(const QString& dir)
+{
+    return QDir(dir).entryList({QStringLiteral("kel.ini.*")}, QDir::AllEntries | QDir::Hidden | QDir::System)
+        .filter(QRegularExpression(QStringLiteral("^kel\\.ini\\.(save-)?[A-Za-z0-9]{6}$")));
+}
+
 // A printer made by the print flow instead of the system's.
 struct PrinterStandIn {
     explicit PrinterStandIn(std::function<std::unique_ptr<TextPrinter>()> make)
@@ -177,6 +382,20 @@ private slots:
     void closedDuringTripleSearch();
     void closedWhileMessageOpen_data();
     void closedWhileMessageOpen();
+
+    void whichCopy_data();
+    void whichCopy();
+    void fullDisk_data();
+    void fullDisk();
+    void saveStepFails_data();
+    void saveStepFails();
+    void killedWhileSaving();
+    void twoCopies_data();
+    void twoCopies();
+    void noUsableHome_data();
+    void noUsableHome();
+    void privateSettings_data();
+    void privateSettings();
 };
 
 void TestFaults::settingsFile_data()
@@ -185,29 +404,43 @@ void TestFaults::settingsFile_data()
     QTest::addColumn<QString>("told");     // what the message says happened
     QTest::addColumn<QString>("instead");  // and what is used instead
     QTest::addColumn<QString>("birth");    // the birth date in use after start-up
+    // Whether what stands at kel.ini is no file a save may replace: it must
+    // stay exactly as it was, and the dates go to the user's folder.
+    QTest::addColumn<bool>("leftAlone");
 
     const QString dflt = QStringLiteral("January 1, 1970");
-    QTest::newRow("missing") << "missing" << "was not found" << "January 1, 1970 is used" << dflt;
-    QTest::newRow("empty") << "empty" << "holds no dates" << "January 1, 1970 is used" << dflt;
+    const QString link = QStringLiteral("is a symbolic link, not an ordinary file, and is left untouched");
+    const QString saved = QStringLiteral("Your dates are saved to");
+    QTest::newRow("missing") << "missing" << "was not found" << "January 1, 1970 is used" << dflt << false;
+    QTest::newRow("empty") << "empty" << "holds no dates" << "January 1, 1970 is used" << dflt << false;
     QTest::newRow("truncated inside the birth date")
-        << "bytes:7,4" << "ends before the birth date is complete" << "January 1, 1970 is used" << dflt;
+        << "bytes:7,4" << "ends before the birth date is complete" << "January 1, 1970 is used" << dflt << false;
     QTest::newRow("truncated inside a recent date") << "bytes:7,4,1980\r\n6,1"
                                                     << "ends after 5 of its 15 numbers"
-                                                    << "left empty" << "July 4, 1980";
+                                                    << "left empty" << "July 4, 1980" << false;
     QTest::newRow("zeros only") << "bytes:0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"
-                                << "not a valid date (0/0/0)" << "January 1, 1970 is used" << dflt;
+                                << "not a valid date (0/0/0)" << "January 1, 1970 is used" << dflt << false;
     QTest::newRow("binary garbage") << QStringLiteral("bytes:\x01\x7f\x1b[2J, ,,\t\x02")
-                                    << "which is not a number" << "January 1, 1970 is used" << dflt;
+                                    << "which is not a number" << "January 1, 1970 is used" << dflt << false;
     QTest::newRow("a folder in its place") << "folder" << "is a folder, not a file" << "January 1, 1970 is used"
-                                           << dflt;
+                                           << dflt << true;
     QTest::newRow("a FIFO in its place") << "fifo" << "is not an ordinary file" << "January 1, 1970 is used"
-                                         << dflt;
+                                         << dflt << true;
     QTest::newRow("a dangling link in its place")
-        << "dangling link" << "was not found" << "January 1, 1970 is used" << dflt;
+        << "dangling link" << "was not found" << "January 1, 1970 is used" << dflt << true;
     QTest::newRow("every read fails")
-        << "read error" << "could not be read" << "January 1, 1970 is used" << dflt;
+        << "read error" << "could not be read" << "January 1, 1970 is used" << dflt << true;
     QTest::newRow("no read permission")
-        << "no permission" << "could not be read" << "January 1, 1970 is used" << dflt;
+        << "no permission" << "could not be read" << "January 1, 1970 is used" << dflt << true;
+    QTest::newRow("a link to another file in its place") << "link to file" << link << saved << "July 4, 1980" << true;
+    QTest::newRow("a link to another user's private file in its place")
+        << "link to private file" << link << saved << "July 4, 1980" << true;
+    QTest::newRow("a device node in its place")
+        << "device node" << "is not an ordinary file" << "January 1, 1970 is used" << dflt << true;
+    QTest::newRow("a link to a device node in its place")
+        << "link to device node" << "is not an ordinary file" << "January 1, 1970 is used" << dflt << true;
+    QTest::newRow("a socket in its place")
+        << "socket" << "is not an ordinary file" << "January 1, 1970 is used" << dflt << true;
 }
 
 void TestFaults::settingsFile()
@@ -216,10 +449,14 @@ void TestFaults::settingsFile()
     QFETCH(QString, told);
     QFETCH(QString, instead);
     QFETCH(QString, birth);
+    QFETCH(bool, leftAlone);
+    if (damage == QLatin1String("no permission") && RanAsNormalUser()) return;
     if (const QString why = CannotMake(damage); !why.isEmpty()) QSKIP(qPrintable(why));
     KelFixture f;
     Damage(f.path("kel.ini"), damage);
     if (QTest::currentTestFailed()) return;
+    const QString userIni = f.userDir() + QStringLiteral("/kel.ini");
+    const QString before = Fingerprint(f.path("kel.ini"), f.programDir());
 
     FrmKel& w = f.start(Today);
     QTRY_COMPARE(f.messages.size(), std::size_t(1));
@@ -228,6 +465,8 @@ void TestFaults::settingsFile()
     QVERIFY2(m.text.contains(Native(f.path("kel.ini"))), qPrintable(m.text));
     QVERIFY2(m.text.contains(told), qPrintable(m.text));
     QVERIFY2(m.text.contains(instead), qPrintable(m.text));
+    // Told once, at start: where the dates go instead.
+    if (leftAlone) QVERIFY2(m.text.contains(QStringLiteral("saved to ") + Native(userIni)), qPrintable(m.text));
     QCOMPARE(Text(w.dates.birth), birth);
     QVERIFY(w.windowTitle().contains(birth + QStringLiteral(" (Birth)")));
 
@@ -236,6 +475,11 @@ void TestFaults::settingsFile()
     w.ShowView(6);
     QVERIFY(w.exited());
     QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
+    if (leftAlone) {
+        QCOMPARE(Fingerprint(f.path("kel.ini"), f.programDir()), before);
+        QVERIFY(ReadAll(userIni).startsWith("5,17,1984\r\n"));
+    }
+    QCOMPARE(TemporaryFiles(f.programDir()), QStringList());
 
     CheckKeptAtNextStart(f, NewBirth);
 }
@@ -253,7 +497,7 @@ void TestFaults::readOnlyPlaces()
 {
     QFETCH(bool, folderWritable);
     QFETCH(bool, fileWritable);
-    if (!fileWritable && ::geteuid() == 0) QSKIP("root writes files whatever their permissions");
+    if (!fileWritable && RanAsNormalUser()) return;
     KelFixture f(ShippedIni.constData());
     if (!fileWritable)
         QVERIFY(QFile::setPermissions(f.path("kel.ini"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
@@ -351,6 +595,7 @@ void TestFaults::dataFiles()
     QFETCH(QString, file);
     QFETCH(QString, damage);
     QFETCH(QString, told);
+    if (damage == QLatin1String("no permission") && RanAsNormalUser()) return;
     if (const QString why = CannotMake(damage); !why.isEmpty()) QSKIP(qPrintable(why));
     KelFixture f(ShippedIni.constData());
     const QString path = f.dir.filePath(file);
@@ -727,5 +972,530 @@ void TestFaults::closedWhileMessageOpen()
     UseTheProgram(again);
 }
 
-QTEST_MAIN(TestFaults)
+
+// ---- Where kel.ini is read and written, and how it is saved ---------------
+
+namespace {
+
+void SetTime(const QString& path, qint64 secondsFromNow)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(secondsFromNow), QFileDevice::FileModificationTime));
+}
+
+// A window of its own on the given folders (the fixture's one is for the
+// fixture's folders).
+std::unique_ptr<FrmKel> StartOn(const QString& programDir, const QString& userDir, std::optional<bool> writable)
+{
+    StartupOptions o;
+    o.programDir = programDir;
+    o.userConfigDir = userDir;
+    o.programDirWritable = writable;
+    o.today = Today;
+    o.quitOnExit = false;
+    auto w = std::make_unique<FrmKel>(o);
+    w->show();
+    QCoreApplication::processEvents();
+    return w;
+}
+
+void CopyDataFiles(const QString& to)
+{
+    for (const char* name : {"info.txt", "info.prt", "kel.hlp"})
+        QVERIFY(QFile::copy(QDir(kel::test::SourceDataDir()).filePath(QLatin1String(name)),
+                            QDir(to).filePath(QLatin1String(name))));
+}
+
+const QByteArray UserIni("7,4,1980\r\n7,4,1980\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+// What Exit writes after the new birth date was set on ShippedIni, and on UserIni.
+const QByteArray NewBirthIni("5,17,1984\r\n5,17,1984\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+const QByteArray NewBirthAfterUserIni("5,17,1984\r\n5,17,1984\r\n7,4,1980\r\n0,0,0\r\n0,0,0\r\n");
+
+}  // namespace
+
+void TestFaults::whichCopy_data()
+{
+    QTest::addColumn<QString>("programCopy");  // "portable", "read-only file" or "installed"
+    QTest::addColumn<bool>("userCopyRead");    // which copy start-up reads and exit writes
+    QTest::newRow("a portable copy's own kel.ini beside a newer user copy") << "portable" << false;
+    QTest::newRow("a read-only kel.ini with a future time beside an older user copy") << "read-only file" << true;
+    QTest::newRow("an installed copy with a user copy") << "installed" << true;
+}
+
+void TestFaults::whichCopy()
+{
+    QFETCH(QString, programCopy);
+    QFETCH(bool, userCopyRead);
+    const bool readOnlyFile = programCopy == QLatin1String("read-only file");
+    if (readOnlyFile && RanAsNormalUser()) return;
+    KelFixture f(ShippedIni.constData());
+    const QString userIni = f.userDir() + QStringLiteral("/kel.ini");
+    f.writeFile("user-config/kel.ini", UserIni);
+    // Times must not decide: the copy that is not read is always the newer.
+    SetTime(userCopyRead ? f.path("kel.ini") : userIni, 3600 * 24 * 365);
+    if (readOnlyFile) QVERIFY(QFile::setPermissions(f.path("kel.ini"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const std::optional<bool> writable =
+        programCopy == QLatin1String("installed") ? std::optional<bool>(false) : std::nullopt;
+
+    FrmKel& w = f.start(Today, writable);
+    QCoreApplication::processEvents();
+    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    QCOMPARE(w.dates.birth, userCopyRead ? (CalendarDate{7, 4, 1980}) : (CalendarDate{3, 15, 1960}));
+    UseTheProgram(w);
+    if (QTest::currentTestFailed()) return;
+    w.ShowView(6);
+    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    // The copy not read is not written either.
+    QCOMPARE(f.readFile("kel.ini"), userCopyRead ? ShippedIni : NewBirthIni);
+    QCOMPARE(ReadAll(userIni), userCopyRead ? NewBirthAfterUserIni : UserIni);
+    CheckKeptAtNextStart(f, NewBirth, writable);
+}
+
+void TestFaults::fullDisk_data()
+{
+    QTest::addColumn<QString>("full");     // "program folder", "both folders" or "user folder of an installed copy"
+    QTest::addColumn<bool>("noInodes");    // no file can be made there at all
+    QTest::newRow("the program folder's disk has no byte left") << "program folder" << false;
+    QTest::newRow("the program folder's disk has no file left") << "program folder" << true;
+    QTest::newRow("the program and the user folder on one full disk") << "both folders" << false;
+    QTest::newRow("an installed copy whose user folder's disk is full") << "user folder of an installed copy" << false;
+}
+
+void TestFaults::fullDisk()
+{
+    QFETCH(QString, full);
+    QFETCH(bool, noInodes);
+    if (RanInPrivateMountNamespace()) return;
+    KelFixture f(ShippedIni.constData());
+    SmallDisk disk(noInodes ? "size=512k,nr_inodes=64,mode=0755" : "size=512k,mode=0755");
+    if (!disk.mounted) QSKIP(qPrintable(QStringLiteral("no file system can be mounted here: ") + ErrorText(errno)));
+
+    const bool installed = full == QLatin1String("user folder of an installed copy");
+    const bool both = full == QLatin1String("both folders");
+    // The folders the window uses; those on the small disk get their files
+    // before it is filled.
+    QString programDir = f.programDir();
+    QString userDir = f.userDir();
+    if (!installed) {
+        programDir = disk.path(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(programDir));
+        CopyDataFiles(programDir);
+        QFile ini(programDir + QStringLiteral("/kel.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write(ShippedIni) == ShippedIni.size());
+    }
+    if (installed || both) userDir = disk.path(QStringLiteral("user"));
+    QVERIFY(QDir().mkpath(userDir));
+    const QString userIni = userDir + QStringLiteral("/kel.ini");
+    if (installed) {
+        QFile ini(userIni);
+        QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write(UserIni) == UserIni.size());
+    }
+    const QString programIni = programDir + QStringLiteral("/kel.ini");
+    const QByteArray kept = installed ? UserIni : ShippedIni;
+    const QString keptPath = installed ? userIni : programIni;
+
+    auto w = StartOn(programDir, userDir, installed ? std::optional<bool>(false) : std::nullopt);
+    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    disk.fill(noInodes);
+    UseTheProgram(*w);
+    if (QTest::currentTestFailed()) return;
+    w->ShowView(6);
+
+    QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
+    const Message& m = f.messages[0];
+    // Told what happened, where the dates went or that they went nowhere, and
+    // the birth date in use.
+    QVERIFY2(m.text.contains(ErrorText(ENOSPC)), qPrintable(m.text));
+    QVERIFY2(m.text.contains(Native(keptPath)), qPrintable(m.text));
+    QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
+    if (both || installed) {
+        QCOMPARE(m.icon, MessageIcon::Critical);
+        QVERIFY2(m.text.startsWith(QStringLiteral("The birth date and the recent birth dates could not be saved.")),
+                 qPrintable(m.text));
+    } else {
+        QCOMPARE(m.icon, MessageIcon::Warning);
+        QVERIFY2(m.text.contains(QStringLiteral("They were saved to ") + Native(userIni)), qPrintable(m.text));
+        QCOMPARE(ReadAll(userIni), NewBirthIni);
+    }
+    // The old file is as it was, and no half-written file is left.
+    QCOMPARE(ReadAll(keptPath), kept);
+    QCOMPARE(TemporaryFiles(programDir), QStringList());
+    QCOMPARE(TemporaryFiles(userDir), QStringList());
+
+    // The next start reads the old file whole, without a complaint.
+    f.messages.clear();
+    w = StartOn(programDir, userDir, installed ? std::optional<bool>(false) : std::nullopt);
+    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    QCOMPARE(w->dates.birth, installed ? (CalendarDate{7, 4, 1980}) : (CalendarDate{3, 15, 1960}));
+}
+
+void TestFaults::saveStepFails_data()
+{
+    QTest::addColumn<SettingsFile::SaveStep>("step");
+    QTest::addColumn<int>("error");
+    QTest::newRow("the new file cannot be made") << SettingsFile::SaveStep::Create << int(EDQUOT);
+    QTest::newRow("a write fails") << SettingsFile::SaveStep::Write << int(EIO);
+    QTest::newRow("the flush to disk fails") << SettingsFile::SaveStep::Flush << int(EIO);
+    QTest::newRow("reading it back fails") << SettingsFile::SaveStep::ReadBack << int(EIO);
+    QTest::newRow("the rename fails") << SettingsFile::SaveStep::Rename << int(EXDEV);
+}
+
+void TestFaults::saveStepFails()
+{
+    QFETCH(SettingsFile::SaveStep, step);
+    QFETCH(int, error);
+    KelFixture f(ShippedIni.constData());
+    const QString programIni = f.path("kel.ini");
+    // Only the program folder's save fails; the user folder's works.
+    SettingsFile::setSaveFaultForTest([&](SettingsFile::SaveStep at, const QString& path) {
+        return at == step && path == programIni ? error : 0;
+    });
+    const auto noFault = qScopeGuard([] { SettingsFile::setSaveFaultForTest({}); });
+    FrmKel& w = f.start(Today);
+    UseTheProgram(w);
+    if (QTest::currentTestFailed()) return;
+    w.ShowView(6);
+
+    QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
+    const Message& m = f.messages[0];
+    QCOMPARE(m.icon, MessageIcon::Warning);
+    QVERIFY2(m.text.contains(QStringLiteral("could not be saved to %1 (%2)").arg(Native(programIni), ErrorText(error))),
+             qPrintable(m.text));
+    QVERIFY2(m.text.contains(QStringLiteral("They were saved to ") + Native(f.userDir() + QStringLiteral("/kel.ini"))),
+             qPrintable(m.text));
+    QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
+    QCOMPARE(f.readFile("kel.ini"), ShippedIni);
+    QCOMPARE(ReadAll(f.userDir() + QStringLiteral("/kel.ini")), NewBirthIni);
+    QCOMPARE(TemporaryFiles(f.programDir()), QStringList());
+}
+
+void TestFaults::killedWhileSaving()
+{
+    // A copy of the program ends between writing its new kel.ini and the
+    // rename: it leaves the old kel.ini, its temporary file and its lock.
+    KelFixture f(ShippedIni.constData());
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--role=killed-while-saving"), f.programDir(), f.userDir()});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAll().constData());
+    QCOMPARE(f.readFile("kel.ini"), ShippedIni);
+    const QStringList left = TemporaryFiles(f.programDir());
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(ReadAll(f.path(qPrintable(left[0]))), NewBirthIni);
+    QVERIFY(QFileInfo::exists(f.path("kel.ini.lock")));
+
+    // Names like the temporary files' that are not the program's own, or not
+    // ordinary files, are no business of a save.
+    const QStringList others{QStringLiteral("kel.ini.backup"), QStringLiteral("kel.ini.save-1234567"),
+                             QStringLiteral("kel.ini.save-12345"), QStringLiteral("kel.ini.save-my_old")};
+    for (const QString& name : others) f.writeFile(qPrintable(name), "mine");
+    QVERIFY(QDir().mkpath(f.path("kel.ini.save-Folder")));
+    f.writeFile("elsewhere", "the link's target");
+    QVERIFY(QFile::link(f.path("elsewhere"), f.path("kel.ini.save-Link01")));
+
+    // The next run takes over the lock without a word, and its save removes
+    // the temporary file left behind.
+    FrmKel& w = f.start(Today);
+    QCoreApplication::processEvents();
+    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    QCOMPARE(w.dates.birth, (CalendarDate{3, 15, 1960}));
+    UseTheProgram(w);
+    if (QTest::currentTestFailed()) return;
+    w.ShowView(6);
+    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    QCOMPARE(f.readFile("kel.ini"), NewBirthIni);
+    QVERIFY(!QFileInfo::exists(f.path(qPrintable(left[0]))));
+    QVERIFY(!QFileInfo::exists(f.path("kel.ini.lock")));
+    for (const QString& name : others) QCOMPARE(f.readFile(qPrintable(name)), QByteArray("mine"));
+    QVERIFY(QFileInfo(f.path("kel.ini.save-Folder")).isDir());
+    QVERIFY(QFileInfo(f.path("kel.ini.save-Link01")).isSymLink());
+    QCOMPARE(f.readFile("elsewhere"), QByteArray("the link's target"));
+}
+
+void TestFaults::twoCopies_data()
+{
+    QTest::addColumn<bool>("twoProcesses");
+    QTest::addColumn<bool>("secondClosesLast");
+    QTest::newRow("two windows, the second closed last") << false << true;
+    QTest::newRow("two windows, the first closed last") << false << false;
+    QTest::newRow("two processes, the second closed last") << true << true;
+    QTest::newRow("two processes, the first closed last") << true << false;
+}
+
+void TestFaults::twoCopies()
+{
+    QFETCH(bool, twoProcesses);
+    QFETCH(bool, secondClosesLast);
+    KelFixture f(ShippedIni.constData());
+    const CalendarDate firstBirth{7, 4, 1980};
+
+    // The first copy: a window here, or the program in a process of its own.
+    QProcess child;
+    std::unique_ptr<FrmKel> first;
+    if (twoProcesses) {
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--role=first-copy"), f.programDir(), f.userDir(), Text(firstBirth)});
+        QVERIFY(child.waitForStarted());
+        QByteArray said;
+        while (!said.contains("started") && child.waitForReadyRead(30000)) said += child.readAll();
+        QVERIFY2(said.contains("started with no message"), said.constData());
+    } else {
+        first = StartOn(f.programDir(), f.userDir(), std::nullopt);
+        QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+        first->dates.birth = firstBirth;
+        first->ConfirmDates();
+    }
+    const auto closeFirst = [&] {
+        if (twoProcesses) {
+            child.closeWriteChannel();
+            QVERIFY(child.waitForFinished(30000));
+            const QByteArray said = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, said.constData());
+            QVERIFY2(said.contains("closed"), said.constData());
+        } else {
+            first->ShowView(6);
+        }
+    };
+
+    // The second copy is told.
+    FrmKel& second = f.start(Today);
+    QTRY_COMPARE(f.messages.size(), std::size_t(1));
+    const Message& m = f.messages[0];
+    QCOMPARE(m.icon, MessageIcon::Warning);
+    QVERIFY2(m.text.contains(QStringLiteral("Another copy of Kelvane is running")), qPrintable(m.text));
+    QVERIFY2(m.text.contains(Native(f.path("kel.ini"))), qPrintable(m.text));
+    QVERIFY2(m.text.contains(QStringLiteral("kept only if it is closed last")), qPrintable(m.text));
+    UseTheProgram(second);
+    if (QTest::currentTestFailed()) return;
+
+    // As told: the copy closed last keeps its dates.
+    if (secondClosesLast) {
+        closeFirst();
+        if (QTest::currentTestFailed()) return;
+        second.ShowView(6);
+    } else {
+        second.ShowView(6);
+        closeFirst();
+        if (QTest::currentTestFailed()) return;
+    }
+    QCOMPARE(f.messages.size(), std::size_t(1));
+    const CalendarDate last = secondClosesLast ? NewBirth : firstBirth;
+    QVERIFY2(f.readFile("kel.ini").startsWith(QStringLiteral("%1,%2,%3\r\n").arg(last.month).arg(last.day).arg(last.year).toLatin1()),
+             f.readFile("kel.ini").constData());
+    QVERIFY(!QFileInfo::exists(f.path("kel.ini.lock")));
+    CheckKeptAtNextStart(f, last);
+}
+
+void TestFaults::noUsableHome_data()
+{
+    QTest::addColumn<QString>("home");  // "unset" or the value of HOME
+    QTest::addColumn<bool>("xdgConfigHome");
+    QTest::newRow("HOME unset") << "unset" << false;
+    QTest::newRow("HOME empty") << "" << false;
+    QTest::newRow("HOME the root folder") << "/" << false;
+    QTest::newRow("HOME a relative path") << "home/me" << false;
+    QTest::newRow("HOME unset, XDG_CONFIG_HOME set") << "unset" << true;
+}
+
+void TestFaults::noUsableHome()
+{
+    QFETCH(QString, home);
+    QFETCH(bool, xdgConfigHome);
+    KelFixture f(ShippedIni.constData());
+    const QByteArray oldHome = qgetenv("HOME");
+    const bool hadHome = qEnvironmentVariableIsSet("HOME");
+    const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
+    const bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        hadHome ? qputenv("HOME", oldHome) : qunsetenv("HOME");
+        hadXdg ? qputenv("XDG_CONFIG_HOME", oldXdg) : qunsetenv("XDG_CONFIG_HOME");
+    });
+    if (home == QLatin1String("unset"))
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home.toLocal8Bit());
+    const QString xdg = f.path("xdg");
+    if (xdgConfigHome)
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg));
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+
+    // As root, with the program folder read-only: the window's own choice of
+    // the user folder.
+    StartupOptions o;
+    o.programDir = f.programDir();
+    o.programDirWritable = false;
+    o.today = Today;
+    o.quitOnExit = false;
+    f.window = std::make_unique<FrmKel>(o);
+    FrmKel& w = *f.window;
+    const QString userIni = w.settingsFile().userFilePath();
+    if (xdgConfigHome) {
+        QCOMPARE(QFileInfo(userIni).absolutePath(), xdg + QLatin1Char('/') + QCoreApplication::applicationName());
+    } else {
+        // Checked before anything is saved: nothing may go to the root folder.
+        QVERIFY2(userIni.isEmpty(), qPrintable(userIni));
+    }
+    w.show();
+    QCoreApplication::processEvents();
+    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    UseTheProgram(w);
+    if (QTest::currentTestFailed()) return;
+    w.ShowView(6);
+
+    if (xdgConfigHome) {
+        QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+        QCOMPARE(ReadAll(userIni), NewBirthIni);
+        return;
+    }
+    QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
+    const Message& m = f.messages[0];
+    QCOMPARE(m.icon, MessageIcon::Critical);
+    QVERIFY2(m.text.contains(QStringLiteral("could not be saved")), qPrintable(m.text));
+    QVERIFY2(m.text.contains(Native(f.programDir())), qPrintable(m.text));
+    QVERIFY2(m.text.contains(QStringLiteral("No folder for your own settings is known")), qPrintable(m.text));
+    QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
+    QCOMPARE(f.readFile("kel.ini"), ShippedIni);
+}
+
+void TestFaults::privateSettings_data()
+{
+    QTest::addColumn<QString>("copy");  // "user folder made", "user file readable by all", "portable", "portable, a user's"
+    QTest::newRow("the user folder is made private") << "user folder made";
+    QTest::newRow("a user copy readable by all becomes private") << "user file readable by all";
+    QTest::newRow("a portable copy keeps its mode") << "portable";
+    QTest::newRow("a portable copy saved by root stays its owner's") << "portable, a user's";
+}
+
+void TestFaults::privateSettings()
+{
+    QFETCH(QString, copy);
+    const bool portable = copy.startsWith(QLatin1String("portable"));
+    const bool othersCopy = copy == QLatin1String("portable, a user's");
+    if (othersCopy && ::geteuid() != 0) QSKIP("only root saves another user's file");
+    const mode_t oldMask = ::umask(022);
+    const auto restore = qScopeGuard([oldMask] { ::umask(oldMask); });
+    KelFixture f(ShippedIni.constData());
+    // Not the fixture's user folder, which exists already.
+    const QString config = f.path("home") + QStringLiteral("/.config");
+    const QString userDir = config + QStringLiteral("/Kelvane");
+    const QString userIni = userDir + QStringLiteral("/kel.ini");
+    const QByteArray programIni = QFile::encodeName(f.path("kel.ini"));
+    struct stat st {};
+    if (copy == QLatin1String("user file readable by all")) {
+        QVERIFY(QDir().mkpath(userDir));
+        QFile ini(userIni);
+        QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write(UserIni) == UserIni.size());
+        ini.close();
+        QCOMPARE(::chmod(QFile::encodeName(userIni).constData(), 0644), 0);
+    }
+    if (portable) QCOMPARE(::chmod(programIni.constData(), 0640), 0);
+    uid_t owner = ::geteuid();
+    gid_t group = ::getegid();
+    if (othersCopy) {
+        const passwd* nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        owner = nobody->pw_uid;
+        group = nobody->pw_gid;
+        QCOMPARE(::chown(programIni.constData(), owner, group), 0);
+    }
+
+    auto w = StartOn(f.programDir(), userDir, portable ? std::nullopt : std::optional<bool>(false));
+    UseTheProgram(*w);
+    if (QTest::currentTestFailed()) return;
+    w->ShowView(6);
+    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+
+    if (portable) {
+        QCOMPARE(f.readFile("kel.ini"), NewBirthIni);
+        QCOMPARE(::stat(programIni.constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        QCOMPARE(st.st_uid, owner);
+        QCOMPARE(st.st_gid, group);
+        QVERIFY(!QFileInfo::exists(config));
+        return;
+    }
+    QCOMPARE(ReadAll(userIni), copy == QLatin1String("user folder made") ? NewBirthIni : NewBirthAfterUserIni);
+    QCOMPARE(::stat(QFile::encodeName(userIni).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    QCOMPARE(::stat(QFile::encodeName(userDir).constData(), &st), 0);
+    if (copy == QLatin1String("user folder made")) {
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        QCOMPARE(::stat(QFile::encodeName(config).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    }
+}
+
+// ---- Other copies of the program, run by the tests above ------------------
+
+namespace {
+
+// A copy that ends, as if killed, between writing its kel.ini and the rename.
+int KilledWhileSaving(const QString& programDir, const QString& userDir)
+{
+    SetMessageHandler([](const Message&) { return MessageAnswer::Ok; });
+    auto w = StartOn(programDir, userDir, std::nullopt);
+    SettingsFile::setSaveFaultForTest([](SettingsFile::SaveStep step, const QString&) {
+        if (step == SettingsFile::SaveStep::Rename) ::raise(SIGKILL);
+        return 0;
+    });
+    w->dates.birth = NewBirth;
+    w->ConfirmDates();
+    w->ShowView(6);
+    std::puts("saved, and was not killed");
+    return 3;
+}
+
+// The first of two copies: starts, says whether it was told anything, and
+// closes with the given birth date when its standard input closes.
+int FirstCopy(const QString& programDir, const QString& userDir, const QString& birth)
+{
+    std::vector<QString> told;
+    SetMessageHandler([&told](const Message& m) {
+        told.push_back(m.text);
+        return MessageAnswer::Ok;
+    });
+    auto w = StartOn(programDir, userDir, std::nullopt);
+    QCoreApplication::processEvents();
+    std::printf("started with %s\n", told.empty() ? "no message" : qPrintable(told.front()));
+    std::fflush(stdout);
+    char buffer[256];
+    while (::read(0, buffer, sizeof buffer) > 0) {
+    }
+    const QDate d = QDate::fromString(birth, QStringLiteral("MMMM d, yyyy"));
+    w->dates.birth = {static_cast<std::int16_t>(d.month()), static_cast<std::int16_t>(d.day()),
+                      static_cast<std::int16_t>(d.year())};
+    w->ConfirmDates();
+    w->ShowView(6);
+    std::printf("closed%s\n", told.size() > 1 ? " with a message" : "");
+    return w->exited() && told.size() <= 1 ? 0 : 2;
+}
+
+int RunRole(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    const QStringList args = QCoreApplication::arguments();
+    const QString role = args.value(1);
+    if (role == QLatin1String("--role=killed-while-saving")) return KilledWhileSaving(args.value(2), args.value(3));
+    if (role == QLatin1String("--role=first-copy")) return FirstCopy(args.value(2), args.value(3), args.value(4));
+    std::fprintf(stderr, "unknown role %s\n", qPrintable(role));
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && std::strncmp(argv[1], "--role=", 7) == 0) return RunRole(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestFaults tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_faults.moc"
