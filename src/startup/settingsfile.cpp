@@ -164,8 +164,8 @@ QString RandomName()
     return s;
 }
 
-// Writes bytes to a new file beside path and renames it over path. The mode of
-// the old file is kept (and, for root, its owner); a private file is 0600.
+// Writes bytes to a new file beside path and renames it over path. A private
+// file, and any new one, is 0600; otherwise the old file's mode is kept.
 bool WriteReplacing(const QString& path, const QByteArray& bytes, const std::optional<struct stat>& old,
                     bool privateFile, QString* why)
 {
@@ -198,16 +198,13 @@ bool WriteReplacing(const QString& path, const QByteArray& bytes, const std::opt
         return false;
     };
 
-    if (privateFile || !old) {
-        ::fchmod(fd, 0600);
-    } else {
-        // Root saving a user's portable copy leaves it the user's; where the
-        // owner cannot be kept, the file is the saving user's.
-        if (::geteuid() == 0 && (old->st_uid != 0 || old->st_gid != 0) &&
-            ::fchown(fd, old->st_uid, old->st_gid) != 0) {
-        }
-        ::fchmod(fd, old->st_mode & 0777);
+    // Root saving a user's file (a portable copy, or the user's own copy when
+    // HOME still names that user's home) leaves it the user's; where the owner
+    // cannot be kept, the file is the saving user's.
+    if (old && ::geteuid() == 0 && (old->st_uid != 0 || old->st_gid != 0) &&
+        ::fchown(fd, old->st_uid, old->st_gid) != 0) {
     }
+    ::fchmod(fd, privateFile || !old ? 0600 : old->st_mode & 0777);
 
     if (const int e = FaultAt(Step::Write, path)) return abandon(ErrorText(e));
     qsizetype done = 0;
@@ -389,7 +386,8 @@ SettingsFile::Loaded SettingsFile::load()
                            QStringLiteral("The file is far larger than a settings file; only its beginning was read.");
             }
             if (!problem.isEmpty())
-                loaded.message = QStringLiteral("There is a problem with the settings file %1.\n%2").arg(shown, problem);
+                loaded.message =
+                    QStringLiteral("There is a problem with the settings file %1.\n%2").arg(shown, problem);
         }
     }
 
@@ -399,7 +397,8 @@ SettingsFile::Loaded SettingsFile::load()
     // needs no word.
     if (!usesProgramCopy() && readPath_ == program && !user.isEmpty() &&
         (*notProgramCopy_ == Why::NotOrdinary || *notProgramCopy_ == Why::Unreadable)) {
-        const QString note = QStringLiteral("%1 Your dates are saved to %2 instead.").arg(notProgramCopyText_, Shown(user));
+        const QString note =
+            QStringLiteral("%1 Your dates are saved to %2 instead.").arg(notProgramCopyText_, Shown(user));
         loaded.message = loaded.message.isEmpty() ? note : loaded.message + QLatin1Char('\n') + note;
     }
     return loaded;
@@ -474,7 +473,8 @@ bool SettingsFile::lockForThisRun(QString* notice)
     if (folder.isEmpty()) return true;
     QString why;
     if (!beside && !MakePrivateFolder(folder, &why)) return true;
-    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QString::fromLatin1(FileName) + QStringLiteral(".lock")));
+    const QString lockPath = QDir(folder).filePath(QString::fromLatin1(FileName) + QStringLiteral(".lock"));
+    auto lock = std::make_unique<QLockFile>(lockPath);
     // Held for the whole run, however long: only a lock whose process is gone
     // counts as stale.
     lock->setStaleLockTime(0);

@@ -10,6 +10,7 @@
 // fails in the kernel. The permission rows need a normal user: run as root,
 // they run again in a child process as "nobody". A full disk is a real small
 // file system, mounted in a private mount namespace of a child process.
+#include "../rerun.h"
 #include "../window/kelfixture.h"
 
 #include "../print/fakeprintsystem.h"
@@ -48,6 +49,8 @@
 
 using namespace kel;
 using kel::test::KelFixture;
+using kel::test::RanAsNormalUser;
+using kel::test::RanInPrivateMountNamespace;
 using kel::test::Text;
 
 namespace {
@@ -251,61 +254,6 @@ QString Fingerprint(const QString& path, const QString& within, int depth = 0)
             print += QStringLiteral(" [") + Fingerprint(target, within, 1) + QLatin1Char(']');
     }
     return print;
-}
-
-QString ThisTestRun()
-{
-    QString run = QString::fromLatin1(QTest::currentTestFunction());
-    if (QTest::currentDataTag() && *QTest::currentDataTag())
-        run += QLatin1Char(':') + QString::fromLocal8Bit(QTest::currentDataTag());
-    return run;
-}
-
-// Runs the current test function and row again in a child process started
-// through `wrapper`, with `marker` set in its environment, and passes on what
-// it found: its failure, its skip, or nothing when it passed.
-void RunAgainThrough(const QStringList& wrapper, const char* marker)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QLatin1String(marker), QStringLiteral("1"));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(wrapper.first(), wrapper.mid(1) << QCoreApplication::applicationFilePath() << ThisTestRun());
-    QVERIFY2(p.waitForStarted(), qPrintable(wrapper.first() + QStringLiteral(" could not be started")));
-    QVERIFY(p.waitForFinished(300000));
-    const QString out = QString::fromLocal8Bit(p.readAll());
-    if (out.startsWith(wrapper.first() + QLatin1Char(':')))
-        QSKIP(qPrintable(QStringLiteral("the child could not be started: ") + out.trimmed()));
-    const QString pass = QStringLiteral("PASS   : TestFaults::") + QString::fromLatin1(QTest::currentTestFunction());
-    if (p.exitCode() == 0 && out.contains(QStringLiteral("SKIP   : TestFaults::")))
-        QSKIP(qPrintable(out.section(QStringLiteral("SKIP   : "), 1).section(QLatin1Char('\n'), 0, 1)));
-    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && out.contains(pass), qPrintable(out));
-}
-
-// Run as root, a row that needs a normal user runs again as "nobody", and the
-// caller returns; as a normal user it runs here.
-bool RanAsNormalUser()
-{
-    if (::geteuid() != 0 || qEnvironmentVariableIsSet("KEL_FAULTS_AS_NOBODY")) return false;
-    RunAgainThrough({QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                     QStringLiteral("--clear-groups")},
-                    "KEL_FAULTS_AS_NOBODY");
-    return true;
-}
-
-// A row that mounts a file system runs again in a child process with a mount
-// namespace of its own, whose mounts nothing else sees and which go when it
-// ends; the caller returns. Inside it, the row runs here.
-bool RanInPrivateMountNamespace()
-{
-    if (qEnvironmentVariableIsSet("KEL_FAULTS_IN_MOUNT_NAMESPACE")) return false;
-    QStringList wrapper{QStringLiteral("unshare")};
-    // A normal user gets the right to mount through a user namespace.
-    if (::geteuid() != 0) wrapper << QStringLiteral("--user") << QStringLiteral("--map-root-user");
-    wrapper << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private");
-    RunAgainThrough(wrapper, "KEL_FAULTS_IN_MOUNT_NAMESPACE");
-    return true;
 }
 
 // A small file system of its own at a fresh folder, inside the private mount
@@ -1034,7 +982,8 @@ void TestFaults::whichCopy()
     f.writeFile("user-config/kel.ini", UserIni);
     // Times must not decide: the copy that is not read is always the newer.
     SetTime(userCopyRead ? f.path("kel.ini") : userIni, 3600 * 24 * 365);
-    if (readOnlyFile) QVERIFY(QFile::setPermissions(f.path("kel.ini"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    if (readOnlyFile)
+        QVERIFY(QFile::setPermissions(f.path("kel.ini"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const std::optional<bool> writable =
         programCopy == QLatin1String("installed") ? std::optional<bool>(false) : std::nullopt;
 
@@ -1284,8 +1233,8 @@ void TestFaults::twoCopies()
     }
     QCOMPARE(f.messages.size(), std::size_t(1));
     const CalendarDate last = secondClosesLast ? NewBirth : firstBirth;
-    QVERIFY2(f.readFile("kel.ini").startsWith(QStringLiteral("%1,%2,%3\r\n").arg(last.month).arg(last.day).arg(last.year).toLatin1()),
-             f.readFile("kel.ini").constData());
+    const QByteArray lastLine = QStringLiteral("%1,%2,%3\r\n").arg(last.month).arg(last.day).arg(last.year).toLatin1();
+    QVERIFY2(f.readFile("kel.ini").startsWith(lastLine), f.readFile("kel.ini").constData());
     QVERIFY(!QFileInfo::exists(f.path("kel.ini.lock")));
     CheckKeptAtNextStart(f, last);
 }
@@ -1364,18 +1313,21 @@ void TestFaults::noUsableHome()
 
 void TestFaults::privateSettings_data()
 {
-    QTest::addColumn<QString>("copy");  // "user folder made", "user file readable by all", "portable", "portable, a user's"
+    // "user folder made", "user file readable by all", "user file, a user's",
+    // "portable" or "portable, a user's" (another user's file, saved by root)
+    QTest::addColumn<QString>("copy");
     QTest::newRow("the user folder is made private") << "user folder made";
     QTest::newRow("a user copy readable by all becomes private") << "user file readable by all";
     QTest::newRow("a portable copy keeps its mode") << "portable";
     QTest::newRow("a portable copy saved by root stays its owner's") << "portable, a user's";
+    QTest::newRow("a user's own copy saved by root stays theirs") << "user file, a user's";
 }
 
 void TestFaults::privateSettings()
 {
     QFETCH(QString, copy);
     const bool portable = copy.startsWith(QLatin1String("portable"));
-    const bool othersCopy = copy == QLatin1String("portable, a user's");
+    const bool othersCopy = copy.endsWith(QLatin1String(", a user's"));
     if (othersCopy && ::geteuid() != 0) QSKIP("only root saves another user's file");
     const mode_t oldMask = ::umask(022);
     const auto restore = qScopeGuard([oldMask] { ::umask(oldMask); });
@@ -1386,7 +1338,8 @@ void TestFaults::privateSettings()
     const QString userIni = userDir + QStringLiteral("/kel.ini");
     const QByteArray programIni = QFile::encodeName(f.path("kel.ini"));
     struct stat st {};
-    if (copy == QLatin1String("user file readable by all")) {
+    const bool userFile = copy.startsWith(QLatin1String("user file"));
+    if (userFile) {
         QVERIFY(QDir().mkpath(userDir));
         QFile ini(userIni);
         QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write(UserIni) == UserIni.size());
@@ -1401,7 +1354,7 @@ void TestFaults::privateSettings()
         QVERIFY(nobody);
         owner = nobody->pw_uid;
         group = nobody->pw_gid;
-        QCOMPARE(::chown(programIni.constData(), owner, group), 0);
+        QCOMPARE(::chown(userFile ? QFile::encodeName(userIni).constData() : programIni.constData(), owner, group), 0);
     }
 
     auto w = StartOn(f.programDir(), userDir, portable ? std::nullopt : std::optional<bool>(false));
@@ -1419,9 +1372,11 @@ void TestFaults::privateSettings()
         QVERIFY(!QFileInfo::exists(config));
         return;
     }
-    QCOMPARE(ReadAll(userIni), copy == QLatin1String("user folder made") ? NewBirthIni : NewBirthAfterUserIni);
+    QCOMPARE(ReadAll(userIni), userFile ? NewBirthAfterUserIni : NewBirthIni);
     QCOMPARE(::stat(QFile::encodeName(userIni).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    QCOMPARE(st.st_uid, owner);
+    QCOMPARE(st.st_gid, group);
     QCOMPARE(::stat(QFile::encodeName(userDir).constData(), &st), 0);
     if (copy == QLatin1String("user folder made")) {
         QCOMPARE(st.st_mode & 07777, mode_t(0700));
