@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Runs the current test function and row again in a child process: as the
 // unprivileged user "nobody" where the test runs as root and a row needs a
 // normal user (root reads and writes files whatever their permissions), or in
