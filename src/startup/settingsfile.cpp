@@ -132,6 +132,20 @@ bool MakePrivateFolder(const QString& dir, QString* why)
     return true;
 }
 
+// The name of a save's temporary file: kel.ini.save- and six letters or digits.
+bool IsTemporaryName(const QString& fileName)
+{
+    const QString prefix = TemporaryPrefix();
+    if (fileName.size() != prefix.size() + TemporaryRandomLength || !fileName.startsWith(prefix)) return false;
+    for (qsizetype i = prefix.size(); i < fileName.size(); ++i) {
+        const QChar c = fileName[i];
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            return false;
+    }
+    return true;
+}
+
 // Another run writing its temporary file holds a lock on it; one that ended
 // before its rename holds none. Only ordinary files of the program's own
 // pattern are looked at.
@@ -141,7 +155,7 @@ void RemoveStaleTemporaries(const QString& dir)
     const QStringList names =
         d.entryList({TemporaryPrefix() + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        if (!SettingsFile::IsTemporaryName(name)) continue;
+        if (!IsTemporaryName(name)) continue;
         const QByteArray path = QFile::encodeName(d.filePath(name));
         struct stat before {};
         if (::lstat(path.constData(), &before) != 0 || !S_ISREG(before.st_mode)) continue;
@@ -259,7 +273,7 @@ bool WriteReplacing(const QString& path, const QByteArray& bytes, const std::opt
 
 }  // namespace
 
-QString SettingsFile::DefaultUserFolder()
+QString SettingsFile::defaultUserFolder()
 {
     const QString app = QCoreApplication::applicationName();
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -269,19 +283,6 @@ QString SettingsFile::DefaultUserFolder()
     const QString clean = QDir::cleanPath(home);
     if (clean == QLatin1String("/") || !QFileInfo(clean).isDir()) return {};
     return clean + QStringLiteral("/.config/") + app;
-}
-
-bool SettingsFile::IsTemporaryName(const QString& fileName)
-{
-    const QString prefix = TemporaryPrefix();
-    if (fileName.size() != prefix.size() + TemporaryRandomLength || !fileName.startsWith(prefix)) return false;
-    for (qsizetype i = prefix.size(); i < fileName.size(); ++i) {
-        const QChar c = fileName[i];
-        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-              (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
-            return false;
-    }
-    return true;
 }
 
 void SettingsFile::setSaveFaultForTest(SaveFault fault) { Fault() = std::move(fault); }

@@ -11,7 +11,9 @@
 // A save replaces only an ordinary file it could read, or creates one where
 // nothing stands; it never writes through a link. It counts as done only when
 // every write, the flush to disk and the rename worked and the new file reads
-// back as written; otherwise the old file stays as it was.
+// back as written; otherwise the old file stays as it was. The new file is
+// written as kel.ini.save- and six letters or digits beside the old one; a save
+// removes such files left by a run that ended before its rename.
 #pragma once
 
 #include <QString>
@@ -34,9 +36,9 @@ public:
     // is an absolute path, else $HOME/.config/<application name>. Empty when
     // neither names a usable folder (HOME unset, empty, relative, not a folder,
     // or the root of the file system), so that nothing is written at the root.
-    static QString DefaultUserFolder();
+    static QString defaultUserFolder();
 
-    // userConfigDir is normally DefaultUserFolder(); it need not exist yet. The
+    // userConfigDir is normally defaultUserFolder(); it need not exist yet. The
     // folder is made private (0700) when the program creates it, and the user's
     // kel.ini is always written 0600.
     SettingsFile(QString programDir, QString userConfigDir);
@@ -52,7 +54,7 @@ public:
         // Empty when there is nothing to tell; otherwise a message for the user
         // naming the file and saying what was wrong and what is used instead,
         // or where the dates will be saved when the program's kel.ini is left
-        // alone because it is no ordinary file.
+        // alone because it is no ordinary file or cannot be read.
         QString message;
     };
     Loaded load();
@@ -85,11 +87,6 @@ public:
     enum class SaveStep { Create, Write, Flush, ReadBack, Rename };
     using SaveFault = std::function<int(SaveStep step, const QString& finalPath)>;
     static void setSaveFaultForTest(SaveFault fault);
-
-    // The name pattern of the temporary file a save writes before the rename:
-    // kel.ini.save- and six letters or digits. A save removes such files left
-    // by a run that ended before its rename.
-    static bool IsTemporaryName(const QString& fileName);
 
 private:
     enum class Why { None, FolderNotWritable, ReadOnly, Unreadable, NotOrdinary };

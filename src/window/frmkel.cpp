@@ -73,7 +73,7 @@ QString ProgramFolder(const StartupOptions& o)
 FrmKel::FrmKel(StartupOptions options)
     : options_(std::move(options)),
       settings_(ProgramFolder(options_),
-                options_.userConfigDir.isEmpty() ? SettingsFile::DefaultUserFolder() : options_.userConfigDir)
+                options_.userConfigDir.isEmpty() ? SettingsFile::defaultUserFolder() : options_.userConfigDir)
 {
     if (options_.programDirWritable) settings_.setProgramDirWritableForTest(options_.programDirWritable);
     setWindowIcon(WindowIcon());
