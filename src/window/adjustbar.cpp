@@ -1,11 +1,86 @@
 #include "window/adjustbar.h"
 
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace kel {
 
-AdjustBar::AdjustBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) { setFocusPolicy(Qt::StrongFocus); }
+namespace {
+
+// A bar whose position stands for something else, for a screen reader: its
+// value is read as the bar's text for it, its number stays the value's
+// number for those that move it.
+class ValueTextBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ValueTextBarAccessible(FocusBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value && bar()->valueText) return bar()->valueText(bar()->value());
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant& value) override { bar()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+private:
+    FocusBar* bar() const { return static_cast<FocusBar*>(widget()); }
+};
+
+QAccessibleInterface* FocusBarAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("kel::FocusBar")) return nullptr;
+    auto* bar = qobject_cast<FocusBar*>(object);
+    // Without a text of its own the bar is an ordinary scroll bar.
+    return bar && bar->valueText ? new ValueTextBarAccessible(bar) : nullptr;
+}
+
+}  // namespace
+
+FocusBar::FocusBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
+{
+    static const bool factory = [] {
+        QAccessible::installFactory(FocusBarAccessible);
+        return true;
+    }();
+    (void)factory;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QColor FocusBar::FocusMarkColour()
+{
+    // Dark enough against the bar's light grey, bright enough against the
+    // black and the blue panels the bars stand on.
+    return QColor(0, 120, 215);
+}
+
+void FocusBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    // The style draws no focus frame on a scroll bar; without this mark a
+    // keyboard user cannot tell which bar the arrow keys move.
+    QPainter p(this);
+    QPen pen(FocusMarkColour());
+    pen.setWidth(FocusMarkWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const int half = FocusMarkWidth / 2;
+    p.drawRect(rect().adjusted(half, half, -half, -half));
+}
+
+AdjustBar::AdjustBar(QWidget* parent) : FocusBar(Qt::Horizontal, parent) {}
 
 bool AdjustBar::event(QEvent* e)
 {
@@ -29,7 +104,7 @@ bool AdjustBar::event(QEvent* e)
             return true;
         }
     }
-    return QScrollBar::event(e);
+    return FocusBar::event(e);
 }
 
 void AdjustBar::keyPressEvent(QKeyEvent* e)

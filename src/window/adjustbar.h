@@ -1,14 +1,33 @@
-// Small control classes of the main window: a scroll bar that sees Tab,
-// Shift+Tab and Enter before Qt's focus chain does and steps the way its
-// arrows point, and a clickable label.
+// Small control classes of the main window: a scroll bar that shows when it
+// has the keyboard focus and can tell a screen reader what its position
+// stands for, one that also sees Tab, Shift+Tab and Enter before Qt's focus
+// chain does and steps the way its arrows point, and a clickable label.
 #pragma once
 
 #include <QLabel>
 #include <QScrollBar>
+#include <functional>
 
 namespace kel {
 
-class AdjustBar : public QScrollBar {
+class FocusBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit FocusBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+    // When set, a screen reader is given this text for the bar's value (a
+    // date, say) instead of the bare number.
+    std::function<QString(int position)> valueText;
+
+    // The colour and width of the focus mark, in device-independent pixels.
+    static QColor FocusMarkColour();
+    static constexpr int FocusMarkWidth = 2;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class AdjustBar : public FocusBar {
     Q_OBJECT
 public:
     explicit AdjustBar(QWidget* parent = nullptr);

@@ -86,6 +86,7 @@ void DateEditorPanel::RefreshLabel(int field)
 
 void DateEditorPanel::Open()
 {
+    openedWith_ = dates_;
     CurrentField = 4;
     for (int f = 1; f <= 6; ++f) RefreshLabel(f);
     nscroll->show();
@@ -160,6 +161,12 @@ void DateEditorPanel::Close()
     for (auto* l : nlabel) l->hide();
     nscroll->hide();
     new_done->hide();
+}
+
+void DateEditorPanel::Cancel()
+{
+    dates_ = openedWith_;
+    Close();
 }
 
 void DateEditorPanel::CloseErrorBox()

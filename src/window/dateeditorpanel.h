@@ -35,6 +35,9 @@ public:
     void Close();
     // The box's OK button.
     void CloseErrorBox();
+    // Leaving without confirming (Esc): the dates go back to what they were
+    // when the view opened, and the controls are hidden.
+    void Cancel();
 
     void SelectField(int k);  // k = 0..5: selects field k + 1
     void SetFieldColour(int field, int colour);
@@ -57,6 +60,7 @@ private:
 
     ClientArea* area_;
     DatePair& dates_;
+    DatePair openedWith_;
 };
 
 }  // namespace kel

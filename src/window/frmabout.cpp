@@ -16,6 +16,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifndef KEL_VERSION
+#define KEL_VERSION "unknown"
+#endif
+
 namespace kel {
 
 namespace {
@@ -146,6 +150,24 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner)
     // OK only hides the box (accept); Escape and the close button do the same
     // through reject. Either way the box is kept for the next time.
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The space under the OK button, as wide as the picture, down to the
+    // box's bottom margin.
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setGeometry(TwipsToPixels(120, 3840, 2700, 1035));
+    lblVersion->setFont(MakeFont("MS Sans Serif", 8.25, false, false, QFont::SansSerif));
+    lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblVersion->setWordWrap(true);
+    lblVersion->setText(VersionText() + QLatin1Char('\n') + LicenceText());
+    lblVersion->setAccessibleName(lblVersion->text());
+}
+
+QString FrmAbout::VersionText() { return QStringLiteral("Kelvane " KEL_VERSION); }
+
+QString FrmAbout::LicenceText()
+{
+    return QStringLiteral("Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later)");
 }
 
 QRect FrmAbout::TwipsToPixels(int left, int top, int width, int height) const

@@ -36,6 +36,12 @@ public:
     std::array<QLabel*, 2> SSPanel1Caption{};  // the caption of each panel
     QTextEdit* Text2 = nullptr;
     QPushButton* Command1 = nullptr;
+    // Under the OK button: the version, as --version prints it, and the licence.
+    QLabel* lblVersion = nullptr;
+
+    // "Kelvane 1.0.0"
+    static QString VersionText();
+    static QString LicenceText();
 
 protected:
     void showEvent(QShowEvent* event) override;

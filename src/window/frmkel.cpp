@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 
@@ -79,6 +80,7 @@ FrmKel::FrmKel(StartupOptions options)
     setWindowIcon(WindowIcon());
     CreateMenus();
     CreateControls();
+    CreateShortcuts();
     Load();
 }
 
@@ -221,6 +223,60 @@ void FrmKel::CreateControls()
     plot->setPaintEnabled = [this](bool on) { PaintEnabled = on; };
     connect(plot, &PlotView::leaveRequested, this, [this] { LeavePlotView(); });
     connect(plot, &PlotView::printRequested, this, [this] { PrintChart(); });
+}
+
+void FrmKel::CreateShortcuts()
+{
+    // The menus are hidden while a view is up, and with them their items'
+    // keys; held by the window as well, F1 and Ctrl+Q work in every view.
+    mnuViewExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuViewExit->setShortcutContext(Qt::WindowShortcut);
+    addAction(mnuHelpContents);
+    addAction(mnuViewExit);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { EscapeKey(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { PrintKey(); });
+}
+
+void FrmKel::EscapeKey()
+{
+    switch (CurrentView) {
+    case 0: instruct_done->click(); break;
+    case 1:
+        // The date-error box is closed first, as by its OK; then Esc leaves
+        // the view without taking the changed dates.
+        if (editor->DateErrorShown)
+            editor->cdate_ok->click();
+        else
+            CancelDates();
+        break;
+    case 2:
+        // A running search is stopped, as by Stop Search; the next Esc
+        // leaves the view once OK can be pressed again.
+        if (plot->SearchState == 1)
+            plot->search_stop->click();
+        else if (plot->plot_done[1]->isEnabled())
+            plot->plot_done[1]->click();
+        break;
+    default: break;
+    }
+}
+
+void FrmKel::PrintKey()
+{
+    // Ctrl+P is the view's Print button, where the view has one that can
+    // be pressed.
+    for (QPushButton* b : {instruct_print, plot->plot_done[0]})
+        if (b->isVisible() && b->isEnabled()) {
+            b->click();
+            return;
+        }
+}
+
+void FrmKel::CancelDates()
+{
+    editor->Cancel();
+    ComputeDayNumbers();
+    ShowIdleView();
 }
 
 int FrmKel::TwipsToPixels(double twips) const { return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0)); }

@@ -103,6 +103,10 @@ private:
     void Load();
     void CreateMenus();
     void CreateControls();
+    void CreateShortcuts();
+    void EscapeKey();
+    void PrintKey();
+    void CancelDates();
     void PlaceControls();
     void PlaceToolbar();
     void SetCaption();

@@ -58,4 +58,12 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& su
     return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
 }
 
+QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter,
+                        QString* selectedFilter)
+{
+    if (selectedFilter) selectedFilter->clear();
+    if (FileHandler()) return FileHandler()(title, suggestedPath);
+    return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter, selectedFilter);
+}
+
 }  // namespace kel

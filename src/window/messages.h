@@ -30,5 +30,9 @@ void SetSaveFileHandler(SaveFileHandler handler);
 MessageAnswer ShowMessage(QWidget* parent, const Message& message);
 // A file name to save to, or an empty string when the user cancels.
 QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter);
+// The same, also telling which of the filter's types was chosen (empty when
+// the answer came from a test's handler).
+QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter,
+                        QString* selectedFilter);
 
 }  // namespace kel

@@ -2,15 +2,45 @@
 
 #include "plot/viewlayouts.h"
 #include "plot/triplesearch.h"
+#include "window/adjustbar.h"
 #include "window/clientarea.h"
+#include "window/messages.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 
 namespace kel {
+
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// The chart is a drawing on the client area; for a screen reader it is one
+// object of its own, with the role of a chart.
+const char* const ChartFaceName = "kel_chart";
+
+QAccessibleInterface* ChartFaceAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QWidget") && object && object->objectName() == QLatin1String(ChartFaceName))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    return nullptr;
+}
+
+}  // namespace
 
 PlotView::PlotView(ClientArea* area) : QObject(area), chart(state, area->canvas(), *this), area_(area)
 {
@@ -29,8 +59,8 @@ PlotView::PlotView(ClientArea* area) : QObject(area), chart(state, area->canvas(
     }
     search = new QPushButton(QStringLiteral("Triple &Search"), area);
     search_stop = new QPushButton(QStringLiteral("&Stop Search"), area);
-    day_scroll = new QScrollBar(Qt::Horizontal, area);
-    year_scroll = new QScrollBar(Qt::Horizontal, area);
+    day_scroll = new FocusBar(Qt::Horizontal, area);
+    year_scroll = new FocusBar(Qt::Horizontal, area);
     plot_done[0] = new QPushButton(QStringLiteral("&Print"), area);
     plot_done[1] = new QPushButton(QStringLiteral("&OK"), area);
     day_scroll->setAccessibleName(QStringLiteral("Small change: the current day"));
@@ -71,13 +101,162 @@ PlotView::PlotView(ClientArea* area) : QObject(area), chart(state, area->canvas(
     searchTimer_.setSingleShot(true);
     searchTimer_.setTimerType(Qt::PreciseTimer);
     connect(&searchTimer_, &QTimer::timeout, this, &PlotView::SearchTick);
+
+    // The chart as a picture. The keys work wherever the focus is in the
+    // window, but only while the actions are enabled: in this view.
+    copyChart = new QAction(QStringLiteral("&Copy chart"), area);
+    copyChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    saveChart = new QAction(QStringLiteral("&Save chart as..."), area);
+    saveChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    chartMenuKey = new QAction(area);
+    chartMenuKey->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    for (QAction* a : {copyChart, saveChart, chartMenuKey}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setEnabled(false);
+        area->addAction(a);
+    }
+    connect(copyChart, &QAction::triggered, this, &PlotView::CopyChart);
+    connect(saveChart, &QAction::triggered, this, &PlotView::SaveChartAs);
+    connect(chartMenuKey, &QAction::triggered, this, [this] {
+        // From the keyboard the menu opens on the current day's marker.
+        const QPoint at = area_->toWidget(QRectF(state.MarkerX, 188, 1, 1)).topLeft();
+        ShowChartMenu(area_->mapToGlobal(at));
+    });
+    chartMenu = new QMenu(area);
+    chartMenu->addAction(copyChart);
+    chartMenu->addAction(saveChart);
+    area->installEventFilter(this);
+
+    static const bool factory = [] {
+        QAccessible::installFactory(ChartFaceAccessible);
+        return true;
+    }();
+    (void)factory;
+    chartFace = new QWidget(area);
+    chartFace->setObjectName(QLatin1String(ChartFaceName));
+    // It draws nothing and takes no clicks: the chart under it is the area's.
+    chartFace->setAttribute(Qt::WA_TransparentForMouseEvents);
+    chartFace->setFocusPolicy(Qt::NoFocus);
+    chartFace->setAccessibleName(QStringLiteral("Biorhythm chart"));
+    chartFace->hide();
+    // The search's result is told through this label: it shows nothing on
+    // the panel, but its name changes when a search ends, and a screen
+    // reader hears that change.
+    searchStatus = new QLabel(area);
+    searchStatus->setAccessibleName(QStringLiteral("Triple search"));
+    searchStatus->hide();
+    for (auto* b : {static_cast<FocusBar*>(day_scroll), static_cast<FocusBar*>(year_scroll)})
+        b->valueText = [this, b](int position) { return BarDate(b, position); };
+}
+
+QString PlotView::BarDate(const QScrollBar* bar, int position) const
+{
+    const DayNumber day =
+        bar == day_scroll ? state.WindowStart + position - 1 : state.BirthDayNumber + position - 1;
+    return Text(DateText(DayNumberToDate(std::clamp(day, DayNumber{0}, LastDayNumber))));
+}
+
+void PlotView::RefreshAccessibleTexts()
+{
+    if (chartFace->isHidden()) return;
+    day_scroll->setAccessibleDescription(QStringLiteral("Current day: %1").arg(BarDate(day_scroll, day_scroll->value())));
+    year_scroll->setAccessibleDescription(
+        QStringLiteral("Place in life: %1").arg(BarDate(year_scroll, year_scroll->value())));
+    const QString description =
+        QStringLiteral("Born %1. Chart from %2 (Start) to %3 (End). Current day %4, %5: physical cycle %6, "
+                       "emotional cycle %7, intellectual cycle %8.")
+            .arg(Text(DateText(DayNumberToDate(state.BirthDayNumber))),
+                 Text(DateText(DayNumberToDate(state.WindowStart))), Text(DateText(DayNumberToDate(state.WindowEnd))),
+                 plabel[0]->text(), plabel[1]->text(), plabel[2]->text(), plabel[3]->text(), plabel[4]->text());
+    if (chartFace->accessibleDescription() != description) chartFace->setAccessibleDescription(description);
+}
+
+ChartPictureSource PlotView::PictureSource() const
+{
+    ChartPictureSource s;
+    s.birth = birth_;
+    s.state = state;
+    s.baseFontSize = baseFontSize_;
+    const QScreen* screen = area_->screen();
+    // The Y resolution, as the window's own canvas takes it.
+    s.logicalDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    s.screenSize = area_->size();
+    return s;
+}
+
+void PlotView::CopyChart()
+{
+    if (!copyChart->isEnabled()) return;
+    QImage image = ChartImage(PictureSource(), area_->devicePixelRatioF());
+    // The clipboard takes pixels as they are; a ratio would shrink the
+    // picture in programs that honour it.
+    image.setDevicePixelRatio(1.0);
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+void PlotView::SaveChartAs()
+{
+    if (!saveChart->isEnabled()) return;
+    // Taken now, before the dialog: the chart is saved as it was asked for.
+    const ChartPictureSource source = PictureSource();
+    if (saveFolder_.isEmpty() || !QDir(saveFolder_).exists()) {
+        saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (saveFolder_.isEmpty() || !QDir(saveFolder_).exists()) saveFolder_ = QDir::homePath();
+    }
+    const QString proposed = QDir(saveFolder_).filePath(ProposedChartFileName(birth_, state.WindowStartDate));
+    QWidget* owner = area_->window();
+    QString filter;
+    QString path = AskSaveFileName(owner, QStringLiteral("Save Chart As"), proposed,
+                                   QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"),
+                                   &filter);
+    if (path.isEmpty()) return;
+    PictureFormat format = PictureFormat::Png;
+    if (!PictureFormatOf(path, &format)) {
+        // A name without one of the three endings gets the one of the type
+        // chosen in the dialog (PNG unless another was chosen).
+        path += filter.contains(QLatin1String("*.svg"))   ? QStringLiteral(".svg")
+                : filter.contains(QLatin1String("*.pdf")) ? QStringLiteral(".pdf")
+                                                          : QStringLiteral(".png");
+    }
+    saveFolder_ = QFileInfo(path).absolutePath();
+    QString error;
+    if (!SaveChartPicture(source, path, &error)) {
+        const bool existed = QFileInfo::exists(path);
+        ShowMessage(owner, {QStringLiteral("Save Chart As"),
+                            QStringLiteral("The chart could not be saved as \"%1\".\n\n%2\n\n%3")
+                                .arg(QDir::toNativeSeparators(path), error,
+                                     existed ? QStringLiteral("The file that was there is unchanged.")
+                                             : QStringLiteral("Nothing was written.")),
+                            MessageIcon::Critical, MessageButtons::Ok});
+    }
+}
+
+void PlotView::ShowChartMenu(const QPoint& globalPos)
+{
+    if (!copyChart->isEnabled()) return;
+    chartMenu->popup(globalPos);
+}
+
+bool PlotView::InChart(const QPoint& areaPos) const
+{
+    const double x = areaPos.x() * area_->logicalPerPixelX();
+    const double y = areaPos.y() * area_->logicalPerPixelY();
+    return !(x >= ControlsSectionLeft && y > ControlsSectionTop);
+}
+
+void PlotView::SetPictureActions(bool on)
+{
+    for (QAction* a : {copyChart, saveChart, chartMenuKey}) a->setEnabled(on);
 }
 
 template <class F> void PlotView::Handle(F&& f)
 {
     ++depth_;
     f();
-    if (--depth_ == 0) area_->showDrawing();
+    if (--depth_ == 0) {
+        area_->showDrawing();
+        RefreshAccessibleTexts();
+    }
 }
 
 void PlotView::Setup(const QFont& labelFont, const QFont& buttonFont)
@@ -94,6 +273,8 @@ void PlotView::Setup(const QFont& labelFont, const QFont& buttonFont)
     area_->place(year_scroll, QRectF(528, 280, 96, 14));
     area_->place(plot_done[0], QRectF(558, 312, 64, 21));
     area_->place(plot_done[1], QRectF(484, 312, 64, 21));
+    area_->place(chartFace, QRectF(0, 0, ControlsSectionLeft, 349));
+    area_->place(searchStatus, QRectF(488, 232, 1, 1));
 }
 
 void PlotView::Enter(DayNumber birthDay, DayNumber startDay)
@@ -115,6 +296,9 @@ void PlotView::Enter(DayNumber birthDay, DayNumber startDay)
     plot_done[0]->setEnabled(true);
     plot_done[1]->setEnabled(true);
     day_scroll->setFocus();
+    chartFace->show();
+    searchStatus->show();
+    SetPictureActions(true);
 }
 
 void PlotView::Paint(const CalendarDate& birth, double baseFontSize)
@@ -124,6 +308,9 @@ void PlotView::Paint(const CalendarDate& birth, double baseFontSize)
     state.DaysPerUnit = 52.0f / 430.0f;
     chart.DrawChart();
     --depth_;
+    birth_ = birth;
+    baseFontSize_ = baseFontSize;
+    RefreshAccessibleTexts();
 }
 
 void PlotView::Leave()
@@ -132,10 +319,24 @@ void PlotView::Leave()
                                                       year_scroll})
         w->hide();
     for (QLabel* l : plabel) l->hide();
+    chartFace->hide();
+    searchStatus->hide();
+    SetPictureActions(false);
+    chartMenu->hide();
 }
 
 bool PlotView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == area_ && event->type() == QEvent::ContextMenu) {
+        // A right click on the chart, or on the day panel's labels, which
+        // pass it on; the bars and buttons have menus or none of their own.
+        auto* e = static_cast<QContextMenuEvent*>(event);
+        if (copyChart->isEnabled() && e->reason() != QContextMenuEvent::Keyboard && InChart(e->pos())) {
+            ShowChartMenu(e->globalPos());
+            return true;
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyPress && (watched == day_scroll || watched == year_scroll)) {
         // Qt inverts a scroll bar's keys so that PageUp pages back, and with
         // them the arrows: Right would step towards the birth. The days run
@@ -173,6 +374,7 @@ void PlotView::TripleSearch()
     search_stop->setFocus();
     plot_done[0]->setEnabled(false);
     plot_done[1]->setEnabled(false);
+    SetPictureActions(false);
     if (setPaintEnabled) setPaintEnabled(false);
     passClock_.start();
     searchTimer_.start(searchPauseMs_);
@@ -188,28 +390,58 @@ void PlotView::SearchTick()
         return;
     }
     if (SearchState != 1) {
-        FinishSearch();
+        FinishSearch(SearchEnd::Stopped);
         return;
     }
     bool goOn = true;
     Handle([&] { goOn = TripleSearchStep(state, *this); });
     if (!goOn || SearchState != 1) {
-        FinishSearch();
+        const int row = state.CurrentDay - state.WindowStart + 1;
+        const bool found = row >= 0 && row < CycleTableRows && TripleDay(state.Table, row) != TripleKind::None;
+        FinishSearch(SearchState != 1 ? SearchEnd::Stopped : found ? SearchEnd::Found : SearchEnd::Limit);
         return;
     }
     passClock_.start();
     searchTimer_.start(searchPauseMs_);
 }
 
-void PlotView::FinishSearch()
+void PlotView::FinishSearch(SearchEnd why)
 {
     searchTimer_.stop();
     SearchState = -1;
     search_stop->hide();
     search->show();
-    search->setFocus();
     plot_done[0]->setEnabled(true);
     plot_done[1]->setEnabled(true);
+    SetPictureActions(true);
+
+    // Where the search stopped and why, for a screen reader: the status
+    // label's new name is announced, and the search button, which takes the
+    // focus now, carries the same words.
+    const int row = state.CurrentDay - state.WindowStart + 1;
+    QString reason;
+    switch (why) {
+    case SearchEnd::Stopped: reason = QStringLiteral("Stop Search was pressed"); break;
+    case SearchEnd::Found:
+        switch (TripleDay(state.Table, row)) {
+        case TripleKind::High: reason = QStringLiteral("all three cycles are high"); break;
+        case TripleKind::Low: reason = QStringLiteral("all three cycles are low"); break;
+        case TripleKind::Critical: reason = QStringLiteral("all three cycles are critical"); break;
+        case TripleKind::None: break;
+        }
+        break;
+    case SearchEnd::Limit:
+        reason = state.CurrentDay <= state.BirthDayNumber ? QStringLiteral("the birth date is reached")
+                                                          : QStringLiteral("the last day of the calendar is reached");
+        break;
+    }
+    const CalendarDate day = DayNumberToDate(state.CurrentDay);
+    lastSearchResult_ = QStringLiteral("Triple search %1 on %2, %3: %4.")
+                            .arg(why == SearchEnd::Found ? QStringLiteral("found") : QStringLiteral("stopped"),
+                                 Text(WeekdayName[WeekdayOf(day)]), Text(DateText(day)), reason);
+    search->setAccessibleDescription(lastSearchResult_);
+    searchStatus->setAccessibleName(lastSearchResult_);
+    search->setFocus();
     emit searchFinished();
 }
 

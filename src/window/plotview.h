@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plot/chart.h"
+#include "window/chartpicture.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -10,7 +11,9 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QScrollBar;
 
@@ -58,6 +61,26 @@ public:
     QScrollBar* year_scroll = nullptr;
     std::array<QPushButton*, 2> plot_done{};  // 0 Print, 1 OK
 
+    // The chart as a picture: its context menu (right click on the chart,
+    // the Menu key or Shift+F10) with Copy chart (Ctrl+C) and Save chart
+    // as... (Ctrl+S). Enabled while the view is up and no search runs.
+    void CopyChart();
+    void SaveChartAs();
+    void ShowChartMenu(const QPoint& globalPos);
+    // What a picture of the chart is drawn from, as the screen shows it now.
+    ChartPictureSource PictureSource() const;
+    QAction* copyChart = nullptr;
+    QAction* saveChart = nullptr;
+    QAction* chartMenuKey = nullptr;
+    QMenu* chartMenu = nullptr;
+
+    // For screen readers: the chart as one object with a name and a
+    // description of what it shows, and a status that tells how the last
+    // triple search ended.
+    QWidget* chartFace = nullptr;
+    QLabel* searchStatus = nullptr;
+    QString lastSearchResult() const { return lastSearchResult_; }
+
 signals:
     void leaveRequested();
     void printRequested();
@@ -67,8 +90,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class SearchEnd { Stopped, Found, Limit };
     void SearchTick();
-    void FinishSearch();
+    void FinishSearch(SearchEnd why = SearchEnd::Stopped);
+    void SetPictureActions(bool on);
+    bool InChart(const QPoint& areaPos) const;
+    // The texts a screen reader is given for the chart and the two bars.
+    void RefreshAccessibleTexts();
+    QString BarDate(const QScrollBar* bar, int position) const;
     // Shows what a handler drew, once it is done (handlers nest inside DrawChart).
     template <class F> void Handle(F&& f);
 
@@ -77,6 +106,10 @@ private:
     QElapsedTimer passClock_;
     int searchPauseMs_ = 51;
     int depth_ = 0;
+    CalendarDate birth_;
+    double baseFontSize_ = 9;
+    QString saveFolder_;
+    QString lastSearchResult_;
 };
 
 }  // namespace kel

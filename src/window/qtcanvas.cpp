@@ -26,14 +26,21 @@ QtCanvas::~QtCanvas() { flush(); }
 
 void QtCanvas::setTarget(QImage* image, double logicalDpi, double devicePixelRatio)
 {
+    setTarget(image && !image->isNull() ? image : nullptr, image ? image->size() : QSize(), logicalDpi,
+              devicePixelRatio);
+}
+
+void QtCanvas::setTarget(QPaintDevice* device, QSize deviceSize, double logicalDpi, double devicePixelRatio)
+{
     flush();
-    image_ = image;
+    image_ = device;
+    size_ = deviceSize;
     logicalDpi_ = logicalDpi;
     dpr_ = devicePixelRatio;
-    if (image_ && !image_->isNull()) {
+    if (image_ && !size_.isEmpty()) {
         // The logical space spans 0..639 by 0..349 edge to edge.
-        sx_ = image_->width() / 639.0;
-        sy_ = image_->height() / 349.0;
+        sx_ = size_.width() / 639.0;
+        sy_ = size_.height() / 349.0;
     }
     updateFont();
 }
@@ -53,7 +60,7 @@ QPainter& QtCanvas::painter()
 {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>();
-        if (image_ && !image_->isNull()) {
+        if (image_ && !size_.isEmpty()) {
             painter_->begin(image_);
             painter_->setRenderHint(QPainter::Antialiasing, false);
             painter_->setRenderHint(QPainter::TextAntialiasing, true);
@@ -182,6 +189,8 @@ void QtCanvas::writeText(const std::string& text)
     x_ += w / sx_;
 }
 
+double QtCanvas::textHeight() const { return QFontMetricsF(font_).height() / sy_; }
+
 double QtCanvas::textWidth(const std::string& text)
 {
     const QFontMetricsF fm(font_);
@@ -191,8 +200,8 @@ double QtCanvas::textWidth(const std::string& text)
 void QtCanvas::clear()
 {
     if (!image_) return;
-    painter().fillRect(QRect(QPoint(0, 0), image_->size()), ToQColor(background_));
-    touch(QRect(QPoint(0, 0), image_->size()));
+    painter().fillRect(QRect(QPoint(0, 0), size_), ToQColor(background_));
+    touch(QRect(QPoint(0, 0), size_));
 }
 
 }  // namespace kel

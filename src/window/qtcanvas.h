@@ -27,6 +27,9 @@ public:
     // ratio of 1); fonts in points become pixels through the screen's logical
     // DPI and the device pixel ratio.
     void setTarget(QImage* image, double logicalDpi, double devicePixelRatio);
+    // Any other paint device (a picture, a vector drawing, a PDF page) of the
+    // given size in its own device units, mapped the same way.
+    void setTarget(QPaintDevice* device, QSize deviceSize, double logicalDpi, double devicePixelRatio);
     // Ends the painter so the image can be shown; returns the device
     // rectangle drawn since the last flush (empty when nothing was drawn).
     QRect flush();
@@ -50,6 +53,8 @@ public:
     void clear() override;
 
     void setFontFamily(const QString& family);
+    // Height of a line of text in the current font, in logical units.
+    double textHeight() const;
     // Device pixels per logical unit.
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
@@ -62,7 +67,8 @@ private:
     void updateFont();
     void touch(const QRect& r) { dirty_ |= r; }
 
-    QImage* image_ = nullptr;
+    QPaintDevice* image_ = nullptr;
+    QSize size_;
     std::unique_ptr<QPainter> painter_;
     double sx_ = 1, sy_ = 1, dpr_ = 1, logicalDpi_ = 96;
     int lineWidth_ = 1;

@@ -1,0 +1,290 @@
+#include "window/chartpicture.h"
+
+#include "plot/textgrid.h"
+#include "plot/viewlayouts.h"
+#include "window/qtcanvas.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <array>
+#include <cmath>
+
+namespace kel {
+
+namespace {
+
+const Rgb PlotBackground{255, 255, 224};
+
+// The day panel's labels: their tops, and the middle of their common width
+// (x 480 to 624), where the texts are centred as the labels centre them.
+constexpr double DayPanelTops[5] = {84, 98, 126, 154, 182};
+constexpr double DayPanelCentre = 552;
+constexpr double DayPanelRowHeight = 14;
+
+// Passes the drawing on, less what falls into the controls' section of the
+// right-hand panel: its captions and divider are dropped, and the panel's
+// fill and outline end at the section's top edge, where the panel then
+// closes on its own divider line.
+class ChartOnlyCanvas : public Canvas {
+public:
+    explicit ChartOnlyCanvas(Canvas& inner) : inner_(inner) {}
+
+    void fillRect(double x1, double y1, double x2, double y2, Rgb colour) override
+    {
+        if (Clip(x1, y1, x2, y2)) inner_.fillRect(x1, y1, x2, y2, colour);
+    }
+    void outlineRect(double x1, double y1, double x2, double y2, Rgb colour) override
+    {
+        if (Clip(x1, y1, x2, y2)) inner_.outlineRect(x1, y1, x2, y2, colour);
+    }
+    void line(double x1, double y1, double x2, double y2, Rgb colour) override
+    {
+        x_ = x2;
+        y_ = y2;
+        if (Hidden(x1, y1) && Hidden(x2, y2)) {
+            inner_.setPosition(x2, y2);
+            return;
+        }
+        inner_.line(x1, y1, x2, y2, colour);
+    }
+    void lineTo(double x, double y, Rgb colour) override
+    {
+        const bool hidden = Hidden(x_, y_) && Hidden(x, y);
+        x_ = x;
+        y_ = y;
+        if (hidden)
+            inner_.setPosition(x, y);
+        else
+            inner_.lineTo(x, y, colour);
+    }
+    void setPoint(double x, double y, Rgb colour) override
+    {
+        x_ = x;
+        y_ = y;
+        if (Hidden(x, y))
+            inner_.setPosition(x, y);
+        else
+            inner_.setPoint(x, y, colour);
+    }
+    void setLineWidth(int width) override { inner_.setLineWidth(width); }
+    void setLineStyle(LineStyle style) override { inner_.setLineStyle(style); }
+    void setPosition(double x, double y) override
+    {
+        x_ = x;
+        y_ = y;
+        inner_.setPosition(x, y);
+    }
+    void setTextColour(Rgb colour) override { inner_.setTextColour(colour); }
+    void writeText(const std::string& text) override
+    {
+        const double w = inner_.textWidth(text);
+        if (Hidden(x_, y_))
+            inner_.setPosition(x_ + w, y_);
+        else
+            inner_.writeText(text);
+        x_ += w;
+    }
+    double textWidth(const std::string& text) override { return inner_.textWidth(text); }
+    void setFontSize(double points) override { inner_.setFontSize(points); }
+    double fontSize() const override { return inner_.fontSize(); }
+    void setBold(bool bold) override { inner_.setBold(bold); }
+    void setBackground(Rgb colour) override { inner_.setBackground(colour); }
+    Rgb background() const override { return inner_.background(); }
+    void clear() override { inner_.clear(); }
+
+private:
+    static bool Hidden(double x, double y) { return x >= ControlsSectionLeft && y > ControlsSectionTop; }
+    // Cuts a rectangle of the right-hand column off at the section's top;
+    // false when nothing of it is left.
+    static bool Clip(double& x1, double& y1, double& x2, double& y2)
+    {
+        if (std::min(x1, x2) < ControlsSectionLeft) return true;
+        if (y2 < y1) std::swap(y1, y2);
+        if (y1 > ControlsSectionTop) return false;
+        y2 = std::min(y2, ControlsSectionTop);
+        return true;
+    }
+
+    Canvas& inner_;
+    double x_ = 0, y_ = 0;
+};
+
+// The chart's controls as the picture needs them: the bars go nowhere, the
+// day panel's texts are kept for drawing.
+class PanelTexts : public PlotControls {
+public:
+    void setDayBar(int position) override { dayBar_ = position; }
+    int dayBar() const override { return dayBar_; }
+    void setLifeBar(int) override {}
+    void setDayPanel(int item, const std::string& text) override { texts[static_cast<std::size_t>(item)] = text; }
+
+    std::array<std::string, 5> texts;
+
+private:
+    int dayBar_ = 0;
+};
+
+// A QtCanvas on a device, set up as the window's canvas is.
+void Draw(const ChartPictureSource& source, QPaintDevice* device, QSize deviceSize, double ratio)
+{
+    QtCanvas canvas;
+    canvas.setTarget(device, deviceSize, source.logicalDpi, ratio);
+    canvas.setFontFamily(QStringLiteral("Arial"));
+    canvas.setFontSize(source.baseFontSize);
+    canvas.setBackground(PlotBackground);
+    PaintChartPicture(canvas, source, canvas.textHeight());
+    canvas.flush();
+}
+
+QString Title(const ChartPictureSource& source)
+{
+    return QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(DateText(source.birth)));
+}
+
+QString Description(const ChartPictureSource& source)
+{
+    return QStringLiteral("Biorhythm chart for a birth on %1, from %2 to %3")
+        .arg(QString::fromStdString(DateText(source.birth)),
+             QString::fromStdString(DateText(DayNumberToDate(source.state.WindowStart))),
+             QString::fromStdString(DateText(DayNumberToDate(source.state.WindowEnd))));
+}
+
+}  // namespace
+
+void PaintChartPicture(Canvas& target, const ChartPictureSource& source, double textHeight)
+{
+    ChartOnlyCanvas canvas(target);
+    canvas.setBackground(PlotBackground);
+    canvas.clear();
+    PaintPlotFrame(canvas, source.birth, source.baseFontSize);
+
+    PlotState state = source.state;
+    state.DaysPerUnit = 52.0f / 430.0f;
+    PanelTexts panel;
+    Chart chart(state, canvas, panel);
+    chart.DrawChart();
+
+    // The day panel's labels are controls on screen; here their texts are
+    // drawn where the labels show them, white on the panel's black.
+    for (std::size_t i = 0; i < panel.texts.size(); ++i) {
+        const std::string& text = panel.texts[i];
+        canvas.setPosition(DayPanelCentre - canvas.textWidth(text) / 2,
+                           DayPanelTops[i] + (DayPanelRowHeight - textHeight) / 2);
+        canvas.setTextColour(PaletteColour(15));
+        canvas.writeText(text);
+    }
+}
+
+QImage ChartImage(const ChartPictureSource& source, double pixelRatio)
+{
+    // Rounded as the window rounds its own surface, so that at the screen's
+    // ratio the picture has the screen's pixels.
+    const QSize pixels(std::max(1, static_cast<int>(std::lround(source.screenSize.width() * pixelRatio))),
+                       std::max(1, static_cast<int>(std::lround(source.screenSize.height() * pixelRatio))));
+    QImage image(pixels, QImage::Format_RGB32);
+    Draw(source, &image, pixels, pixelRatio);
+    return image;
+}
+
+QImage ChartImageOfSize(const ChartPictureSource& source, QSize pixels)
+{
+    pixels = pixels.expandedTo(QSize(1, 1));
+    QImage image(pixels, QImage::Format_RGB32);
+    Draw(source, &image, pixels, static_cast<double>(pixels.width()) / std::max(1, source.screenSize.width()));
+    return image;
+}
+
+bool PictureFormatOf(const QString& path, PictureFormat* format)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        *format = PictureFormat::Png;
+    else if (suffix == QLatin1String("svg"))
+        *format = PictureFormat::Svg;
+    else if (suffix == QLatin1String("pdf"))
+        *format = PictureFormat::Pdf;
+    else
+        return false;
+    return true;
+}
+
+bool WriteChartPicture(const ChartPictureSource& source, PictureFormat format, QIODevice* device)
+{
+    const QSize size = source.screenSize.expandedTo(QSize(1, 1));
+    switch (format) {
+    case PictureFormat::Png: return ChartImage(source, 1.0).save(device, "PNG");
+    case PictureFormat::Svg: {
+        // In the screen's pixels, at the screen's DPI, so that the drawing
+        // opens at the size it had on screen.
+        QSvgGenerator svg;
+        svg.setOutputDevice(device);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(static_cast<int>(std::lround(source.logicalDpi)));
+        svg.setTitle(Title(source));
+        svg.setDescription(Description(source));
+        Draw(source, &svg, size, 1.0);
+        return true;
+    }
+    case PictureFormat::Pdf: {
+        QPdfWriter pdf(device);
+        pdf.setTitle(Title(source));
+        pdf.setCreator(QStringLiteral("Kelvane"));
+        pdf.setResolution(static_cast<int>(std::lround(source.logicalDpi)));
+        const QSizeF inches(size.width() / source.logicalDpi, size.height() / source.logicalDpi);
+        pdf.setPageLayout(QPageLayout(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        Draw(source, &pdf, QSize(pdf.width(), pdf.height()), 1.0);
+        return true;
+    }
+    }
+    return false;
+}
+
+bool SaveChartPicture(const ChartPictureSource& source, const QString& path, QString* error)
+{
+    PictureFormat format = PictureFormat::Png;
+    if (!PictureFormatOf(path, &format)) {
+        *error = QStringLiteral("\"%1\" is not a PNG, SVG or PDF file name.").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    // The temporary file stands beside the target and replaces it only when
+    // complete; a folder that cannot take it is an error, never a reason to
+    // write over the old file in place.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (!WriteChartPicture(source, format, &file) || file.error() != QFileDevice::NoError) {
+        *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                      : QStringLiteral("The picture could not be made.");
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString ProposedChartFileName(const CalendarDate& birth, const CalendarDate& start)
+{
+    const auto iso = [](const CalendarDate& d) {
+        return QStringLiteral("%1-%2-%3")
+            .arg(d.year, 4, 10, QLatin1Char('0'))
+            .arg(d.month, 2, 10, QLatin1Char('0'))
+            .arg(d.day, 2, 10, QLatin1Char('0'));
+    };
+    return QStringLiteral("chart-%1-%2.png").arg(iso(birth), iso(start));
+}
+
+}  // namespace kel
