@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace kel {
 
@@ -71,13 +72,19 @@ void FocusBar::paintEvent(QPaintEvent* event)
     // The style draws no focus frame on a scroll bar; without this mark a
     // keyboard user cannot tell which bar the arrow keys move.
     QPainter p(this);
-    QPen pen(FocusMarkColour());
-    pen.setWidth(FocusMarkWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    const int half = FocusMarkWidth / 2;
-    p.drawRect(rect().adjusted(half, half, -half, -half));
+    const int w = focusMarkWidth();
+    const QColor c = FocusMarkColour();
+    const QRect r = rect();
+    p.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
+    p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), c);
+    p.fillRect(QRect(r.left(), r.top(), w, r.height()), c);
+    p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), c);
+}
+
+int FocusBar::focusMarkWidth() const
+{
+    const int side = orientation() == Qt::Horizontal ? height() : width();
+    return std::max(2, side / 12);
 }
 
 AdjustBar::AdjustBar(QWidget* parent) : FocusBar(Qt::Horizontal, parent) {}

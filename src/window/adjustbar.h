@@ -19,9 +19,10 @@ public:
     // date, say) instead of the bare number.
     std::function<QString(int position)> valueText;
 
-    // The colour and width of the focus mark, in device-independent pixels.
+    // The colour of the focus mark, and its width in device-independent
+    // pixels: it grows with the bar, which grows with the window.
     static QColor FocusMarkColour();
-    static constexpr int FocusMarkWidth = 2;
+    int focusMarkWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
