@@ -40,10 +40,12 @@ private:
 
 QAccessibleInterface* FocusBarAccessible(const QString& className, QObject* object)
 {
+    // Made once per bar and kept, perhaps while the bar is still being
+    // built, so the text is looked up when asked for; a bar without one
+    // reads its number.
     if (className != QLatin1String("kel::FocusBar")) return nullptr;
     auto* bar = qobject_cast<FocusBar*>(object);
-    // Without a text of its own the bar is an ordinary scroll bar.
-    return bar && bar->valueText ? new ValueTextBarAccessible(bar) : nullptr;
+    return bar ? new ValueTextBarAccessible(bar) : nullptr;
 }
 
 }  // namespace

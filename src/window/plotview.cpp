@@ -33,6 +33,20 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 // object of its own, with the role of a chart.
 const char* const ChartFaceName = "kel_chart";
 
+// Sets a text for screen readers and tells them that it changed.
+void Tell(QWidget* w, QAccessible::Event what, const QString& text)
+{
+    if (what == QAccessible::NameChanged) {
+        if (w->accessibleName() == text) return;
+        w->setAccessibleName(text);
+    } else {
+        if (w->accessibleDescription() == text) return;
+        w->setAccessibleDescription(text);
+    }
+    QAccessibleEvent e(w, what);
+    QAccessible::updateAccessibility(&e);
+}
+
 QAccessibleInterface* ChartFaceAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QWidget") && object && object->objectName() == QLatin1String(ChartFaceName))
@@ -159,16 +173,17 @@ QString PlotView::BarDate(const QScrollBar* bar, int position) const
 void PlotView::RefreshAccessibleTexts()
 {
     if (chartFace->isHidden()) return;
-    day_scroll->setAccessibleDescription(QStringLiteral("Current day: %1").arg(BarDate(day_scroll, day_scroll->value())));
-    year_scroll->setAccessibleDescription(
-        QStringLiteral("Place in life: %1").arg(BarDate(year_scroll, year_scroll->value())));
+    Tell(day_scroll, QAccessible::DescriptionChanged,
+         QStringLiteral("Current day: %1").arg(BarDate(day_scroll, day_scroll->value())));
+    Tell(year_scroll, QAccessible::DescriptionChanged,
+         QStringLiteral("Place in life: %1").arg(BarDate(year_scroll, year_scroll->value())));
     const QString description =
         QStringLiteral("Born %1. Chart from %2 (Start) to %3 (End). Current day %4, %5: physical cycle %6, "
                        "emotional cycle %7, intellectual cycle %8.")
             .arg(Text(DateText(DayNumberToDate(state.BirthDayNumber))),
                  Text(DateText(DayNumberToDate(state.WindowStart))), Text(DateText(DayNumberToDate(state.WindowEnd))),
                  plabel[0]->text(), plabel[1]->text(), plabel[2]->text(), plabel[3]->text(), plabel[4]->text());
-    if (chartFace->accessibleDescription() != description) chartFace->setAccessibleDescription(description);
+    Tell(chartFace, QAccessible::DescriptionChanged, description);
 }
 
 ChartPictureSource PlotView::PictureSource() const
@@ -439,8 +454,10 @@ void PlotView::FinishSearch(SearchEnd why)
     lastSearchResult_ = QStringLiteral("Triple search %1 on %2, %3: %4.")
                             .arg(why == SearchEnd::Found ? QStringLiteral("found") : QStringLiteral("stopped"),
                                  Text(WeekdayName[WeekdayOf(day)]), Text(DateText(day)), reason);
-    search->setAccessibleDescription(lastSearchResult_);
-    searchStatus->setAccessibleName(lastSearchResult_);
+    Tell(search, QAccessible::DescriptionChanged, lastSearchResult_);
+    // Told even when two searches in a row end alike.
+    searchStatus->setAccessibleName(QString());
+    Tell(searchStatus, QAccessible::NameChanged, lastSearchResult_);
     search->setFocus();
     emit searchFinished();
 }

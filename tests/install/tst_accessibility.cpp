@@ -334,6 +334,127 @@ private slots:
         // the current day as it moves.
         QVERIFY2(Name(w.plot->plabel[2]).contains(w.plot->plabel[2]->text()), qPrintable(Name(w.plot->plabel[2])));
     }
+
+    void barsTellTheDatesTheyStandFor_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("dayBar");
+        QTest::addColumn<QString>("lifeBar");
+        QTest::newRow("on entering") << QString() << "June 15, 2000" << "June 15, 2000";
+        QTest::newRow("three days on: the life bar lags, as its position does")
+            << "day+3" << "June 18, 2000" << "June 15, 2000";
+        QTest::newRow("past the window's end: both on the new window") << "day+51" << "August 4, 2000"
+                                                                         << "August 4, 2000";
+        QTest::newRow("a year on with the life bar") << "life+365" << "June 15, 2001" << "June 15, 2001";
+    }
+    void barsTellTheDatesTheyStandFor()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QString, dayBar);
+        QFETCH(QString, lifeBar);
+        KelFixture fx;  // born March 15, 1960
+        FrmKel& w = StartActive(fx, QDate(2000, 6, 15));
+        MenuKeys(Qt::Key_V, Qt::Key_P);
+        QTRY_VERIFY(!w.client->paintPending());
+        if (moves.startsWith(QLatin1String("day+")))
+            for (int i = 0, n = moves.mid(4).toInt(); i < n; ++i) Key(Qt::Key_Right);
+        if (moves == QLatin1String("life+365")) w.plot->year_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        const std::pair<QScrollBar*, QString> bars[2] = {{w.plot->day_scroll, QStringLiteral("Current day: ") + dayBar},
+                                                         {w.plot->year_scroll, QStringLiteral("Place in life: ") + lifeBar}};
+        for (const auto& [bar, said] : bars) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(bar);
+            QVERIFY(a);
+            QCOMPARE(a->role(), QAccessible::ScrollBar);
+            QCOMPARE(a->text(QAccessible::Description), said);
+            // The value is read as the date, not as the bar's number...
+            QCOMPARE(a->text(QAccessible::Value), said.section(QStringLiteral(": "), 1));
+            // ...which stays the number for whoever moves the bar.
+            QVERIFY(a->valueInterface());
+            QCOMPARE(a->valueInterface()->currentValue().toInt(), bar->value());
+            QVERIFY(!a->text(QAccessible::Name).isEmpty());
+        }
+    }
+
+    void tripleSearchResultIsAnnounced_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("a triple day found") << false;
+        QTest::newRow("stopped by Stop Search") << true;
+    }
+    void tripleSearchResultIsAnnounced()
+    {
+        QFETCH(bool, stop);
+        KelFixture fx;  // born March 15, 1960
+        FrmKel& w = StartActive(fx, QDate(2000, 6, 15));
+        MenuKeys(Qt::Key_V, Qt::Key_P);
+        QTRY_VERIFY(!w.client->paintPending());
+        w.plot->setSearchPause(stop ? 5000 : 0);
+        Key(Qt::Key_S, Qt::AltModifier);
+        if (stop) {
+            QTRY_COMPARE(w.plot->SearchState, 1);
+            Key(Qt::Key_S, Qt::AltModifier);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!w.plot->lastSearchResult().isEmpty(), 60000);
+        QVERIFY(w.plot->search->isVisible());
+        QTRY_VERIFY(!w.client->paintPending());
+
+        // The day, its weekday and why the walk stopped.
+        const QString weekday = w.plot->plabel[0]->text(), day = w.plot->plabel[1]->text();
+        QString why = QStringLiteral("Stop Search was pressed");
+        if (!stop) {
+            const QString state = w.plot->plabel[2]->text();
+            QCOMPARE(w.plot->plabel[3]->text(), state);
+            QCOMPARE(w.plot->plabel[4]->text(), state);
+            why = QStringLiteral("all three cycles are ") + state.toLower();
+        }
+        const QString expected = QStringLiteral("Triple search %1 on %2, %3: %4.")
+                                     .arg(stop ? QStringLiteral("stopped") : QStringLiteral("found"), weekday, day, why);
+        QCOMPARE(w.plot->lastSearchResult(), expected);
+        // Told by the status, whose name changes to it (that the change
+        // reaches a screen reader as an event is checked over AT-SPI in
+        // tst_atspi: this platform has no bridge to carry events)...
+        QCOMPARE(Name(w.plot->searchStatus), expected);
+        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(w.plot->searchStatus);
+        QVERIFY(status && !status->state().invisible);
+        // ...and by the search button, which has the focus again.
+        QCOMPARE(QApplication::focusWidget(), w.plot->search);
+        QCOMPARE(Description(w.plot->search), expected);
+    }
+
+    void chartNamedAndDescribed()
+    {
+        KelFixture fx;  // born March 15, 1960
+        FrmKel& w = StartActive(fx, QDate(2000, 6, 15));
+        MenuKeys(Qt::Key_V, Qt::Key_P);
+        QTRY_VERIFY(!w.client->paintPending());
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(w.plot->chartFace);
+        QVERIFY(chart);
+        QCOMPARE(chart->role(), QAccessible::Chart);
+        QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Biorhythm chart"));
+        QVERIFY(!chart->state().invisible);
+        // It is part of the window's tree, under the client area.
+        QAccessibleInterface* parent = chart->parent();
+        QVERIFY(parent && parent->object() == w.client);
+        const auto expected = [&w] {
+            return QStringLiteral("Born March 15, 1960. Chart from %1 (Start) to %2 (End). Current day %3, %4: "
+                                  "physical cycle %5, emotional cycle %6, intellectual cycle %7.")
+                .arg(QString::fromStdString(kel::DateText(kel::DayNumberToDate(w.plot->state.WindowStart))),
+                     QString::fromStdString(kel::DateText(kel::DayNumberToDate(w.plot->state.WindowEnd))),
+                     w.plot->plabel[0]->text(), w.plot->plabel[1]->text(), w.plot->plabel[2]->text(),
+                     w.plot->plabel[3]->text(), w.plot->plabel[4]->text());
+        };
+        QCOMPARE(chart->text(QAccessible::Description), expected());
+        QVERIFY(chart->text(QAccessible::Description).contains(
+            QLatin1String("from June 15, 2000 (Start) to August 4, 2000 (End). Current day Thursday, June 15, 2000")));
+        // It follows the current day and the window.
+        for (int i = 0; i < 60; ++i) Key(Qt::Key_Right);
+        QVERIFY(chart->text(QAccessible::Description).contains(QLatin1String("Current day Sunday, August 13, 2000")));
+        QCOMPARE(chart->text(QAccessible::Description), expected());
+        // Gone with the view.
+        Key(Qt::Key_Escape);
+        QTRY_VERIFY(InIdleView(w));
+        QVERIFY(chart->state().invisible);
+    }
 };
 
 QTEST_MAIN(TstAccessibility)

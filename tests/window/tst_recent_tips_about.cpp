@@ -176,6 +176,7 @@ private slots:
     void aboutPanels_data();
     void aboutPanels();
     void aboutContactBlock();
+    void aboutVersionAndLicence();
 
 private:
     // Opens Help > About, runs inside within its modal loop, then closes
@@ -825,6 +826,34 @@ void TestRecentTipsAbout::aboutContactBlock()
                             .arg(t->document()->size().height())
                             .arg(t->viewport()->height())));
     QVERIFY(!t->verticalScrollBar()->isVisible());
+}
+
+void TestRecentTipsAbout::aboutVersionAndLicence()
+{
+    KelFixture f;
+    FrmKel& w = f.start();
+    FrmAbout box(&w);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QLabel* v = box.lblVersion;
+    QVERIFY(v);
+    // The version as the program's --version prints it, from the project's
+    // version, and the licence by its name and its identifier.
+    const QStringList lines = v->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("Kelvane " KEL_VERSION));
+    QCOMPARE(FrmAbout::VersionText(), QStringLiteral("Kelvane " KEL_VERSION));
+    QVERIFY(lines.value(1).contains(QLatin1String("GNU General Public License, version 3 or later")));
+    QVERIFY(lines.value(1).contains(QLatin1String("GPL-3.0-or-later")));
+    QVERIFY(v->accessibleName().contains(QLatin1String("Kelvane " KEL_VERSION)));
+    // Under the OK button, as wide as the picture, inside the box, and its
+    // wrapped text fits the height it has.
+    QVERIFY(v->y() > box.Command1->geometry().bottom());
+    QCOMPARE(v->x(), box.Image1->x());
+    QCOMPARE(v->width(), box.Image1->width());
+    QVERIFY(box.rect().contains(v->geometry()));
+    QVERIFY(v->geometry().right() < box.SSPanel1[0]->x());
+    QVERIFY2(v->heightForWidth(v->width()) <= v->height(),
+             qPrintable(QStringLiteral("needs %1 px, has %2").arg(v->heightForWidth(v->width())).arg(v->height())));
 }
 
 QTEST_MAIN(TestRecentTipsAbout)
