@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# End to end through the desktop's accessibility bus: the real program on a
+# virtual X server, with a session bus and the AT-SPI bus of its own, read by
+# the AT-SPI client library as a screen reader reads it.
+#
+#   tst_atspi.sh PROGRAM DATA_DIR
+#
+# Exits 77 (skipped) when a tool it needs is missing.
+set -uo pipefail
+program=$1
+data=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+skip() { echo "SKIP: $*"; exit 77; }
+for tool in Xvfb xdotool dbus-run-session; do command -v "$tool" >/dev/null || skip "$tool is missing"; done
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || skip "at-spi2-core is missing"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
+
+if [ -z "${KEL_ATSPI_INSIDE:-}" ]; then
+  export KEL_ATSPI_INSIDE=1
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+
+work=$(mktemp -d /tmp/kelvane-atspi.XXXXXX)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/program" "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$program" "$work/program/kelvane"
+cp "$data"/{info.txt,info.prt,kel.hlp} "$work/program/"
+printf '3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n' > "$work/program/kel.ini"
+
+display=""
+for n in $(seq 200 260); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display number"; exit 1; }
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+# Qt speaks to the bus only when told that a screen reader listens; the
+# desktop's setting for that is not there on a bare server.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 "$work/program/kelvane" >"$work/kelvane.log" 2>&1 &
+pids+=($!)
+
+/usr/bin/python3 "$here/atspi_check.py"
+status=$?
+[ $status -eq 0 ] || { echo "--- kelvane's output"; cat "$work/kelvane.log"; }
+exit $status
