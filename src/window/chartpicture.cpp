@@ -218,7 +218,13 @@ bool WriteChartPicture(const ChartPictureSource& source, PictureFormat format, Q
 {
     const QSize size = source.screenSize.expandedTo(QSize(1, 1));
     switch (format) {
-    case PictureFormat::Png: return ChartImage(source, 1.0).save(device, "PNG");
+    case PictureFormat::Png: {
+        QImage image = ChartImage(source, source.pixelRatio);
+        // Pixels as they are: a ratio in the file would shrink the picture
+        // in programs that honour it.
+        image.setDevicePixelRatio(1.0);
+        return image.save(device, "PNG");
+    }
     case PictureFormat::Svg: {
         // In the screen's pixels, at the screen's DPI, so that the drawing
         // opens at the size it had on screen.

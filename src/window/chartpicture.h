@@ -25,6 +25,7 @@ struct ChartPictureSource {
     double baseFontSize = 9;    // the window's font, in points
     double logicalDpi = 96;     // the screen's, which turns points into pixels
     QSize screenSize{639, 349}; // the client area, in device-independent pixels
+    double pixelRatio = 1;      // the screen's device pixels per such pixel
 };
 
 // The part of the right-hand panel that holds the bars and buttons: the
@@ -49,7 +50,8 @@ enum class PictureFormat { Png, Svg, Pdf };
 // false for any other name.
 bool PictureFormatOf(const QString& path, PictureFormat* format);
 
-// Writes the picture to an open device.
+// Writes the picture to an open device: a PNG at the screen's pixels (its
+// size times the pixel ratio), SVG and PDF in the screen's size.
 bool WriteChartPicture(const ChartPictureSource& source, PictureFormat format, QIODevice* device);
 
 // Saves the picture to path through a temporary file in the same folder that

@@ -196,13 +196,15 @@ ChartPictureSource PlotView::PictureSource() const
     // The Y resolution, as the window's own canvas takes it.
     s.logicalDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     s.screenSize = area_->size();
+    s.pixelRatio = area_->devicePixelRatioF();
     return s;
 }
 
 void PlotView::CopyChart()
 {
     if (!copyChart->isEnabled()) return;
-    QImage image = ChartImage(PictureSource(), area_->devicePixelRatioF());
+    const ChartPictureSource source = PictureSource();
+    QImage image = ChartImage(source, source.pixelRatio);
     // The clipboard takes pixels as they are; a ratio would shrink the
     // picture in programs that honour it.
     image.setDevicePixelRatio(1.0);

@@ -553,8 +553,9 @@ private slots:
         QVERIFY2(ReadAll(written).startsWith(magic), qPrintable(written));
         QVERIFY(s.f.messages.empty());
         if (magic.startsWith("\x89PNG")) {
+            // At the screen's own pixels, also on a screen of pixel ratio 2.
             QImage saved(written);
-            QCOMPARE(saved.size(), s.w->client->size());
+            QCOMPARE(saved.size(), s.screen().size());
         }
         // Nothing is left beside it: the temporary file became the file.
         const QStringList left = QDir(s.f.dir.path()).entryList({QStringLiteral("*mine*"), QStringLiteral("*MINE*")},
