@@ -52,8 +52,14 @@ pids+=($!)
 sleep 1
 
 # Qt speaks to the bus only when told that a screen reader listens; the
-# desktop's setting for that is not there on a bare server.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 "$work/program/kelvane" >"$work/kelvane.log" 2>&1 &
+# desktop's setting for that is not there on a bare server. Under the
+# sanitizer build the X keyboard library's start-up reads a key name that is
+# bounded by its length, not ended by a zero, through strndup, which strict
+# string checks take for an overflow; that one check is left out here, the
+# rest stay as the sanitizer run sets them.
+asan_options=${ASAN_OPTIONS:-}
+[ -n "$asan_options" ] && asan_options="$asan_options:strict_string_checks=0"
+ASAN_OPTIONS=$asan_options QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 "$work/program/kelvane" >"$work/kelvane.log" 2>&1 &
 pids+=($!)
 
 /usr/bin/python3 "$here/atspi_check.py"
