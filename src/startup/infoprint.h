@@ -8,17 +8,21 @@
 #include <vector>
 
 #include "print/textprinter.h"
+#include "startup/datafile.h"
 
 namespace kel {
 
 constexpr int InfoLeftColumn = 10;
 constexpr int InfoLinesPerPage = 46;
+// About 217 pages: far more than any information text, far fewer than a file
+// of nothing but line ends would make.
+constexpr std::size_t MaxInfoLines = 10000;
 
-// Reads the file into lines (CR LF, LF or CR line ends). Valid UTF-8 is kept;
-// any other 8-bit text is taken as Latin-1 and converted to UTF-8. False, with a
-// message naming the file, when it is missing, unreadable, a folder, or has
-// nothing to print.
-bool ReadInfoLines(const QString& path, std::vector<std::string>* lines, QString* error);
+// Reads the file into lines (CR LF, LF or CR line ends), in UTF-8. Empty lines
+// are lines too; only a file without a line has nothing to print. The error
+// names the file: missing, unreadable, not an ordinary file, beyond the size
+// or line limits, or empty.
+DataFileError ReadInfoLines(const QString& path, std::vector<std::string>* lines);
 
 // "KELVANE, " followed by the publisher's notice.
 std::string InfoTitleLine();

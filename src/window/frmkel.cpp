@@ -2,7 +2,7 @@
 
 #include "plot/viewlayouts.h"
 #include "print/chartprintout.h"
-#include "print/eightbittext.h"
+#include "startup/datafile.h"
 #include "startup/datafolder.h"
 #include "startup/infoprint.h"
 #include "window/adjustbar.h"
@@ -306,9 +306,6 @@ void FrmKel::Load()
         ComputeDayNumbers();
     }
 
-    // 7: the information text.
-    LoadInformationText();
-
     // 9-10: 90 % of the screen, and the base font from the window's width.
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect s = screen ? screen->geometry() : QRect(0, 0, 800, 600);
@@ -355,21 +352,17 @@ void FrmKel::Load()
 
 void FrmKel::LoadInformationText()
 {
-    const QString path = ProgramDir + QStringLiteral("info.txt");
-    QFile f(path);
-    QByteArray bytes;
-    bool read = QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly);
-    if (read) {
-        bytes = f.readAll();
-        read = f.error() == QFileDevice::NoError;
-    }
-    if (read) {
-        instruct->setPlainText(DecodeEightBitText(bytes));
+    // Read when the view first opens, not at start-up: the window shows
+    // without waiting for it. A text that could not be read is tried again.
+    if (informationLoaded_) return;
+    const DataFileText read = ReadDataFile(ProgramDir + QStringLiteral("info.txt"), InformationText);
+    informationLoaded_ = !read.error;
+    if (!read.error) {
+        instruct->setPlainText(read.text);
     } else {
-        instruct->setPlainText(QStringLiteral("The information text could not be read from %1.\n\n"
-                                              "Reinstall Kelvane to get it back; the rest of the program "
+        instruct->setPlainText(QStringLiteral("%1\n\nReinstall Kelvane to get it back; the rest of the program "
                                               "works without it.")
-                                   .arg(QDir::toNativeSeparators(path)));
+                                   .arg(read.error.message));
     }
 }
 
@@ -486,6 +479,7 @@ void FrmKel::ShowView(int command)
     switch (command) {
     case 4:
         CurrentView = 0;
+        LoadInformationText();
         instruct->show();
         instruct_done->show();
         instruct_print->show();
@@ -595,9 +589,8 @@ void FrmKel::ShowAbout()
 void FrmKel::PrintInformation()
 {
     std::vector<std::string> lines;
-    QString error;
-    if (!ReadInfoLines(ProgramDir + QStringLiteral("info.prt"), &lines, &error)) {
-        ShowMessage(this, {QStringLiteral("Print"), error, MessageIcon::Warning, MessageButtons::Ok});
+    if (const DataFileError error = ReadInfoLines(ProgramDir + QStringLiteral("info.prt"), &lines)) {
+        ShowMessage(this, {QStringLiteral("Print"), error.message, MessageIcon::Warning, MessageButtons::Ok});
         return;
     }
     RunPrintJob(this, QStringLiteral("Kelvane information"), QStringLiteral("kelvane-information.pdf"),

@@ -127,6 +127,7 @@ private:
     HelpWindow* help_ = nullptr;
     FrmAbout* about_ = nullptr;
     bool exited_ = false;
+    bool informationLoaded_ = false;
     double logicalDpi_ = 96;
 };
 

@@ -1,25 +1,78 @@
 // The program's own help window: kel.hlp is an HTML document shown in a text
-// browser; no outside program is started.
+// browser; no outside program is started. The browser loads nothing but
+// ordinary files inside the help file's own folder, each read through the
+// data-file reader with its limits; what a page refers to beyond that is not
+// loaded, and the window says so under the page.
 #pragma once
 
+#include <QSize>
+#include <QStringView>
 #include <QWidget>
 
+#include <climits>
+
+class QLabel;
+class QLineEdit;
 class QTextBrowser;
+class QToolButton;
 
 namespace kel {
+
+class HelpBrowser;
+
+// Deeper than any real help page nests (kel.hlp: 7); Qt lays nested tables
+// out in time that grows steeply with their depth, and thousands of levels
+// overflow its stack.
+inline constexpr int MaxHelpNesting = 32;
+
+// How deep the elements of an HTML text nest, counted as the text browser's
+// parser builds them: end tags that may be left out (p, li, td, tr, ...) are
+// implied by what follows, elements without content (br, img, ...) and
+// elements closed by "/>" hold nothing, and an end tag closes everything
+// opened after its element. Counting stops once the depth passes `stopAbove`.
+int HtmlNestingDepth(QStringView html, int stopAbove = INT_MAX);
 
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* owner);
 
-    // Shows the contents of the help file; a file that cannot be read is
-    // reported in the window itself.
+    // Shows the contents of the help file, read again each time, at its top; a
+    // file that cannot be shown is explained in the window itself. A hidden
+    // window opens beside or centred on its owner at the size it last had.
     void ShowContents(const QString& path);
-    QTextBrowser* browser() const { return browser_; }
+    QTextBrowser* browser() const;
+
+    // What the current page refers to and was not loaded, one sentence each;
+    // empty when nothing was refused.
+    QString refusals() const;
+
+    // Shows the find bar with the focus in its field (Ctrl+F).
+    void OpenFind();
+    // Finds the field's text from the current place on, wrapping around at the
+    // end; false when the page does not hold it.
+    bool FindNext(bool backwards = false);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTextBrowser* browser_;
+    void PlaceBesideOwner();
+    QSize ReadableSize() const;
+    void Refused(const QString& what);
+    void CloseFindOrWindow();
+    void NewPage();
+
+    HelpBrowser* browser_;
+    QToolButton* back_;
+    QToolButton* forward_;
+    QWidget* findBar_;
+    QLineEdit* findField_;
+    QLabel* findStatus_;
+    QLabel* note_;
+    QStringList refusals_;
+    QSize userSize_;  // the size the window had when it was last closed
 };
 
 }  // namespace kel

@@ -517,22 +517,13 @@ void TestFaults::dataFiles_data()
                    {"no permission", "no read permission"}};
     for (const char* file : files)
         for (const auto& d : damages) {
-            // The help window says only whether the file exists; the other
-            // two say what is wrong with it.
-            QString told = QStringLiteral("could not be read");
-            if (QLatin1String(file) == QLatin1String("info.prt")) {
-                const QString damage = QLatin1String(d.damage);
-                told = damage == QLatin1String("missing") || damage == QLatin1String("dangling link")
-                           ? QStringLiteral("was not found")
-                       : damage == QLatin1String("folder") ? QStringLiteral("is a folder, not a file")
-                       : damage == QLatin1String("fifo")   ? QStringLiteral("is not an ordinary file")
-                                                           : QStringLiteral("could not be read");
-            } else if (QLatin1String(file) == QLatin1String("kel.hlp")) {
-                const QString damage = QLatin1String(d.damage);
-                told = damage == QLatin1String("missing") || damage == QLatin1String("dangling link")
-                           ? QStringLiteral("does not exist")
-                           : QStringLiteral("cannot be read");
-            }
+            // One reader, one wording for all three files.
+            const QString damage = QLatin1String(d.damage);
+            const QString told = damage == QLatin1String("missing") || damage == QLatin1String("dangling link")
+                                     ? QStringLiteral("was not found")
+                                 : damage == QLatin1String("folder") ? QStringLiteral("is a folder, not a file")
+                                 : damage == QLatin1String("fifo")   ? QStringLiteral("is not an ordinary file")
+                                                                     : QStringLiteral("could not be read");
             const QString row = QStringLiteral("%1: %2").arg(QLatin1String(file), QLatin1String(d.name));
             QTest::newRow(qPrintable(row)) << QString::fromLatin1(file) << QString::fromLatin1(d.damage) << told;
         }

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "print/notice.h"
@@ -192,6 +193,16 @@ void TestInfoPrint::readLines_data()
     QTest::newRow("Latin-1 converted") << QByteArray("Gr\xf6\xdf" "e \xa9\r\n")
                                        << QStringList{"Gr\u00f6\u00dfe \u00a9"};
     QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBFone\r\n") << QStringList{"one"};
+    // Blank lines are printed like any other: only a file without a line has
+    // nothing to print.
+    QTest::newRow("only line ends and blanks print as lines") << QByteArray("\r\n  \r\n\r\n")
+                                                              << QStringList{"", "  ", ""};
+    QTest::newRow("one line end is one empty line") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("a line of 9,000 characters is broken into lines of 4,000")
+        << QByteArray(9000, 'x') + "\r\nend\r\n"
+        << QStringList{QString(4000, 'x'), QString(4000, 'x'), QString(1000, 'x'), "end"};
+    QTest::newRow("10,000 lines, the most that is printed")
+        << QByteArray("x\n").repeated(10000) << QStringList(10000, QStringLiteral("x"));
 }
 
 void TestInfoPrint::readLines()
@@ -202,8 +213,8 @@ void TestInfoPrint::readLines()
     const QString path = dir.filePath(QStringLiteral("info.prt"));
     QVERIFY(WriteBytes(path, bytes));
     std::vector<std::string> read{"left over"};
-    QString error;
-    QVERIFY2(ReadInfoLines(path, &read, &error), qPrintable(error));
+    const DataFileError error = ReadInfoLines(path, &read);
+    QVERIFY2(!error, qPrintable(error.message));
     QStringList got;
     for (const std::string& l : read) got << QString::fromStdString(l);
     QCOMPARE(got, lines);
@@ -216,7 +227,9 @@ void TestInfoPrint::readFailures_data()
     QTest::newRow("missing") << "missing" << "was not found";
     QTest::newRow("folder") << "folder" << "is a folder, not a file";
     QTest::newRow("empty file") << "" << "is empty; there is nothing to print";
-    QTest::newRow("only line ends and blanks") << "\r\n  \r\n\r\n" << "is empty; there is nothing to print";
+    QTest::newRow("a FIFO") << "fifo" << "is not an ordinary file";
+    QTest::newRow("larger than 1 MB") << "too large" << "is larger than 1 MB";
+    QTest::newRow("more than 10,000 lines") << "too many lines" << "has more than 10,000 lines";
 }
 
 void TestInfoPrint::readFailures()
@@ -227,15 +240,21 @@ void TestInfoPrint::readFailures()
     const QString path = dir.filePath(QStringLiteral("info.prt"));
     if (setup == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
+    } else if (setup == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else if (setup == QLatin1String("too large")) {
+        QVERIFY(WriteBytes(path, QByteArray("A line of text.\r\n").repeated(70000)));  // 1.1 MB
+    } else if (setup == QLatin1String("too many lines")) {
+        QVERIFY(WriteBytes(path, QByteArray("\r\n").repeated(10001)));
     } else if (setup != QLatin1String("missing")) {
         QVERIFY(WriteBytes(path, setup.toLatin1()));
     }
     std::vector<std::string> lines{"left over"};
-    QString error;
-    QVERIFY(!ReadInfoLines(path, &lines, &error));
+    const DataFileError error = ReadInfoLines(path, &lines);
+    QVERIFY(error);
     QVERIFY(lines.empty());
-    QVERIFY2(error.contains(told), qPrintable(error));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QVERIFY2(error.message.contains(told), qPrintable(error.message));
+    QVERIFY2(error.message.contains(QDir::toNativeSeparators(path)), qPrintable(error.message));
 }
 
 void TestInfoPrint::readUnreadable()
@@ -246,9 +265,9 @@ void TestInfoPrint::readUnreadable()
     QVERIFY(WriteBytes(path, "one\r\n"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     std::vector<std::string> lines;
-    QString error;
-    QVERIFY(!ReadInfoLines(path, &lines, &error));
-    QVERIFY2(error.contains(QStringLiteral("could not be read")), qPrintable(error));
+    const DataFileError error = ReadInfoLines(path, &lines);
+    QVERIFY(error);
+    QVERIFY2(error.message.contains(QStringLiteral("could not be read")), qPrintable(error.message));
 }
 
 void TestInfoPrint::installedTextFitsTheLine()
@@ -258,8 +277,8 @@ void TestInfoPrint::installedTextFitsTheLine()
     const QString dataDir = qEnvironmentVariable("KEL_DATA_DIR");
     if (dataDir.isEmpty()) QSKIP("KEL_DATA_DIR is not set");
     std::vector<std::string> lines;
-    QString error;
-    QVERIFY2(ReadInfoLines(dataDir + QStringLiteral("/info.prt"), &lines, &error), qPrintable(error));
+    const DataFileError error = ReadInfoLines(dataDir + QStringLiteral("/info.prt"), &lines);
+    QVERIFY2(!error, qPrintable(error.message));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const qsizetype width = QString::fromStdString(lines[i]).size();
         QVERIFY2(width <= 80 - (InfoLeftColumn - 1),

@@ -13,6 +13,7 @@
 #include "../print/privatecupsd.h"
 
 #include "print/recordingprinter.h"
+#include "startup/datafile.h"
 #include "window/plotview.h"
 #include "window/printflow.h"
 
@@ -366,6 +367,7 @@ private slots:
     void informationPrintsTheInstalledFile();
     void badInformationFileIsReportedNotPrinted_data();
     void badInformationFileIsReportedNotPrinted();
+    void blankLinesArePrinted();
     void failedJobIsReportedAndProgramGoesOn_data();
     void failedJobIsReportedAndProgramGoesOn();
     void noPrinterOffersPdf_data();
@@ -584,7 +586,7 @@ void TestPrintFlow::badInformationFileIsReportedNotPrinted_data()
     QTest::newRow("missing") << "missing";
     QTest::newRow("a folder in its place") << "folder";
     QTest::newRow("empty") << "empty";
-    QTest::newRow("only line ends") << "blank";
+    QTest::newRow("larger than 1 MB") << "too large";
 }
 
 void TestPrintFlow::badInformationFileIsReportedNotPrinted()
@@ -596,7 +598,7 @@ void TestPrintFlow::badInformationFileIsReportedNotPrinted()
     QVERIFY(QFile::remove(file));
     if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(file));
     if (kind == QLatin1String("empty")) f.writeFile("info.prt", "");
-    if (kind == QLatin1String("blank")) f.writeFile("info.prt", "\r\n\r\n   \r\n");
+    if (kind == QLatin1String("too large")) f.writeFile("info.prt", QByteArray(OneMegabyte + 1, 'x'));
     f.open(InformationCommand);
     const QString before = StateOf(w);
 
@@ -610,6 +612,27 @@ void TestPrintFlow::badInformationFileIsReportedNotPrinted()
     QCOMPARE(report.buttons, MessageButtons::Ok);
     QVERIFY(report.icon == MessageIcon::Warning || report.icon == MessageIcon::Critical);
     QCOMPARE(StateOf(w), before);
+}
+
+void TestPrintFlow::blankLinesArePrinted()
+{
+    // 47 lines with nothing on them but blanks: two pages, the second with
+    // one (blank) line under its heading.
+    PrintFixture f;
+    f.start();
+    f.writeFile("info.prt", QByteArray("\r\n\r\n   \r\n").repeated(15) + "\r\n\r\n");
+    f.open(InformationCommand);
+    f.answers = {MessageAnswer::Ok};
+    f.clickPrint(InformationCommand);
+
+    QVERIFY(!f.anyCritical());
+    QCOMPARE(f.probe.printersMade, 1);
+    const auto pages = f.probe.pages.pages();
+    QCOMPARE(int(pages.size()), 2);
+    QCOMPARE(Lines(pages[0]).size(), 8 + 46);
+    QCOMPARE(Lines(pages[1]).size(), 8 + 1);
+    QCOMPARE(Lines(pages[1])[5], Tab + QStringLiteral("Page 2"));
+    QVERIFY(Lines(pages[1])[8].trimmed().isEmpty());
 }
 
 void TestPrintFlow::failedJobIsReportedAndProgramGoesOn_data() { AddCommandRows(); }

@@ -1265,9 +1265,9 @@ void TestViews::unusableHelpFileIsExplained_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("why");
-    QTest::newRow("missing") << 0 << "does not exist";
+    QTest::newRow("missing") << 0 << "was not found";
     QTest::newRow("empty") << 1 << "is empty";
-    QTest::newRow("a folder in its place") << 2 << "cannot be read";
+    QTest::newRow("a folder in its place") << 2 << "is a folder, not a file";
     QTest::newRow("binary, not a document") << 3 << "not a help document";
 }
 
