@@ -18,25 +18,32 @@
 
 #include "print/qttextprinter.h"
 #include "print/recordingprinter.h"
+#include "startup/datafile.h"
 #include "window/clientarea.h"
 #include "window/helpwindow.h"
 #include "window/plotview.h"
 #include "window/printflow.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 #include <QScopeGuard>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <grp.h>
 #include <pwd.h>
@@ -309,6 +316,70 @@ struct PrinterStandIn {
     int made = 0;
 };
 
+qint64 ResidentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+// Ends the whole run with a failure when a case hangs or its memory runs
+// away: these faults used to block the program for good or grow it until it
+// was killed, and a test of them must fail instead of doing the same.
+class Watchdog {
+public:
+    explicit Watchdog(QString what, std::chrono::seconds limit = std::chrono::seconds(60),
+                      qint64 growth = 1024 * OneMegabyte)
+        : what_(std::move(what)), limit_(limit), growth_(growth), thread_([this] { Watch(); })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+
+private:
+    void Watch()
+    {
+        const qint64 start = ResidentBytes();
+        const auto deadline = std::chrono::steady_clock::now() + limit_;
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(20), [this] { return done_; })) {
+            const char* why = nullptr;
+            if (std::chrono::steady_clock::now() > deadline) why = "did not finish: the program hangs";
+            if (start > 0 && ResidentBytes() - start > growth_) why = "grew the memory without bound";
+            if (why) {
+                std::fprintf(stderr, "FAIL!  : %s %s\n", qPrintable(what_), why);
+                std::fflush(stderr);
+                ::_exit(3);
+            }
+        }
+    }
+
+    QString what_;
+    std::chrono::seconds limit_;
+    qint64 growth_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// Makes a file of `size` bytes without writing them (it takes no room on disk).
+void MakeSparse(const QString& path, qint64 size)
+{
+    QFile::remove(path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(size));
+}
+
 }  // namespace
 
 class TestFaults : public QObject {
@@ -323,6 +394,10 @@ private slots:
     void nowhereToWriteAtExit();
     void dataFiles_data();
     void dataFiles();
+    void hostileHelpPages_data();
+    void hostileHelpPages();
+    void oversizedDataFiles_data();
+    void oversizedDataFiles();
     void printOutputFails_data();
     void printOutputFails();
     void printSystemFails_data();
@@ -577,6 +652,188 @@ void TestFaults::dataFiles()
     }
     QCOMPARE(w.CurrentView, -1);
 
+    UseTheProgram(w);
+    if (QTest::currentTestFailed()) return;
+    w.ShowView(6);
+    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    CheckKeptAtNextStart(f, NewBirth);
+}
+
+void TestFaults::hostileHelpPages_data()
+{
+    QTest::addColumn<QString>("body");    // the help file's body; OUTSIDE is a file outside its folder
+    QTest::addColumn<bool>("follow");     // the page's link is followed, from the keyboard
+    QTest::addColumn<QString>("told");    // what the help window says
+    QTest::addColumn<bool>("refused");    // the whole help file is refused (else a note under the page)
+
+    const QString outside = QStringLiteral("outside the help's folder");
+    QTest::newRow("a picture of file:///dev/zero") << "<img src=\"file:///dev/zero\">" << false << outside << false;
+    QTest::newRow("a picture by a relative path to a link to /dev/zero")
+        << "<img src=\"zero.png\">" << false << outside << false;
+    QTest::newRow("a style sheet by a link to /dev/zero")
+        << "<link rel=\"stylesheet\" type=\"text/css\" href=\"zero.css\">" << false << outside << false;
+    QTest::newRow("a followed link to a link to /dev/zero")
+        << "<a href=\"zero.htm\">zero</a>" << true << outside << false;
+    QTest::newRow("a picture that is a FIFO") << "<img src=\"fifo.png\">" << false << "is not an ordinary file"
+                                              << false;
+    QTest::newRow("a picture of /dev/stdin") << "<img src=\"file:///dev/stdin\">" << false << outside << false;
+    const QString deep = QStringLiteral("nests its parts more than 32 levels deep");
+    QTest::newRow("tables nested 20 deep") << QStringLiteral("<table><tr><td>").repeated(20) << false << deep
+                                           << true;
+    QTest::newRow("tables nested 5,000 deep") << QStringLiteral("<table><tr><td>").repeated(5000) << false << deep
+                                              << true;
+    QTest::newRow("a followed link to a page nested 5,000 deep") << "<a href=\"deep.htm\">deep</a>" << true << deep
+                                                                 << false;
+    // A file outside the folder stands in for /etc/passwd.
+    QTest::newRow("a followed link to file:// outside the folder (as file:///etc/passwd)")
+        << "<a href=\"file://OUTSIDE\">secret</a>" << true << outside << false;
+    QTest::newRow("a followed link up and out of the folder (as ../../../../etc/passwd)")
+        << "<a href=\"../../../../../../../../../..OUTSIDE\">secret</a>" << true << outside << false;
+    QTest::newRow("a followed javascript: link") << "<a href=\"javascript:alert(1)\">script</a>" << true
+                                                 << "leads outside the help" << false;
+    QTest::newRow("a followed link to the web") << "<a href=\"https://example.org/\">web</a>" << true
+                                                << "leads outside the help" << false;
+}
+
+void TestFaults::hostileHelpPages()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, follow);
+    QFETCH(QString, told);
+    QFETCH(bool, refused);
+    KelFixture f(ShippedIni.constData());
+    QTemporaryDir elsewhere;
+    const QString secret = elsewhere.filePath(QStringLiteral("secret.txt"));
+    {
+        QFile s(secret);
+        QVERIFY(s.open(QIODevice::WriteOnly));
+        s.write("SECRET-LINE\n");
+    }
+    for (const char* name : {"zero.png", "zero.css", "zero.htm"})
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), f.path(name)));
+    QCOMPARE(::mkfifo(QFile::encodeName(f.path("fifo.png")).constData(), 0644), 0);
+    f.writeFile("deep.htm", QByteArray("<table><tr><td>").repeated(5000));
+    body.replace(QStringLiteral("OUTSIDE"), secret);
+    f.writeFile("kel.hlp", ("<html><body><h1>Hostile page</h1><p>" + body + "</p></body></html>").toUtf8());
+
+    FrmKel& w = f.start(Today);
+    {
+        Watchdog guard(QString::fromLatin1(QTest::currentDataTag()));
+        w.ShowHelpContents();
+        HelpWindow* help = w.help();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QTRY_VERIFY(help->browser()->document()->isEmpty() == false);
+        if (follow) {
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            help->browser()->setFocus();
+            QTest::keyClick(help->browser(), Qt::Key_Tab);
+            QTest::keyClick(help->browser(), Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+        const QString shown = help->browser()->toPlainText();
+        QVERIFY2(!shown.contains(QStringLiteral("SECRET-LINE")), qPrintable(shown));
+        if (refused) {
+            QVERIFY2(shown.contains(QStringLiteral("Help is not available")), qPrintable(shown));
+            QVERIFY2(shown.contains(f.path("kel.hlp")), qPrintable(shown));
+            QVERIFY2(shown.contains(told), qPrintable(shown));
+        } else {
+            // The page stays, with a note under it of what was not loaded.
+            QVERIFY2(shown.contains(QStringLiteral("Hostile page")), qPrintable(shown));
+            auto* note = help->findChild<QLabel*>(QStringLiteral("refusalNote"));
+            QVERIFY(note && note->isVisible());
+            QVERIFY2(note->text().contains(told), qPrintable(note->text()));
+        }
+        help->close();
+    }
+
+    UseTheProgram(w);
+    if (QTest::currentTestFailed()) return;
+    w.ShowView(6);
+    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    CheckKeptAtNextStart(f, NewBirth);
+}
+
+void TestFaults::oversizedDataFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    // "sparse <bytes>", "text <bytes>", "short lines <bytes>", "lines <count>", "one line <chars>"
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("told");     // empty: shown, with its lines broken
+
+    QTest::newRow("info.txt of 2 GB (sparse)") << "info.txt" << "sparse 2147483648" << "is larger than 1 MB";
+    QTest::newRow("info.txt of 100 MB") << "info.txt" << "text 104857600" << "is larger than 1 MB";
+    QTest::newRow("info.txt of one line of 1,000,000 characters") << "info.txt" << "one line 1000000" << "";
+    QTest::newRow("kel.hlp of 50 MB") << "kel.hlp" << "text 52428800" << "is larger than 4 MB";
+    QTest::newRow("kel.hlp of 600 MB (sparse)") << "kel.hlp" << "sparse 629145600" << "is larger than 4 MB";
+    // 2,097,152 lines of one letter: a job of 45,591 pages.
+    QTest::newRow("info.prt of 4 MB") << "info.prt" << "short lines 4194304" << "is larger than 1 MB";
+    QTest::newRow("info.prt of 20,000 lines") << "info.prt" << "lines 20000" << "has more than 10,000 lines";
+}
+
+void TestFaults::oversizedDataFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, content);
+    QFETCH(QString, told);
+    KelFixture f(ShippedIni.constData());
+    const QString path = f.dir.filePath(file);
+    const qint64 amount = content.section(QLatin1Char(' '), -1).toLongLong();
+    if (content.startsWith(QLatin1String("sparse"))) {
+        MakeSparse(path, amount);
+    } else if (content.startsWith(QLatin1String("text")) || content.startsWith(QLatin1String("short lines"))) {
+        const QByteArray line = content.startsWith(QLatin1String("text")) ? "<p>A line of text.</p>\r\n" : "x\n";
+        f.writeFile(qPrintable(file), line.repeated(amount / line.size() + 1).left(amount));
+    } else if (content.startsWith(QLatin1String("lines"))) {
+        f.writeFile(qPrintable(file), QByteArray("A line.\r\n").repeated(amount));
+    } else {
+        f.writeFile(qPrintable(file), QByteArray(amount, 'x') + "\r\n");
+    }
+    if (QTest::currentTestFailed()) return;
+    PrinterStandIn printer([] { return std::make_unique<RecordingPrinter>(); });
+    f.answers = {MessageAnswer::Ok};
+
+    FrmKel* started = nullptr;
+    {
+        Watchdog guard(QString::fromLatin1(QTest::currentDataTag()));
+        started = &f.start(Today);
+        QCoreApplication::processEvents();
+        QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+        FrmKel& w = *started;
+        if (file == QLatin1String("info.txt")) {
+            w.ShowView(4);
+            QVERIFY(w.instruct->isVisible());
+            QCoreApplication::processEvents();
+            const QString shown = w.instruct->toPlainText();
+            if (told.isEmpty()) {
+                // Every character is there, in lines the view lays out at once.
+                QCOMPARE(w.instruct->document()->blockCount(), 250 + 1);
+                QCOMPARE(w.instruct->document()->firstBlock().length() - 1, 4000);
+                QCOMPARE(shown.count(QLatin1Char('x')), amount);
+            } else {
+                QVERIFY2(shown.contains(Native(path)), qPrintable(shown.left(300)));
+                QVERIFY2(shown.contains(told), qPrintable(shown.left(300)));
+            }
+            w.instruct_done->click();
+        } else if (file == QLatin1String("info.prt")) {
+            w.ShowView(4);
+            w.instruct_print->click();
+            QCOMPARE(printer.made, 0);
+            QCOMPARE(f.messages.size(), std::size_t(1));
+            QVERIFY2(f.messages[0].text.contains(Native(path)), qPrintable(f.messages[0].text));
+            QVERIFY2(f.messages[0].text.contains(told), qPrintable(f.messages[0].text));
+            w.instruct_done->click();
+            f.messages.clear();
+        } else {
+            w.ShowHelpContents();
+            const QString shown = w.help()->browser()->toPlainText();
+            QVERIFY2(shown.contains(path), qPrintable(shown.left(300)));
+            QVERIFY2(shown.contains(told), qPrintable(shown.left(300)));
+            w.help()->close();
+        }
+    }
+    FrmKel& w = *started;
+    QCOMPARE(w.CurrentView, -1);
     UseTheProgram(w);
     if (QTest::currentTestFailed()) return;
     w.ShowView(6);

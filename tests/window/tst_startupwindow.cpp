@@ -32,6 +32,7 @@ private slots:
     void readOnlyProgramFolderKeepsDatesPerUser();
     void nowhereToWriteIsToldAtExit();
     void missingInformationTextIsExplained();
+    void informationTextIsReadWhenItsViewOpens();
 };
 
 void TestStartupWindow::captionNamesBirthAndToday()
@@ -238,6 +239,22 @@ void TestStartupWindow::missingInformationTextIsExplained()
     w.ShowView(4);
     QVERIFY(w.instruct->isVisible());
     QVERIFY(w.instruct->toPlainText().contains(QStringLiteral("info.txt")));
+}
+
+void TestStartupWindow::informationTextIsReadWhenItsViewOpens()
+{
+    // Start-up reads nothing but the settings: the text read is the one that
+    // stands there when the view first opens, and it is kept from then on.
+    KelFixture f;
+    QFile::remove(f.path("info.txt"));
+    FrmKel& w = f.start();
+    f.writeFile("info.txt", "Written after the start.\r\n");
+    w.ShowView(4);
+    QCOMPARE(w.instruct->toPlainText(), QStringLiteral("Written after the start.\n"));
+    w.instruct_done->click();
+    f.writeFile("info.txt", "Written later still.\r\n");
+    w.ShowView(4);
+    QCOMPARE(w.instruct->toPlainText(), QStringLiteral("Written after the start.\n"));
 }
 
 QTEST_MAIN(TestStartupWindow)
