@@ -357,14 +357,21 @@ private:
         return real.startsWith(inside) ? real : QString();
     }
 
+    // Why the file a url names is not loaded: it lies outside the folder, or
+    // is a link to something outside it, or is no file at all.
     QString Outside(const char* what, const QUrl& url, const char* verb, const char* done) const
     {
-        if (url.isLocalFile())
-            return QStringLiteral("The %1 %2 %3 outside the help's folder %4; it was not %5.")
-                .arg(QLatin1String(what), Shown(url), QLatin1String(verb), QDir::toNativeSeparators(folder_),
-                     QLatin1String(done));
-        return QStringLiteral("The %1 %2 %3 outside the help; it was not %4.")
-            .arg(QLatin1String(what), Shown(url), QLatin1String(verb), QLatin1String(done));
+        if (!url.isLocalFile())
+            return QStringLiteral("The %1 %2 %3 outside the help; it was not %4.")
+                .arg(QLatin1String(what), Shown(url), QLatin1String(verb), QLatin1String(done));
+        const QString local = QDir::cleanPath(url.toLocalFile());
+        const QString real = QFileInfo(local).canonicalFilePath();
+        const QString where = real.isEmpty() || real == local
+                                  ? QStringLiteral("outside")
+                                  : QStringLiteral("to %1, outside").arg(QDir::toNativeSeparators(real));
+        return QStringLiteral("The %1 %2 %3 %4 the help's folder %5; it was not %6.")
+            .arg(QLatin1String(what), Shown(url), QLatin1String(real.isEmpty() || real == local ? verb : "leads"),
+                 where, QDir::toNativeSeparators(folder_), QLatin1String(done));
     }
 
     void Refuse(const QString& sentence)
