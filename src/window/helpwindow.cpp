@@ -123,7 +123,7 @@ int HtmlNestingDepth(QStringView html, int stopAbove)
                 break;
             }
         }
-        const bool selfClosed = k > e && k < n + 1 && html[k - 1] == QLatin1Char('/');
+        const bool selfClosed = k > e && html[k - 1] == QLatin1Char('/');
         i = k < n ? k + 1 : n;
         if (tag.isEmpty()) continue;
         if (closing) {
