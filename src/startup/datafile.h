@@ -1,4 +1,6 @@
-// The files installed beside the program (info.txt, info.prt, kel.hlp) and the
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The program's data files (info.txt, info.prt, kel.hlp) and the
 // files a help page refers to are read by this one reader. It reads only
 // ordinary files, never more of them than a limit far above any real content,
 // and decodes their 8-bit text; whatever stops it is told in one sentence that

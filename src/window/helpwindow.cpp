@@ -239,7 +239,7 @@ private:
 
     Page LoadPage(const QString& path) const
     {
-        const bool home = path == home_ || path == homeCanonical_;
+        const bool home = path == home_ || QFileInfo(path).canonicalFilePath() == homeCanonical_;
         const DataFileKind& kind = home ? HelpFile : HelpPage;
         DataFileText read = ReadDataFile(path, kind);
         if (read.error) return {{}, read.error};
@@ -342,19 +342,20 @@ private:
         return base.resolved(url);
     }
 
-    // The file's real path when it lies in the help file's folder (or below),
-    // links resolved; empty for anything else.
+    // The file's path when it lies in the help file's folder (or below) once
+    // links are resolved; empty for anything else. The path is the one the
+    // url names: the data folder may be reached through /proc/self/fd when
+    // its name is not valid UTF-8, and only that path opens it.
     QString PathInFolder(const QUrl& url) const
     {
         if (url.scheme() != QLatin1String("file")) return {};
         if (!url.host().isEmpty() && url.host() != QLatin1String("localhost")) return {};
         const QString local = QDir::cleanPath(url.toLocalFile());
-        if (local.isEmpty() || !QDir::isAbsolutePath(local)) return {};
+        if (local.isEmpty() || !QDir::isAbsolutePath(local) || folder_.isEmpty()) return {};
         const QString canonical = QFileInfo(local).canonicalFilePath();
         const QString real = canonical.isEmpty() ? local : canonical;
-        if (folder_.isEmpty()) return {};
         const QString inside = folder_.endsWith(QLatin1Char('/')) ? folder_ : folder_ + QLatin1Char('/');
-        return real.startsWith(inside) ? real : QString();
+        return real.startsWith(inside) ? local : QString();
     }
 
     // Why the file a url names is not loaded: it lies outside the folder, or

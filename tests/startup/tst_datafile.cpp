@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The reader of the data files: what it refuses and why, its limits, and the
 // text it makes of the bytes.
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The help window: how it counts the nesting of a page, Back and Forward by
 // buttons and keys, Esc, finding text in the page, where it opens and at what
 // size, and pages it does not show.
