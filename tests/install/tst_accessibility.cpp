@@ -160,7 +160,10 @@ private slots:
         QElapsedTimer waited;
         waited.start();
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (w.about() && w.about()->isVisible() && QApplication::activeModalWidget() == w.about()) {
+            // The key goes in only once the box's own window has the keyboard:
+            // being the active modal widget comes a moment before that.
+            if (w.about() && w.about()->isVisible() && QApplication::activeModalWidget() == w.about()
+                && w.about()->windowHandle() && QGuiApplication::focusWindow() == w.about()->windowHandle()) {
                 if (!shown) {
                     shown = true;
                     Key(Qt::Key_Return);
