@@ -38,7 +38,6 @@ namespace {
 int StartUp(int argc, char* argv[])
 {
     // As main.cpp, plus the ending the floors share.
-    kel::RaiseGlyphCacheLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
     kel::FrmKel window;
@@ -81,7 +80,6 @@ enum class Walk { Search, Arrow };
 int Pace(int argc, char* argv[], Walk walk, double seconds)
 {
     kel::bench::UseHeadlessScreen({3840, 2160});
-    kel::RaiseGlyphCacheLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
 
