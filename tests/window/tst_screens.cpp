@@ -289,7 +289,7 @@ private slots:
         addScreenColumns();
         QTest::newRow("3840x2160 at ratio 1") << "3840x2160" << 1 << "";
         QTest::newRow("3840x2160 at QT_SCALE_FACTOR=2") << "3840x2160" << 1 << "2";
-        QTest::newRow("3840x2160 of pixel ratio 2") << "3840x2160" << 2 << "";
+        QTest::newRow("3840x2160 pixels, a screen of ratio 2") << "1920x1080" << 2 << "";
         QTest::newRow("2560x1440") << "2560x1440" << 1 << "";
         QTest::newRow("640x480") << "640x480" << 1 << "";
     }
