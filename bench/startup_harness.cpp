@@ -13,15 +13,16 @@
 #include "benchsupport.h"
 #include "firstpaint.h"
 
+#include "plot/canvas.h"
 #include "window/clientarea.h"
 #include "window/frmkel.h"
 #include "window/plotview.h"
-
-#include "window/qtcanvas.h"
+#include "window/screenplace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -30,18 +31,57 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
+// At the first paint the idle view must be on the surface (the cleared
+// client area at the client area's size); a start-up that drew nothing would
+// pass for a fast one. Runs before the report is printed, and ends the run
+// with status 3 when something is missing.
+class FirstPaintCheck : public QObject {
+public:
+    explicit FirstPaintCheck(kel::ClientArea* client) : QObject(client), client_(client) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, qApp, [c = client_] {
+                const QImage& img = c->surface();
+                const QSize device = c->size() * c->devicePixelRatioF();
+                const kel::Rgb bg = kel::PaletteColour(15);
+                const int cleared = kel::bench::InkCount(img, QRectF(0, 0, 639, 349), QColor(bg.r, bg.g, bg.b));
+                if (img.size() != device || cleared < img.width() * img.height() * 99 / 100) {
+                    std::printf("first-paint-lost surface %dx%d for %dx%d, %d cleared pixels\n", img.width(),
+                                img.height(), device.width(), device.height(), cleared);
+                    std::fflush(stdout);
+                    std::_Exit(3);
+                }
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    kel::ClientArea* client_;
+    bool seen_ = false;
+};
+
 int StartUp(int argc, char* argv[])
 {
     // As main.cpp, plus the ending the floors share.
+    const QString said = kel::DropUnusableScaleFactor();
+    if (!said.isEmpty()) std::fprintf(stderr, "kelvane: %s\n", qPrintable(said));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
     kel::FrmKel window;
     kel::bench::QuitAfterFirstPaint(window.client);
+    // Installed last, so it runs first.
+    window.client->installEventFilter(new FirstPaintCheck(window.client));
     window.show();
     return app.exec();
 }
@@ -124,6 +164,11 @@ int Pace(int argc, char* argv[], Walk walk, double seconds)
     PaintClock paintClock(clock, paints);
     window.client->installEventFilter(&paintClock);
     const kel::DayNumber firstDay = window.plot->state.CurrentDay;
+    // What the walk draws is painted over first, so that what is found after
+    // it is the walk's.
+    window.client->canvas().fillRect(37, 49, 467, 327, kel::PaletteColour(15));
+    window.client->canvas().fillRect(37, 305, 467, 327, kel::PaletteColour(7));
+    window.client->showDrawing();
 
     // The right arrow of a horizontal bar sits at its right end in every style.
     const QPointF arrow(bar->width() - 3, bar->height() / 2.0);
@@ -159,18 +204,20 @@ int Pace(int argc, char* argv[], Walk walk, double seconds)
     }
     if (qEnvironmentVariableIsSet("KEL_PACE_DETAIL"))
         for (size_t i = 0; i < gaps.size(); ++i) std::printf("gap %zu %.3f\n", i + 1, gaps[i]);
+    QString lost = kel::bench::MissingFromChart(window.client->surface(), kel::bench::Marker | kel::bench::MarkerDate);
     const size_t counted = steps.size() - from;
     const double span = counted > 1 ? (steps.back() - steps[from]) / 1e9 : 0;
     const QSize client = window.client->size();
     std::printf("%s client=%dx%d seconds=%.3f steps=%zu days=%d steps_per_s=%.3f "
                 "gap_ms_median=%.3f gap_ms_min=%.3f gap_ms_max=%.3f paint_lag_ms_median=%.3f "
-                "paint_lag_ms_max=%.3f stopped_early=%d\n",
+                "paint_lag_ms_max=%.3f stopped_early=%d drawn=%d%s%s\n",
                 walk == Walk::Search ? "search-pace" : "arrow-pace", client.width(), client.height(), ran / 1e9,
                 counted, lastDay - firstDay, span > 0 ? (counted - 1) / span : 0.0, Median(gaps),
                 gaps.empty() ? 0.0 : *std::min_element(gaps.begin(), gaps.end()),
                 gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end()), Median(lags),
                 lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()),
-                walk == Walk::Search && window.plot->SearchState == -1 ? 1 : 0);
+                walk == Walk::Search && window.plot->SearchState == -1 ? 1 : 0, lost.isEmpty() ? 1 : 0,
+                lost.isEmpty() ? "" : " lost=", qPrintable(lost.replace(QLatin1Char(' '), QLatin1Char('_'))));
     return 0;
 }
 

@@ -287,7 +287,7 @@ void QtCanvas::writeText(const std::string& text)
     if (image_) {
         const QPointF p = map(x_, y_);
         const QPointF baseline(p.x(), p.y() + fm.ascent());
-        if (font_.pixelSize() > LargeGlyphs::QtCachedPixelSize) {
+        if (largeGlyphImages_ && font_.pixelSize() > LargeGlyphs::QtCachedPixelSize) {
             largeGlyphs_.draw(painter(), font_, baseline, s, ToQColor(textColour_));
         } else {
             painter().setPen(ToQColor(textColour_));

@@ -89,6 +89,9 @@ public:
     void setFontFamily(const QString& family);
     // Height of a line of text in the current font, in logical units.
     double textHeight() const;
+    // Large text from the glyph images (the default) or, to measure what
+    // they save, filled as outlines by Qt at every call.
+    void setLargeGlyphImages(bool on) { largeGlyphImages_ = on; }
     // Device pixels per logical unit.
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
@@ -120,6 +123,7 @@ private:
     double fontPoints_ = 10;
     QRect dirty_;
     QRect clip_;  // empty: none
+    bool largeGlyphImages_ = true;
     LargeGlyphs largeGlyphs_;
 };
 
