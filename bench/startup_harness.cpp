@@ -37,39 +37,28 @@
 
 namespace {
 
-// At the first paint the idle view must be on the surface (the cleared
-// client area at the client area's size); a start-up that drew nothing would
-// pass for a fast one. Runs before the report is printed, and ends the run
-// with status 3 when something is missing.
-class FirstPaintCheck : public QObject {
-public:
-    explicit FirstPaintCheck(kel::ClientArea* client) : QObject(client), client_(client) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, qApp, [c = client_] {
-                const QImage& img = c->surface();
-                const QSize device = c->size() * c->devicePixelRatioF();
-                const kel::Rgb bg = kel::PaletteColour(15);
-                const int cleared = kel::bench::InkCount(img, QRectF(0, 0, 639, 349), QColor(bg.r, bg.g, bg.b));
-                if (img.size() != device || cleared < img.width() * img.height() * 99 / 100) {
-                    std::printf("first-paint-lost surface %dx%d for %dx%d, %d cleared pixels\n", img.width(),
-                                img.height(), device.width(), device.height(), cleared);
-                    std::fflush(stdout);
-                    std::_Exit(3);
-                }
-            });
-        }
-        return QObject::eventFilter(watched, event);
+// At the first paint the idle view must have been on the surface (the
+// cleared client area at the client area's size); a start-up that drew
+// nothing would pass for a fast one. Looked at after the report, so that the
+// time measured is the program's; the run then ends with status 3.
+QString MissingFromIdleView(const kel::ClientArea* c)
+{
+    const QImage& img = c->surface();
+    const QSize device = (QSizeF(c->size()) * c->devicePixelRatioF()).toSize();
+    if (img.size() != device)
+        return QStringLiteral("surface %1x%2 for %3x%4").arg(img.width()).arg(img.height()).arg(device.width()).arg(device.height());
+    const kel::Rgb bg = kel::PaletteColour(15);
+    const QRgb cleared = qRgb(bg.r, bg.g, bg.b);
+    // Every third pixel of every third row: a surface that was not cleared
+    // shows there, and the run's whole time is not spent looking.
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); y += 3) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); x += 3)
+            if ((line[x] | 0xff000000) != cleared) return QStringLiteral("the cleared idle view");
     }
-
-private:
-    kel::ClientArea* client_;
-    bool seen_ = false;
-};
+    return {};
+}
 
 int StartUp(int argc, char* argv[])
 {
@@ -80,10 +69,14 @@ int StartUp(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
     kel::FrmKel window;
     kel::bench::QuitAfterFirstPaint(window.client);
-    // Installed last, so it runs first.
-    window.client->installEventFilter(new FirstPaintCheck(window.client));
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    const QString missing = MissingFromIdleView(window.client);
+    if (!missing.isEmpty()) {
+        std::printf("first-paint-lost %s\n", qPrintable(missing));
+        return 3;
+    }
+    return status;
 }
 
 // Times the client area's paints, so that the delay from a step to the

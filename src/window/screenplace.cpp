@@ -143,6 +143,11 @@ bool FramePlacement::eventFilter(QObject* watched, QEvent* event)
             }
             break;
         }
+        case QEvent::WindowStateChange:
+            // Maximised or made full-screen by the user: the window is theirs.
+            watching_ = false;
+            window_->removeEventFilter(this);
+            break;
         default: break;
         }
     }
