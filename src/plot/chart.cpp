@@ -200,7 +200,7 @@ void Chart::ClearLabelStrip()
     // there. The edge is drawn again as the frame has it.
     canvas_.fillRect(37, 329, 467, 349, canvas_.background());
     canvas_.setLineWidth(2);
-    canvas_.line(35, 329, 469, 329, PaletteColour(0));
+    canvas_.line(37, 329, 467, 329, PaletteColour(0));
     canvas_.setLineWidth(1);
 }
 

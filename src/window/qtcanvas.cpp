@@ -162,7 +162,7 @@ void QtCanvas::applyPen(Rgb colour)
     // drawn as several of them side by side.
     QPen pen(ToQColor(colour));
     pen.setWidth(1);
-    pen.setCapStyle(Qt::FlatCap);
+    pen.setCapStyle(Qt::SquareCap);
     if (style_ == LineStyle::Dotted) {
         // Dots as long as the line is wide, and twice that apart.
         const double w = penWidth();
@@ -225,18 +225,25 @@ void QtCanvas::lineTo(double x, double y, Rgb colour)
     const QPoint a = devicePixel(x_, y_);
     const QPoint b = devicePixel(x, y);
     applyPen(colour);
-    // From pixel centre to pixel centre: the line covers the pixels between
-    // the blocks of its end points and, with its flat ends, no pixel beyond
-    // them. A wider line adds lines beside it across its run, right of a
-    // steep one and below a flat one, within the blocks.
+    // Along its run the line covers the blocks of both end points, from the
+    // first pixel of the one to the last pixel of the other, and no pixel
+    // beyond them: drawn from pixel centre to pixel centre with square ends
+    // half a pixel long. A wider line adds lines beside it across its run,
+    // right of a steep one and below a flat one.
     const int w = penWidth();
+    const int far = pointSize() - 1;
     const bool steep = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
+    QPointF from(a), to(b);
+    if (steep)
+        (a.y() <= b.y() ? to : from).ry() += far;
+    else
+        (a.x() <= b.x() ? to : from).rx() += far;
     const QPointF centre(0.5, 0.5);
     for (int k = 0; k < w; ++k) {
         const QPointF across = steep ? QPointF(k, 0) : QPointF(0, k);
-        painter().drawLine(QPointF(a) + centre + across, QPointF(b) + centre + across);
+        painter().drawLine(from + centre + across, to + centre + across);
     }
-    touch(QRect(a, b).normalized().adjusted(-1, -1, w + 1, w + 1));
+    touch(QRect(a, b).normalized().adjusted(-1, -1, w + far + 1, w + far + 1));
     x_ = x;
     y_ = y;
 }
@@ -287,7 +294,9 @@ void QtCanvas::writeText(const std::string& text)
     if (image_) {
         const QPointF p = map(x_, y_);
         const QPointF baseline(p.x(), p.y() + fm.ascent());
-        if (largeGlyphImages_ && font_.pixelSize() > LargeGlyphs::QtCachedPixelSize) {
+        // Only on an image: an SVG or PDF keeps its text as text, at any size.
+        if (largeGlyphImages_ && font_.pixelSize() > LargeGlyphs::QtCachedPixelSize &&
+            image_->devType() == QInternal::Image) {
             largeGlyphs_.draw(painter(), font_, baseline, s, ToQColor(textColour_));
         } else {
             painter().setPen(ToQColor(textColour_));

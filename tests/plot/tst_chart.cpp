@@ -487,7 +487,7 @@ private slots:
         // that edge drawn again as the frame draws it.
         QCOMPARE(rig.canvas.ops().size(), std::size_t(2));
         CompareOp(rig.canvas.ops()[0], CanvasOp::FillRect, 37, 329, 467, 349, LightYellow);
-        CompareOp(rig.canvas.ops()[1], CanvasOp::Line, 35, 329, 469, 329, PaletteColour(0));
+        CompareOp(rig.canvas.ops()[1], CanvasOp::Line, 37, 329, 467, 329, PaletteColour(0));
         QCOMPARE(rig.canvas.ops()[1].lineWidth, 2);
         QCOMPARE(rig.canvas.lineWidth(), 1);
     }
