@@ -41,9 +41,13 @@ QString DropUnusableScaleFactor()
 
 QRect UsableRect(const QRect& reported)
 {
+    // From the corners, in 64 bits: a rectangle whose size overflowed has
+    // corners whose difference does not fit an int.
     const auto sane = [](int v) { return v > -LargestSide && v < LargestSide; };
-    if (reported.width() < 1 || reported.height() < 1 || reported.width() > LargestSide ||
-        reported.height() > LargestSide || !sane(reported.x()) || !sane(reported.y()))
+    const qint64 width = qint64(reported.right()) - reported.left() + 1;
+    const qint64 height = qint64(reported.bottom()) - reported.top() + 1;
+    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide || !sane(reported.left()) ||
+        !sane(reported.top()))
         return {};
     return reported;
 }

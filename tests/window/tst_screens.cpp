@@ -375,13 +375,17 @@ private slots:
                                                           << QRect(1920 + 64, 51, 1152, 922);
         QTest::newRow("smaller than the layout") << QRect(0, 0, 400, 300) << QRect(0, 0, 400, 300)
                                                  << QRect(0, 0, 560, 340);
-        QTest::newRow("overflowed size") << QRect(0, 0, INT_MIN, INT_MIN) << QRect(0, 0, INT_MIN, INT_MIN)
-                                         << QRect(51, 38, 922, 691);
+        // As the platform reports them for QT_SCALE_FACTOR 1e-9, 0 or -2, 1e9:
+        // a size that overflowed, none, a negative one, one far too large.
+        const QRect overflowed(QPoint(0, 0), QPoint(INT_MAX, INT_MAX));
+        QTest::newRow("overflowed size") << overflowed << overflowed << QRect(51, 38, 922, 691);
         QTest::newRow("empty screen") << QRect(0, 0, 0, 0) << QRect() << QRect(51, 38, 922, 691);
-        QTest::newRow("negative size") << QRect(0, 0, -400, -400) << QRect(0, 0, -400, -400)
-                                       << QRect(51, 38, 922, 691);
-        QTest::newRow("huge screen") << QRect(0, 0, 1000000000, 1000000000) << QRect(0, 0, 1000000000, 1000000000)
-                                     << QRect(51, 38, 922, 691);
+        const QRect negative(QPoint(0, 0), QPoint(-401, -401));
+        QTest::newRow("negative size") << negative << negative << QRect(51, 38, 922, 691);
+        const QRect huge(QPoint(0, 0), QPoint(999999999, 999999999));
+        QTest::newRow("huge screen") << huge << huge << QRect(51, 38, 922, 691);
+        const QRect far(QPoint(INT_MIN, INT_MIN), QPoint(INT_MIN + 1000, INT_MIN + 800));
+        QTest::newRow("placed where no screen can be") << far << far << QRect(51, 38, 922, 691);
         QTest::newRow("available area elsewhere") << QRect(0, 0, 1280, 1024) << QRect(5000, 5000, 100, 100)
                                                   << QRect(64, 51, 1152, 922);
     }
