@@ -429,9 +429,14 @@ private slots:
         QProcessEnvironment env;
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("DISPLAY"), name);
-        // The X libraries keep allocations of their own to the end.
-        env.insert(QStringLiteral("ASAN_OPTIONS"),
-                   qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0"));
+        // Under the sanitizer build: the X libraries keep allocations of their
+        // own to the end, and the X keyboard library reads names bounded by
+        // their length, not ended by a zero, through strndup, which strict
+        // string checks take for an overflow.
+        if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       qEnvironmentVariable("ASAN_OPTIONS") +
+                           QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
         runChildIn(env, "placedByOuterSize");
         wm.kill();
         wm.waitForFinished();
