@@ -36,8 +36,10 @@ private:
 
 // The plot view as the paint handler leaves it: frame, legend, panel and chart.
 struct ChartSurface {
-    explicit ChartSurface(QSize size) : image(size, QImage::Format_RGB32), chart(state, canvas, controls)
+    explicit ChartSurface(QSize size, bool glyphImages = true)
+        : image(size, QImage::Format_RGB32), chart(state, canvas, controls)
     {
+        canvas.setLargeGlyphImages(glyphImages);
         image.fill(QColor(255, 255, 224));
         canvas.setTarget(&image, 96, 1);
         canvas.setFontFamily(QStringLiteral("Arial"));
@@ -59,24 +61,49 @@ struct ChartSurface {
     Chart chart;
     DayNumber birth = 0;
     double baseFont = 9;
+
+    // Paints over what the timed loop must draw again, so that what is found
+    // afterwards is the loop's.
+    void coverChart()
+    {
+        canvas.fillRect(37, 49, 467, 327, PaletteColour(7));
+        canvas.fillRect(37, 330, 467, 349, PaletteColour(7));
+        canvas.flush();
+    }
+    void coverMarker()
+    {
+        canvas.fillRect(37, 49, 467, 327, PaletteColour(15));
+        canvas.fillRect(37, 305, 467, 327, PaletteColour(7));
+        canvas.flush();
+    }
+    // Marks the run as failed when the surface lacks what the loop draws.
+    void check(benchmark::State& st, const QString& missing)
+    {
+        if (!missing.isEmpty()) st.SkipWithError(("output lost: " + missing.toStdString()).c_str());
+    }
 };
 
 void FillPlotArea(benchmark::State& st, QSize size)
 {
     ChartSurface s(size);
+    s.canvas.fillRect(37, 49, 467, 327, PaletteColour(7));
     for (auto _ : st) {
         s.canvas.fillRect(37, 49, 467, 327, PaletteColour(15));
         s.canvas.flush();
     }
+    s.check(st, MissingFromPlotAreaFill(s.image));
 }
 
-void DrawChart(benchmark::State& st, QSize size)
+// glyphImages false: the large text filled by Qt as outlines, for comparison.
+void DrawChart(benchmark::State& st, QSize size, bool glyphImages)
 {
-    ChartSurface s(size);
+    ChartSurface s(size, glyphImages);
+    s.coverChart();
     for (auto _ : st) {
         s.chart.DrawChart();
         s.canvas.flush();
     }
+    s.check(st, MissingFromChart(s.image, WholeChart));
 }
 
 // One move of the current day inside the window, as the day bar's arrow makes
@@ -84,6 +111,7 @@ void DrawChart(benchmark::State& st, QSize size)
 void MarkerStep(benchmark::State& st, QSize size)
 {
     ChartSurface s(size);
+    s.coverMarker();
     int direction = +1;
     for (auto _ : st) {
         const int row = s.state.CurrentDay - s.state.WindowStart + 1;
@@ -93,6 +121,7 @@ void MarkerStep(benchmark::State& st, QSize size)
         s.chart.ShowDayInfo();
         s.canvas.flush();
     }
+    s.check(st, MissingFromChart(s.image, Marker | MarkerDate));
 }
 
 // One jump of the window by 50 days, as the day bar leaving the window or the
@@ -100,6 +129,7 @@ void MarkerStep(benchmark::State& st, QSize size)
 void WindowJump(benchmark::State& st, QSize size)
 {
     ChartSurface s(size);
+    s.coverChart();
     int direction = +1;
     for (auto _ : st) {
         s.chart.ClearLabelStrip();
@@ -109,6 +139,7 @@ void WindowJump(benchmark::State& st, QSize size)
         s.chart.DrawChart();
         s.canvas.flush();
     }
+    s.check(st, MissingFromChart(s.image, WholeChart));
 }
 
 void CycleTableFill(benchmark::State& st)
@@ -150,8 +181,12 @@ void RegisterChartBenchmarks()
         const std::string tail = std::string("/") + s.name;
         benchmark::RegisterBenchmark(("chart/floor:fill-plot-area" + tail).c_str(), FillPlotArea, size)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("chart/DrawChart" + tail).c_str(), DrawChart, size)
+        benchmark::RegisterBenchmark(("chart/DrawChart" + tail).c_str(), DrawChart, size, true)
             ->Unit(benchmark::kMicrosecond);
+        // Text above Qt's glyph cache (64 pixels) is there only at 3840x2160.
+        if (s.screen.width() >= 3840)
+            benchmark::RegisterBenchmark(("chart/DrawChart-qt-outlines" + tail).c_str(), DrawChart, size, false)
+                ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("chart/marker-step" + tail).c_str(), MarkerStep, size)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("chart/window-jump" + tail).c_str(), WindowJump, size)

@@ -14,6 +14,8 @@
 #include "benchmarks.h"
 #include "benchsupport.h"
 
+#include "plot/canvas.h"
+#include "plot/textgrid.h"
 #include "window/clientarea.h"
 #include "window/frmkel.h"
 #include "window/messages.h"
@@ -129,17 +131,77 @@ BenchWindow& WindowFor(View view)
     return *current;
 }
 
+// What a view's paint handler leaves on the surface, or what is missing.
+QString MissingFromView(View view, const QImage& img)
+{
+    const auto colour = [](int n) {
+        const Rgb c = PaletteColour(n);
+        return QColor(c.r, c.g, c.b);
+    };
+    switch (view) {
+    case View::Idle: {
+        // The idle view is the cleared surface.
+        const int bg = InkCount(img, QRectF(0, 0, 639, 349), colour(15));
+        return bg >= img.width() * img.height() * 99 / 100 ? QString() : QStringLiteral("the cleared idle view");
+    }
+    case View::Information:
+        // The panel: blue inside its light-red border.
+        return InkCount(img, QRectF(80, 40, 480, 250), colour(1)) > 1000 ? QString()
+                                                                         : QStringLiteral("the information panel");
+    case View::Date:
+        // "CHANGE DATES" in yellow on the panel.
+        return InkCount(img, QRectF(CellX(31), CellY(7.75), 19 * 8, 14), colour(14)) > 20
+                   ? QString()
+                   : QStringLiteral("the heading \"CHANGE DATES\"");
+    case View::Plot: return MissingFromChart(img, WholeChart | Legend);
+    }
+    return {};
+}
+
+// Paints over the whole surface, so that what is found after the loop is what
+// the loop drew.
+void CoverSurface(ClientArea* client)
+{
+    Canvas& c = client->canvas();
+    const Rgb keep = c.background();
+    c.setBackground(PaletteColour(6));
+    c.clear();
+    c.setBackground(keep);
+    client->showDrawing();
+}
+
+void Check(benchmark::State& st, const QString& missing)
+{
+    if (!missing.isEmpty()) st.SkipWithError(("output lost: " + missing.toStdString()).c_str());
+}
+
 void PaintView(benchmark::State& st, View view, bool request)
 {
     BenchWindow& w = WindowFor(view);
     ClientArea* client = w.window->client;
     const QSize drawn = client->size();
+    if (request) CoverSurface(client);
+    const int before = w.counter.paints;
     for (auto _ : st) {
         if (request) client->requestPaint();
         client->repaint();
     }
     st.counters["client_w"] = drawn.width();
     st.counters["client_h"] = drawn.height();
+    if (w.counter.paints - before < static_cast<int>(st.iterations()))
+        Check(st, QStringLiteral("paints: %1 of %2").arg(w.counter.paints - before).arg(st.iterations()));
+    else if (request)
+        Check(st, MissingFromView(view, client->surface()));
+}
+
+// Paints over the marker strip and the plot area (with the marker), which an
+// arrow's step draws again.
+void CoverMarker(ClientArea* client)
+{
+    Canvas& c = client->canvas();
+    c.fillRect(37, 49, 467, 327, PaletteColour(15));
+    c.fillRect(37, 305, 467, 327, PaletteColour(7));
+    client->showDrawing();
 }
 
 // A click on the day bar's arrow, through the bar's handler to the picture in
@@ -148,6 +210,7 @@ void ArrowStep(benchmark::State& st)
 {
     BenchWindow& w = WindowFor(View::Plot);
     QScrollBar* bar = w.window->plot->day_scroll;
+    CoverMarker(w.window->client);
     int direction = +1;
     for (auto _ : st) {
         const int before = w.counter.paints;
@@ -155,6 +218,7 @@ void ArrowStep(benchmark::State& st)
         bar->triggerAction(direction > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
         w.waitForPaint(before);
     }
+    Check(st, MissingFromChart(w.window->client->surface(), Marker | MarkerDate));
 }
 
 // A click on the life bar's arrow: the window jumps by 50 days and the chart is
@@ -163,6 +227,7 @@ void LifeArrowStep(benchmark::State& st)
 {
     BenchWindow& w = WindowFor(View::Plot);
     QScrollBar* bar = w.window->plot->year_scroll;
+    CoverSurface(w.window->client);
     bool back = false;
     for (auto _ : st) {
         const int before = w.counter.paints;
@@ -170,6 +235,7 @@ void LifeArrowStep(benchmark::State& st)
         back = !back;
         w.waitForPaint(before);
     }
+    Check(st, MissingFromChart(w.window->client->surface(), WholeChart));
 }
 
 }  // namespace

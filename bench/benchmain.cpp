@@ -17,7 +17,6 @@ int main(int argc, char* argv[])
     if (!kel::bench::TakeScreenArgument(argc, argv, &screenName)) return 1;
     const QStringList wh = screenName.split(QLatin1Char('x'));
     kel::bench::UseHeadlessScreen({wh[0].toInt(), wh[1].toInt()});
-    kel::RaiseGlyphCacheLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
     QApplication::setOrganizationName(QStringLiteral("Kelvane"));

@@ -1,11 +1,14 @@
 #include "benchsupport.h"
 
 #include "model/cycles.h"
+#include "plot/canvas.h"
+#include "plot/textgrid.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -113,6 +116,70 @@ DayNumber QuietStretchStart(DayNumber birth, int minDays)
         last = t;
     }
     return birth + 1;
+}
+
+namespace {
+QColor Colour(int n)
+{
+    const Rgb c = PaletteColour(n);
+    return QColor(c.r, c.g, c.b);
+}
+
+QRect DeviceRect(const QImage& img, const QRectF& logical)
+{
+    const double sx = img.width() / 639.0, sy = img.height() / 349.0;
+    return QRectF(logical.x() * sx, logical.y() * sy, logical.width() * sx, logical.height() * sy)
+        .toAlignedRect()
+        .intersected(img.rect());
+}
+}  // namespace
+
+int InkCount(const QImage& surface, const QRectF& logical, const QColor& colour)
+{
+    const QRect r = DeviceRect(surface, logical);
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = surface.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 48 && std::abs(c.green() - colour.green()) < 48 &&
+                std::abs(c.blue() - colour.blue()) < 48)
+                ++n;
+        }
+    return n;
+}
+
+QString MissingFromChart(const QImage& surface, unsigned parts)
+{
+    QStringList missing;
+    const QRectF plot(37, 49, 430, 278);
+    for (int c = 1; c <= CycleCount && (parts & Curves); ++c)
+        if (InkCount(surface, plot, Colour(CycleColour[c])) < 200) missing << QStringLiteral("curve %1").arg(c);
+    if ((parts & Marker) && InkCount(surface, plot, Colour(13)) < 20) missing << QStringLiteral("the marker");
+    // "Start: " in yellow in its red box.
+    if ((parts & StartCaption) && InkCount(surface, QRectF(61, 333, 40, 13), Colour(14)) < 20)
+        missing << QStringLiteral("the Start caption");
+    // The marker's date: white text in a blue box on the white strip.
+    const QRect strip = DeviceRect(surface, QRectF(37, 308, 430, 13));
+    QRect box;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x)
+            if (surface.pixelColor(x, y) == Colour(1)) box |= QRect(x, y, 1, 1);
+    int white = 0;
+    for (int y = box.top(); box.isValid() && y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (surface.pixelColor(x, y).lightness() > 200) ++white;
+    if ((parts & MarkerDate) && white < 20) missing << QStringLiteral("the marker's date");
+    if ((parts & Legend) && InkCount(surface, QRectF(CellX(15), CellY(2), 40, 14), Colour(15)) < 20)
+        missing << QStringLiteral("the legend's \"Physical\"");
+    return missing.join(QStringLiteral(", "));
+}
+
+QString MissingFromPlotAreaFill(const QImage& surface)
+{
+    const QRectF inside(38, 50, 428, 276);
+    const QRect r = DeviceRect(surface, inside);
+    const int white = InkCount(surface, inside, Colour(15));
+    return white == r.width() * r.height() ? QString() : QStringLiteral("the white plot area");
 }
 
 }  // namespace kel::bench

@@ -5,10 +5,13 @@
 
 #include "calendar/calendar.h"
 
+#include <QColor>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <array>
 
+class QImage;
 class QTemporaryDir;
 
 namespace kel::bench {
@@ -51,5 +54,25 @@ QString ShippedDataDir();
 // runs the whole time without finding anything.
 constexpr CalendarDate BenchBirth{3, 15, 1960};
 DayNumber QuietStretchStart(DayNumber birth, int minDays);
+
+// What a benchmark timed must have been drawn: a run that lost its output
+// would pass for a fast one. These look at the surface after the timed loop
+// and return what is missing (empty when all is there).
+//
+// Pixels of a logical rectangle of a surface (0..639 by 0..349) that have
+// this colour, give or take antialiasing.
+int InkCount(const QImage& surface, const QRectF& logical, const QColor& colour);
+// Parts of the plot view's picture.
+enum ChartPart : unsigned {
+    Curves = 1,        // the three curves in their colours
+    Marker = 2,        // the dotted marker line
+    StartCaption = 4,  // "Start: " in yellow in its box
+    MarkerDate = 8,    // the marker's date, white in its blue box
+    Legend = 16,       // the legend's "Physical"
+    WholeChart = Curves | Marker | StartCaption | MarkerDate,
+};
+QString MissingFromChart(const QImage& surface, unsigned parts);
+// The plot area filled white.
+QString MissingFromPlotAreaFill(const QImage& surface);
 
 }  // namespace kel::bench

@@ -13,15 +13,16 @@
 #include "benchsupport.h"
 #include "firstpaint.h"
 
+#include "plot/canvas.h"
 #include "window/clientarea.h"
 #include "window/frmkel.h"
 #include "window/plotview.h"
-
-#include "window/qtcanvas.h"
+#include "window/screenplace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -30,21 +31,52 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
+// At the first paint the idle view must have been on the surface (the
+// cleared client area at the client area's size); a start-up that drew
+// nothing would pass for a fast one. Looked at after the report, so that the
+// time measured is the program's; the run then ends with status 3.
+QString MissingFromIdleView(const kel::ClientArea* c)
+{
+    const QImage& img = c->surface();
+    const QSize device = (QSizeF(c->size()) * c->devicePixelRatioF()).toSize();
+    if (img.size() != device)
+        return QStringLiteral("surface %1x%2 for %3x%4").arg(img.width()).arg(img.height()).arg(device.width()).arg(device.height());
+    const kel::Rgb bg = kel::PaletteColour(15);
+    const QRgb cleared = qRgb(bg.r, bg.g, bg.b);
+    // Every third pixel of every third row: a surface that was not cleared
+    // shows there, and the run's whole time is not spent looking.
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); y += 3) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); x += 3)
+            if ((line[x] | 0xff000000) != cleared) return QStringLiteral("the cleared idle view");
+    }
+    return {};
+}
+
 int StartUp(int argc, char* argv[])
 {
     // As main.cpp, plus the ending the floors share.
-    kel::RaiseGlyphCacheLimit();
+    const QString said = kel::DropUnusableScaleFactor();
+    if (!said.isEmpty()) std::fprintf(stderr, "kelvane: %s\n", qPrintable(said));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
     kel::FrmKel window;
     kel::bench::QuitAfterFirstPaint(window.client);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    const QString missing = MissingFromIdleView(window.client);
+    if (!missing.isEmpty()) {
+        std::printf("first-paint-lost %s\n", qPrintable(missing));
+        return 3;
+    }
+    return status;
 }
 
 // Times the client area's paints, so that the delay from a step to the
@@ -81,7 +113,6 @@ enum class Walk { Search, Arrow };
 int Pace(int argc, char* argv[], Walk walk, double seconds)
 {
     kel::bench::UseHeadlessScreen({3840, 2160});
-    kel::RaiseGlyphCacheLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
 
@@ -126,6 +157,11 @@ int Pace(int argc, char* argv[], Walk walk, double seconds)
     PaintClock paintClock(clock, paints);
     window.client->installEventFilter(&paintClock);
     const kel::DayNumber firstDay = window.plot->state.CurrentDay;
+    // What the walk draws is painted over first, so that what is found after
+    // it is the walk's.
+    window.client->canvas().fillRect(37, 49, 467, 327, kel::PaletteColour(15));
+    window.client->canvas().fillRect(37, 305, 467, 327, kel::PaletteColour(7));
+    window.client->showDrawing();
 
     // The right arrow of a horizontal bar sits at its right end in every style.
     const QPointF arrow(bar->width() - 3, bar->height() / 2.0);
@@ -161,18 +197,20 @@ int Pace(int argc, char* argv[], Walk walk, double seconds)
     }
     if (qEnvironmentVariableIsSet("KEL_PACE_DETAIL"))
         for (size_t i = 0; i < gaps.size(); ++i) std::printf("gap %zu %.3f\n", i + 1, gaps[i]);
+    QString lost = kel::bench::MissingFromChart(window.client->surface(), kel::bench::Marker | kel::bench::MarkerDate);
     const size_t counted = steps.size() - from;
     const double span = counted > 1 ? (steps.back() - steps[from]) / 1e9 : 0;
     const QSize client = window.client->size();
     std::printf("%s client=%dx%d seconds=%.3f steps=%zu days=%d steps_per_s=%.3f "
                 "gap_ms_median=%.3f gap_ms_min=%.3f gap_ms_max=%.3f paint_lag_ms_median=%.3f "
-                "paint_lag_ms_max=%.3f stopped_early=%d\n",
+                "paint_lag_ms_max=%.3f stopped_early=%d drawn=%d%s%s\n",
                 walk == Walk::Search ? "search-pace" : "arrow-pace", client.width(), client.height(), ran / 1e9,
                 counted, lastDay - firstDay, span > 0 ? (counted - 1) / span : 0.0, Median(gaps),
                 gaps.empty() ? 0.0 : *std::min_element(gaps.begin(), gaps.end()),
                 gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end()), Median(lags),
                 lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()),
-                walk == Walk::Search && window.plot->SearchState == -1 ? 1 : 0);
+                walk == Walk::Search && window.plot->SearchState == -1 ? 1 : 0, lost.isEmpty() ? 1 : 0,
+                lost.isEmpty() ? "" : " lost=", qPrintable(lost.replace(QLatin1Char(' '), QLatin1Char('_'))));
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "startup/datafolder.h"
 #include "window/frmkel.h"
-#include "window/qtcanvas.h"
+#include "window/screenplace.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
@@ -123,7 +123,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    kel::RaiseGlyphCacheLimit();
+    // Read by Qt when the application object is made.
+    const QString scaleSaid = kel::DropUnusableScaleFactor();
+    if (!scaleSaid.isEmpty()) std::fprintf(stderr, "kelvane: %s\n", qPrintable(scaleSaid));
     previousHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);

@@ -38,6 +38,11 @@ public:
     virtual void setLineWidth(int width) = 0;
     virtual void setLineStyle(LineStyle style) = 0;
 
+    // Until clearClip, drawing reaches only the rectangle between two corners
+    // (both included, as for a filled rectangle) and leaves the rest as it is.
+    virtual void setClip(double x1, double y1, double x2, double y2) = 0;
+    virtual void clearClip() = 0;
+
     // Text is written at the current position (its top-left corner), in the
     // text colour and current font, transparently; the position moves to
     // just after the text.

@@ -181,15 +181,28 @@ void Chart::EraseMarker()
     canvas_.fillRect(37, 305, 467, 327, PaletteColour(White));
     // The white line cut through every curve; rows 0 and 52 of the table let
     // the two segments beside the marker be drawn again at both window edges.
+    // Only the cut is drawn again: elsewhere the segments lie where later
+    // curves crossed them, and must stay under those.
+    canvas_.setClip(state_.MarkerX, 51, state_.MarkerX, 325);
     for (int c = 1; c <= CycleCount; ++c) {
         const Rgb colour = PaletteColour(CycleColour[c]);
         const auto& v = state_.Table.Value;
         canvas_.line(ChartX(d - 1), ChartY(v[d][c]), ChartX(d), ChartY(v[d + 1][c]), colour);
         canvas_.lineTo(ChartX(d + 1), ChartY(v[d + 2][c]), colour);
     }
+    canvas_.clearClip();
 }
 
-void Chart::ClearLabelStrip() { canvas_.fillRect(37, 330, 467, 349, canvas_.background()); }
+void Chart::ClearLabelStrip()
+{
+    // From the frame's bottom edge down: the pointer lines start on that edge,
+    // and a pointer to a box of another width would leave its first pixels
+    // there. The edge is drawn again as the frame has it.
+    canvas_.fillRect(37, 329, 467, 349, canvas_.background());
+    canvas_.setLineWidth(2);
+    canvas_.line(37, 329, 467, 329, PaletteColour(0));
+    canvas_.setLineWidth(1);
+}
 
 void Chart::DayBarChanged(int newPosition)
 {

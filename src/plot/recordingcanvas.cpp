@@ -27,6 +27,10 @@ CanvasOp RecordingCanvas::make(CanvasOp::Kind kind) const
     op.style = style_;
     op.fontSize = fontSize_;
     op.bold = bold_;
+    op.clipped = clipped_;
+    if (clipped_) {
+        op.clipX1 = clip_[0]; op.clipY1 = clip_[1]; op.clipX2 = clip_[2]; op.clipY2 = clip_[3];
+    }
     return op;
 }
 

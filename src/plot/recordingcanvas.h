@@ -21,6 +21,8 @@ struct CanvasOp {
     std::string text;
     double fontSize = 0;
     bool bold = false;
+    bool clipped = false;  // drawn inside the clip rectangle below
+    double clipX1 = 0, clipY1 = 0, clipX2 = 0, clipY2 = 0;
 };
 
 class RecordingCanvas : public Canvas {
@@ -38,6 +40,12 @@ public:
     void setPoint(double x, double y, Rgb colour) override;
     void setLineWidth(int width) override { lineWidth_ = width; }
     void setLineStyle(LineStyle style) override { style_ = style; }
+    void setClip(double x1, double y1, double x2, double y2) override
+    {
+        clipped_ = true;
+        clip_[0] = x1; clip_[1] = y1; clip_[2] = x2; clip_[3] = y2;
+    }
+    void clearClip() override { clipped_ = false; }
     void setPosition(double x, double y) override { x_ = x; y_ = y; }
     void setTextColour(Rgb colour) override { textColour_ = colour; }
     void writeText(const std::string& text) override;
@@ -74,6 +82,8 @@ private:
     Rgb background_{255, 255, 255};
     double fontSize_ = 10;
     bool bold_ = false;
+    bool clipped_ = false;
+    double clip_[4] = {};
 };
 
 }  // namespace kel

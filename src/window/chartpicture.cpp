@@ -74,6 +74,8 @@ public:
     }
     void setLineWidth(int width) override { inner_.setLineWidth(width); }
     void setLineStyle(LineStyle style) override { inner_.setLineStyle(style); }
+    void setClip(double x1, double y1, double x2, double y2) override { inner_.setClip(x1, y1, x2, y2); }
+    void clearClip() override { inner_.clearClip(); }
     void setPosition(double x, double y) override
     {
         x_ = x;

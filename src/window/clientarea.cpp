@@ -1,12 +1,22 @@
 #include "window/clientarea.h"
 
+#include "window/screenplace.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace kel {
+
+namespace {
+// The device pixel ratio, or 1 where the platform reports none that makes sense.
+double UsableRatio(double r) { return std::isfinite(r) && r >= 0.05 && r <= 64 ? r : 1.0; }
+// The largest side an image can have.
+constexpr int LargestSurfaceSide = 32767;
+}  // namespace
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
 {
@@ -24,7 +34,7 @@ void ClientArea::showDrawing()
 {
     const QRect dirty = canvas_.flush();
     if (dirty.isEmpty()) return;
-    const double dpr = devicePixelRatioF();
+    const double dpr = UsableRatio(devicePixelRatioF());
     update(QRectF(dirty.x() / dpr, dirty.y() / dpr, dirty.width() / dpr, dirty.height() / dpr)
                .toAlignedRect()
                .adjusted(-1, -1, 1, 1));
@@ -32,37 +42,36 @@ void ClientArea::showDrawing()
 
 void ClientArea::makeSurface()
 {
-    const double dpr = devicePixelRatioF();
-    const QSize device(std::max(1, static_cast<int>(std::lround(width() * dpr))),
-                       std::max(1, static_cast<int>(std::lround(height() * dpr))));
+    const double dpr = UsableRatio(devicePixelRatioF());
+    const auto side = [dpr](int logical) {
+        const double d = std::max(1, logical) * dpr;
+        return static_cast<int>(std::clamp(std::lround(d), 1L, static_cast<long>(LargestSurfaceSide)));
+    };
+    const QSize device(side(width()), side(height()));
     if (surface_.size() == device) return;
     canvas_.flush();
+    // What the old surface showed is not kept, not even stretched: a new size
+    // is always drawn anew by the paint request that follows it.
     QImage next(device, QImage::Format_RGB32);
     const Rgb bg = canvas_.background();
     next.fill(QColor(bg.r, bg.g, bg.b));
-    // Until the paint handler draws the new size, show the old picture
-    // stretched rather than an empty area: a swallowed paint request would
-    // otherwise leave the view blank.
-    if (!surface_.isNull()) {
-        QPainter p(&next);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRect(QPoint(0, 0), device), surface_);
-    }
     surface_ = std::move(next);
+    sizeChanged_ = true;
     const QScreen* s = screen();
-    canvas_.setTarget(&surface_, s ? s->logicalDotsPerInchY() : 96.0, dpr);
+    canvas_.setTarget(&surface_, UsableDpi(s ? s->logicalDotsPerInchY() : 96.0), dpr);
 }
 
 void ClientArea::paintEvent(QPaintEvent* event)
 {
     makeSurface();
-    if (paintPending_) {
+    if (paintPending_ || sizeChanged_) {
         paintPending_ = false;
         if (paintHandler_) paintHandler_();
+        sizeChanged_ = false;
         canvas_.flush();
     }
     QPainter p(this);
-    const double dpr = devicePixelRatioF();
+    const double dpr = UsableRatio(devicePixelRatioF());
     const QRect r = event->rect();
     const QRectF source(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
     p.drawImage(QRectF(r), surface_, source);

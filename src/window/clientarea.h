@@ -40,6 +40,9 @@ public:
 
     const QImage& surface() const { return surface_; }
     bool paintPending() const { return paintPending_; }
+    // Whether the area has a new size that no paint request has drawn yet:
+    // such a request must draw, whatever else holds painting back.
+    bool sizeChangedSincePaint() const { return sizeChanged_; }
 
     std::function<void(QMouseEvent*)> onMouseMove;
 
@@ -56,6 +59,7 @@ private:
     QtCanvas canvas_;
     std::function<void()> paintHandler_;
     bool paintPending_ = true;
+    bool sizeChanged_ = true;
     struct Placed {
         QWidget* control;
         std::function<QRectF()> logical;

@@ -1,6 +1,7 @@
 #include "window/frmabout.h"
 
 #include "window/artwork.h"
+#include "window/screenplace.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -187,16 +188,20 @@ void FrmAbout::ShowLogo()
 
 void FrmAbout::CentreOnScreen()
 {
-    const QScreen* s = parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
-                                                                   : QGuiApplication::primaryScreen();
-    if (!s) return;
-    // With its platform window made, the box knows its frame where the
-    // platform can tell before showing.
-    if (!windowHandle()) create();
-    const QRect screen = s->geometry();
-    const QRect outer = frameGeometry();
-    // move() places the frame, so the outer size is what is centred.
-    move(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
+    // Centred by its outer size in the screen's available area; the frame's
+    // size may be known only once the box is shown, and then it is centred
+    // again.
+    if (!placement_)
+        placement_ = new FramePlacement(
+            this,
+            [this](const QMargins& m) {
+                const QScreen* s = parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
+                                                                               : QGuiApplication::primaryScreen();
+                return CentredFrame(UsableArea(s),
+                                    size() + QSize(m.left() + m.right(), m.top() + m.bottom()));
+            },
+            false);
+    placement_->place();
 }
 
 void FrmAbout::ShowModal()

@@ -14,6 +14,8 @@ class QTextEdit;
 
 namespace kel {
 
+class FramePlacement;
+
 class FrmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -51,6 +53,7 @@ private:
     void ShowLogo();
 
     bool centred_ = false;
+    FramePlacement* placement_ = nullptr;
     double logicalDpi_ = 96;
     int logoScale_ = 0;
 };

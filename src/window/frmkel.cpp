@@ -14,6 +14,7 @@
 #include "window/messages.h"
 #include "window/plotview.h"
 #include "window/printflow.h"
+#include "window/screenplace.h"
 #include "window/toolbartips.h"
 
 #include <QAction>
@@ -190,7 +191,9 @@ void FrmKel::CreateControls()
     lblTip->setAutoFillBackground(true);
     QPalette lp = lblTip->palette();
     lp.setColor(QPalette::Window, QColor(255, 255, 192));
-    lp.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    // Its own text colour too: a dark desktop theme's light text would not be
+    // read on the pale yellow.
+    lp.setColor(QPalette::WindowText, QColor(0, 0, 0));
     lblTip->setPalette(lp);
     QFont tipFont(QStringLiteral("MS Sans Serif"));
     tipFont.setStyleHint(QFont::SansSerif);
@@ -307,33 +310,12 @@ void FrmKel::Load()
     }
 
     // 9-10: 90 % of the screen, and the base font from the window's width.
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect s = screen ? screen->geometry() : QRect(0, 0, 800, 600);
-    logicalDpi_ = screen ? screen->logicalDotsPerInchX() : 96.0;
-    const int w = static_cast<int>(std::lround(0.9 * s.width()));
-    const int h = static_cast<int>(std::lround(0.9 * s.height()));
-    move(s.x() + static_cast<int>(std::lround(0.05 * s.width())), s.y() + static_cast<int>(std::lround(0.05 * s.height())));
-    resize(w, h);
-    const double widthTwips = w * 1440.0 / logicalDpi_;
-    BaseFontSize = 0.1 * widthTwips / 80;
-    QFont windowFont(QStringLiteral("Arial"));
-    windowFont.setStyleHint(QFont::SansSerif);
-    windowFont.setPointSizeF(BaseFontSize);
-    // The font follows the window's width, which on a 4:3 screen fills a text
-    // row; on a wide screen the rows are lower than the text, and headings and
-    // labels would overlap. There the font is made just small enough to fit.
-    const double rowPixels = (h - menuBar()->sizeHint().height()) * 14.0 / 349.0;
-    const double textPixels = QFontMetricsF(windowFont).height();
-    if (textPixels > rowPixels && textPixels > 0) {
-        BaseFontSize *= rowPixels / textPixels;
-        windowFont.setPointSizeF(BaseFontSize);
-    }
-    client->setFont(windowFont);
+    PlaceOnScreen();
+    FitFontToWindow();
 
     // 11-13: the logical coordinates span the client area; the controls
     // are placed in them.
     client->qtCanvas().setFontFamily(QStringLiteral("Arial"));
-    client->canvas().setFontSize(BaseFontSize);
     client->canvas().setBackground(PaletteColour(15));
     PlaceControls();
 
@@ -348,6 +330,77 @@ void FrmKel::Load()
             ShowMessage(this, {QStringLiteral("Kelvane"), text, MessageIcon::Warning, MessageButtons::Ok});
         });
     }
+}
+
+void FrmKel::PlaceOnScreen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    logicalDpi_ = UsableDpi(screen ? screen->logicalDotsPerInchX() : 96.0);
+    const QRect available = UsableArea(screen);
+    const QRect whole = screen ? UsableRect(screen->geometry()) : QRect();
+    const QSize menu(0, menuBar()->sizeHint().height());
+    setMinimumSize(SmallestClientSize() + menu);
+    // The window's outer size, frame included, is 90 % of the screen.
+    placement_ = new FramePlacement(
+        this,
+        [this, whole, available](const QMargins& m) {
+            return MainWindowFrame(whole, available,
+                                   minimumSize() + QSize(m.left() + m.right(), m.top() + m.bottom()));
+        },
+        true);
+    placement_->place();
+}
+
+double FrmKel::BaseFontFor(QSize window) const
+{
+    const double widthTwips = std::max(1, window.width()) * 1440.0 / logicalDpi_;
+    double points = 0.1 * widthTwips / 80;
+    // The font follows the window's width, which on a 4:3 screen fills a text
+    // row; on a wide screen the rows are lower than the text, and headings and
+    // labels would overlap. There the font is made just small enough to fit.
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    const double rowPixels = std::max(1, window.height() - menuBar()->sizeHint().height()) * 14.0 / 349.0;
+    const double textPixels = QFontMetricsF(font).height();
+    if (textPixels > rowPixels && textPixels > 0) points *= rowPixels / textPixels;
+    return points;
+}
+
+bool FrmKel::FitFontToWindow()
+{
+    const double points = BaseFontFor(size());
+    if (points == BaseFontSize && client->font().pointSizeF() == points) return false;
+    BaseFontSize = points;
+    QFont windowFont(QStringLiteral("Arial"));
+    windowFont.setStyleHint(QFont::SansSerif);
+    windowFont.setPointSizeF(BaseFontSize);
+    client->setFont(windowFont);
+    client->canvas().setFontSize(BaseFontSize);
+    return true;
+}
+
+QSize FrmKel::SmallestClientSize() const
+{
+    // The button captions are in a font of fixed points while the buttons
+    // follow the area: the area must be wide and high enough for the longest
+    // caption against its button's logical size (the views' labels and texts
+    // follow the area with the base font and fit at any size).
+    struct Caption {
+        const char* text;
+        double logicalWidth;
+    };
+    static constexpr Caption captions[] = {{"Triple Search", 128}, {"Stop Search", 128}, {"Print", 64},
+                                           {"OK", 48}};
+    const QFontMetricsF fm(ButtonFont());
+    // Room for the button's bevel and margins on both sides.
+    constexpr double Padding = 14;
+    double width = TwipsToPixels(ToolButtonLeftTwips[3] + ToolButtonSizeTwips + ToolButtonTopTwips);
+    for (const Caption& c : captions)
+        width = std::max(width, (fm.horizontalAdvance(QLatin1String(c.text)) + Padding) * 639.0 / c.logicalWidth);
+    // A button is 21 units high; the scroll bars, 14 units, need less.
+    const double height = (fm.height() + 8) * 349.0 / 21.0;
+    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
 void FrmKel::LoadInformationText()
@@ -419,6 +472,9 @@ bool FrmKel::eventFilter(QObject* watched, QEvent* event)
             }
         if (watched == Toolbar) tips->AwayMove();
     } else if (event->type() == QEvent::Resize && watched == client) {
+        // Before the area places its controls for the new size, so that
+        // they are placed with the fonts of that size.
+        if (FitFontToWindow()) PlaceControls();
         PlaceToolbar();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -447,13 +503,17 @@ void FrmKel::SetMenusVisible(bool visible)
 
 void FrmKel::PaintHandler()
 {
+    // A new size is always drawn whole: the picture of the old size cannot be
+    // shown, and later moves draw at the new scale.
+    const bool resized = client->sizeChangedSincePaint();
     if (plot->SearchState == -1) {
-        // The first paint request after a search only turns painting back on.
+        // The first repaint after a search only turns painting back on,
+        // unless it has a new size to draw.
         plot->SearchState = 0;
         PaintEnabled = true;
-        return;
+        if (!resized) return;
     }
-    if (!PaintEnabled) return;
+    if (!PaintEnabled && !resized) return;
     Canvas& c = client->canvas();
     c.clear();
     switch (CurrentView) {

@@ -23,6 +23,7 @@ namespace kel {
 
 class ClientArea;
 class DateEditorPanel;
+class FramePlacement;
 class FrmAbout;
 class HelpWindow;
 class PlotView;
@@ -94,6 +95,13 @@ public:
     SettingsFile& settingsFile() { return settings_; }
     // Set when Exit has written the settings file.
     bool exited() const { return exited_; }
+    // The base font for a window of this size: a tenth of its width in twips
+    // over 80, made smaller where its text would not fit a row of the client
+    // area (the window less the menu bar).
+    double BaseFontFor(QSize window) const;
+    // The smallest client area the layout holds in: every button caption in
+    // its button.
+    QSize SmallestClientSize() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,6 +117,9 @@ private:
     void CancelDates();
     void PlaceControls();
     void PlaceToolbar();
+    void PlaceOnScreen();
+    // Works the base font out again from the window's size; true when it changed.
+    bool FitFontToWindow();
     void SetCaption();
     void ComputeDayNumbers();
     void PaintHandler();
@@ -129,6 +140,7 @@ private:
     bool exited_ = false;
     bool informationLoaded_ = false;
     double logicalDpi_ = 96;
+    FramePlacement* placement_ = nullptr;
 };
 
 }  // namespace kel

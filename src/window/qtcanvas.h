@@ -5,18 +5,50 @@
 #include "plot/canvas.h"
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
+#include <QRawFont>
 #include <QRect>
 #include <memory>
 
 namespace kel {
 
-// Qt keeps glyphs in its cache only up to 64 pixels and draws larger text as
-// outlines, every time. The window's text grows with the screen (over 80
-// pixels on a 4K screen), so the limit is raised; this must happen before the
-// application object is made. A value already in the environment is kept.
-void RaiseGlyphCacheLimit();
+// Glyphs of large text, each filled once into a small image of its own in the
+// colour it is drawn in. Qt's raster engine caches glyphs only up to 64
+// pixels and fills the outlines of larger text anew at every call (and its
+// limit cannot be raised: Qt 6.4 then draws no text at all from that size
+// on). The window's text grows with the screen, 86 pixels on a 4K screen, so
+// the canvas draws text above that size from these images instead.
+class LargeGlyphs {
+public:
+    // Pixel sizes up to this one are left to Qt's own glyph cache.
+    static constexpr int QtCachedPixelSize = 64;
+
+    // Draws text whose baseline starts at a device point.
+    void draw(QPainter& painter, const QFont& font, QPointF baseline, const QString& text, QColor colour);
+    qsizetype bytes() const { return bytes_; }
+
+private:
+    struct Key {
+        QString font;  // family, style, pixel size and weight of the glyph's own font
+        quint32 glyph;
+        QRgb colour;
+        friend bool operator==(const Key&, const Key&) = default;
+        friend size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.font, k.glyph, k.colour); }
+    };
+    struct Image {
+        QImage image;   // premultiplied, transparent around the glyph
+        QPoint offset;  // of its top-left corner from the glyph's origin on the baseline
+    };
+    const Image& glyph(const QRawFont& font, const QString& fontKey, quint32 index, QColor colour);
+
+    // All the images together stay below this; past it they are made anew.
+    static constexpr qsizetype BudgetBytes = 24 * 1024 * 1024;
+    QHash<Key, Image> images_;
+    qsizetype bytes_ = 0;
+};
 
 class QtCanvas : public Canvas {
 public:
@@ -41,6 +73,8 @@ public:
     void setPoint(double x, double y, Rgb colour) override;
     void setLineWidth(int width) override { lineWidth_ = width; }
     void setLineStyle(LineStyle style) override { style_ = style; }
+    void setClip(double x1, double y1, double x2, double y2) override;
+    void clearClip() override;
     void setPosition(double x, double y) override { x_ = x; y_ = y; }
     void setTextColour(Rgb colour) override { textColour_ = colour; }
     void writeText(const std::string& text) override;
@@ -55,6 +89,9 @@ public:
     void setFontFamily(const QString& family);
     // Height of a line of text in the current font, in logical units.
     double textHeight() const;
+    // Large text from the glyph images (the default) or, to measure what
+    // they save, filled as outlines by Qt at every call.
+    void setLargeGlyphImages(bool on) { largeGlyphImages_ = on; }
     // Device pixels per logical unit.
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
@@ -62,10 +99,16 @@ public:
 private:
     QPainter& painter();
     QPointF map(double x, double y) const { return {x * sx_, y * sy_}; }
+    // The first device pixel of the block a logical point covers, and the
+    // block's size: a point at a pixel ratio of 2 is two pixels wide.
+    QPoint devicePixel(double x, double y) const;
+    int pointSize() const;
+    // The current line width in device pixels.
+    int penWidth() const;
     QRect deviceRect(double x1, double y1, double x2, double y2) const;
-    void applyPen(Rgb colour, bool forceSolid = false);
+    void applyPen(Rgb colour);
     void updateFont();
-    void touch(const QRect& r) { dirty_ |= r; }
+    void touch(const QRect& r) { dirty_ |= clip_.isEmpty() ? r : r & clip_; }
 
     QPaintDevice* image_ = nullptr;
     QSize size_;
@@ -79,6 +122,9 @@ private:
     QFont font_;
     double fontPoints_ = 10;
     QRect dirty_;
+    QRect clip_;  // empty: none
+    bool largeGlyphImages_ = true;
+    LargeGlyphs largeGlyphs_;
 };
 
 }  // namespace kel

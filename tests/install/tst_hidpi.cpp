@@ -4,6 +4,7 @@
 // in logical units is the same as at a ratio of 1.
 
 #include "../window/kelfixture.h"
+#include "../window/redrawcheck.h"
 
 #include "plot/viewlayouts.h"
 #include "window/clientarea.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <map>
@@ -152,6 +154,22 @@ private slots:
         QVERIFY(compared >= 1);
     }
 
+    void chartEqualsAFreshPaintAfterMoves_data() { kel::test::AddMoveRows(); }
+    void chartEqualsAFreshPaintAfterMoves()
+    {
+        // At this ratio a point is a block of 2 x 2 pixels and a line two
+        // pixels wide: what the moves erase and draw again must still be
+        // exactly what one full redraw draws.
+        QFETCH(QString, moves);
+        KelFixture fx;
+        kel::FrmKel& w = fx.start();
+        w.ShowView(3);
+        kel::test::Settle(w);
+        kel::test::RunMoves(w, moves);
+        const QString diff = kel::test::DifferenceFromFreshPaint(w);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
     void textWidthsAtBothRatios_data()
     {
         QTest::addColumn<QString>("text");
@@ -185,6 +203,14 @@ int main(int argc, char* argv[])
 {
     // Read once, when the application is made.
     qputenv("QT_SCALE_FACTOR", "2");
+    // A screen the window fits on at that factor: 1024x768 in its units.
+    QTemporaryFile screen(QDir::tempPath() + QStringLiteral("/kel-hidpi-screen-XXXXXX.json"));
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screen.open()) {
+        screen.write(R"({"screens": [{"name": "hidpi", "x": 0, "y": 0, "width": 2048, "height": 1536,
+"logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screen.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    }
     QApplication app(argc, argv);
     TstHiDpi test;
     return QTest::qExec(&test, argc, argv);

@@ -452,7 +452,10 @@ private slots:
         CompareOp(ops[0], CanvasOp::Line, markerX, 51, markerX, 325, White);
         QCOMPARE(ops[0].style, LineStyle::Solid);
         CompareOp(ops[1], CanvasOp::FillRect, 37, 305, 467, 327, White);
-        // The two segments beside the marker are the very segments of the curves.
+        QVERIFY2(!ops[0].clipped && !ops[1].clipped, "the erasing itself is not clipped");
+        // The two segments beside the marker are the very segments of the
+        // curves, drawn again only where the white line cut them: outside it
+        // they may lie under later curves.
         for (std::size_t c = 0; c < 3; ++c) {
             const auto& drawn = curves[c].lines;
             const std::size_t d = static_cast<std::size_t>(offset);
@@ -461,6 +464,11 @@ private slots:
                 const CanvasOp& want = drawn[d + 1 + s];
                 CompareOp(got, got.kind, want.x1, want.y1, want.x2, want.y2, want.colour);
                 QCOMPARE(got.style, LineStyle::Solid);
+                QVERIFY(got.clipped);
+                QCOMPARE(got.clipX1, double(markerX));
+                QCOMPARE(got.clipY1, 51.0);
+                QCOMPARE(got.clipX2, double(markerX));
+                QCOMPARE(got.clipY2, 325.0);
             }
         }
         if (offset == 0) {
@@ -475,8 +483,13 @@ private slots:
         rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
         rig.canvas.reset();
         rig.chart.ClearLabelStrip();
-        QCOMPARE(rig.canvas.ops().size(), std::size_t(1));
-        CompareOp(rig.canvas.ops()[0], CanvasOp::FillRect, 37, 330, 467, 349, LightYellow);
+        // From the frame's bottom edge, where the old pointers started, and
+        // that edge drawn again as the frame draws it.
+        QCOMPARE(rig.canvas.ops().size(), std::size_t(2));
+        CompareOp(rig.canvas.ops()[0], CanvasOp::FillRect, 37, 329, 467, 349, LightYellow);
+        CompareOp(rig.canvas.ops()[1], CanvasOp::Line, 37, 329, 467, 329, PaletteColour(0));
+        QCOMPARE(rig.canvas.ops()[1].lineWidth, 2);
+        QCOMPARE(rig.canvas.lineWidth(), 1);
     }
 
     // The handlers called with the position the bar already has: nothing
@@ -613,7 +626,7 @@ private slots:
         }
         if (redrawn) {
             auto isStrip = [](const CanvasOp& op) {
-                return op.kind == CanvasOp::FillRect && op.x1 == 37 && op.y1 == 330 && op.x2 == 467 &&
+                return op.kind == CanvasOp::FillRect && op.x1 == 37 && op.y1 == 329 && op.x2 == 467 &&
                        op.y2 == 349 && op.colour == LightYellow;
             };
             QVERIFY2(std::find_if(ops.begin(), ops.end(), isStrip) < std::find_if(ops.begin(), ops.end(), IsPlotAreaFill),

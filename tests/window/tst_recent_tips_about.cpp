@@ -167,6 +167,7 @@ private slots:
     void movingAwayHidesTheTip();
     void openingAViewHidesTheTip_data();
     void openingAViewHidesTheTip();
+    void tipIsReadInADarkTheme();
 
     // About box
     void aboutIsModalAndCentred();
@@ -583,6 +584,46 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
     CheckTipPending(w, button);
     w.tips->Tick();
     CheckTipShown(w, button);
+}
+
+void TestRecentTipsAbout::tipIsReadInADarkTheme()
+{
+    // A dark desktop theme: light text on dark windows. The tip keeps its
+    // pale yellow, so it must keep a dark text of its own too.
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(g, QPalette::Window, QColor(40, 40, 40));
+        dark.setColor(g, QPalette::WindowText, QColor(235, 235, 235));
+        dark.setColor(g, QPalette::Text, QColor(235, 235, 235));
+    }
+    QApplication::setPalette(dark);
+    struct Restore {
+        QPalette p;
+        ~Restore() { QApplication::setPalette(p); }
+    } restore{before};
+
+    KelFixture f;
+    FrmKel& w = StartForTips(f);
+    MoveOnButton(w, 1);
+    w.tips->Tick();
+    CheckTipShown(w, 1);
+    const QColor text = w.lblTip->palette().color(QPalette::WindowText);
+    const QColor back = w.lblTip->palette().color(QPalette::Window);
+    QCOMPARE(back, QColor(255, 255, 192));
+    QVERIFY2(text.lightness() < 80, qPrintable(text.name()));
+    // As drawn: the text's pixels are dark, none is the theme's light grey.
+    const QImage shown = w.lblTip->grab().toImage();
+    int darkPixels = 0, lightTextPixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.lightness() < 80) ++darkPixels;
+            if (std::abs(c.red() - 235) < 10 && std::abs(c.blue() - 235) < 10 && std::abs(c.green() - 235) < 10)
+                ++lightTextPixels;
+        }
+    QVERIFY2(darkPixels > 20, qPrintable(QString::number(darkPixels)));
+    QCOMPARE(lightTextPixels, 0);
 }
 
 // ---------------------------------------------------------------- About box

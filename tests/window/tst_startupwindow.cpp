@@ -67,13 +67,13 @@ void TestStartupWindow::windowCoversMiddleOfScreen()
     KelFixture f;
     FrmKel& w = f.start();
     const QRect s = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(w.frameGeometry().topLeft(), QPoint(qRound(0.05 * s.width()), qRound(0.05 * s.height())));
-    QCOMPARE(w.width(), qRound(0.9 * s.width()));
-    QCOMPARE(w.height(), qRound(0.9 * s.height()));
+    // 90 % of the screen with its frame, in the middle.
+    QCOMPARE(w.frameGeometry().size(), QSize(qRound(0.9 * s.width()), qRound(0.9 * s.height())));
+    QCOMPARE(w.frameGeometry().center(), s.center());
     // The base font follows the window's width in twips, made smaller only
     // where its text would not fit a row of the client area.
     const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
-    const double byWidth = 0.1 * (qRound(0.9 * s.width()) * 1440.0 / dpi) / 80;
+    const double byWidth = 0.1 * (w.width() * 1440.0 / dpi) / 80;
     QVERIFY(w.BaseFontSize <= byWidth);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(byWidth);

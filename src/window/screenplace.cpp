@@ -1,0 +1,161 @@
+#include "window/screenplace.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+namespace kel {
+
+namespace {
+// No window system draws windows larger than this, and sizes below it can be
+// scaled and added without overflowing an int.
+constexpr int LargestSide = 32767;
+const QRect DefaultScreen(0, 0, 1024, 768);
+
+// How long after showing a window the frame may still arrive. Later changes of
+// the frame (a maximised window losing it) are the user's business.
+constexpr int FrameWaitMs = 3000;
+}  // namespace
+
+QString DropUnusableScaleFactor()
+{
+    const QString value = qEnvironmentVariable("QT_SCALE_FACTOR");
+    if (value.isEmpty()) return {};
+    bool ok = false;
+    const double factor = value.toDouble(&ok);
+    // Qt itself ignores what is no number at all.
+    if (!ok) return {};
+    if (std::isfinite(factor) && factor >= SmallestScaleFactor && factor <= LargestScaleFactor) return {};
+    qunsetenv("QT_SCALE_FACTOR");
+    return QStringLiteral("QT_SCALE_FACTOR is \"%1\", at which no window can be drawn; Kelvane runs unscaled "
+                          "instead (a factor from %2 to %3 scales it, 1 is normal size).")
+        .arg(value)
+        .arg(SmallestScaleFactor)
+        .arg(LargestScaleFactor);
+}
+
+QRect UsableRect(const QRect& reported)
+{
+    // From the corners, in 64 bits: a rectangle whose size overflowed has
+    // corners whose difference does not fit an int.
+    const auto sane = [](int v) { return v > -LargestSide && v < LargestSide; };
+    const qint64 width = qint64(reported.right()) - reported.left() + 1;
+    const qint64 height = qint64(reported.bottom()) - reported.top() + 1;
+    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide || !sane(reported.left()) ||
+        !sane(reported.top()))
+        return {};
+    return reported;
+}
+
+QRect UsableArea(const QScreen* screen)
+{
+    if (!screen) return DefaultScreen;
+    QRect r = UsableRect(screen->availableGeometry());
+    if (r.isEmpty()) r = UsableRect(screen->geometry());
+    return r.isEmpty() ? DefaultScreen : r;
+}
+
+double UsableDpi(double reported) { return std::isfinite(reported) && reported >= 24 && reported <= 1200 ? reported : 96.0; }
+
+QRect CentredFrame(const QRect& available, const QSize& frame)
+{
+    QRect area = UsableRect(available);
+    if (area.isEmpty()) area = DefaultScreen;
+    const QSize size(std::clamp(frame.width(), 1, LargestSide), std::clamp(frame.height(), 1, LargestSide));
+    // A window larger than the area starts at its corner, so that its caption
+    // and its menus stay reachable.
+    const int x = area.x() + std::max(0, (area.width() - size.width()) / 2);
+    const int y = area.y() + std::max(0, (area.height() - size.height()) / 2);
+    return QRect(QPoint(x, y), size);
+}
+
+QRect MainWindowFrame(const QRect& screen, const QRect& available, const QSize& smallest)
+{
+    QRect whole = UsableRect(screen);
+    QRect area = UsableRect(available);
+    if (whole.isEmpty()) whole = area.isEmpty() ? DefaultScreen : area;
+    // Available area outside the screen it belongs to is no area at all.
+    if (area.isEmpty() || !whole.intersects(area)) area = whole;
+    const QSize wanted(static_cast<int>(std::lround(0.9 * whole.width())),
+                       static_cast<int>(std::lround(0.9 * whole.height())));
+    const QSize least(std::clamp(smallest.width(), 1, LargestSide), std::clamp(smallest.height(), 1, LargestSide));
+    return CentredFrame(area, wanted.boundedTo(area.size()).expandedTo(least));
+}
+
+FramePlacement::FramePlacement(QWidget* window, std::function<QRect(const QMargins&)> frameFor, bool resizeFrame)
+    : QObject(window), window_(window), frameFor_(std::move(frameFor)), resizeFrame_(resizeFrame)
+{
+}
+
+QMargins FramePlacement::currentMargins() const
+{
+    const QWindow* w = window_->windowHandle();
+    return w ? w->frameMargins() : QMargins();
+}
+
+void FramePlacement::apply(const QMargins& margins)
+{
+    applied_ = margins;
+    const QRect frame = frameFor_(margins);
+    if (resizeFrame_) {
+        const QSize inner(frame.width() - margins.left() - margins.right(),
+                          frame.height() - margins.top() - margins.bottom());
+        window_->resize(inner.expandedTo(window_->minimumSize()).expandedTo(QSize(1, 1)));
+    }
+    // A window's position is that of its frame.
+    window_->move(frame.topLeft());
+}
+
+void FramePlacement::place()
+{
+    // With its platform window made, the window knows its frame where the
+    // platform can tell before showing.
+    if (!window_->windowHandle()) window_->winId();
+    apply(currentMargins());
+    if (!watching_) {
+        watching_ = true;
+        window_->installEventFilter(this);
+    }
+}
+
+bool FramePlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && watching_) {
+        switch (event->type()) {
+        case QEvent::Show:
+            QTimer::singleShot(FrameWaitMs, this, [this] {
+                watching_ = false;
+                window_->removeEventFilter(this);
+            });
+            [[fallthrough]];
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate: {
+            const QMargins m = currentMargins();
+            if (m != applied_) {
+                apply(m);
+                // The frame has come; from now on the window is the user's.
+                if (!m.isNull()) {
+                    watching_ = false;
+                    window_->removeEventFilter(this);
+                }
+            }
+            break;
+        }
+        case QEvent::WindowStateChange:
+            // Maximised or made full-screen by the user: the window is theirs.
+            watching_ = false;
+            window_->removeEventFilter(this);
+            break;
+        default: break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kel

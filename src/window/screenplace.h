@@ -1,0 +1,69 @@
+// Where the program's windows go on the screen: sizes worked out from what the
+// platform reports, checked first, and windows placed by their outer
+// rectangle (frame included) inside the screen's available area.
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QScreen;
+class QWidget;
+
+namespace kel {
+
+// Qt takes QT_SCALE_FACTOR as it stands: 0, a negative number, nan or inf
+// make every size of every window nonsense (and the window is never shown).
+// Called before the application object is made: a factor outside the range
+// below is taken out of the environment, so the program runs unscaled, and
+// the returned sentence says so; it is empty when there was nothing to say.
+constexpr double SmallestScaleFactor = 0.1;
+constexpr double LargestScaleFactor = 16;
+QString DropUnusableScaleFactor();
+
+// The part of a screen windows may cover, as the platform reports it, or
+// nothing (an empty rectangle) where that makes no sense: an empty or
+// negative size, or one too large for any window.
+QRect UsableRect(const QRect& reported);
+// The screen's usable area: its available area (without panels), else its
+// whole area, else a default 1024x768 screen at the origin.
+QRect UsableArea(const QScreen* screen);
+// A logical DPI that makes sense (96 where the platform's does not).
+double UsableDpi(double reported);
+
+// The main window's outer rectangle: 90 % of the screen, never below the
+// smallest size its layout holds at, inside the available area and centred
+// in it (a window the available area cannot hold starts at its corner).
+QRect MainWindowFrame(const QRect& screen, const QRect& available, const QSize& smallest);
+// An outer rectangle of this size centred in the available area.
+QRect CentredFrame(const QRect& available, const QSize& frame);
+
+// Places a top-level window by its outer rectangle. The frame's size is known
+// only once the window system has framed the window, which can be after it
+// is shown; until then the window is placed with the margins known so far and
+// placed again as soon as they change. Each placement asks `frameFor` for the
+// outer rectangle and `resizeFrame` says whether the window's size is to be
+// made to fit it (otherwise only the position is set).
+class FramePlacement : public QObject {
+public:
+    FramePlacement(QWidget* window, std::function<QRect(const QMargins&)> frameFor, bool resizeFrame);
+    // Places the window now and keeps it placed until its frame is known.
+    void place();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QMargins currentMargins() const;
+    void apply(const QMargins& margins);
+
+    QWidget* window_;
+    std::function<QRect(const QMargins&)> frameFor_;
+    bool resizeFrame_;
+    bool watching_ = false;
+    QMargins applied_;
+};
+
+}  // namespace kel

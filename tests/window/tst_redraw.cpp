@@ -1,0 +1,88 @@
+// The plot view's picture after moves, searches and resizes, against a fresh
+// paint of the same state: nothing left behind, nothing missing, at the size
+// the window has.
+#include "kelfixture.h"
+#include "redrawcheck.h"
+
+#include "window/clientarea.h"
+#include "window/plotview.h"
+
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace kel;
+using kel::test::KelFixture;
+
+namespace {
+
+// Pixels of the light-magenta marker anywhere on the surface.
+int MarkerPixels(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == QColor(255, 0, 255)) ++n;
+    return n;
+}
+
+}  // namespace
+
+class TestRedraw : public QObject {
+    Q_OBJECT
+private slots:
+    void chartEqualsAFreshPaintAfterMoves_data() { kel::test::AddMoveRows(); }
+    void chartEqualsAFreshPaintAfterMoves()
+    {
+        QFETCH(QString, moves);
+        KelFixture f;
+        FrmKel& w = f.start();
+        w.ShowView(3);
+        kel::test::Settle(w);
+        kel::test::RunMoves(w, moves);
+        const QString diff = kel::test::DifferenceFromFreshPaint(w);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    void resizeDrawsTheNewSize_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("searching");
+        QTest::newRow("after three searches") << "search search search" << false;
+        QTest::newRow("after one search") << "search" << false;
+        QTest::newRow("after arrows") << "+1*5" << false;
+        QTest::newRow("while a search runs") << "" << true;
+    }
+    void resizeDrawsTheNewSize()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, searching);
+        KelFixture f;
+        FrmKel& w = f.start();
+        w.ShowView(3);
+        kel::test::Settle(w);
+        kel::test::RunMoves(w, before);
+        if (searching) {
+            w.plot->setSearchPause(60);
+            w.plot->TripleSearch();
+        }
+        const QSize old = w.size();
+        w.resize(old.width() * 3 / 4, old.height() * 4 / 5);
+        kel::test::Settle(w);
+        QVERIFY(w.client->surface().size() != QSize());
+        if (searching) {
+            QTest::qWait(200);
+            w.plot->StopSearch();
+            QTRY_VERIFY(!w.plot->searchPending());
+        }
+        // The marker walks on at the new size; one marker is all there is.
+        kel::test::RunMoves(w, QStringLiteral("+1*3 -1"));
+        kel::test::Settle(w);
+        const QImage shown = w.client->surface().copy();
+        const QString diff = kel::test::DifferenceFromFreshPaint(w);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        QCOMPARE(MarkerPixels(shown), MarkerPixels(w.client->surface()));
+    }
+};
+
+QTEST_MAIN(TestRedraw)
+#include "tst_redraw.moc"
