@@ -212,7 +212,7 @@ public:
         }
         bool sent = cupsStartDocument(http.get(), name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1) ==
                     HTTP_STATUS_CONTINUE;
-        constexpr qsizetype Chunk = 64 * 1024;
+        constexpr qsizetype Chunk = qsizetype{64} * 1024;
         for (qsizetype at = 0; sent && at < pdf.size(); at += Chunk) {
             const size_t length = static_cast<size_t>(std::min(Chunk, pdf.size() - at));
             sent = cupsWriteRequestData(http.get(), pdf.constData() + at, length) == HTTP_STATUS_CONTINUE;

@@ -12,7 +12,7 @@
 
 namespace kel {
 
-inline constexpr qint64 OneMegabyte = 1024 * 1024;
+inline constexpr qint64 OneMegabyte = qint64{1024} * 1024;
 
 // What a file is to the user, and how much of it is read.
 struct DataFileKind {

@@ -23,7 +23,7 @@ namespace {
 
 // kel.ini is a few dozen bytes; anything far larger is not a settings file, and
 // reading it whole would only waste memory.
-constexpr qint64 MaxSettingsSize = 64 * 1024;
+constexpr qint64 MaxSettingsSize = qint64{64} * 1024;
 
 constexpr int TemporaryRandomLength = 6;
 
@@ -287,7 +287,7 @@ QString SettingsFile::defaultUserFolder()
 
 void SettingsFile::setSaveFaultForTest(SaveFault fault) { Fault() = std::move(fault); }
 
-SettingsFile::SettingsFile(QString programDir, QString userConfigDir)
+SettingsFile::SettingsFile(const QString& programDir, const QString& userConfigDir)
     : programDir_(programDir.isEmpty() ? QString() : QDir::cleanPath(programDir)),
       userDir_(userConfigDir.isEmpty() ? QString() : QDir::cleanPath(userConfigDir))
 {

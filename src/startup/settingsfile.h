@@ -41,7 +41,7 @@ public:
     // userConfigDir is normally defaultUserFolder(); it need not exist yet. The
     // folder is made private (0700) when the program creates it, and the user's
     // kel.ini is always written 0600.
-    SettingsFile(QString programDir, QString userConfigDir);
+    SettingsFile(const QString& programDir, const QString& userConfigDir);
     ~SettingsFile();
 
     // Whether the program folder counts as writable. Left unset, it is found out

@@ -117,8 +117,8 @@ struct CellArt {
     std::vector<int> cell;  // palette number, or -1 for "not set"
 
     CellArt(int w, int h, int fill) : width(w), height(h), cell(static_cast<std::size_t>(w * h), fill) {}
-    int& at(int x, int y) { return cell[static_cast<std::size_t>(y * width + x)]; }
-    int at(int x, int y) const { return cell[static_cast<std::size_t>(y * width + x)]; }
+    int& at(int x, int y) { return cell[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+    int at(int x, int y) const { return cell[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 

@@ -508,7 +508,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     layout->addWidget(note_);
 
     // The keys, anywhere in the window.
-    auto addKeys = [this](QList<QKeySequence> keys, auto&& what) {
+    auto addKeys = [this](const QList<QKeySequence>& keys, auto&& what) {
         auto* action = new QAction(this);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
