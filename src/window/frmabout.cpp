@@ -70,7 +70,7 @@ const char* const ContactLines[] = {
     "Tel. (555) 555-0147",
     "Fax (555) 555-0148",
     "kelvane@example.org",
-    "www.example.com/kelvane",
+    "www.example.org/kelvane",
 };
 
 }  // namespace
