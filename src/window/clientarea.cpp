@@ -32,15 +32,26 @@ void ClientArea::requestPaint()
 
 void ClientArea::showDrawing()
 {
-    const QRect dirty = canvas_.flush();
-    if (dirty.isEmpty()) return;
+    const std::vector<QRect> dirty = canvas_.takeDirty();
+    if (dirty.empty()) return;
     const double dpr = UsableRatio(devicePixelRatioF());
-    update(QRectF(dirty.x() / dpr, dirty.y() / dpr, dirty.width() / dpr, dirty.height() / dpr)
-               .toAlignedRect()
-               .adjusted(-1, -1, 1, 1));
+    QRegion region;
+    for (const QRect& d : dirty)
+        region += QRectF(d.x() / dpr, d.y() / dpr, d.width() / dpr, d.height() / dpr).toAlignedRect();
+    update(region);
 }
 
-void ClientArea::makeSurface()
+const QImage& ClientArea::surface() const
+{
+    const_cast<ClientArea*>(this)->updateSpace();
+    if (renderedRevision_ != canvas_.revision() || rendered_.size() != canvas_.deviceSize()) {
+        rendered_ = canvas_.render();
+        renderedRevision_ = canvas_.revision();
+    }
+    return rendered_;
+}
+
+void ClientArea::updateSpace()
 {
     const double dpr = UsableRatio(devicePixelRatioF());
     const auto side = [dpr](int logical) {
@@ -48,39 +59,41 @@ void ClientArea::makeSurface()
         return static_cast<int>(std::clamp(std::lround(d), 1L, static_cast<long>(LargestSurfaceSide)));
     };
     const QSize device(side(width()), side(height()));
-    if (surface_.size() == device) return;
-    canvas_.flush();
-    // What the old surface showed is not kept, not even stretched: a new size
-    // is always drawn anew by the paint request that follows it.
-    QImage next(device, QImage::Format_RGB32);
-    const Rgb bg = canvas_.background();
-    next.fill(QColor(bg.r, bg.g, bg.b));
-    surface_ = std::move(next);
-    sizeChanged_ = true;
+    // What the list holds is not shown at a new size, not even stretched: a
+    // new size is always drawn anew by the paint request that follows it.
+    if (device != canvas_.deviceSize()) sizeChanged_ = true;
     const QScreen* s = screen();
-    canvas_.setTarget(&surface_, UsableDpi(s ? s->logicalDotsPerInchY() : 96.0), dpr);
+    canvas_.setSpace(device, UsableDpi(s ? s->logicalDotsPerInchY() : 96.0), dpr);
 }
 
 void ClientArea::paintEvent(QPaintEvent* event)
 {
-    makeSurface();
+    updateSpace();
+    bool drew = false;
     if (paintPending_ || sizeChanged_) {
         paintPending_ = false;
         if (paintHandler_) paintHandler_();
         sizeChanged_ = false;
-        canvas_.flush();
+        drew = !canvas_.takeDirty().empty();
     }
-    QPainter p(this);
     const double dpr = UsableRatio(devicePixelRatioF());
-    const QRect r = event->rect();
-    const QRectF source(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
-    p.drawImage(QRectF(r), surface_, source);
+    QRegion device;
+    for (const QRect& r : event->region())
+        device += QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect();
+    QPainter p(this);
+    // The commands are mapped to device pixels; the painter works in them.
+    p.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    canvas_.replay(p, device);
+    p.end();
+    // The paint handler draws the whole view; an expose of a part may have
+    // brought it, and the rest must show it too.
+    if (drew && event->region() != QRegion(rect())) update();
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    makeSurface();
+    updateSpace();
     placeAll();
     requestPaint();
 }

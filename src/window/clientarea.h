@@ -1,11 +1,14 @@
-// The main window's client area: it keeps a surface image of its own device
-// size that all drawing goes to, places its child controls from logical
-// rectangles, and turns Qt's exposes into the program's paint requests.
+// The main window's client area: all drawing goes to its canvas, a list of
+// drawing commands that the paint event replays onto the widget, clipped to
+// what is being painted (Qt's backing store is the one picture); it places
+// its child controls from logical rectangles and turns Qt's exposes into the
+// program's paint requests.
 #pragma once
 
 #include "window/qtcanvas.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QRectF>
 #include <QWidget>
 #include <functional>
@@ -25,7 +28,8 @@ public:
     void setPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
     // Asks for the paint handler to run at the next paint (a full repaint).
     void requestPaint();
-    // Shows what was drawn outside a paint request.
+    // Shows what was drawn outside a paint request: asks for the update of
+    // the rectangles the new commands touch.
     void showDrawing();
 
     // Places a control at a logical rectangle now and after every resize.
@@ -38,7 +42,9 @@ public:
     double logicalPerPixelX() const { return 639.0 / std::max(1, width()); }
     double logicalPerPixelY() const { return 349.0 / std::max(1, height()); }
 
-    const QImage& surface() const { return surface_; }
+    // The picture the canvas holds, at the area's device size (a render of
+    // the command list, for tests).
+    const QImage& surface() const;
     bool paintPending() const { return paintPending_; }
     // Whether the area has a new size that no paint request has drawn yet:
     // such a request must draw, whatever else holds painting back.
@@ -52,10 +58,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void makeSurface();
+    void updateSpace();
     void placeAll();
 
-    QImage surface_;
+    mutable QImage rendered_;
+    mutable quint64 renderedRevision_ = ~quint64(0);
     QtCanvas canvas_;
     std::function<void()> paintHandler_;
     bool paintPending_ = true;

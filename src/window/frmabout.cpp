@@ -1,4 +1,5 @@
 #include "window/frmabout.h"
+#include "window/qtcanvas.h"
 
 #include "window/artwork.h"
 #include "window/screenplace.h"
@@ -29,8 +30,7 @@ const QColor BoxGrey(192, 192, 192);
 
 QFont MakeFont(const char* family, double points, bool bold, bool italic, QFont::StyleHint hint)
 {
-    QFont f{QString::fromLatin1(family)};
-    f.setStyleHint(hint);
+    QFont f = LayoutFont(QString::fromLatin1(family), hint);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);

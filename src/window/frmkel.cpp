@@ -48,8 +48,7 @@ constexpr std::array<double, 4> ToolButtonLeftTwips = {120, 600, 1080, 2040};
 // The information view's two buttons have a font of their own.
 QFont InformationButtonFont()
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
+    QFont f = LayoutFont(QStringLiteral("Arial"));
     f.setPointSizeF(9);
     f.setBold(true);
     return f;
@@ -57,8 +56,7 @@ QFont InformationButtonFont()
 
 QFont ButtonFont()
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
+    QFont f = LayoutFont(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8.25);
     f.setBold(true);
     return f;
@@ -125,7 +123,7 @@ void FrmKel::CreateControls()
     QPalette tp = Toolbar->palette();
     tp.setColor(QPalette::Window, QColor(255, 255, 0));
     Toolbar->setPalette(tp);
-    QFont tf(QStringLiteral("Arial"));
+    QFont tf = LayoutFont(QStringLiteral("Arial"));
     tf.setPointSizeF(9);
     tf.setBold(true);
     Toolbar->setFont(tf);
@@ -145,8 +143,7 @@ void FrmKel::CreateControls()
                 // its device-independent size.
                 const QRectF r(QPointF(0, 0), pm.deviceIndependentSize());
                 QPainter p(&pm);
-                QFont f(QStringLiteral("Times New Roman"));
-                f.setStyleHint(QFont::Serif);
+                QFont f = LayoutFont(QStringLiteral("Times New Roman"), QFont::Serif);
                 f.setBold(true);
                 f.setPixelSize(static_cast<int>(r.height() * 0.8));
                 p.setFont(f);
@@ -195,8 +192,7 @@ void FrmKel::CreateControls()
     // read on the pale yellow.
     lp.setColor(QPalette::WindowText, QColor(0, 0, 0));
     lblTip->setPalette(lp);
-    QFont tipFont(QStringLiteral("MS Sans Serif"));
-    tipFont.setStyleHint(QFont::SansSerif);
+    QFont tipFont = LayoutFont(QStringLiteral("MS Sans Serif"));
     tipFont.setPointSizeF(9.75);
     lblTip->setFont(tipFont);
     lblTip->setMargin(1);
@@ -372,8 +368,7 @@ bool FrmKel::FitFontToWindow()
     const double points = BaseFontFor(size());
     if (points == BaseFontSize && client->font().pointSizeF() == points) return false;
     BaseFontSize = points;
-    QFont windowFont(QStringLiteral("Arial"));
-    windowFont.setStyleHint(QFont::SansSerif);
+    QFont windowFont = LayoutFont(QStringLiteral("Arial"));
     windowFont.setPointSizeF(BaseFontSize);
     client->setFont(windowFont);
     client->canvas().setFontSize(BaseFontSize);

@@ -1,17 +1,25 @@
 #include "window/qtcanvas.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
 #include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace kel {
 
 namespace {
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// More dirty rectangles than this between two showings are merged into one.
+constexpr std::size_t MaxDirty = 256;
 
 QString FontKey(const QRawFont& f)
 {
@@ -74,14 +82,53 @@ void LargeGlyphs::draw(QPainter& painter, const QFont& font, QPointF baseline, c
     }
 }
 
-QtCanvas::QtCanvas()
+
+QFont LayoutFont(const QString& family, QFont::StyleHint hint)
 {
-    font_.setFamily(QStringLiteral("Arial"));
-    font_.setStyleHint(QFont::SansSerif);
+    static QHash<QString, QString> installed;
+    auto it = installed.find(family);
+    if (it == installed.end()) {
+        QString name = family;
+        if (!QFontDatabase::hasFamily(family)) {
+            QFont asked(family);
+            asked.setStyleHint(hint);
+            name = QFontInfo(asked).family();
+        }
+        it = installed.insert(family, name);
+    }
+    QFont f;
+    // The layout's name stays the font's family; the installed one beside it
+    // is what Qt finds in its own list, without asking for a substitute.
+    f.setFamilies(*it == family ? QStringList{family} : QStringList{family, *it});
+    f.setStyleHint(hint);
+    return f;
+}
+
+QtCanvas::QtCanvas() : font_(LayoutFont(QStringLiteral("Arial")))
+{
     updateFont();
 }
 
-QtCanvas::~QtCanvas() { flush(); }
+QtCanvas::~QtCanvas() = default;
+
+void QtCanvas::setSpace(QSize device, double logicalDpi, double devicePixelRatio)
+{
+    device = device.expandedTo(QSize(1, 1));
+    const bool changed = device != device_ || devicePixelRatio != dpr_ || logicalDpi != logicalDpi_;
+    device_ = device;
+    logicalDpi_ = logicalDpi;
+    dpr_ = devicePixelRatio;
+    sx_ = device_.width() / 639.0;
+    sy_ = device_.height() / 349.0;
+    updateFont();
+    if (!changed) return;
+    // The boxes follow the new mapping; what the list holds stays.
+    for (Command& c : list_) c.box = boxOf(c);
+    for (Command& c : history_) c.box = boxOf(c);
+    dirty_.clear();
+    dirty_.push_back(QRect(QPoint(0, 0), device_));
+    ++revision_;
+}
 
 void QtCanvas::setTarget(QImage* image, double logicalDpi, double devicePixelRatio)
 {
@@ -92,42 +139,37 @@ void QtCanvas::setTarget(QImage* image, double logicalDpi, double devicePixelRat
 void QtCanvas::setTarget(QPaintDevice* device, QSize deviceSize, double logicalDpi, double devicePixelRatio)
 {
     flush();
-    image_ = device;
-    size_ = deviceSize;
-    logicalDpi_ = logicalDpi;
-    dpr_ = devicePixelRatio;
-    if (image_ && !size_.isEmpty()) {
-        // The logical space spans 0..639 by 0..349 edge to edge.
-        sx_ = size_.width() / 639.0;
-        sy_ = size_.height() / 349.0;
-    }
-    updateFont();
+    image_ = deviceSize.isEmpty() ? nullptr : device;
+    if (image_) setSpace(deviceSize, logicalDpi, devicePixelRatio);
+    // What is already on the target stays; only new commands are drawn on it.
+    unflushed_ = 0;
+    clearedSinceFlush_ = false;
+    dirty_.clear();
 }
 
 QRect QtCanvas::flush()
 {
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
+    if (image_ && (unflushed_ > 0 || clearedSinceFlush_)) {
+        QPainter p(image_);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        if (clearedSinceFlush_) p.fillRect(QRect(QPoint(0, 0), device_), ToQColor(base_));
+        for (std::size_t i = list_.size() - std::min(unflushed_, list_.size()); i < list_.size(); ++i)
+            paint(p, list_[i], nullptr);
     }
-    QRect r = dirty_;
-    dirty_ = QRect();
+    unflushed_ = 0;
+    clearedSinceFlush_ = false;
+    QRect r;
+    for (const QRect& d : dirty_) r |= d;
+    dirty_.clear();
     return r;
 }
 
-QPainter& QtCanvas::painter()
+std::vector<QRect> QtCanvas::takeDirty()
 {
-    if (!painter_) {
-        painter_ = std::make_unique<QPainter>();
-        if (image_ && !size_.isEmpty()) {
-            painter_->begin(image_);
-            painter_->setRenderHint(QPainter::Antialiasing, false);
-            painter_->setRenderHint(QPainter::TextAntialiasing, true);
-            painter_->setFont(font_);
-            if (!clip_.isEmpty()) painter_->setClipRect(clip_);
-        }
-    }
-    return *painter_;
+    std::vector<QRect> out;
+    out.swap(dirty_);
+    return out;
 }
 
 // Every primitive maps a logical point to the same block of device pixels:
@@ -142,7 +184,7 @@ QPoint QtCanvas::devicePixel(double x, double y) const
 
 int QtCanvas::pointSize() const { return std::max(1, static_cast<int>(std::lround(dpr_))); }
 
-int QtCanvas::penWidth() const { return static_cast<int>(std::max(1L, std::lround(lineWidth_ * dpr_))); }
+int QtCanvas::penWidth(int lineWidth) const { return static_cast<int>(std::max(1L, std::lround(lineWidth * dpr_))); }
 
 QRect QtCanvas::deviceRect(double x1, double y1, double x2, double y2) const
 {
@@ -155,61 +197,243 @@ QRect QtCanvas::deviceRect(double x1, double y1, double x2, double y2) const
     return QRect(a, QPoint(std::max(a.x(), b.x()) + s, std::max(a.y(), b.y()) + s));
 }
 
-void QtCanvas::applyPen(Rgb colour)
+QRect QtCanvas::clipOf(const Command& c) const
 {
-    // One pixel wide: Qt draws such lines pixel for pixel alike whether or not
-    // they are clipped, which wider pens do not promise. Wider lines are
-    // drawn as several of them side by side.
-    QPen pen(ToQColor(colour));
-    pen.setWidth(1);
-    pen.setCapStyle(Qt::SquareCap);
-    if (style_ == LineStyle::Dotted) {
-        // Dots as long as the line is wide, and twice that apart.
-        const double w = penWidth();
-        pen.setDashPattern({w, 2 * w});
+    return c.clipped ? deviceRect(c.cx1, c.cy1, c.cx2, c.cy2) : QRect();
+}
+
+QRect QtCanvas::boxOf(const Command& c) const
+{
+    QRect box;
+    switch (c.kind) {
+    case Kind::Fill: box = deviceRect(c.x1, c.y1, c.x2, c.y2); break;
+    case Kind::Outline: {
+        // A band wider than a block reaches past the far blocks.
+        const int past = std::max(0, penWidth(c.lineWidth) - pointSize());
+        box = deviceRect(c.x1, c.y1, c.x2, c.y2).adjusted(0, 0, past, past);
+        break;
     }
-    painter().setPen(pen);
-    painter().setBrush(Qt::NoBrush);
+    case Kind::Line: {
+        // The blocks of both ends, and the pixels beside a wide line.
+        const int w = penWidth(c.lineWidth);
+        const int far = pointSize() - 1;
+        const QPoint a = devicePixel(c.x1, c.y1), b = devicePixel(c.x2, c.y2);
+        box = QRect(a, b).normalized();
+        if (c.style == LineStyle::Solid) {
+            // Along its run a solid line keeps to the blocks of its ends,
+            // across it to its width. (A dot can reach a pixel past the end.)
+            const bool steep = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
+            box = box.adjusted(0, 0, steep ? w - 1 : far, steep ? far : w - 1);
+        } else {
+            box = box.adjusted(-1, -1, w + far + 1, w + far + 1);
+        }
+        break;
+    }
+    case Kind::Point: box = QRect(devicePixel(c.x1, c.y1), QSize(pointSize(), pointSize())); break;
+    case Kind::Text: {
+        // The advance box and the ink, which can reach beyond it (overhangs,
+        // the smoothing of the edges, glyphs standing on whole pixels).
+        const QFontMetricsF fm(c.font);
+        const QPointF origin(c.x1 * sx_, c.y1 * sy_ + fm.ascent());
+        const QRectF advance(c.x1 * sx_, c.y1 * sy_, fm.horizontalAdvance(c.text), fm.height());
+        const QRectF ink = fm.boundingRect(c.text).translated(origin);
+        const int m = 2 + c.font.pixelSize() / 8;
+        box = advance.united(ink).toAlignedRect().adjusted(-m, -m, m, m);
+        break;
+    }
+    }
+    if (c.clipped) box &= clipOf(c);
+    return box;
 }
 
-void QtCanvas::setClip(double x1, double y1, double x2, double y2)
+void QtCanvas::paint(QPainter& p, const Command& c, const QRegion* region) const
 {
-    clip_ = deviceRect(x1, y1, x2, y2);
-    if (painter_) painter_->setClipRect(clip_);
+    if (c.clipped) {
+        const QRect clip = clipOf(c);
+        if (region) p.setClipRegion(*region & clip);
+        else p.setClipRect(clip);
+    }
+    const QColor colour = ToQColor(c.colour);
+    switch (c.kind) {
+    case Kind::Fill:
+    case Kind::Point: p.fillRect(c.kind == Kind::Fill ? deviceRect(c.x1, c.y1, c.x2, c.y2) : c.box, colour); break;
+    case Kind::Text: {
+        const QFontMetricsF fm(c.font);
+        const QPointF baseline(c.x1 * sx_, c.y1 * sy_ + fm.ascent());
+        // Large text from glyph images only where the painter draws pixels:
+        // an SVG or PDF keeps its text as text, at any size.
+        if (largeGlyphImages_ && c.font.pixelSize() > LargeGlyphs::QtCachedPixelSize && p.paintEngine() &&
+            p.paintEngine()->type() == QPaintEngine::Raster) {
+            largeGlyphs_.draw(p, c.font, baseline, c.text, colour);
+        } else {
+            p.setFont(c.font);
+            p.setPen(colour);
+            p.drawText(baseline, c.text);
+        }
+        break;
+    }
+    case Kind::Outline: {
+        // Four bands of the line's width, each starting on the corner blocks'
+        // first pixels, so that the outline lies where its four lines would.
+        const QRect r = deviceRect(c.x1, c.y1, c.x2, c.y2);
+        const int w = penWidth(c.lineWidth);
+        const int s = pointSize();
+        const int right = r.right() - s + 1, bottom = r.bottom() - s + 1;
+        const QRect bands[4] = {QRect(r.left(), r.top(), right - r.left() + w, w),
+                                QRect(r.left(), bottom, right - r.left() + w, w),
+                                QRect(r.left(), r.top(), w, bottom - r.top() + w),
+                                QRect(right, r.top(), w, bottom - r.top() + w)};
+        for (const QRect& b : bands) p.fillRect(b, colour);
+        break;
+    }
+    case Kind::Line: {
+        // One pixel wide: Qt draws such lines pixel for pixel alike whether
+        // or not they are clipped (and a replay is clipped to what is being
+        // painted), which wider pens do not promise. A wider line is drawn
+        // as several of them side by side, right of a steep one and below a
+        // flat one. Along its run the line covers the blocks of both end
+        // points, from the first pixel of the one to the last pixel of the
+        // other, and no pixel beyond them: drawn from pixel centre to pixel
+        // centre with square ends half a pixel long.
+        const int w = penWidth(c.lineWidth);
+        QPen pen(colour);
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::SquareCap);
+        // Dots as long as the line is wide, and twice that apart.
+        if (c.style == LineStyle::Dotted) pen.setDashPattern({static_cast<qreal>(w), 2.0 * w});
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        const QPoint a = devicePixel(c.x1, c.y1);
+        const QPoint b = devicePixel(c.x2, c.y2);
+        const int far = pointSize() - 1;
+        const bool steep = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
+        QPointF from(a), to(b);
+        if (steep)
+            (a.y() <= b.y() ? to : from).ry() += far;
+        else
+            (a.x() <= b.x() ? to : from).rx() += far;
+        const QPointF centre(0.5, 0.5);
+        for (int k = 0; k < w; ++k) {
+            const QPointF across = steep ? QPointF(k, 0) : QPointF(0, k);
+            p.drawLine(from + centre + across, to + centre + across);
+        }
+        break;
+    }
+    }
+    if (c.clipped) {
+        if (region) p.setClipRegion(*region);
+        else p.setClipping(false);
+    }
 }
 
-void QtCanvas::clearClip()
+void QtCanvas::add(Command c)
 {
-    clip_ = QRect();
-    if (painter_) painter_->setClipping(false);
+    c.clipped = clipped_;
+    c.cx1 = cx1_;
+    c.cy1 = cy1_;
+    c.cx2 = cx2_;
+    c.cy2 = cy2_;
+    c.box = boxOf(c);
+    // Drawing wholly outside its clip paints nothing.
+    if (c.box.isEmpty()) return;
+    ++revision_;
+    if (keepHistory_) history_.push_back(c);
+
+    // Earlier commands whose every pixel this one paints over with an opaque
+    // colour are dropped: a fill or a point covers its box exactly; an
+    // unsmoothed line or outline covers an earlier one of the same geometry,
+    // width and style (a solid line need not cover all of a dotted one: a
+    // dot can start a pixel beyond its end). Text is smoothed and covers
+    // nothing.
+    auto covers = [&c](const Command& e) {
+        switch (c.kind) {
+        case Kind::Fill:
+        case Kind::Point: return c.box.contains(e.box);
+        case Kind::Line:
+        case Kind::Outline:
+            return e.kind == c.kind && e.lineWidth == c.lineWidth && c.box.contains(e.box) &&
+                   e.style == c.style && e.x1 == c.x1 && e.y1 == c.y1 &&
+                   e.x2 == c.x2 && e.y2 == c.y2;
+        case Kind::Text: return false;
+        }
+        return false;
+    };
+    if (c.kind != Kind::Text) {
+        const std::size_t firstUnflushed = list_.size() - std::min(unflushed_, list_.size());
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list_.size(); ++i) {
+            if (covers(list_[i])) {
+                if (i >= firstUnflushed) --unflushed_;
+                continue;
+            }
+            if (kept != i) list_[kept] = std::move(list_[i]);
+            ++kept;
+        }
+        list_.resize(kept);
+    }
+
+    const QRect onScreen = c.box & QRect(QPoint(0, 0), device_);
+    if (!onScreen.isEmpty()) {
+        if (dirty_.size() >= MaxDirty) {
+            QRect all;
+            for (const QRect& d : dirty_) all |= d;
+            dirty_.assign(1, all);
+        }
+        dirty_.push_back(onScreen);
+    }
+    list_.push_back(std::move(c));
+    ++unflushed_;
+}
+
+void QtCanvas::replayList(QPainter& p, const std::vector<Command>& list, const QRegion* region) const
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (region) {
+        p.setClipRegion(*region);
+        for (const QRect& r : *region) p.fillRect(r, ToQColor(base_));
+    } else {
+        p.fillRect(QRect(QPoint(0, 0), device_), ToQColor(base_));
+    }
+    for (const Command& c : list)
+        if (!region || region->intersects(c.box)) paint(p, c, region);
+}
+
+void QtCanvas::replay(QPainter& painter, const QRegion& deviceRegion) const
+{
+    replayList(painter, list_, &deviceRegion);
+}
+
+QImage QtCanvas::render() const
+{
+    QImage image(device_, QImage::Format_RGB32);
+    QPainter p(&image);
+    replayList(p, list_, nullptr);
+    return image;
+}
+
+void QtCanvas::setKeepHistory(bool keep)
+{
+    keepHistory_ = keep;
+    history_ = keep ? list_ : std::vector<Command>{};
+}
+
+QImage QtCanvas::renderHistory() const
+{
+    QImage image(device_, QImage::Format_RGB32);
+    QPainter p(&image);
+    replayList(p, history_, nullptr);
+    return image;
 }
 
 void QtCanvas::fillRect(double x1, double y1, double x2, double y2, Rgb colour)
 {
-    if (!image_) return;
-    const QRect r = deviceRect(x1, y1, x2, y2);
-    painter().fillRect(r, ToQColor(colour));
-    touch(r);
+    add({Kind::Fill, LineStyle::Solid, 1, x1, y1, x2, y2, colour, {}, {}, {}});
 }
 
 void QtCanvas::outlineRect(double x1, double y1, double x2, double y2, Rgb colour)
 {
-    if (!image_) return;
-    // Four bands of the line's width, each starting on the corner blocks'
-    // first pixels, so that the outline lies where its four lines would.
-    const QRect r = deviceRect(x1, y1, x2, y2);
-    const int w = penWidth();
-    const int s = pointSize();
-    const int right = r.right() - s + 1, bottom = r.bottom() - s + 1;
-    const QColor c = ToQColor(colour);
-    const QRect bands[4] = {QRect(r.left(), r.top(), right - r.left() + w, w),
-                            QRect(r.left(), bottom, right - r.left() + w, w),
-                            QRect(r.left(), r.top(), w, bottom - r.top() + w),
-                            QRect(right, r.top(), w, bottom - r.top() + w)};
-    for (const QRect& b : bands) {
-        painter().fillRect(b, c);
-        touch(b);
-    }
+    add({Kind::Outline, style_, lineWidth_, x1, y1, x2, y2, colour, {}, {}, {}});
 }
 
 void QtCanvas::line(double x1, double y1, double x2, double y2, Rgb colour)
@@ -221,29 +445,7 @@ void QtCanvas::line(double x1, double y1, double x2, double y2, Rgb colour)
 
 void QtCanvas::lineTo(double x, double y, Rgb colour)
 {
-    if (!image_) return;
-    const QPoint a = devicePixel(x_, y_);
-    const QPoint b = devicePixel(x, y);
-    applyPen(colour);
-    // Along its run the line covers the blocks of both end points, from the
-    // first pixel of the one to the last pixel of the other, and no pixel
-    // beyond them: drawn from pixel centre to pixel centre with square ends
-    // half a pixel long. A wider line adds lines beside it across its run,
-    // right of a steep one and below a flat one.
-    const int w = penWidth();
-    const int far = pointSize() - 1;
-    const bool steep = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
-    QPointF from(a), to(b);
-    if (steep)
-        (a.y() <= b.y() ? to : from).ry() += far;
-    else
-        (a.x() <= b.x() ? to : from).rx() += far;
-    const QPointF centre(0.5, 0.5);
-    for (int k = 0; k < w; ++k) {
-        const QPointF across = steep ? QPointF(k, 0) : QPointF(0, k);
-        painter().drawLine(from + centre + across, to + centre + across);
-    }
-    touch(QRect(a, b).normalized().adjusted(-1, -1, w + far + 1, w + far + 1));
+    add({Kind::Line, style_, lineWidth_, x_, y_, x, y, colour, {}, {}, {}});
     x_ = x;
     y_ = y;
 }
@@ -252,10 +454,7 @@ void QtCanvas::setPoint(double x, double y, Rgb colour)
 {
     x_ = x;
     y_ = y;
-    if (!image_) return;
-    const QRect block(devicePixel(x, y), QSize(pointSize(), pointSize()));
-    painter().fillRect(block, ToQColor(colour));
-    touch(block);
+    add({Kind::Point, LineStyle::Solid, 1, x, y, x, y, colour, {}, {}, {}});
 }
 
 void QtCanvas::updateFont()
@@ -264,8 +463,8 @@ void QtCanvas::updateFont()
     // Rounded to whole pixels before the pixel ratio, so that text takes the
     // same room at every ratio.
     const long pixels = std::max(1L, std::lround(fontPoints_ * logicalDpi_ / 72.0));
-    font_.setPixelSize(static_cast<int>(std::lround(static_cast<double>(pixels) * dpr_)));
-    if (painter_) painter_->setFont(font_);
+    const int device = static_cast<int>(std::lround(static_cast<double>(pixels) * dpr_));
+    if (font_.pixelSize() != device) font_.setPixelSize(device);
 }
 
 void QtCanvas::setFontSize(double points)
@@ -274,54 +473,49 @@ void QtCanvas::setFontSize(double points)
     updateFont();
 }
 
-void QtCanvas::setBold(bool bold)
-{
-    font_.setBold(bold);
-    updateFont();
-}
+void QtCanvas::setBold(bool bold) { font_.setBold(bold); }
 
 void QtCanvas::setFontFamily(const QString& family)
 {
-    font_.setFamily(family);
-    updateFont();
+    const QFont f = LayoutFont(family);
+    font_.setFamilies(f.families());
 }
 
 void QtCanvas::writeText(const std::string& text)
 {
     const QString s = QString::fromStdString(text);
-    const QFontMetricsF fm(font_);
-    const double w = fm.horizontalAdvance(s);
-    if (image_) {
-        const QPointF p = map(x_, y_);
-        const QPointF baseline(p.x(), p.y() + fm.ascent());
-        // Only on an image: an SVG or PDF keeps its text as text, at any size.
-        if (largeGlyphImages_ && font_.pixelSize() > LargeGlyphs::QtCachedPixelSize &&
-            image_->devType() == QInternal::Image) {
-            largeGlyphs_.draw(painter(), font_, baseline, s, ToQColor(textColour_));
-        } else {
-            painter().setPen(ToQColor(textColour_));
-            painter().drawText(baseline, s);
-        }
-        // Glyphs may reach a little past their advance on either side.
-        const int m = 2 + font_.pixelSize() / 8;
-        touch(QRectF(p.x() - m, p.y() - 1, w + 2 * m, fm.height() + 2).toAlignedRect());
-    }
+    const double w = QFontMetricsF(font_).horizontalAdvance(s);
+    add({Kind::Text, LineStyle::Solid, 1, x_, y_, x_, y_, textColour_, s, font_, {}});
     x_ += w / sx_;
 }
 
 double QtCanvas::textHeight() const { return QFontMetricsF(font_).height() / sy_; }
 
+void QtCanvas::setClip(double x1, double y1, double x2, double y2)
+{
+    clipped_ = true;
+    cx1_ = x1;
+    cy1_ = y1;
+    cx2_ = x2;
+    cy2_ = y2;
+}
+
+void QtCanvas::clearClip() { clipped_ = false; }
+
 double QtCanvas::textWidth(const std::string& text)
 {
-    const QFontMetricsF fm(font_);
-    return fm.horizontalAdvance(QString::fromStdString(text)) / sx_;
+    return QFontMetricsF(font_).horizontalAdvance(QString::fromStdString(text)) / sx_;
 }
 
 void QtCanvas::clear()
 {
-    if (!image_) return;
-    painter().fillRect(QRect(QPoint(0, 0), size_), ToQColor(background_));
-    touch(QRect(QPoint(0, 0), size_));
+    list_.clear();
+    history_.clear();
+    unflushed_ = 0;
+    clearedSinceFlush_ = true;
+    base_ = background_;
+    dirty_.assign(1, QRect(QPoint(0, 0), device_));
+    ++revision_;
 }
 
 }  // namespace kel

@@ -1,5 +1,7 @@
-// The Canvas on the main window's surface image. Logical units are mapped to
-// the image's device pixels here and nowhere else.
+// The Canvas of the main window's client area: a retained list of the drawing
+// commands since the last full clear, in logical units, replayed onto
+// whatever is painted (the widget in its paint event, or an image). Logical
+// units are mapped to device pixels here and nowhere else.
 #pragma once
 
 #include "plot/canvas.h"
@@ -11,7 +13,9 @@
 #include <QPoint>
 #include <QRawFont>
 #include <QRect>
-#include <memory>
+#include <QRegion>
+#include <QString>
+#include <vector>
 
 namespace kel {
 
@@ -50,21 +54,50 @@ private:
     qsizetype bytes_ = 0;
 };
 
+// A font of one of the layout's families, with the installed family that
+// stands for it named beside it: the substitute is looked up once per family
+// and run, not by every font made from it at every size.
+QFont LayoutFont(const QString& family, QFont::StyleHint hint = QFont::SansSerif);
+
 class QtCanvas : public Canvas {
 public:
     QtCanvas();
     ~QtCanvas() override;
 
-    // The image to draw on, in device pixels (the image itself keeps a pixel
-    // ratio of 1); fonts in points become pixels through the screen's logical
-    // DPI and the device pixel ratio.
+    // The device space the commands are mapped to: the logical space spans
+    // 0..639 by 0..349 over `device` pixels edge to edge; fonts in points
+    // become pixels through the screen's logical DPI and the pixel ratio.
+    void setSpace(QSize device, double logicalDpi, double devicePixelRatio);
+    QSize deviceSize() const { return device_; }
+    // The same, taking the image's size, and the image as the target of
+    // flush() (for drawing without a widget: benchmarks and tests).
     void setTarget(QImage* image, double logicalDpi, double devicePixelRatio);
     // Any other paint device (a picture, a vector drawing, a PDF page) of the
-    // given size in its own device units, mapped the same way.
+    // given size in its own device units, mapped the same way, as the target
+    // of flush().
     void setTarget(QPaintDevice* device, QSize deviceSize, double logicalDpi, double devicePixelRatio);
-    // Ends the painter so the image can be shown; returns the device
-    // rectangle drawn since the last flush (empty when nothing was drawn).
+    // Draws the commands added since the last flush onto the target, if
+    // there is one; returns the device rectangle they touch (empty when
+    // nothing was drawn).
     QRect flush();
+    // The device rectangles touched since the last call (or flush), one per
+    // command, and forgets them.
+    std::vector<QRect> takeDirty();
+
+    // Paints every command that meets the device region onto a painter that
+    // works in device pixels, clipped to the region, over the background the
+    // list started from.
+    void replay(QPainter& painter, const QRegion& deviceRegion) const;
+    // The whole list on a new image of the device size.
+    QImage render() const;
+
+    // Keeps, beside the list, every command since the last clear with none
+    // dropped (for tests that check the dropping).
+    void setKeepHistory(bool keep);
+    QImage renderHistory() const;
+    int commandCount() const { return static_cast<int>(list_.size()); }
+    // Changes with every command added and every clear or new space.
+    quint64 revision() const { return revision_; }
 
     void fillRect(double x1, double y1, double x2, double y2, Rgb colour) override;
     void outlineRect(double x1, double y1, double x2, double y2, Rgb colour) override;
@@ -96,24 +129,47 @@ public:
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
 
+    enum class Kind : quint8 { Fill, Outline, Line, Point, Text };
+    struct Command {
+        Kind kind;
+        LineStyle style;
+        int lineWidth;
+        double x1, y1, x2, y2;  // logical; a text's position is (x1, y1)
+        Rgb colour;
+        QString text;
+        QFont font;
+        bool clipped = false;
+        double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;  // the clip's logical corners, when clipped
+        QRect box = {};  // device pixels it may touch, at the current space, inside its clip
+    };
+
 private:
-    QPainter& painter();
-    QPointF map(double x, double y) const { return {x * sx_, y * sy_}; }
     // The first device pixel of the block a logical point covers, and the
     // block's size: a point at a pixel ratio of 2 is two pixels wide.
     QPoint devicePixel(double x, double y) const;
     int pointSize() const;
-    // The current line width in device pixels.
-    int penWidth() const;
+    // A line width in device pixels.
+    int penWidth(int lineWidth) const;
     QRect deviceRect(double x1, double y1, double x2, double y2) const;
-    void applyPen(Rgb colour);
+    QRect clipOf(const Command& c) const;
+    QRect boxOf(const Command& c) const;
+    void paint(QPainter& p, const Command& c, const QRegion* region) const;
+    void add(Command c);
     void updateFont();
-    void touch(const QRect& r) { dirty_ |= clip_.isEmpty() ? r : r & clip_; }
+    void replayList(QPainter& p, const std::vector<Command>& list, const QRegion* region) const;
 
+    std::vector<Command> list_;
+    std::vector<Command> history_;
+    bool keepHistory_ = false;
+    std::vector<QRect> dirty_;
+    std::size_t unflushed_ = 0;  // commands at the end of list_ not yet on the image
+    bool clearedSinceFlush_ = false;
     QPaintDevice* image_ = nullptr;
-    QSize size_;
-    std::unique_ptr<QPainter> painter_;
-    double sx_ = 1, sy_ = 1, dpr_ = 1, logicalDpi_ = 96;
+    QSize device_{640, 350};
+    Rgb base_{255, 255, 255};  // what the list is drawn over: the last clear's colour
+    quint64 revision_ = 0;
+
+    double sx_ = 640 / 639.0, sy_ = 350 / 349.0, dpr_ = 1, logicalDpi_ = 96;
     int lineWidth_ = 1;
     LineStyle style_ = LineStyle::Solid;
     double x_ = 0, y_ = 0;
@@ -121,10 +177,10 @@ private:
     Rgb background_{255, 255, 255};
     QFont font_;
     double fontPoints_ = 10;
-    QRect dirty_;
-    QRect clip_;  // empty: none
+    bool clipped_ = false;
+    double cx1_ = 0, cy1_ = 0, cx2_ = 0, cy2_ = 0;
     bool largeGlyphImages_ = true;
-    LargeGlyphs largeGlyphs_;
+    mutable LargeGlyphs largeGlyphs_;
 };
 
 }  // namespace kel

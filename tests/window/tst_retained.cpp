@@ -1,0 +1,317 @@
+// The client area keeps no picture of its own: its canvas holds the drawing
+// commands since the last clear and the paint event replays those that meet
+// the region Qt paints. Random walks through the program (bar moves, triple
+// searches, view switches, the date-error box, a child shown and hidden over
+// the drawing, resizes, the window hidden and shown) must leave on the screen,
+// and in the widget's grab(), exactly what replaying every command since the
+// last clear in order gives, pixel for pixel, outside the child controls.
+// Run at device pixel ratio 1 and, with KEL_RATIO=2, at 2; with KEL_DUMP set,
+// a failing check saves the pictures in /tmp/ret_*.png.
+#include "kelfixture.h"
+
+#include "window/clientarea.h"
+#include "window/dateeditorpanel.h"
+#include "window/adjustbar.h"
+#include "window/plotview.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace kel;
+using kel::test::KelFixture;
+
+namespace {
+
+// Device rectangles of the client area that a visible control covers.
+QRegion Controls(ClientArea* area, double dpr)
+{
+    QRegion r;
+    QWidget* top = area->window();
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (w == area || !w->isVisible() || w->isWindow() || w->isAncestorOf(area)) continue;
+        const QRect g(w->mapTo(top, QPoint(0, 0)) - area->mapTo(top, QPoint(0, 0)), w->size());
+        r += QRectF(g.x() * dpr, g.y() * dpr, g.width() * dpr, g.height() * dpr).toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    return r;
+}
+
+// The first pixel of `got` that differs from `want` outside `skip`, as a
+// message with its logical position; empty when none does.
+QString FirstDifference(const QImage& got, const QImage& want, const QRegion& skip)
+{
+    if (got.size() != want.size())
+        return QStringLiteral("size %1x%2, expected %3x%4")
+            .arg(got.width())
+            .arg(got.height())
+            .arg(want.width())
+            .arg(want.height());
+    const QImage a = got.convertToFormat(QImage::Format_RGB32);
+    const QImage b = want.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (pa[x] != pb[x] && !skip.contains(QPoint(x, y)))
+                return QStringLiteral("device pixel (%1, %2), logical (%3, %4): %5 instead of %6")
+                    .arg(x)
+                    .arg(y)
+                    .arg(x * 639.0 / a.width(), 0, 'f', 1)
+                    .arg(y * 349.0 / a.height(), 0, 'f', 1)
+                    .arg(QColor(pa[x]).name(), QColor(pb[x]).name());
+    }
+    return QString();
+}
+
+class Walk {
+public:
+    explicit Walk(quint32 seed) : rng(seed)
+    {
+        w = &f.start();
+        w->client->qtCanvas().setKeepHistory(true);
+        w->plot->setSearchPause(1);
+        settle();
+    }
+
+    // Lets the window serve what is asked of it. A running search is held
+    // (its next pass only waits) so that no step is drawn between the
+    // picture's last update and the check.
+    void settle()
+    {
+        w->plot->setSearchPause(600000);
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(1);
+        }
+        for (int i = 0; i < 100 && w->client->paintPending(); ++i) QTest::qWait(2);
+    }
+
+    int pick(int n) { return static_cast<int>(rng.bounded(n)); }
+
+    // One random step; returns what it did.
+    QString step()
+    {
+        PlotView* p = w->plot;
+        p->setSearchPause(1);
+        const bool searching = p->searchPending();
+        switch (w->CurrentView) {
+        case 2: {
+            const int what = pick(searching ? 4 : 10);
+            if (searching) {
+                if (what == 0) {
+                    p->search_stop->click();
+                    return QStringLiteral("stop search");
+                }
+                if (what == 1) return resize();
+                if (what == 2) return cover();
+                QTest::qWait(3 + pick(20));
+                return QStringLiteral("search runs");
+            }
+            if (what < 4) {
+                QScrollBar* bar = pick(4) == 0 ? p->year_scroll : p->day_scroll;
+                static const QAbstractSlider::SliderAction actions[4] = {
+                    QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+                    QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub};
+                const int a = pick(4);
+                bar->triggerAction(actions[a]);
+                return QStringLiteral("%1 bar action %2").arg(bar == p->day_scroll ? "day" : "life").arg(a);
+            }
+            if (what == 4) {
+                p->search->click();
+                QTest::qWait(pick(30));
+                return QStringLiteral("search");
+            }
+            if (what == 5) {
+                p->plot_done[1]->click();
+                return QStringLiteral("leave plot");
+            }
+            if (what == 6) return resize();
+            if (what == 7) return cover();
+            if (what == 8) return hideShow();
+            w->client->requestPaint();
+            return QStringLiteral("repaint");
+        }
+        case 1: {
+            DateEditorPanel* e = w->editor;
+            const int what = pick(7);
+            if (e->DateErrorShown) {
+                if (what < 3) {
+                    e->cdate_ok->click();
+                    return QStringLiteral("error box OK");
+                }
+            } else if (what == 0) {
+                // Birth year after the start: the date-error box.
+                e->SelectField(2);
+                e->nscroll->setValue(e->nscroll->maximum());
+                e->new_done->click();
+                return QStringLiteral("dates out of order");
+            } else if (what == 1) {
+                e->SelectField(pick(6));
+                return QStringLiteral("select field");
+            } else if (what == 2) {
+                e->new_done->click();
+                return QStringLiteral("confirm dates");
+            }
+            if (what == 3) return cover();
+            if (what == 4) return resize();
+            if (what == 5) return hideShow();
+            w->client->requestPaint();
+            return QStringLiteral("repaint");
+        }
+        case 0: {
+            const int what = pick(4);
+            if (what == 0) {
+                w->instruct_done->click();
+                return QStringLiteral("leave information");
+            }
+            if (what == 1) return cover();
+            if (what == 2) return resize();
+            return hideShow();
+        }
+        default: {
+            const int what = pick(6);
+            if (what < 3) {
+                static const int views[3] = {3, 2, 4};
+                w->ShowView(views[what]);
+                return QStringLiteral("view %1").arg(views[what]);
+            }
+            if (what == 3) return cover();
+            if (what == 4) return resize();
+            return hideShow();
+        }
+        }
+    }
+
+    QString resize()
+    {
+        const QSize s(640 + pick(700), 480 + pick(500));
+        w->resize(s);
+        return QStringLiteral("resize %1x%2").arg(s.width()).arg(s.height());
+    }
+
+    // An opaque child over the drawing, shown and hidden again.
+    QString cover()
+    {
+        QLabel* l = new QLabel(QStringLiteral("over"), w->client);
+        l->setAutoFillBackground(true);
+        l->setGeometry(pick(w->client->width()), pick(w->client->height()), 20 + pick(200), 10 + pick(120));
+        l->show();
+        settle();
+        l->hide();
+        delete l;
+        return QStringLiteral("child shown and hidden");
+    }
+
+    QString hideShow()
+    {
+        w->hide();
+        QCoreApplication::processEvents();
+        w->show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(w);
+        return QStringLiteral("window hidden and shown");
+    }
+
+    // What the screen shows of the client area, what grab() gives and what
+    // the full command list gives, against every command replayed in order.
+    QString check()
+    {
+        ClientArea* a = w->client;
+        const double dpr = a->devicePixelRatioF();
+        const QImage want = a->qtCanvas().renderHistory();
+        const QRegion skip = Controls(a, dpr);
+        const QPoint at = a->mapTo(w, QPoint(0, 0));
+        // The whole window, as the backing store holds it, cut to the area.
+        QPaintDevice* store = w->backingStore() ? w->backingStore()->paintDevice() : nullptr;
+        if (!store || store->devType() != QInternal::Image) return QStringLiteral("no backing store image");
+        const QImage whole = *static_cast<QImage*>(store);
+        const double k = whole.width() / double(w->width());
+        if (std::abs(k - dpr) > 0.01) return QStringLiteral("window picture at ratio %1").arg(k);
+        const QImage screen = whole.copy(QRectF(at.x() * k, at.y() * k, a->width() * k, a->height() * k).toAlignedRect());
+        QString d = FirstDifference(screen, want, skip);
+        if (!d.isEmpty() && qEnvironmentVariableIsSet("KEL_DUMP")) {
+            screen.save(QStringLiteral("/tmp/ret_screen.png"));
+            want.save(QStringLiteral("/tmp/ret_want.png"));
+            a->qtCanvas().render().save(QStringLiteral("/tmp/ret_list.png"));
+            a->grab().toImage().save(QStringLiteral("/tmp/ret_grab.png"));
+        }
+        if (!d.isEmpty()) return QStringLiteral("on the screen: ") + d;
+        d = FirstDifference(a->grab().toImage(), want, skip);
+        if (!d.isEmpty()) return QStringLiteral("in grab(): ") + d;
+        d = FirstDifference(a->qtCanvas().render(), want, QRegion());
+        if (!d.isEmpty()) return QStringLiteral("the list without the dropped commands: ") + d;
+        return QString();
+    }
+
+    QRandomGenerator rng;
+    KelFixture f;
+    FrmKel* w = nullptr;
+};
+
+}  // namespace
+
+class TestRetained : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomWalksMatchTheCommands_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 s : {1u, 2u, 3u, 4u, 5u, 6u}) QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(s))) << s;
+    }
+    void randomWalksMatchTheCommands()
+    {
+        QFETCH(quint32, seed);
+        Walk walk(seed);
+        QStringList done;
+        for (int i = 0; i < 40; ++i) {
+            done << walk.step();
+            walk.settle();
+            const QString diff = walk.check();
+            QVERIFY2(diff.isEmpty(), qPrintable(diff + QStringLiteral("\nafter: ") + done.join(QStringLiteral(", "))));
+        }
+        walk.w->plot->StopSearch();
+        walk.settle();
+    }
+
+    // A long walk in the plot view leaves a list of a few hundred commands
+    // that does not grow with time: what later fills and lines cover is
+    // dropped. Each day column the marker has visited keeps its erasing
+    // line, its dotted marker and the curves' repair clipped to its cut
+    // until the next full clear, so the bound is that of a window's days.
+    void longWalkKeepsTheListSmall()
+    {
+        KelFixture f;
+        FrmKel& w = f.start();
+        w.ShowView(3);
+        QTRY_VERIFY(!w.client->paintPending());
+        QCoreApplication::processEvents();
+        int most = 0, mostFirstHalf = 0;
+        for (int i = 0; i < 1200; ++i) {
+            const int k = i % 97;
+            w.plot->day_scroll->triggerAction(k < 60 ? QAbstractSlider::SliderSingleStepAdd
+                                                     : QAbstractSlider::SliderSingleStepSub);
+            if (i % 150 == 149) w.plot->year_scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            most = std::max(most, w.client->qtCanvas().commandCount());
+            if (i == 599) mostFirstHalf = most;
+        }
+        QVERIFY2(most <= mostFirstHalf + 20,
+                 qPrintable(QStringLiteral("%1 commands after 600 steps, %2 after 1200").arg(mostFirstHalf).arg(most)));
+        QVERIFY2(most < 700, qPrintable(QStringLiteral("%1 commands").arg(most)));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    const QByteArray ratio = qgetenv("KEL_RATIO");
+    if (!ratio.isEmpty()) qputenv("QT_SCALE_FACTOR", ratio);
+    QApplication app(argc, argv);
+    TestRetained test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_retained.moc"
