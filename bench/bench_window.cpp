@@ -35,6 +35,17 @@ namespace kel::bench {
 
 namespace {
 
+// A check of the area's drawing, on the render of its command list and on
+// what a paint of the widget shows from it (the list replayed, as on screen).
+template <typename CheckFn>
+QString MissingDrawn(ClientArea* client, CheckFn check)
+{
+    const QString inList = check(client->surface());
+    if (!inList.isEmpty()) return QStringLiteral("in the list: ") + inList;
+    const QString shown = check(client->grab().toImage());
+    return shown.isEmpty() ? shown : QStringLiteral("shown: ") + shown;
+}
+
 enum class View { Idle, Information, Date, Plot };
 
 const char* ViewName(View v)
@@ -191,7 +202,7 @@ void PaintView(benchmark::State& st, View view, bool request)
     if (w.counter.paints - before < static_cast<int>(st.iterations()))
         Check(st, QStringLiteral("paints: %1 of %2").arg(w.counter.paints - before).arg(st.iterations()));
     else if (request)
-        Check(st, MissingFromView(view, client->surface()));
+        Check(st, MissingDrawn(client, [view](const QImage& i) { return MissingFromView(view, i); }));
 }
 
 // Paints over the marker strip and the plot area (with the marker), which an
@@ -218,7 +229,7 @@ void ArrowStep(benchmark::State& st)
         bar->triggerAction(direction > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
         w.waitForPaint(before);
     }
-    Check(st, MissingFromChart(w.window->client->surface(), Marker | MarkerDate));
+    Check(st, MissingDrawn(w.window->client, [](const QImage& i) { return MissingFromChart(i, Marker | MarkerDate); }));
 }
 
 // A click on the life bar's arrow: the window jumps by 50 days and the chart is
@@ -235,7 +246,7 @@ void LifeArrowStep(benchmark::State& st)
         back = !back;
         w.waitForPaint(before);
     }
-    Check(st, MissingFromChart(w.window->client->surface(), WholeChart));
+    Check(st, MissingDrawn(w.window->client, [](const QImage& i) { return MissingFromChart(i, WholeChart); }));
 }
 
 }  // namespace

@@ -197,7 +197,10 @@ int Pace(int argc, char* argv[], Walk walk, double seconds)
     }
     if (qEnvironmentVariableIsSet("KEL_PACE_DETAIL"))
         for (size_t i = 0; i < gaps.size(); ++i) std::printf("gap %zu %.3f\n", i + 1, gaps[i]);
+    // In the command list and in what a paint of the area shows from it.
     QString lost = kel::bench::MissingFromChart(window.client->surface(), kel::bench::Marker | kel::bench::MarkerDate);
+    if (lost.isEmpty())
+        lost = kel::bench::MissingFromChart(window.client->grab().toImage(), kel::bench::Marker | kel::bench::MarkerDate);
     const size_t counted = steps.size() - from;
     const double span = counted > 1 ? (steps.back() - steps[from]) / 1e9 : 0;
     const QSize client = window.client->size();
