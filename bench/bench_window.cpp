@@ -42,7 +42,13 @@ QString MissingDrawn(ClientArea* client, CheckFn check)
 {
     const QString inList = check(client->surface());
     if (!inList.isEmpty()) return QStringLiteral("in the list: ") + inList;
-    const QString shown = check(client->grab().toImage());
+    // The area's own paint, without the controls placed on it.
+    const double dpr = client->devicePixelRatioF();
+    QImage own(client->surface().size(), QImage::Format_RGB32);
+    own.setDevicePixelRatio(dpr);
+    client->render(&own, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    own.setDevicePixelRatio(1);
+    const QString shown = check(own);
     return shown.isEmpty() ? shown : QStringLiteral("shown: ") + shown;
 }
 

@@ -199,8 +199,13 @@ int Pace(int argc, char* argv[], Walk walk, double seconds)
         for (size_t i = 0; i < gaps.size(); ++i) std::printf("gap %zu %.3f\n", i + 1, gaps[i]);
     // In the command list and in what a paint of the area shows from it.
     QString lost = kel::bench::MissingFromChart(window.client->surface(), kel::bench::Marker | kel::bench::MarkerDate);
-    if (lost.isEmpty())
-        lost = kel::bench::MissingFromChart(window.client->grab().toImage(), kel::bench::Marker | kel::bench::MarkerDate);
+    if (lost.isEmpty()) {
+        QImage own(window.client->surface().size(), QImage::Format_RGB32);
+        own.setDevicePixelRatio(window.client->devicePixelRatioF());
+        window.client->render(&own, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        own.setDevicePixelRatio(1);
+        lost = kel::bench::MissingFromChart(own, kel::bench::Marker | kel::bench::MarkerDate);
+    }
     const size_t counted = steps.size() - from;
     const double span = counted > 1 ? (steps.back() - steps[from]) / 1e9 : 0;
     const QSize client = window.client->size();
