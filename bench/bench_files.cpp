@@ -6,7 +6,7 @@
 
 #include "model/cycles.h"
 #include "print/chartprintout.h"
-#include "print/recordingprinter.h"
+#include "support/recordingprinter.h"
 #include "startup/settingsfile.h"
 
 #include <QDir>

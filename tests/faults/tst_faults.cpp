@@ -17,7 +17,7 @@
 #include "../print/fulldisk.h"
 
 #include "print/qttextprinter.h"
-#include "print/recordingprinter.h"
+#include "support/recordingprinter.h"
 #include "startup/datafile.h"
 #include "window/clientarea.h"
 #include "window/helpwindow.h"

@@ -2,7 +2,7 @@
 // and what the two scroll bars do to the window and the current day.
 #include "plot/chart.h"
 #include "fakecontrols.h"
-#include "plot/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 #include "plot/triplesearch.h"
 
 #include <QStringList>

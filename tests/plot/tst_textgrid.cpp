@@ -1,6 +1,6 @@
 // Text on the character grid, clearing and the shadowed panel, on a
 // recording canvas.
-#include "plot/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 #include "plot/textgrid.h"
 
 #include <QtTest>

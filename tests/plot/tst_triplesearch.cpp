@@ -2,7 +2,7 @@
 // cycles directly, without the cycle table or the chart window.
 #include "plot/chart.h"
 #include "fakecontrols.h"
-#include "plot/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 #include "plot/triplesearch.h"
 
 #include <QtTest>

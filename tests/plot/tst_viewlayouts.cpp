@@ -1,6 +1,6 @@
 // The drawn layouts of the views, checked op by op on a recording canvas.
 #include "calendar/calendar.h"
-#include "plot/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 #include "plot/textgrid.h"
 #include "plot/viewlayouts.h"
 

@@ -4,7 +4,7 @@
 #include "calendar/calendar.h"
 #include "model/cycles.h"
 #include "print/notice.h"
-#include "print/recordingprinter.h"
+#include "support/recordingprinter.h"
 
 #include <QDate>
 #include <QLocale>

@@ -7,7 +7,7 @@
 #include "calendar/calendar.h"
 #include "model/cycles.h"
 #include "print/chartprintout.h"
-#include "print/recordingprinter.h"
+#include "support/recordingprinter.h"
 #include "fulldisk.h"
 #include "printscripts.h"
 #include "startup/infoprint.h"

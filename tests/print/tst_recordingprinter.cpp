@@ -1,7 +1,7 @@
 // The recording printer stands in for paper in the printout tests, so its
 // placement rules must be those of the real printer (the same scripts run
 // through the PDF printer in tst_printpdf).
-#include "print/recordingprinter.h"
+#include "support/recordingprinter.h"
 #include "printscripts.h"
 
 #include <QtTest>

@@ -12,7 +12,7 @@
 #include "../print/fakeprintsystem.h"
 #include "../print/privatecupsd.h"
 
-#include "print/recordingprinter.h"
+#include "support/recordingprinter.h"
 #include "startup/datafile.h"
 #include "window/plotview.h"
 #include "window/printflow.h"

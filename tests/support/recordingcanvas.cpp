@@ -1,4 +1,4 @@
-#include "plot/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 namespace kel {
 
