@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart on the Qt surface, without widgets: a surface image of the plot
 // view's client-area size, the QtCanvas on it at the window's base font, and
 // controls that only keep what they are given. Each iteration ends with the
@@ -21,12 +22,13 @@ namespace kel::bench {
 
 namespace {
 
-class KeptControls : public PlotControls {
+class KeptControls : public PlotControls
+{
 public:
     void setDayBar(int position) override { day_ = position; }
     int dayBar() const override { return day_; }
     void setLifeBar(int position) override { life_ = position; }
-    void setDayPanel(int item, const std::string& text) override { panel_[item] = text; }
+    void setDayPanel(int item, const std::string &text) override { panel_[item] = text; }
 
 private:
     int day_ = 1;
@@ -35,7 +37,8 @@ private:
 };
 
 // The plot view as the paint handler leaves it: frame, legend, panel and chart.
-struct ChartSurface {
+struct ChartSurface
+{
     explicit ChartSurface(QSize size, bool glyphImages = true)
         : image(size, QImage::Format_RGB32), chart(state, canvas, controls)
     {
@@ -77,13 +80,14 @@ struct ChartSurface {
         canvas.flush();
     }
     // Marks the run as failed when the surface lacks what the loop draws.
-    void check(benchmark::State& st, const QString& missing)
+    void check(benchmark::State &st, const QString &missing)
     {
-        if (!missing.isEmpty()) st.SkipWithError(("output lost: " + missing.toStdString()).c_str());
+        if (!missing.isEmpty())
+            st.SkipWithError(("output lost: " + missing.toStdString()).c_str());
     }
 };
 
-void FillPlotArea(benchmark::State& st, QSize size)
+void FillPlotArea(benchmark::State &st, QSize size)
 {
     ChartSurface s(size);
     s.canvas.fillRect(37, 49, 467, 327, PaletteColour(7));
@@ -95,7 +99,7 @@ void FillPlotArea(benchmark::State& st, QSize size)
 }
 
 // glyphImages false: the large text filled by Qt as outlines, for comparison.
-void DrawChart(benchmark::State& st, QSize size, bool glyphImages)
+void DrawChart(benchmark::State &st, QSize size, bool glyphImages)
 {
     ChartSurface s(size, glyphImages);
     s.coverChart();
@@ -108,14 +112,15 @@ void DrawChart(benchmark::State& st, QSize size, bool glyphImages)
 
 // One move of the current day inside the window, as the day bar's arrow makes
 // it; the day walks to the window's edge and back, never leaving it.
-void MarkerStep(benchmark::State& st, QSize size)
+void MarkerStep(benchmark::State &st, QSize size)
 {
     ChartSurface s(size);
     s.coverMarker();
     int direction = +1;
     for (auto _ : st) {
         const int row = s.state.CurrentDay - s.state.WindowStart + 1;
-        if (row + direction > 51 || row + direction < 1) direction = -direction;
+        if (row + direction > 51 || row + direction < 1)
+            direction = -direction;
         s.chart.EraseMarker();
         s.state.CurrentDay += direction;
         s.chart.ShowDayInfo();
@@ -126,7 +131,7 @@ void MarkerStep(benchmark::State& st, QSize size)
 
 // One jump of the window by 50 days, as the day bar leaving the window or the
 // life bar's arrow makes it; forward and back, so the dates stay put.
-void WindowJump(benchmark::State& st, QSize size)
+void WindowJump(benchmark::State &st, QSize size)
 {
     ChartSurface s(size);
     s.coverChart();
@@ -142,7 +147,7 @@ void WindowJump(benchmark::State& st, QSize size)
     s.check(st, MissingFromChart(s.image, WholeChart));
 }
 
-void CycleTableFill(benchmark::State& st)
+void CycleTableFill(benchmark::State &st)
 {
     CycleTable table;
     const DayNumber birth = DateToDayNumber(BenchBirth);
@@ -151,12 +156,13 @@ void CycleTableFill(benchmark::State& st)
         FillCycleTable(table, start, birth);
         benchmark::DoNotOptimize(table);
         start += 50;
-        if (start > birth + 30000) start = birth + 10000;
+        if (start > birth + 30000)
+            start = birth + 10000;
     }
 }
 
 // The table's arithmetic alone: a sine and a cosine for each of its 159 cells.
-void CycleTableTrig(benchmark::State& st)
+void CycleTableTrig(benchmark::State &st)
 {
     double sum = 0;
     int first = 10000;
@@ -168,32 +174,37 @@ void CycleTableTrig(benchmark::State& st)
             }
         benchmark::DoNotOptimize(sum);
         first += 50;
-        if (first > 30000) first = 10000;
+        if (first > 30000)
+            first = 10000;
     }
 }
 
-}  // namespace
+} // namespace
 
 void RegisterChartBenchmarks()
 {
-    for (const ScreenSize& s : Screens) {
+    for (const ScreenSize &s : Screens) {
         const QSize size = ClientSizeFor(s.screen);
         const std::string tail = std::string("/") + s.name;
-        benchmark::RegisterBenchmark(("chart/floor:fill-plot-area" + tail).c_str(), FillPlotArea, size)
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("chart/floor:fill-plot-area" + tail).c_str(), FillPlotArea,
+                                     size)
+                ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("chart/DrawChart" + tail).c_str(), DrawChart, size, true)
-            ->Unit(benchmark::kMicrosecond);
+                ->Unit(benchmark::kMicrosecond);
         // Text above Qt's glyph cache (64 pixels) is there only at 3840x2160.
         if (s.screen.width() >= 3840)
-            benchmark::RegisterBenchmark(("chart/DrawChart-qt-outlines" + tail).c_str(), DrawChart, size, false)
-                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("chart/DrawChart-qt-outlines" + tail).c_str(), DrawChart,
+                                         size, false)
+                    ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("chart/marker-step" + tail).c_str(), MarkerStep, size)
-            ->Unit(benchmark::kMicrosecond);
+                ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("chart/window-jump" + tail).c_str(), WindowJump, size)
-            ->Unit(benchmark::kMicrosecond);
+                ->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark("model/FillCycleTable", CycleTableFill)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("model/floor:159-sin-cos", CycleTableTrig)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("model/FillCycleTable", CycleTableFill)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("model/floor:159-sin-cos", CycleTableTrig)
+            ->Unit(benchmark::kMicrosecond);
 }
 
-}  // namespace kel::bench
+} // namespace kel::bench

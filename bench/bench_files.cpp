@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file and the chart printout. Each figure has as its floor the
 // bare work it cannot avoid: the same bytes read or written whole with Qt's
 // file classes, the same 57 lines handed to the same printer.
@@ -6,8 +7,8 @@
 
 #include "model/cycles.h"
 #include "print/chartprintout.h"
-#include "support/recordingprinter.h"
 #include "startup/settingsfile.h"
+#include "support/recordingprinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,12 +25,14 @@ namespace {
 
 const QByteArray IniText = "3,15,1960\r\n7,4,1976\r\n12,31,1999\r\n2,29,2000\r\n0,0,0\r\n";
 
-struct SettingsDir {
+struct SettingsDir
+{
     SettingsDir()
     {
         QDir().mkpath(userDir());
         QFile f(dir.filePath(QStringLiteral("kel.ini")));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(IniText);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(IniText);
     }
     QString userDir() const { return dir.path() + QStringLiteral("/user"); }
     QTemporaryDir dir;
@@ -37,7 +40,7 @@ struct SettingsDir {
 
 // As start-up reads it: the file object made, the folder's writability found
 // out, the file read and parsed.
-void SettingsRead(benchmark::State& st)
+void SettingsRead(benchmark::State &st)
 {
     SettingsDir d;
     for (auto _ : st) {
@@ -47,31 +50,33 @@ void SettingsRead(benchmark::State& st)
     }
 }
 
-void SettingsReadFloor(benchmark::State& st)
+void SettingsReadFloor(benchmark::State &st)
 {
     SettingsDir d;
     const QString path = d.dir.filePath(QStringLiteral("kel.ini"));
     for (auto _ : st) {
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) st.SkipWithError("cannot read kel.ini");
+        if (!f.open(QIODevice::ReadOnly))
+            st.SkipWithError("cannot read kel.ini");
         QByteArray bytes = f.readAll();
         benchmark::DoNotOptimize(bytes);
     }
 }
 
 // As Exit writes it, atomically, on the file object start-up made.
-void SettingsWrite(benchmark::State& st)
+void SettingsWrite(benchmark::State &st)
 {
     SettingsDir d;
     SettingsFile file(d.dir.path(), d.userDir());
     const SettingsRecord record = file.load().record;
     for (auto _ : st) {
         QString error;
-        if (!file.save(record, &error)) st.SkipWithError(error.toStdString().c_str());
+        if (!file.save(record, &error))
+            st.SkipWithError(error.toStdString().c_str());
     }
 }
 
-void SettingsWriteFloor(benchmark::State& st)
+void SettingsWriteFloor(benchmark::State &st)
 {
     SettingsDir d;
     const QString path = d.dir.filePath(QStringLiteral("kel.ini"));
@@ -82,13 +87,13 @@ void SettingsWriteFloor(benchmark::State& st)
     }
 }
 
-void ChartPrintout(benchmark::State& st)
+void ChartPrintout(benchmark::State &st)
 {
     CycleTable table;
     const DayNumber birth = DateToDayNumber(BenchBirth);
     const DayNumber start = birth + 12345;
     FillCycleTable(table, start, birth);
-    const ChartPrintData data{BenchBirth, DayNumberToDate(start), start, &table};
+    const ChartPrintData data {BenchBirth, DayNumberToDate(start), start, &table};
     for (auto _ : st) {
         RecordingPrinter printer;
         benchmark::DoNotOptimize(PrintChart(printer, data));
@@ -97,36 +102,41 @@ void ChartPrintout(benchmark::State& st)
 }
 
 // The page's 57 lines already made, printed as the printout prints them.
-void ChartPrintoutFloor(benchmark::State& st)
+void ChartPrintoutFloor(benchmark::State &st)
 {
     CycleTable table;
     const DayNumber birth = DateToDayNumber(BenchBirth);
     const DayNumber start = birth + 12345;
     FillCycleTable(table, start, birth);
-    const ChartPrintData data{BenchBirth, DayNumberToDate(start), start, &table};
+    const ChartPrintData data {BenchBirth, DayNumberToDate(start), start, &table};
     RecordingPrinter made;
     PrintChart(made, data);
     const std::vector<std::string> lines = made.lines();
     for (auto _ : st) {
         RecordingPrinter printer;
         printer.setFont(ChartPrintFont, ChartPrintPoints);
-        for (const std::string& line : lines) printer.continueLine(line);
+        for (const std::string &line : lines)
+            printer.continueLine(line);
         printer.newPage();
         benchmark::DoNotOptimize(printer.endDoc());
         benchmark::DoNotOptimize(printer);
     }
 }
 
-}  // namespace
+} // namespace
 
 void RegisterFileBenchmarks()
 {
     benchmark::RegisterBenchmark("settings/read", SettingsRead)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("settings/floor:read-bytes", SettingsReadFloor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("settings/floor:read-bytes", SettingsReadFloor)
+            ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("settings/write", SettingsWrite)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("settings/floor:write-bytes", SettingsWriteFloor)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("print/chart-printout", ChartPrintout)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("print/floor:57-lines", ChartPrintoutFloor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("settings/floor:write-bytes", SettingsWriteFloor)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("print/chart-printout", ChartPrintout)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("print/floor:57-lines", ChartPrintoutFloor)
+            ->Unit(benchmark::kMicrosecond);
 }
 
-}  // namespace kel::bench
+} // namespace kel::bench

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of start-up that run inside the process, with the application,
 // the libraries and the font database already up: the window's constructor
 // (start-up's load steps, the controls, the pictures) beside the construction
@@ -18,8 +19,8 @@
 #include "window/frmkel.h"
 #include "window/messages.h"
 
-#include <QMenuBar>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -27,11 +28,11 @@ namespace kel::bench {
 
 namespace {
 
-void WindowConstructor(benchmark::State& st)
+void WindowConstructor(benchmark::State &st)
 {
     QTemporaryDir dir;
     FillProgramDir(dir, ShippedDataDir(), BenchBirth);
-    SetMessageHandler([](const Message&) { return MessageAnswer::Ok; });
+    SetMessageHandler([](const Message &) { return MessageAnswer::Ok; });
     StartupOptions o;
     o.programDir = dir.path();
     o.userConfigDir = dir.path() + QStringLiteral("/user");
@@ -44,7 +45,7 @@ void WindowConstructor(benchmark::State& st)
     SetMessageHandler({});
 }
 
-void MenusWindowConstructor(benchmark::State& st)
+void MenusWindowConstructor(benchmark::State &st)
 {
     for (auto _ : st) {
         QMainWindow window;
@@ -54,31 +55,36 @@ void MenusWindowConstructor(benchmark::State& st)
     }
 }
 
-void WindowIconPictures(benchmark::State& st)
+void WindowIconPictures(benchmark::State &st)
 {
-    for (auto _ : st) benchmark::DoNotOptimize(WindowIcon());
+    for (auto _ : st)
+        benchmark::DoNotOptimize(WindowIcon());
 }
 
 // What the toolbar's construction draws: the four icons and the information
 // button's two pictures that get the "i" laid over them.
-void ToolbarPictures(benchmark::State& st)
+void ToolbarPictures(benchmark::State &st)
 {
     for (auto _ : st) {
-        for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(ToolIcon(i));
+        for (int i = 0; i < 4; ++i)
+            benchmark::DoNotOptimize(ToolIcon(i));
         benchmark::DoNotOptimize(ToolPicture(2, 1));
         benchmark::DoNotOptimize(ToolPicture(2, 2));
     }
 }
 
-}  // namespace
+} // namespace
 
 void RegisterStartupBenchmarks()
 {
-    benchmark::RegisterBenchmark("startup/FrmKel-constructor", WindowConstructor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startup/FrmKel-constructor", WindowConstructor)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("startup/floor:menus-window-constructor", MenusWindowConstructor)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("startup/WindowIcon", WindowIconPictures)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("startup/toolbar-pictures", ToolbarPictures)->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startup/WindowIcon", WindowIconPictures)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startup/toolbar-pictures", ToolbarPictures)
+            ->Unit(benchmark::kMillisecond);
 }
 
-}  // namespace kel::bench
+} // namespace kel::bench

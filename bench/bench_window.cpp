@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window on the headless screen: the whole paint handler of
 // each view, and the plot view's two arrows followed through to the picture.
 //
@@ -37,11 +38,11 @@ namespace {
 
 // A check of the area's drawing, on the render of its command list and on
 // what a paint of the widget shows from it (the list replayed, as on screen).
-template <typename CheckFn>
-QString MissingDrawn(ClientArea* client, CheckFn check)
+template<typename CheckFn> QString MissingDrawn(ClientArea *client, CheckFn check)
 {
     const QString inList = check(client->surface());
-    if (!inList.isEmpty()) return QStringLiteral("in the list: ") + inList;
+    if (!inList.isEmpty())
+        return QStringLiteral("in the list: ") + inList;
     // The area's own paint, without the controls placed on it.
     const double dpr = client->devicePixelRatioF();
     QImage own(client->surface().size(), QImage::Format_RGB32);
@@ -54,13 +55,17 @@ QString MissingDrawn(ClientArea* client, CheckFn check)
 
 enum class View { Idle, Information, Date, Plot };
 
-const char* ViewName(View v)
+const char *ViewName(View v)
 {
     switch (v) {
-    case View::Idle: return "idle";
-    case View::Information: return "information";
-    case View::Date: return "date";
-    case View::Plot: return "plot";
+    case View::Idle:
+        return "idle";
+    case View::Information:
+        return "information";
+    case View::Date:
+        return "date";
+    case View::Plot:
+        return "plot";
     }
     return "";
 }
@@ -69,27 +74,31 @@ void Settle(int ms)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-class PaintCounter : public QObject {
+class PaintCounter : public QObject
+{
 public:
     int paints = 0;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::Paint)
+            ++paints;
         return QObject::eventFilter(watched, event);
     }
 };
 
-class BenchWindow {
+class BenchWindow
+{
 public:
     explicit BenchWindow(View view) : view_(view)
     {
         FillProgramDir(dir_, ShippedDataDir(), BenchBirth);
-        SetMessageHandler([](const Message&) { return MessageAnswer::Ok; });
+        SetMessageHandler([](const Message &) { return MessageAnswer::Ok; });
         const DayNumber birth = DateToDayNumber(BenchBirth);
         const CalendarDate start = DayNumberToDate(QuietStretchStart(birth, 400));
         StartupOptions o;
@@ -103,10 +112,17 @@ public:
         window->show();
         Settle(150);
         switch (view) {
-        case View::Idle: break;
-        case View::Information: window->ShowView(4); break;
-        case View::Date: window->ShowView(2); break;
-        case View::Plot: window->ShowView(3); break;
+        case View::Idle:
+            break;
+        case View::Information:
+            window->ShowView(4);
+            break;
+        case View::Date:
+            window->ShowView(2);
+            break;
+        case View::Plot:
+            window->ShowView(3);
+            break;
         }
         Settle(150);
     }
@@ -124,7 +140,8 @@ public:
     {
         QElapsedTimer t;
         t.start();
-        while (counter.paints == before && t.elapsed() < 2000) QCoreApplication::processEvents();
+        while (counter.paints == before && t.elapsed() < 2000)
+            QCoreApplication::processEvents();
     }
 
     std::unique_ptr<FrmKel> window;
@@ -139,7 +156,7 @@ private:
 // kept across the trial runs Google Benchmark makes of one benchmark.
 std::unique_ptr<BenchWindow> current;
 
-BenchWindow& WindowFor(View view)
+BenchWindow &WindowFor(View view)
 {
     if (!current || current->view() != view) {
         current.reset();
@@ -149,7 +166,7 @@ BenchWindow& WindowFor(View view)
 }
 
 // What a view's paint handler leaves on the surface, or what is missing.
-QString MissingFromView(View view, const QImage& img)
+QString MissingFromView(View view, const QImage &img)
 {
     const auto colour = [](int n) {
         const Rgb c = PaletteColour(n);
@@ -159,27 +176,31 @@ QString MissingFromView(View view, const QImage& img)
     case View::Idle: {
         // The idle view is the cleared surface.
         const int bg = InkCount(img, QRectF(0, 0, 639, 349), colour(15));
-        return bg >= img.width() * img.height() * 99 / 100 ? QString() : QStringLiteral("the cleared idle view");
+        return bg >= img.width() * img.height() * 99 / 100
+                ? QString()
+                : QStringLiteral("the cleared idle view");
     }
     case View::Information:
         // The panel: blue inside its light-red border.
-        return InkCount(img, QRectF(80, 40, 480, 250), colour(1)) > 1000 ? QString()
-                                                                         : QStringLiteral("the information panel");
+        return InkCount(img, QRectF(80, 40, 480, 250), colour(1)) > 1000
+                ? QString()
+                : QStringLiteral("the information panel");
     case View::Date:
         // "CHANGE DATES" in yellow on the panel.
         return InkCount(img, QRectF(CellX(31), CellY(7.75), 19 * 8, 14), colour(14)) > 20
-                   ? QString()
-                   : QStringLiteral("the heading \"CHANGE DATES\"");
-    case View::Plot: return MissingFromChart(img, WholeChart | Legend);
+                ? QString()
+                : QStringLiteral("the heading \"CHANGE DATES\"");
+    case View::Plot:
+        return MissingFromChart(img, WholeChart | Legend);
     }
     return {};
 }
 
 // Paints over the whole surface, so that what is found after the loop is what
 // the loop drew.
-void CoverSurface(ClientArea* client)
+void CoverSurface(ClientArea *client)
 {
-    Canvas& c = client->canvas();
+    Canvas &c = client->canvas();
     const Rgb keep = c.background();
     c.setBackground(PaletteColour(6));
     c.clear();
@@ -187,35 +208,40 @@ void CoverSurface(ClientArea* client)
     client->showDrawing();
 }
 
-void Check(benchmark::State& st, const QString& missing)
+void Check(benchmark::State &st, const QString &missing)
 {
-    if (!missing.isEmpty()) st.SkipWithError(("output lost: " + missing.toStdString()).c_str());
+    if (!missing.isEmpty())
+        st.SkipWithError(("output lost: " + missing.toStdString()).c_str());
 }
 
-void PaintView(benchmark::State& st, View view, bool request)
+void PaintView(benchmark::State &st, View view, bool request)
 {
-    BenchWindow& w = WindowFor(view);
-    ClientArea* client = w.window->client;
+    BenchWindow &w = WindowFor(view);
+    ClientArea *client = w.window->client;
     const QSize drawn = client->size();
-    if (request) CoverSurface(client);
+    if (request)
+        CoverSurface(client);
     const int before = w.counter.paints;
     for (auto _ : st) {
-        if (request) client->requestPaint();
+        if (request)
+            client->requestPaint();
         client->repaint();
     }
     st.counters["client_w"] = drawn.width();
     st.counters["client_h"] = drawn.height();
     if (w.counter.paints - before < static_cast<int>(st.iterations()))
-        Check(st, QStringLiteral("paints: %1 of %2").arg(w.counter.paints - before).arg(st.iterations()));
+        Check(st,
+              QStringLiteral("paints: %1 of %2").arg(w.counter.paints - before).arg(st.iterations()));
     else if (request)
-        Check(st, MissingDrawn(client, [view](const QImage& i) { return MissingFromView(view, i); }));
+        Check(st,
+              MissingDrawn(client, [view](const QImage &i) { return MissingFromView(view, i); }));
 }
 
 // Paints over the marker strip and the plot area (with the marker), which an
 // arrow's step draws again.
-void CoverMarker(ClientArea* client)
+void CoverMarker(ClientArea *client)
 {
-    Canvas& c = client->canvas();
+    Canvas &c = client->canvas();
     c.fillRect(37, 49, 467, 327, PaletteColour(15));
     c.fillRect(37, 305, 467, 327, PaletteColour(7));
     client->showDrawing();
@@ -223,55 +249,67 @@ void CoverMarker(ClientArea* client)
 
 // A click on the day bar's arrow, through the bar's handler to the picture in
 // the window; the day walks to the window's edge and back, never leaving it.
-void ArrowStep(benchmark::State& st)
+void ArrowStep(benchmark::State &st)
 {
-    BenchWindow& w = WindowFor(View::Plot);
-    QScrollBar* bar = w.window->plot->day_scroll;
+    BenchWindow &w = WindowFor(View::Plot);
+    QScrollBar *bar = w.window->plot->day_scroll;
     CoverMarker(w.window->client);
     int direction = +1;
     for (auto _ : st) {
         const int before = w.counter.paints;
-        if (bar->value() + direction > 51 || bar->value() + direction < 1) direction = -direction;
-        bar->triggerAction(direction > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+        if (bar->value() + direction > 51 || bar->value() + direction < 1)
+            direction = -direction;
+        bar->triggerAction(direction > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                         : QAbstractSlider::SliderSingleStepSub);
         w.waitForPaint(before);
     }
-    Check(st, MissingDrawn(w.window->client, [](const QImage& i) { return MissingFromChart(i, Marker | MarkerDate); }));
+    Check(st, MissingDrawn(w.window->client, [](const QImage &i) {
+              return MissingFromChart(i, Marker | MarkerDate);
+          }));
 }
 
 // A click on the life bar's arrow: the window jumps by 50 days and the chart is
 // drawn anew; forward and back.
-void LifeArrowStep(benchmark::State& st)
+void LifeArrowStep(benchmark::State &st)
 {
-    BenchWindow& w = WindowFor(View::Plot);
-    QScrollBar* bar = w.window->plot->year_scroll;
+    BenchWindow &w = WindowFor(View::Plot);
+    QScrollBar *bar = w.window->plot->year_scroll;
     CoverSurface(w.window->client);
     bool back = false;
     for (auto _ : st) {
         const int before = w.counter.paints;
-        bar->triggerAction(back ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+        bar->triggerAction(back ? QAbstractSlider::SliderSingleStepSub
+                                : QAbstractSlider::SliderSingleStepAdd);
         back = !back;
         w.waitForPaint(before);
     }
-    Check(st, MissingDrawn(w.window->client, [](const QImage& i) { return MissingFromChart(i, WholeChart); }));
+    Check(st, MissingDrawn(w.window->client, [](const QImage &i) {
+              return MissingFromChart(i, WholeChart);
+          }));
 }
 
-}  // namespace
+} // namespace
 
-void ReleaseWindowBenchmarks() { current.reset(); }
+void ReleaseWindowBenchmarks()
+{
+    current.reset();
+}
 
-void RegisterWindowBenchmarks(const char* screenName)
+void RegisterWindowBenchmarks(const char *screenName)
 {
     const std::string tail = std::string("/") + screenName;
     for (View v : {View::Idle, View::Information, View::Date, View::Plot}) {
         const std::string view = ViewName(v);
-        benchmark::RegisterBenchmark(("window/floor:blit-" + view + tail).c_str(), PaintView, v, false)
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("window/floor:blit-" + view + tail).c_str(), PaintView, v,
+                                     false)
+                ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("window/paint-" + view + tail).c_str(), PaintView, v, true)
-            ->Unit(benchmark::kMicrosecond);
+                ->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark(("window/day-arrow-step" + tail).c_str(), ArrowStep)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("window/day-arrow-step" + tail).c_str(), ArrowStep)
+            ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("window/life-arrow-step" + tail).c_str(), LifeArrowStep)
-        ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond);
 }
 
-}  // namespace kel::bench
+} // namespace kel::bench

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "benchsupport.h"
 
 #include "model/cycles.h"
@@ -9,8 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <cmath>
@@ -22,7 +23,8 @@ namespace kel::bench {
 
 QSize ClientSizeFor(QSize screen)
 {
-    return {static_cast<int>(std::lround(0.9 * screen.width())), static_cast<int>(std::lround(0.9 * screen.height()))};
+    return {static_cast<int>(std::lround(0.9 * screen.width())),
+            static_cast<int>(std::lround(0.9 * screen.height()))};
 }
 
 double BaseFontSizeFor(int windowWidth, double logicalDpi)
@@ -33,27 +35,30 @@ double BaseFontSizeFor(int windowWidth, double logicalDpi)
 
 bool UseHeadlessScreen(QSize screen)
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return false;
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return false;
     // Kept until the process ends: the platform plugin reads it when the
     // application object is made.
     static std::unique_ptr<QTemporaryFile> config;
-    config = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/kel-bench-screen-XXXXXX.json"));
+    config = std::make_unique<QTemporaryFile>(QDir::tempPath()
+                                              + QStringLiteral("/kel-bench-screen-XXXXXX.json"));
     if (!config->open()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return true;
     }
-    config->write(QStringLiteral(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false,
+    config->write(
+            QStringLiteral(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false,
 "screens": [{"name": "bench", "x": 0, "y": 0, "width": %1, "height": %2,
 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                      .arg(screen.width())
-                      .arg(screen.height())
-                      .toUtf8());
+                    .arg(screen.width())
+                    .arg(screen.height())
+                    .toUtf8());
     config->flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config->fileName()));
     return true;
 }
 
-bool TakeScreenArgument(int& argc, char** argv, QString* name)
+bool TakeScreenArgument(int &argc, char **argv, QString *name)
 {
     static const QRegularExpression size(QStringLiteral("^([1-9][0-9]{2,4})x([1-9][0-9]{2,4})$"));
     int kept = 1;
@@ -68,7 +73,8 @@ bool TakeScreenArgument(int& argc, char** argv, QString* name)
         if (size.match(value).hasMatch()) {
             *name = value;
         } else {
-            std::fprintf(stderr, "kel_bench: --kel_screen wants WxH (such as 1920x1080), not \"%s\"\n",
+            std::fprintf(stderr,
+                         "kel_bench: --kel_screen wants WxH (such as 1920x1080), not \"%s\"\n",
                          qPrintable(value));
             ok = false;
         }
@@ -81,22 +87,26 @@ bool TakeScreenArgument(int& argc, char** argv, QString* name)
 QString ShippedDataDir()
 {
     const QString env = qEnvironmentVariable("KEL_DATA_DIR");
-    if (!env.isEmpty()) return env;
+    if (!env.isEmpty())
+        return env;
     return QCoreApplication::applicationDirPath();
 }
 
-bool FillProgramDir(const QTemporaryDir& dir, const QString& dataDir, const CalendarDate& birth)
+bool FillProgramDir(const QTemporaryDir &dir, const QString &dataDir, const CalendarDate &birth)
 {
-    if (!dir.isValid()) return false;
+    if (!dir.isValid())
+        return false;
     const QDir src(dataDir);
-    for (const char* name : {"info.txt", "info.prt", "kel.hlp"}) {
+    for (const char *name : {"info.txt", "info.prt", "kel.hlp"}) {
         const QString from = src.filePath(QLatin1String(name));
-        if (QFileInfo::exists(from)) QFile::copy(from, dir.filePath(QLatin1String(name)));
+        if (QFileInfo::exists(from))
+            QFile::copy(from, dir.filePath(QLatin1String(name)));
     }
     QFile ini(dir.filePath(QStringLiteral("kel.ini")));
-    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const QByteArray first = QByteArray::number(birth.month) + ',' + QByteArray::number(birth.day) + ',' +
-                             QByteArray::number(birth.year) + "\r\n";
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray first = QByteArray::number(birth.month) + ',' + QByteArray::number(birth.day)
+            + ',' + QByteArray::number(birth.year) + "\r\n";
     ini.write(first + "0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
     return true;
 }
@@ -105,14 +115,18 @@ DayNumber QuietStretchStart(DayNumber birth, int minDays)
 {
     auto triple = [](int t) {
         int v[4] = {};
-        for (int c = 1; c <= CycleCount; ++c) v[c] = RoundCycleValue(CycleValue(CyclePeriod[c], t));
-        return (v[1] >= 16 && v[2] >= 16 && v[3] >= 16) || (v[1] <= -16 && v[2] <= -16 && v[3] <= -16) ||
-               (std::abs(v[1]) <= 4 && std::abs(v[2]) <= 4 && std::abs(v[3]) <= 4);
+        for (int c = 1; c <= CycleCount; ++c)
+            v[c] = RoundCycleValue(CycleValue(CyclePeriod[c], t));
+        return (v[1] >= 16 && v[2] >= 16 && v[3] >= 16)
+                || (v[1] <= -16 && v[2] <= -16 && v[3] <= -16)
+                || (std::abs(v[1]) <= 4 && std::abs(v[2]) <= 4 && std::abs(v[3]) <= 4);
     };
     int last = 0;
     for (int t = 1; birth + t + minDays < LastDayNumber; ++t) {
-        if (!triple(t)) continue;
-        if (t - last > minDays) return birth + last + 1;
+        if (!triple(t))
+            continue;
+        if (t - last > minDays)
+            return birth + last + 1;
         last = t;
     }
     return birth + 1;
@@ -125,36 +139,38 @@ QColor Colour(int n)
     return QColor(c.r, c.g, c.b);
 }
 
-QRect DeviceRect(const QImage& img, const QRectF& logical)
+QRect DeviceRect(const QImage &img, const QRectF &logical)
 {
     const double sx = img.width() / 639.0, sy = img.height() / 349.0;
     return QRectF(logical.x() * sx, logical.y() * sy, logical.width() * sx, logical.height() * sy)
-        .toAlignedRect()
-        .intersected(img.rect());
+            .toAlignedRect()
+            .intersected(img.rect());
 }
-}  // namespace
+} // namespace
 
-int InkCount(const QImage& surface, const QRectF& logical, const QColor& colour)
+int InkCount(const QImage &surface, const QRectF &logical, const QColor &colour)
 {
     const QRect r = DeviceRect(surface, logical);
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QColor c = surface.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) < 48 && std::abs(c.green() - colour.green()) < 48 &&
-                std::abs(c.blue() - colour.blue()) < 48)
+            if (std::abs(c.red() - colour.red()) < 48 && std::abs(c.green() - colour.green()) < 48
+                && std::abs(c.blue() - colour.blue()) < 48)
                 ++n;
         }
     return n;
 }
 
-QString MissingFromChart(const QImage& surface, unsigned parts)
+QString MissingFromChart(const QImage &surface, unsigned parts)
 {
     QStringList missing;
     const QRectF plot(37, 49, 430, 278);
     for (int c = 1; c <= CycleCount && (parts & Curves); ++c)
-        if (InkCount(surface, plot, Colour(CycleColour[c])) < 200) missing << QStringLiteral("curve %1").arg(c);
-    if ((parts & Marker) && InkCount(surface, plot, Colour(13)) < 20) missing << QStringLiteral("the marker");
+        if (InkCount(surface, plot, Colour(CycleColour[c])) < 200)
+            missing << QStringLiteral("curve %1").arg(c);
+    if ((parts & Marker) && InkCount(surface, plot, Colour(13)) < 20)
+        missing << QStringLiteral("the marker");
     // "Start: " in yellow in its red box.
     if ((parts & StartCaption) && InkCount(surface, QRectF(61, 333, 40, 13), Colour(14)) < 20)
         missing << QStringLiteral("the Start caption");
@@ -163,18 +179,21 @@ QString MissingFromChart(const QImage& surface, unsigned parts)
     QRect box;
     for (int y = strip.top(); y <= strip.bottom(); ++y)
         for (int x = strip.left(); x <= strip.right(); ++x)
-            if (surface.pixelColor(x, y) == Colour(1)) box |= QRect(x, y, 1, 1);
+            if (surface.pixelColor(x, y) == Colour(1))
+                box |= QRect(x, y, 1, 1);
     int white = 0;
     for (int y = box.top(); box.isValid() && y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
-            if (surface.pixelColor(x, y).lightness() > 200) ++white;
-    if ((parts & MarkerDate) && white < 20) missing << QStringLiteral("the marker's date");
+            if (surface.pixelColor(x, y).lightness() > 200)
+                ++white;
+    if ((parts & MarkerDate) && white < 20)
+        missing << QStringLiteral("the marker's date");
     if ((parts & Legend) && InkCount(surface, QRectF(CellX(15), CellY(2), 40, 14), Colour(15)) < 20)
         missing << QStringLiteral("the legend's \"Physical\"");
     return missing.join(QStringLiteral(", "));
 }
 
-QString MissingFromPlotAreaFill(const QImage& surface)
+QString MissingFromPlotAreaFill(const QImage &surface)
 {
     const QRectF inside(38, 50, 428, 276);
     const QRect r = DeviceRect(surface, inside);
@@ -182,4 +201,4 @@ QString MissingFromPlotAreaFill(const QImage& surface)
     return white == r.width() * r.height() ? QString() : QStringLiteral("the white plot area");
 }
 
-}  // namespace kel::bench
+} // namespace kel::bench

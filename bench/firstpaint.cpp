@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "firstpaint.h"
 
 #include <QCoreApplication>
@@ -16,18 +17,20 @@ namespace {
 
 long long MonotonicNs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
 // One "VmXXX:   1234 kB" figure of /proc/self/status, or -1.
-long long StatusKb(const QByteArray& status, const char* key)
+long long StatusKb(const QByteArray &status, const char *key)
 {
     const int at = status.indexOf(key);
-    if (at < 0) return -1;
+    if (at < 0)
+        return -1;
     int i = at + static_cast<int>(qstrlen(key));
-    while (i < status.size() && (status[i] == ' ' || status[i] == '\t')) ++i;
+    while (i < status.size() && (status[i] == ' ' || status[i] == '\t'))
+        ++i;
     long long v = 0;
     bool any = false;
     while (i < status.size() && status[i] >= '0' && status[i] <= '9') {
@@ -38,12 +41,13 @@ long long StatusKb(const QByteArray& status, const char* key)
     return any ? v : -1;
 }
 
-class FirstPaintFilter : public QObject {
+class FirstPaintFilter : public QObject
+{
 public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
@@ -63,7 +67,7 @@ private:
     bool seen_ = false;
 };
 
-}  // namespace
+} // namespace
 
 QByteArray FirstPaintReport()
 {
@@ -73,14 +77,14 @@ QByteArray FirstPaintReport()
     const long long since = spawn.toLongLong(&ok);
     QFile f(QStringLiteral("/proc/self/status"));
     const QByteArray status = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    return "first-paint ns=" + QByteArray::number(ok ? now - since : -1) +
-           " rss_kb=" + QByteArray::number(StatusKb(status, "VmRSS:")) +
-           " hwm_kb=" + QByteArray::number(StatusKb(status, "VmHWM:")) + "\n";
+    return "first-paint ns=" + QByteArray::number(ok ? now - since : -1)
+            + " rss_kb=" + QByteArray::number(StatusKb(status, "VmRSS:"))
+            + " hwm_kb=" + QByteArray::number(StatusKb(status, "VmHWM:")) + "\n";
 }
 
-void QuitAfterFirstPaint(QWidget* watched)
+void QuitAfterFirstPaint(QWidget *watched)
 {
     watched->installEventFilter(new FirstPaintFilter(watched));
 }
 
-}  // namespace kel::bench
+} // namespace kel::bench

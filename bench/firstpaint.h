@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one ending the start-up harness and its two floors share, so that all
 // three are timed to the same event: the first paint of the watched widget has
 // run (and with it the whole first frame of its window), then the process
@@ -15,9 +16,9 @@ namespace kel::bench {
 // to standard output and quits the application. The time is measured from
 // the clock reading the spawning script left in KEL_SPAWN_NS
 // (CLOCK_MONOTONIC, in ns); without it ns is -1.
-void QuitAfterFirstPaint(QWidget* watched);
+void QuitAfterFirstPaint(QWidget *watched);
 
 // The line above, for the moment it is called.
 QByteArray FirstPaintReport();
 
-}  // namespace kel::bench
+} // namespace kel::bench

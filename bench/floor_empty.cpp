@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first floor of the start-up comparison: the least Qt main window, empty,
 // at the program's size, quitting after its first paint.
 #include "firstpaint.h"
@@ -6,7 +7,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second floor of the start-up comparison: a main window with the
 // program's menu bar and nothing else, at the program's size, quitting after
 // its first paint.
@@ -7,7 +8,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window, measured as a whole process.
 //
 //   kel_startup_harness                  starts as the program does (main.cpp)
@@ -41,30 +42,36 @@ namespace {
 // cleared client area at the client area's size); a start-up that drew
 // nothing would pass for a fast one. Looked at after the report, so that the
 // time measured is the program's; the run then ends with status 3.
-QString MissingFromIdleView(const kel::ClientArea* c)
+QString MissingFromIdleView(const kel::ClientArea *c)
 {
-    const QImage& img = c->surface();
+    const QImage &img = c->surface();
     const QSize device = (QSizeF(c->size()) * c->devicePixelRatioF()).toSize();
     if (img.size() != device)
-        return QStringLiteral("surface %1x%2 for %3x%4").arg(img.width()).arg(img.height()).arg(device.width()).arg(device.height());
+        return QStringLiteral("surface %1x%2 for %3x%4")
+                .arg(img.width())
+                .arg(img.height())
+                .arg(device.width())
+                .arg(device.height());
     const kel::Rgb bg = kel::PaletteColour(15);
     const QRgb cleared = qRgb(bg.r, bg.g, bg.b);
     // Every third pixel of every third row: a surface that was not cleared
     // shows there, and the run's whole time is not spent looking.
     const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); y += 3) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); x += 3)
-            if ((line[x] | 0xff000000) != cleared) return QStringLiteral("the cleared idle view");
+            if ((line[x] | 0xff000000) != cleared)
+                return QStringLiteral("the cleared idle view");
     }
     return {};
 }
 
-int StartUp(int argc, char* argv[])
+int StartUp(int argc, char *argv[])
 {
     // As main.cpp, plus the ending the floors share.
     const QString said = kel::DropUnusableScaleFactor();
-    if (!said.isEmpty()) std::fprintf(stderr, "kelvane: %s\n", qPrintable(said));
+    if (!said.isEmpty())
+        std::fprintf(stderr, "kelvane: %s\n", qPrintable(said));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
     kel::FrmKel window;
@@ -81,25 +88,30 @@ int StartUp(int argc, char* argv[])
 
 // Times the client area's paints, so that the delay from a step to the
 // picture on the screen can be told.
-class PaintClock : public QObject {
+class PaintClock : public QObject
+{
 public:
-    PaintClock(const QElapsedTimer& clock, std::vector<qint64>& paints) : clock_(clock), paints_(paints) {}
+    PaintClock(const QElapsedTimer &clock, std::vector<qint64> &paints)
+        : clock_(clock), paints_(paints)
+    { }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) paints_.push_back(clock_.nsecsElapsed());
+        if (event->type() == QEvent::Paint)
+            paints_.push_back(clock_.nsecsElapsed());
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    const QElapsedTimer& clock_;
-    std::vector<qint64>& paints_;
+    const QElapsedTimer &clock_;
+    std::vector<qint64> &paints_;
 };
 
 double Median(std::vector<double> v)
 {
-    if (v.empty()) return 0;
+    if (v.empty())
+        return 0;
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
@@ -110,7 +122,7 @@ double Median(std::vector<double> v)
 // arrow (the scroll bar's auto-repeat). Prints one line of figures.
 enum class Walk { Search, Arrow };
 
-int Pace(int argc, char* argv[], Walk walk, double seconds)
+int Pace(int argc, char *argv[], Walk walk, double seconds)
 {
     kel::bench::UseHeadlessScreen({3840, 2160});
     QApplication app(argc, argv);
@@ -124,7 +136,8 @@ int Pace(int argc, char* argv[], Walk walk, double seconds)
     const kel::DayNumber birth = kel::DateToDayNumber(kel::bench::BenchBirth);
     // Far more quiet days than the run can walk at 20 a second.
     const int quietDays = static_cast<int>(seconds * 25) + 60;
-    const kel::CalendarDate start = kel::DayNumberToDate(kel::bench::QuietStretchStart(birth, quietDays));
+    const kel::CalendarDate start =
+            kel::DayNumberToDate(kel::bench::QuietStretchStart(birth, quietDays));
 
     kel::StartupOptions options;
     options.programDir = dir.path();
@@ -136,12 +149,14 @@ int Pace(int argc, char* argv[], Walk walk, double seconds)
     window.show();
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     window.ShowView(3);
     settle.restart();
-    while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
-    QScrollBar* bar = window.plot->day_scroll;
+    QScrollBar *bar = window.plot->day_scroll;
     QElapsedTimer clock;
     clock.start();
     std::vector<qint64> steps, paints;
@@ -151,7 +166,8 @@ int Pace(int argc, char* argv[], Walk walk, double seconds)
     // tick, steps lie 50 ms apart.
     QObject::connect(bar, &QScrollBar::valueChanged, &app, [&](int) {
         const qint64 now = clock.nsecsElapsed();
-        if (lastChange < 0 || now - lastChange > 10'000'000) steps.push_back(now);
+        if (lastChange < 0 || now - lastChange > 10'000'000)
+            steps.push_back(now);
         lastChange = now;
     });
     PaintClock paintClock(clock, paints);
@@ -190,15 +206,19 @@ int Pace(int argc, char* argv[], Walk walk, double seconds)
     // its pace is that of the repeats.
     const size_t from = walk == Walk::Arrow ? std::min<size_t>(1, steps.size()) : 0;
     std::vector<double> gaps, lags;
-    for (size_t i = from + 1; i < steps.size(); ++i) gaps.push_back((steps[i] - steps[i - 1]) / 1e6);
+    for (size_t i = from + 1; i < steps.size(); ++i)
+        gaps.push_back((steps[i] - steps[i - 1]) / 1e6);
     for (size_t i = from; i < steps.size(); ++i) {
         const auto p = std::lower_bound(paints.begin(), paints.end(), steps[i]);
-        if (p != paints.end()) lags.push_back((*p - steps[i]) / 1e6);
+        if (p != paints.end())
+            lags.push_back((*p - steps[i]) / 1e6);
     }
     if (qEnvironmentVariableIsSet("KEL_PACE_DETAIL"))
-        for (size_t i = 0; i < gaps.size(); ++i) std::printf("gap %zu %.3f\n", i + 1, gaps[i]);
+        for (size_t i = 0; i < gaps.size(); ++i)
+            std::printf("gap %zu %.3f\n", i + 1, gaps[i]);
     // In the command list and in what a paint of the area shows from it.
-    QString lost = kel::bench::MissingFromChart(window.client->surface(), kel::bench::Marker | kel::bench::MarkerDate);
+    QString lost = kel::bench::MissingFromChart(window.client->surface(),
+                                                kel::bench::Marker | kel::bench::MarkerDate);
     if (lost.isEmpty()) {
         QImage own(window.client->surface().size(), QImage::Format_RGB32);
         own.setDevicePixelRatio(window.client->devicePixelRatioF());
@@ -212,23 +232,27 @@ int Pace(int argc, char* argv[], Walk walk, double seconds)
     std::printf("%s client=%dx%d seconds=%.3f steps=%zu days=%d steps_per_s=%.3f "
                 "gap_ms_median=%.3f gap_ms_min=%.3f gap_ms_max=%.3f paint_lag_ms_median=%.3f "
                 "paint_lag_ms_max=%.3f stopped_early=%d drawn=%d%s%s\n",
-                walk == Walk::Search ? "search-pace" : "arrow-pace", client.width(), client.height(), ran / 1e9,
-                counted, lastDay - firstDay, span > 0 ? (counted - 1) / span : 0.0, Median(gaps),
+                walk == Walk::Search ? "search-pace" : "arrow-pace", client.width(),
+                client.height(), ran / 1e9, counted, lastDay - firstDay,
+                span > 0 ? (counted - 1) / span : 0.0, Median(gaps),
                 gaps.empty() ? 0.0 : *std::min_element(gaps.begin(), gaps.end()),
                 gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end()), Median(lags),
                 lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()),
-                walk == Walk::Search && window.plot->SearchState == -1 ? 1 : 0, lost.isEmpty() ? 1 : 0,
-                lost.isEmpty() ? "" : " lost=", qPrintable(lost.replace(QLatin1Char(' '), QLatin1Char('_'))));
+                walk == Walk::Search && window.plot->SearchState == -1 ? 1 : 0,
+                lost.isEmpty() ? 1 : 0, lost.isEmpty() ? "" : " lost=",
+                qPrintable(lost.replace(QLatin1Char(' '), QLatin1Char('_'))));
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--search-pace") == 0) return Pace(argc, argv, Walk::Search, std::atof(argv[i + 1]));
-        if (std::strcmp(argv[i], "--arrow-pace") == 0) return Pace(argc, argv, Walk::Arrow, std::atof(argv[i + 1]));
+        if (std::strcmp(argv[i], "--search-pace") == 0)
+            return Pace(argc, argv, Walk::Search, std::atof(argv[i + 1]));
+        if (std::strcmp(argv[i], "--arrow-pace") == 0)
+            return Pace(argc, argv, Walk::Arrow, std::atof(argv[i + 1]));
     }
     return StartUp(argc, argv);
 }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Kelvane, and its Debian package.
 #
 # The program has a folder of its own, PREFIX/lib/kelvane, with a launcher in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the kel.ini reader. Whatever bytes the file holds, the
 // reader must return a birth date the rest of the program can use, recent
 // dates that are valid or empty with the used ones first, and a message that
@@ -18,42 +19,48 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char* what, std::string_view input)
+[[noreturn]] void Fail(const char *what, std::string_view input)
 {
     std::fprintf(stderr, "settings_fuzz: %s\ninput (%zu bytes): ", what, input.size());
-    for (unsigned char c : input) std::fprintf(stderr, c >= 0x20 && c < 0x7f ? "%c" : "\\x%02x", c);
+    for (unsigned char c : input)
+        std::fprintf(stderr, c >= 0x20 && c < 0x7f ? "%c" : "\\x%02x", c);
     std::fputc('\n', stderr);
     std::abort();
 }
 
-void Check(bool ok, const char* what, std::string_view input)
+void Check(bool ok, const char *what, std::string_view input)
 {
-    if (!ok) Fail(what, input);
+    if (!ok)
+        Fail(what, input);
 }
 
-bool IsEmptyEntry(const kel::CalendarDate& d) { return d == kel::CalendarDate{}; }
+bool IsEmptyEntry(const kel::CalendarDate &d)
+{
+    return d == kel::CalendarDate {};
+}
 
 // Touches every character of a date text, so that a pointer taken from past
 // the end of a name table is read and the sanitizer sees it.
-std::size_t Touch(const std::string& s)
+std::size_t Touch(const std::string &s)
 {
     std::size_t sum = 0;
-    for (unsigned char c : s) sum += c;
+    for (unsigned char c : s)
+        sum += c;
     return sum;
 }
 
-}  // namespace
+} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
     const kel::SettingsReadResult read = kel::ParseSettings(input);
-    const kel::SettingsRecord& r = read.record;
+    const kel::SettingsRecord &r = read.record;
 
     Check(kel::IsValidDate(r.birth), "birth date is not a valid date", input);
     Check(r.birth.month >= 1 && r.birth.month <= 12, "birth month outside 1..12", input);
     bool emptySeen = false;
-    for (const kel::CalendarDate& d : r.recent) {
+    for (const kel::CalendarDate &d : r.recent) {
         Check(d.month >= 0 && d.month <= 12, "recent month outside 0..12", input);
         if (IsEmptyEntry(d)) {
             emptySeen = true;
@@ -65,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The message goes into a message box: printable text only, and short
     // whatever the file holds.
-    for (unsigned char c : read.problem) Check(c >= 0x20 && c < 0x7f, "unprintable byte in the message", input);
+    for (unsigned char c : read.problem)
+        Check(c >= 0x20 && c < 0x7f, "unprintable byte in the message", input);
     Check(read.problem.size() < 2000, "message grows with the input", input);
 
     // What the rest of the program does with the dates at start-up.
@@ -74,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kel::RecentList recent;
     recent.Load(r.recent);
     Check(recent.Dates() == r.recent, "recent list does not keep the dates read", input);
-    for (int i = 0; i < recent.Count(); ++i) sum += Touch(recent.Caption(i)) + Touch(recent.Entry(i).text);
+    for (int i = 0; i < recent.Count(); ++i)
+        sum += Touch(recent.Caption(i)) + Touch(recent.Entry(i).text);
 
     // Exit writes the record back; the next start must read the same dates
     // and have nothing to report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the window icon as hicolor theme icons, one PNG per size, so that the
 // desktop's menus and docks show the picture the window itself carries. Each
 // size is drawn anew by the artwork code, never scaled from another one.
@@ -12,7 +13,7 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     // A build tool: it must run on a build machine without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");

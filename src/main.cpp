@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/datafolder.h"
 #include "window/frmkel.h"
 #include "window/screenplace.h"
@@ -11,29 +12,31 @@
 #include <cstdlib>
 
 #ifndef KEL_VERSION
-#define KEL_VERSION "unknown"
+#    define KEL_VERSION "unknown"
 #endif
 
 namespace {
 
-QStringList Arguments(int argc, char* argv[])
+QStringList Arguments(int argc, char *argv[])
 {
     QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     return args;
 }
 
-struct Options {
+struct Options
+{
     QCommandLineParser parser;
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and exit.")};
+    QCommandLineOption help {{QStringLiteral("h"), QStringLiteral("help")},
+                             QStringLiteral("Show this help and exit.")};
+    QCommandLineOption version {{QStringLiteral("v"), QStringLiteral("version")},
+                                QStringLiteral("Show the version and exit.")};
     Options()
     {
-        parser.setApplicationDescription(
-            QStringLiteral("Computes, plots and prints biorhythms: the physical, emotional and intellectual "
-                           "cycles that start at birth."));
+        parser.setApplicationDescription(QStringLiteral(
+                "Computes, plots and prints biorhythms: the physical, emotional and intellectual "
+                "cycles that start at birth."));
         // Qt's own single-dash options (-platform, -reverse, -style) must not
         // read as bundles of one-letter options: "-reverse" holds a "v".
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -46,7 +49,7 @@ struct Options {
 
 // Prints help or version and returns true when either was asked for. Needs no
 // display, so it runs before any application object is made.
-bool AnswerInformationOptions(int argc, char* argv[])
+bool AnswerInformationOptions(int argc, char *argv[])
 {
     Options o;
     // Qt's options are still in argv here and count as unknown; that is no
@@ -66,28 +69,31 @@ bool AnswerInformationOptions(int argc, char* argv[])
     return false;
 }
 
-bool PlatformGivenInArguments(int argc, char* argv[])
+bool PlatformGivenInArguments(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
-        if (a == "-platform" || a == "--platform" || a == "-display" || a == "--display") return true;
+        if (a == "-platform" || a == "--platform" || a == "-display" || a == "--display")
+            return true;
     }
     return false;
 }
 
-QByteArray EnvShown(const char* name)
+QByteArray EnvShown(const char *name)
 {
     return qEnvironmentVariableIsEmpty(name) ? QByteArray("unset") : "\"" + qgetenv(name) + "\"";
 }
 
-void SayNoDisplay(const QString& qtSaid)
+void SayNoDisplay(const QString &qtSaid)
 {
     std::fprintf(stderr,
-                 "kelvane: no display could be opened (DISPLAY %s, WAYLAND_DISPLAY %s, QT_QPA_PLATFORM %s).\n"
+                 "kelvane: no display could be opened (DISPLAY %s, WAYLAND_DISPLAY %s, "
+                 "QT_QPA_PLATFORM %s).\n"
                  "Kelvane is a desktop program: start it in a graphical session.\n",
                  EnvShown("DISPLAY").constData(), EnvShown("WAYLAND_DISPLAY").constData(),
                  EnvShown("QT_QPA_PLATFORM").constData());
-    if (!qtSaid.isEmpty()) std::fprintf(stderr, "Qt said: %s\n", qPrintable(qtSaid.section(QLatin1Char('\n'), 0, 0)));
+    if (!qtSaid.isEmpty())
+        std::fprintf(stderr, "Qt said: %s\n", qPrintable(qtSaid.section(QLatin1Char('\n'), 0, 0)));
 }
 
 // Qt ends the process with abort() when its platform plugin cannot start (a
@@ -96,36 +102,40 @@ void SayNoDisplay(const QString& qtSaid)
 // sentence and exit code 1 instead of a core dump.
 QtMessageHandler previousHandler = nullptr;
 
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
         SayNoDisplay(message);
         std::fflush(stderr);
         std::_Exit(1);
     }
-    if (previousHandler) previousHandler(type, context, message);
+    if (previousHandler)
+        previousHandler(type, context, message);
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Kelvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KEL_VERSION));
     // No organisation name: with one, the per-user folder would be
     // ~/.config/ORG/Kelvane instead of ~/.config/Kelvane.
 
-    if (AnswerInformationOptions(argc, argv)) return 0;
+    if (AnswerInformationOptions(argc, argv))
+        return 0;
 
-    if (!PlatformGivenInArguments(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (!PlatformGivenInArguments(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         SayNoDisplay(QString());
         return 1;
     }
 
     // Read by Qt when the application object is made.
     const QString scaleSaid = kel::DropUnusableScaleFactor();
-    if (!scaleSaid.isEmpty()) std::fprintf(stderr, "kelvane: %s\n", qPrintable(scaleSaid));
+    if (!scaleSaid.isEmpty())
+        std::fprintf(stderr, "kelvane: %s\n", qPrintable(scaleSaid));
     previousHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
@@ -134,10 +144,12 @@ int main(int argc, char* argv[])
     // Qt has taken its own options out of the arguments; whatever is left
     // must be ours.
     Options o;
-    if (!o.parser.parse(QCoreApplication::arguments()) || !o.parser.positionalArguments().isEmpty()) {
+    if (!o.parser.parse(QCoreApplication::arguments())
+        || !o.parser.positionalArguments().isEmpty()) {
         const QString what = o.parser.positionalArguments().isEmpty()
-                                 ? o.parser.errorText()
-                                 : QStringLiteral("Unexpected argument '%1'.").arg(o.parser.positionalArguments().first());
+                ? o.parser.errorText()
+                : QStringLiteral("Unexpected argument '%1'.")
+                          .arg(o.parser.positionalArguments().first());
         std::fprintf(stderr, "kelvane: %s\nTry 'kelvane --help'.\n", qPrintable(what));
         return 1;
     }
@@ -150,7 +162,8 @@ int main(int argc, char* argv[])
     const kel::DataFolder data = kel::FindDataFolder();
     kel::StartupOptions options;
     options.programDir = data.path;
-    if (data.installed) options.programDirWritable = false;
+    if (data.installed)
+        options.programDirWritable = false;
     kel::FrmKel window(options);
     window.show();
 
@@ -159,7 +172,8 @@ int main(int argc, char* argv[])
     // user closes it, so Exit writes kel.ini as it would for them.
     bool quitHookSet = false;
     const int quitAfterMs = qEnvironmentVariableIntValue("KEL_QUIT_AFTER_START_MS", &quitHookSet);
-    if (quitHookSet && quitAfterMs >= 0) QTimer::singleShot(quitAfterMs, &window, [&window] { window.close(); });
+    if (quitHookSet && quitAfterMs >= 0)
+        QTimer::singleShot(quitAfterMs, &window, [&window] { window.close(); });
 
     return app.exec();
 }

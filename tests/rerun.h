@@ -26,34 +26,40 @@ inline QString ThisTestRun()
 // Runs the current test function and row again in a child process started
 // through `wrapper`, with `marker` set in its environment, and passes on what
 // it found: its failure, its skip, or nothing when it passed.
-inline void RunAgainThrough(const QStringList& wrapper, const char* marker)
+inline void RunAgainThrough(const QStringList &wrapper, const char *marker)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(marker), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(wrapper.first(), wrapper.mid(1) << QCoreApplication::applicationFilePath() << ThisTestRun());
-    QVERIFY2(p.waitForStarted(), qPrintable(wrapper.first() + QStringLiteral(" could not be started")));
+    p.start(wrapper.first(),
+            wrapper.mid(1) << QCoreApplication::applicationFilePath() << ThisTestRun());
+    QVERIFY2(p.waitForStarted(),
+             qPrintable(wrapper.first() + QStringLiteral(" could not be started")));
     QVERIFY(p.waitForFinished(300000));
     const QString out = QString::fromLocal8Bit(p.readAll());
     if (out.startsWith(wrapper.first() + QLatin1Char(':')))
         QSKIP(qPrintable(QStringLiteral("the child could not be started: ") + out.trimmed()));
     if (p.exitCode() == 0 && out.contains(QStringLiteral("SKIP   : ")))
-        QSKIP(qPrintable(out.section(QStringLiteral("SKIP   : "), 1).section(QLatin1Char('\n'), 0, 1)));
+        QSKIP(qPrintable(
+                out.section(QStringLiteral("SKIP   : "), 1).section(QLatin1Char('\n'), 0, 1)));
     // The child says "PASS   : TestClass::function(row)" when the row passed.
-    const QString function = QRegularExpression::escape(QString::fromLatin1(QTest::currentTestFunction()));
+    const QString function =
+            QRegularExpression::escape(QString::fromLatin1(QTest::currentTestFunction()));
     const QRegularExpression passed(QStringLiteral("PASS   : \\w+::%1\\(").arg(function));
-    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && out.contains(passed), qPrintable(out));
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && out.contains(passed),
+             qPrintable(out));
 }
 
 // Run as root, a row that needs a normal user runs again as "nobody", and the
 // caller returns; as a normal user it runs here.
 inline bool RanAsNormalUser()
 {
-    if (::geteuid() != 0 || qEnvironmentVariableIsSet("KEL_TEST_AS_NOBODY")) return false;
-    RunAgainThrough({QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                     QStringLiteral("--clear-groups")},
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet("KEL_TEST_AS_NOBODY"))
+        return false;
+    RunAgainThrough({QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
+                     QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups")},
                     "KEL_TEST_AS_NOBODY");
     return true;
 }
@@ -63,13 +69,16 @@ inline bool RanAsNormalUser()
 // ends; the caller returns. Inside it, the row runs here.
 inline bool RanInPrivateMountNamespace()
 {
-    if (qEnvironmentVariableIsSet("KEL_TEST_IN_MOUNT_NAMESPACE")) return false;
-    QStringList wrapper{QStringLiteral("unshare")};
+    if (qEnvironmentVariableIsSet("KEL_TEST_IN_MOUNT_NAMESPACE"))
+        return false;
+    QStringList wrapper {QStringLiteral("unshare")};
     // A normal user gets the right to mount through a user namespace.
-    if (::geteuid() != 0) wrapper << QStringLiteral("--user") << QStringLiteral("--map-root-user");
-    wrapper << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private");
+    if (::geteuid() != 0)
+        wrapper << QStringLiteral("--user") << QStringLiteral("--map-root-user");
+    wrapper << QStringLiteral("--mount") << QStringLiteral("--propagation")
+            << QStringLiteral("private");
     RunAgainThrough(wrapper, "KEL_TEST_IN_MOUNT_NAMESPACE");
     return true;
 }
 
-}  // namespace kel::test
+} // namespace kel::test

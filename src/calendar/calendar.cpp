@@ -1,23 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/calendar.h"
 
 #include <cmath>
 
 namespace kel {
 
-const std::array<const char*, 13> MonthName = {"",        "January",  "February", "March",  "April",
-                                               "May",     "June",     "July",     "August", "September",
-                                               "October", "November", "December"};
-const std::array<const char*, 13> MonthAbbrev = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const std::array<const char *, 13> MonthName = {
+        "",     "January", "February",  "March",   "April",    "May",     "June",
+        "July", "August",  "September", "October", "November", "December"};
+const std::array<const char *, 13> MonthAbbrev = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const std::array<int, 13> MonthLength = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-const std::array<const char*, 8> WeekdayName = {"",         "Sunday",   "Monday", "Tuesday",
-                                                "Wednesday", "Thursday", "Friday", "Saturday"};
+const std::array<const char *, 8> WeekdayName = {"",          "Sunday",   "Monday", "Tuesday",
+                                                 "Wednesday", "Thursday", "Friday", "Saturday"};
 
 namespace {
 // All operands are positive over the supported range, but floor keeps the
 // formulas honest outside it too.
-constexpr long FloorDiv(long a, long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-}  // namespace
+constexpr long FloorDiv(long a, long b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+} // namespace
 
 DayNumber DateToDayNumber(int month, int day, int year)
 {
@@ -40,7 +44,8 @@ CalendarDate DayNumberToDate(DayNumber j)
     l = FloorDiv(k, 11);
     const long month = k + 2 - 12 * l;
     const long year = 100 * (n - 49) + i + l;
-    return {static_cast<std::int16_t>(month), static_cast<std::int16_t>(day), static_cast<std::int16_t>(year)};
+    return {static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
+            static_cast<std::int16_t>(year)};
 }
 
 int WeekdayOf(int month, int day, int year)
@@ -55,39 +60,50 @@ int WeekdayOf(int month, int day, int year)
     // A Julian-style count calibrated for 1900..2099; these steps carry it over
     // the other Gregorian century years of the supported range.
     for (int c : {1900, 1800, 1700})
-        if (c > y) count += 1;
+        if (c > y)
+            count += 1;
     for (int c : {2100, 2200})
-        if (c <= y) count -= 1;
+        if (c <= y)
+            count -= 1;
     const double x = count / 7.0;
     return static_cast<int>(std::floor(7.0 * (x - std::floor(x)) + 0.05)) + 1;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int month, int year)
 {
     int d = MonthLength[month];
-    if (month == 2 && IsLeapYear(year)) d = 29;
+    if (month == 2 && IsLeapYear(year))
+        d = 29;
     return d;
 }
 
 std::string DateText(int month, int day, int year)
 {
-    if (month == 0) return {};
+    if (month == 0)
+        return {};
     return std::string(MonthName[month]) + " " + std::to_string(day) + ", " + std::to_string(year);
 }
 
 std::string ShortDateText(int month, int day, int year)
 {
-    return std::string(MonthAbbrev[month]) + " " + std::to_string(day) + ", " + std::to_string(year);
+    return std::string(MonthAbbrev[month]) + " " + std::to_string(day) + ", "
+            + std::to_string(year);
 }
 
-int LongestMonthLength(int month) { return month == 2 ? 29 : MonthLength[month]; }
-
-bool IsValidDate(const CalendarDate& d)
+int LongestMonthLength(int month)
 {
-    return d.year >= FirstYear && d.year <= LastYear && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
-           d.day <= LongestMonthLength(d.month);
+    return month == 2 ? 29 : MonthLength[month];
 }
 
-}  // namespace kel
+bool IsValidDate(const CalendarDate &d)
+{
+    return d.year >= FirstYear && d.year <= LastYear && d.month >= 1 && d.month <= 12 && d.day >= 1
+            && d.day <= LongestMonthLength(d.month);
+}
+
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar dates, Julian day numbers, weekdays and the date texts.
 // Pure arithmetic for the Gregorian years 1600 to 2200; nothing here validates.
 #pragma once
@@ -10,40 +11,53 @@ namespace kel {
 
 using DayNumber = std::int32_t;
 
-struct CalendarDate {
-    std::int16_t month = 0;  // 1..12, 0 only in an empty recent entry
-    std::int16_t day = 0;    // 1..31
-    std::int16_t year = 0;   // full year
-    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+struct CalendarDate
+{
+    std::int16_t month = 0; // 1..12, 0 only in an empty recent entry
+    std::int16_t day = 0;   // 1..31
+    std::int16_t year = 0;  // full year
+    friend bool operator==(const CalendarDate &, const CalendarDate &) = default;
 };
 
 // Name tables, indexed from 1 (index 0 is an empty string / 0).
-extern const std::array<const char*, 13> MonthName;
-extern const std::array<const char*, 13> MonthAbbrev;
+extern const std::array<const char *, 13> MonthName;
+extern const std::array<const char *, 13> MonthAbbrev;
 extern const std::array<int, 13> MonthLength;
-extern const std::array<const char*, 8> WeekdayName;  // 1 = Sunday .. 7 = Saturday
+extern const std::array<const char *, 8> WeekdayName; // 1 = Sunday .. 7 = Saturday
 
 constexpr int FirstYear = 1600;
 constexpr int LastYear = 2200;
 
 DayNumber DateToDayNumber(int month, int day, int year);
-inline DayNumber DateToDayNumber(const CalendarDate& d) { return DateToDayNumber(d.month, d.day, d.year); }
+inline DayNumber DateToDayNumber(const CalendarDate &d)
+{
+    return DateToDayNumber(d.month, d.day, d.year);
+}
 CalendarDate DayNumberToDate(DayNumber j);
 
 // Day number of 31 December 2200, the last day any view or search reaches.
 constexpr DayNumber LastDayNumber = 2524958;
 
 int WeekdayOf(int month, int day, int year);
-inline int WeekdayOf(const CalendarDate& d) { return WeekdayOf(d.month, d.day, d.year); }
+inline int WeekdayOf(const CalendarDate &d)
+{
+    return WeekdayOf(d.month, d.day, d.year);
+}
 bool IsLeapYear(int year);
 int DaysInMonth(int month, int year);
 
 // "January 5, 1999"; empty when month is 0.
 std::string DateText(int month, int day, int year);
-inline std::string DateText(const CalendarDate& d) { return DateText(d.month, d.day, d.year); }
+inline std::string DateText(const CalendarDate &d)
+{
+    return DateText(d.month, d.day, d.year);
+}
 // "Jan 5, 1999"
 std::string ShortDateText(int month, int day, int year);
-inline std::string ShortDateText(const CalendarDate& d) { return ShortDateText(d.month, d.day, d.year); }
+inline std::string ShortDateText(const CalendarDate &d)
+{
+    return ShortDateText(d.month, d.day, d.year);
+}
 
 // The most days a month ever has: 29 for February.
 int LongestMonthLength(int month);
@@ -53,6 +67,6 @@ int LongestMonthLength(int month);
 // keeps February 29 when the year steps to a common year (the day then counts
 // as March 1), so that day belongs to every year; these are exactly the dates
 // the editor can confirm, and so the dates the settings file may hold.
-bool IsValidDate(const CalendarDate& d);
+bool IsValidDate(const CalendarDate &d);
 
-}  // namespace kel
+} // namespace kel

@@ -1,49 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/dateeditor.h"
 
 namespace kel {
 
 namespace {
-CalendarDate& DateOf(DatePair& d, int field) { return field <= 3 ? d.birth : d.start; }
-const CalendarDate& DateOf(const DatePair& d, int field) { return field <= 3 ? d.birth : d.start; }
-int PartOf(int field) { return (field - 1) % 3; }  // 0 month, 1 day, 2 year
-}  // namespace
-
-FieldScroll SetupFieldScroll(const DatePair& dates, int field)
+CalendarDate &DateOf(DatePair &d, int field)
 {
-    const CalendarDate& d = DateOf(dates, field);
+    return field <= 3 ? d.birth : d.start;
+}
+const CalendarDate &DateOf(const DatePair &d, int field)
+{
+    return field <= 3 ? d.birth : d.start;
+}
+int PartOf(int field)
+{
+    return (field - 1) % 3;
+} // 0 month, 1 day, 2 year
+} // namespace
+
+FieldScroll SetupFieldScroll(const DatePair &dates, int field)
+{
+    const CalendarDate &d = DateOf(dates, field);
     FieldScroll s;
     switch (PartOf(field)) {
-    case 0: s = {1, 12, 1, 1, d.month}; break;
-    case 1: s = {1, DaysInMonth(d.month, d.year), 1, 5, d.day}; break;
-    default: s = {FirstYear, LastYear, 1, 10, d.year}; break;
+    case 0:
+        s = {1, 12, 1, 1, d.month};
+        break;
+    case 1:
+        s = {1, DaysInMonth(d.month, d.year), 1, 5, d.day};
+        break;
+    default:
+        s = {FirstYear, LastYear, 1, 10, d.year};
+        break;
     }
     return s;
 }
 
-int FieldValue(const DatePair& dates, int field)
+int FieldValue(const DatePair &dates, int field)
 {
-    const CalendarDate& d = DateOf(dates, field);
+    const CalendarDate &d = DateOf(dates, field);
     switch (PartOf(field)) {
-    case 0: return d.month;
-    case 1: return d.day;
-    default: return d.year;
+    case 0:
+        return d.month;
+    case 1:
+        return d.day;
+    default:
+        return d.year;
     }
 }
 
-std::string FieldText(const DatePair& dates, int field)
+std::string FieldText(const DatePair &dates, int field)
 {
     const int v = FieldValue(dates, field);
-    if (PartOf(field) == 0) return (v >= 1 && v <= 12) ? MonthAbbrev[v] : "";
+    if (PartOf(field) == 0)
+        return (v >= 1 && v <= 12) ? MonthAbbrev[v] : "";
     return v == 0 ? std::string() : std::to_string(v);
 }
 
-unsigned ApplyFieldValue(DatePair& dates, int field, int value)
+unsigned ApplyFieldValue(DatePair &dates, int field, int value)
 {
-    CalendarDate& d = DateOf(dates, field);
+    CalendarDate &d = DateOf(dates, field);
     // The value the field already holds changes nothing: writing February
     // back into a February 29 of a common year must not clamp the day the
     // user kept there.
-    if (value == FieldValue(dates, field)) return 0;
+    if (value == FieldValue(dates, field))
+        return 0;
     const unsigned self = 1u << field;
     switch (PartOf(field)) {
     case 0: {
@@ -56,9 +77,13 @@ unsigned ApplyFieldValue(DatePair& dates, int field, int value)
         }
         return changed;
     }
-    case 1: d.day = static_cast<std::int16_t>(value); return self;
-    default: d.year = static_cast<std::int16_t>(value); return self;
+    case 1:
+        d.day = static_cast<std::int16_t>(value);
+        return self;
+    default:
+        d.year = static_cast<std::int16_t>(value);
+        return self;
     }
 }
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field logic of the date-changing view: six fields (birth month, day,
 // year, start month, day, year), the adjust bar's setting for each, and how a
 // bar value is written into the dates. No drawing and no controls here.
@@ -9,13 +10,15 @@
 
 namespace kel {
 
-struct DatePair {
+struct DatePair
+{
     CalendarDate birth;
     CalendarDate start;
 };
 
 // The adjust bar's range, steps and value for a field (1..6).
-struct FieldScroll {
+struct FieldScroll
+{
     int minimum = 0;
     int maximum = 0;
     int smallStep = 1;
@@ -23,26 +26,35 @@ struct FieldScroll {
     int value = 0;
 };
 
-FieldScroll SetupFieldScroll(const DatePair& dates, int field);
+FieldScroll SetupFieldScroll(const DatePair &dates, int field);
 
 // The value a field holds now.
-int FieldValue(const DatePair& dates, int field);
+int FieldValue(const DatePair &dates, int field);
 
 // Label text of a field: "Jan", "5", "1960". Month 0 and number 0 give "".
-std::string FieldText(const DatePair& dates, int field);
+std::string FieldText(const DatePair &dates, int field);
 
 // Writes a bar value into the field. A month change clamps the day to the
 // month's length; a year change keeps the day (29 February may then stand in
 // a common year and counts as 1 March). The value the field already holds
 // changes nothing. Returns a mask of the fields whose text changed (bit f for
 // field f).
-unsigned ApplyFieldValue(DatePair& dates, int field, int value);
+unsigned ApplyFieldValue(DatePair &dates, int field, int value);
 
 // The field after / before a field, wrapping 6 -> 1 and 1 -> 6.
-constexpr int NextField(int field) { return field % 6 + 1; }
-constexpr int PreviousField(int field) { return (field + 4) % 6 + 1; }
+constexpr int NextField(int field)
+{
+    return field % 6 + 1;
+}
+constexpr int PreviousField(int field)
+{
+    return (field + 4) % 6 + 1;
+}
 
 // The date check: the start date may not be before the birth date.
-inline bool DatesInOrder(const DatePair& d) { return DateToDayNumber(d.start) - DateToDayNumber(d.birth) >= 0; }
+inline bool DatesInOrder(const DatePair &d)
+{
+    return DateToDayNumber(d.start) - DateToDayNumber(d.birth) >= 0;
+}
 
-}  // namespace kel
+} // namespace kel

@@ -1,12 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/cycles.h"
 
 #include <cmath>
 
 namespace kel {
 
-const std::array<const char*, 4> CycleName = {"", "Physical", "Emotional", "Intellectual"};
+const std::array<const char *, 4> CycleName = {"", "Physical", "Emotional", "Intellectual"};
 
-double CycleValue(int period, double phase) { return 20 * std::sin(2 * CyclePi * phase / period); }
+double CycleValue(int period, double phase)
+{
+    return 20 * std::sin(2 * CyclePi * phase / period);
+}
 
 std::int16_t CycleDirection(int period, double phase)
 {
@@ -14,14 +18,21 @@ std::int16_t CycleDirection(int period, double phase)
     return static_cast<std::int16_t>((c > 0) - (c < 0));
 }
 
-std::int16_t RoundCycleValue(double value) { return static_cast<std::int16_t>(std::nearbyint(value)); }
-
-const char* ClassifyDay(int v, int r)
+std::int16_t RoundCycleValue(double value)
 {
-    if (v >= 16) return "High";
-    if (v >= 5 && v <= 15) return r == 1 ? "Positive-Rising" : "Positive-Dropping";
-    if (v >= -4 && v <= 4) return "Critical";
-    if (v >= -15 && v <= -5) return r == 1 ? "Negative-Rising" : "Negative-Dropping";
+    return static_cast<std::int16_t>(std::nearbyint(value));
+}
+
+const char *ClassifyDay(int v, int r)
+{
+    if (v >= 16)
+        return "High";
+    if (v >= 5 && v <= 15)
+        return r == 1 ? "Positive-Rising" : "Positive-Dropping";
+    if (v >= -4 && v <= 4)
+        return "Critical";
+    if (v >= -15 && v <= -5)
+        return r == 1 ? "Negative-Rising" : "Negative-Dropping";
     return "Low";
 }
 
@@ -32,30 +43,34 @@ int FirstTablePhase(DayNumber windowStart, DayNumber birthDay, int period)
     return static_cast<int>(d0 - period * q - 1);
 }
 
-void SetCycleEntry(CycleTable& table, int k, int c, int t)
+void SetCycleEntry(CycleTable &table, int k, int c, int t)
 {
     const int p = CyclePeriod[c];
     table.Value[k][c] = CycleValue(p, t);
     table.Direction[k][c] = CycleDirection(p, t);
 }
 
-void FillCycleTable(CycleTable& table, DayNumber windowStart, DayNumber birthDay)
+void FillCycleTable(CycleTable &table, DayNumber windowStart, DayNumber birthDay)
 {
     for (int c = 1; c <= CycleCount; ++c) {
         int t = FirstTablePhase(windowStart, birthDay, CyclePeriod[c]);
-        for (int k = 0; k < CycleTableRows; ++k, ++t) SetCycleEntry(table, k, c, t);
+        for (int k = 0; k < CycleTableRows; ++k, ++t)
+            SetCycleEntry(table, k, c, t);
     }
 }
 
-TripleKind TripleDay(const CycleTable& table, int row)
+TripleKind TripleDay(const CycleTable &table, int row)
 {
     const int p = RoundCycleValue(table.Value[row][1]);
     const int e = RoundCycleValue(table.Value[row][2]);
     const int i = RoundCycleValue(table.Value[row][3]);
-    if (p >= 16 && e >= 16 && i >= 16) return TripleKind::High;
-    if (p <= -16 && e <= -16 && i <= -16) return TripleKind::Low;
-    if (std::abs(p) <= 4 && std::abs(e) <= 4 && std::abs(i) <= 4) return TripleKind::Critical;
+    if (p >= 16 && e >= 16 && i >= 16)
+        return TripleKind::High;
+    if (p <= -16 && e <= -16 && i <= -16)
+        return TripleKind::Low;
+    if (std::abs(p) <= 4 && std::abs(e) <= 4 && std::abs(i) <= 4)
+        return TripleKind::Critical;
     return TripleKind::None;
 }
 
-}  // namespace kel
+} // namespace kel

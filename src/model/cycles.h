@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three biorhythm cycles, their values, directions and day states, and
 // the cycle table of a chart window.
 #pragma once
@@ -17,8 +18,8 @@ constexpr int CycleCount = 3;
 // Indexed 1..3: Physical, Emotional, Intellectual.
 constexpr std::array<int, 4> CyclePeriod = {0, 23, 28, 33};
 constexpr std::array<char, 4> CycleLetter = {' ', 'P', 'E', 'I'};
-constexpr std::array<int, 4> CycleColour = {0, 12, 2, 9};  // palette colours
-extern const std::array<const char*, 4> CycleName;
+constexpr std::array<int, 4> CycleColour = {0, 12, 2, 9}; // palette colours
+extern const std::array<const char *, 4> CycleName;
 
 double CycleValue(int period, double phase);
 std::int16_t CycleDirection(int period, double phase);
@@ -26,11 +27,12 @@ std::int16_t CycleDirection(int period, double phase);
 std::int16_t RoundCycleValue(double value);
 // One of "High", "Positive-Rising", "Positive-Dropping", "Critical",
 // "Negative-Rising", "Negative-Dropping", "Low".
-const char* ClassifyDay(int rounded, int direction);
+const char *ClassifyDay(int rounded, int direction);
 
 // Rows 0..52 are the days WindowStart - 1 .. WindowStart + 51; columns 1..3 the cycles.
 constexpr int CycleTableRows = 53;
-struct CycleTable {
+struct CycleTable
+{
     double Value[CycleTableRows][4] = {};
     std::int16_t Direction[CycleTableRows][4] = {};
 };
@@ -38,11 +40,11 @@ struct CycleTable {
 // The phase of the day before the window, reduced once into -1 .. P - 2.
 int FirstTablePhase(DayNumber windowStart, DayNumber birthDay, int period);
 // Stores row k of cycle c for phase t.
-void SetCycleEntry(CycleTable& table, int k, int c, int t);
-void FillCycleTable(CycleTable& table, DayNumber windowStart, DayNumber birthDay);
+void SetCycleEntry(CycleTable &table, int k, int c, int t);
+void FillCycleTable(CycleTable &table, DayNumber windowStart, DayNumber birthDay);
 
 enum class TripleKind { None, High, Low, Critical };
 // Whether the three rounded values of a table row make a triple day.
-TripleKind TripleDay(const CycleTable& table, int row);
+TripleKind TripleDay(const CycleTable &table, int row);
 
-}  // namespace kel
+} // namespace kel

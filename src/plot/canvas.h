@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface of the main window's client area, in the window's
 // logical units: x 0..639 to the right, y 0..349 downwards.
 //
@@ -10,9 +11,10 @@
 
 namespace kel {
 
-struct Rgb {
+struct Rgb
+{
     std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
+    friend bool operator==(const Rgb &, const Rgb &) = default;
 };
 
 // Colour n (0..15) of the standard 16-colour PC palette.
@@ -20,7 +22,8 @@ Rgb PaletteColour(int n);
 
 enum class LineStyle { Solid, Dotted };
 
-class Canvas {
+class Canvas
+{
 public:
     virtual ~Canvas() = default;
 
@@ -48,9 +51,9 @@ public:
     // just after the text.
     virtual void setPosition(double x, double y) = 0;
     virtual void setTextColour(Rgb colour) = 0;
-    virtual void writeText(const std::string& text) = 0;
+    virtual void writeText(const std::string &text) = 0;
     // Width of a text in the current font, in logical units.
-    virtual double textWidth(const std::string& text) = 0;
+    virtual double textWidth(const std::string &text) = 0;
     virtual void setFontSize(double points) = 0;
     virtual double fontSize() const = 0;
     virtual void setBold(bool bold) = 0;
@@ -62,4 +65,4 @@ public:
     virtual void clear() = 0;
 };
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/chart.h"
 
 #include "plot/textgrid.h"
@@ -16,7 +17,7 @@ constexpr int White = 15;
 // A broken rule of the chart's own state is a fault of the program, not of
 // anything the user did; the program stops with a message, in every build,
 // rather than draw from memory beside the cycle table.
-[[noreturn]] void ChartFault(const char* what, long value)
+[[noreturn]] void ChartFault(const char *what, long value)
 {
     std::fprintf(stderr, "Kelvane: internal fault in the chart: %s (%ld)\n", what, value);
     std::fflush(stderr);
@@ -25,18 +26,26 @@ constexpr int White = 15;
 
 // Coordinates and box edges are whole units; halves go to the even
 // neighbour, which is what the layout's numbers were worked out with.
-int RoundToUnit(double x) { return static_cast<int>(std::nearbyint(x)); }
-
-}  // namespace
-
-double ChartX(double d) { return 430 * (d + 1) / 52 + 37; }
-
-double ChartY(double v) { return 327 - 278 * (v + 24) / 48; }
-
-Chart::Chart(PlotState& state, Canvas& canvas, PlotControls& controls)
-    : state_(state), canvas_(canvas), controls_(controls)
+int RoundToUnit(double x)
 {
+    return static_cast<int>(std::nearbyint(x));
 }
+
+} // namespace
+
+double ChartX(double d)
+{
+    return 430 * (d + 1) / 52 + 37;
+}
+
+double ChartY(double v)
+{
+    return 327 - 278 * (v + 24) / 48;
+}
+
+Chart::Chart(PlotState &state, Canvas &canvas, PlotControls &controls)
+    : state_(state), canvas_(canvas), controls_(controls)
+{ }
 
 void Chart::Enter(DayNumber birthDay, DayNumber startDay)
 {
@@ -69,7 +78,8 @@ void Chart::PlaceWindow()
     }
 }
 
-int Chart::DrawDateLabel(double boxLeft, double column, const std::string& caption, const CalendarDate& date)
+int Chart::DrawDateLabel(double boxLeft, double column, const std::string &caption,
+                         const CalendarDate &date)
 {
     const std::string dateText = ShortDateText(date);
     const int right = RoundToUnit(boxLeft + canvas_.textWidth(caption + dateText) + 3);
@@ -126,7 +136,8 @@ void Chart::DrawChart()
 void Chart::RequireCurrentDayInWindow() const
 {
     if (state_.CurrentDay < state_.WindowStart || state_.CurrentDay > state_.WindowEnd)
-        ChartFault("current day outside the window, at offset", static_cast<long>(state_.CurrentDay) - state_.WindowStart);
+        ChartFault("current day outside the window, at offset",
+                   static_cast<long>(state_.CurrentDay) - state_.WindowStart);
 }
 
 void Chart::ShowDayInfo()
@@ -167,8 +178,9 @@ void Chart::ShowDayInfo()
     controls_.setDayPanel(0, WeekdayName[WeekdayOf(date)]);
     controls_.setDayPanel(1, DateText(date));
     for (int c = 1; c <= CycleCount; ++c)
-        controls_.setDayPanel(c + 1, ClassifyDay(RoundCycleValue(state_.Table.Value[row][c]),
-                                                 state_.Table.Direction[row][c]));
+        controls_.setDayPanel(c + 1,
+                              ClassifyDay(RoundCycleValue(state_.Table.Value[row][c]),
+                                          state_.Table.Direction[row][c]));
 }
 
 void Chart::EraseMarker()
@@ -186,7 +198,7 @@ void Chart::EraseMarker()
     canvas_.setClip(state_.MarkerX, 51, state_.MarkerX, 325);
     for (int c = 1; c <= CycleCount; ++c) {
         const Rgb colour = PaletteColour(CycleColour[c]);
-        const auto& v = state_.Table.Value;
+        const auto &v = state_.Table.Value;
         canvas_.line(ChartX(d - 1), ChartY(v[d][c]), ChartX(d), ChartY(v[d + 1][c]), colour);
         canvas_.lineTo(ChartX(d + 1), ChartY(v[d + 2][c]), colour);
     }
@@ -210,8 +222,10 @@ void Chart::DayBarChanged(int newPosition)
     // A position equal to the current day's row is the program putting the
     // bar back on the day it shows; erasing here would leave that day
     // without its marker.
-    if (delta == 0) return;
-    if (!state_.RedrawBusy) EraseMarker();
+    if (delta == 0)
+        return;
+    if (!state_.RedrawBusy)
+        EraseMarker();
 
     if (delta > 0) {
         state_.StepDirection = +1;
@@ -279,7 +293,8 @@ void Chart::LifeBarChanged(int newPosition)
     if (delta > 0) {
         state_.StepDirection = +1;
         state_.WindowStart += delta;
-        if (state_.WindowStart + 50 > LastDayNumber) state_.WindowStart = LastDayNumber - 50;
+        if (state_.WindowStart + 50 > LastDayNumber)
+            state_.WindowStart = LastDayNumber - 50;
         // A window pinned to end on the last day may start before a birth
         // late in 2200; the current day never goes before the birth.
         state_.CurrentDay = std::max(state_.WindowStart, state_.BirthDayNumber);
@@ -288,7 +303,8 @@ void Chart::LifeBarChanged(int newPosition)
     } else if (delta < 0) {
         state_.StepDirection = -1;
         state_.WindowStart += delta;
-        if (state_.WindowStart < state_.BirthDayNumber) state_.WindowStart = state_.BirthDayNumber;
+        if (state_.WindowStart < state_.BirthDayNumber)
+            state_.WindowStart = state_.BirthDayNumber;
         // A birth late in 2200 leaves fewer than 50 days after the window's
         // start; the window's last day is then the last day of all.
         state_.CurrentDay = std::min(state_.WindowStart + 50, LastDayNumber);
@@ -297,4 +313,4 @@ void Chart::LifeBarChanged(int newPosition)
     }
 }
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot view's chart: the three cycle curves over a window of 51 days, the
 // Start and End labels, the current-day marker with its day panel, and what
 // the day bar and the life bar do to the window and the current day.
@@ -23,13 +24,14 @@ double ChartX(double d);
 // y 72..304 so that they keep clear of the current-day label strip.
 double ChartY(double v);
 
-struct PlotState {
+struct PlotState
+{
     DayNumber BirthDayNumber = 0, WindowStart = 0, WindowEnd = 0, CurrentDay = 0;
     CalendarDate WindowStartDate;
     CycleTable Table;
     std::int16_t MarkerX = 0;
     bool RedrawBusy = false;
-    float DaysPerUnit = 52.0f / 430.0f;  // single precision, as the layout is defined
+    float DaysPerUnit = 52.0f / 430.0f; // single precision, as the layout is defined
     int StepDirection = +1;
 };
 
@@ -37,13 +39,14 @@ struct PlotState {
 // with real scroll bars and labels: setting a bar's position to a new value
 // runs the bar's change handler (Chart::DayBarChanged / LifeBarChanged)
 // synchronously, and setting it to the value it has runs nothing.
-class PlotControls {
+class PlotControls
+{
 public:
     virtual ~PlotControls() = default;
     virtual void setDayBar(int position) = 0;
     virtual int dayBar() const = 0;
     virtual void setLifeBar(int position) = 0;
-    virtual void setDayPanel(int item, const std::string& text) = 0;  // plabel(0..4)
+    virtual void setDayPanel(int item, const std::string &text) = 0; // plabel(0..4)
 };
 
 // The day bar's fixed range: positions 1..51 are the window's days, 0 and 52
@@ -51,9 +54,10 @@ public:
 constexpr int DayBarMinimum = -1;
 constexpr int DayBarMaximum = 52;
 
-class Chart {
+class Chart
+{
 public:
-    Chart(PlotState& state, Canvas& canvas, PlotControls& controls);
+    Chart(PlotState &state, Canvas &canvas, PlotControls &controls);
 
     // The full redraw: plot area, curves (filling the cycle table), labels,
     // bar positions, marker and day panel.
@@ -65,8 +69,8 @@ public:
     // Erases the Start and End labels under the frame before a full redraw.
     void ClearLabelStrip();
 
-    void DayBarChanged(int newPosition);   // change handler of day_scroll
-    void LifeBarChanged(int newPosition);  // change handler of year_scroll
+    void DayBarChanged(int newPosition);  // change handler of day_scroll
+    void LifeBarChanged(int newPosition); // change handler of year_scroll
 
     // Enters the plot view's state: BirthDayNumber, WindowStart = CurrentDay =
     // the start day. The window, its end and the cycle table are made
@@ -88,11 +92,12 @@ private:
     // the cycle table. The program stops with a message when it fails.
     void RequireCurrentDayInWindow() const;
     // Writes a Start/End label with its red box and returns the box's right edge.
-    int DrawDateLabel(double boxLeft, double column, const std::string& caption, const CalendarDate& date);
+    int DrawDateLabel(double boxLeft, double column, const std::string &caption,
+                      const CalendarDate &date);
 
-    PlotState& state_;
-    Canvas& canvas_;
-    PlotControls& controls_;
+    PlotState &state_;
+    Canvas &canvas_;
+    PlotControls &controls_;
 };
 
-}  // namespace kel
+} // namespace kel

@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/textgrid.h"
 
 namespace kel {
 
-void PrintAtCell(Canvas& canvas, int colour, double row, double column, const std::string& text)
+void PrintAtCell(Canvas &canvas, int colour, double row, double column, const std::string &text)
 {
     canvas.setPosition(CellX(column), CellY(row));
     canvas.setTextColour(PaletteColour(colour));
     canvas.writeText(text);
 }
 
-void PrintCentredAtCell(Canvas& canvas, int colour, double row, double column, const std::string& text)
+void PrintCentredAtCell(Canvas &canvas, int colour, double row, double column,
+                        const std::string &text)
 {
     const double w = canvas.textWidth(text);
     canvas.setPosition(CellX(column) - w / 2, CellY(row));
@@ -17,7 +19,7 @@ void PrintCentredAtCell(Canvas& canvas, int colour, double row, double column, c
     canvas.writeText(text);
 }
 
-void PrintRightAtCell(Canvas& canvas, int colour, double row, double column, const std::string& text)
+void PrintRightAtCell(Canvas &canvas, int colour, double row, double column, const std::string &text)
 {
     const double w = canvas.textWidth(text);
     canvas.setPosition(CellX(column) - w, CellY(row));
@@ -25,13 +27,13 @@ void PrintRightAtCell(Canvas& canvas, int colour, double row, double column, con
     canvas.writeText(text);
 }
 
-void ClearTextArea(Canvas& canvas, double row, double column, double rows, double columns)
+void ClearTextArea(Canvas &canvas, double row, double column, double rows, double columns)
 {
     canvas.fillRect((column - 1) * 8 - 2, (row - 1) * 14 - 2, (column + columns + 1) * 8 + 2,
                     (row + rows + 1) * 14 + 2, canvas.background());
 }
 
-void DrawPanel(Canvas& canvas, int border, int fill, int row, int column, int height, int width)
+void DrawPanel(Canvas &canvas, int border, int fill, int row, int column, int height, int width)
 {
     const double x0 = (column - 1) * 8;
     const double y0 = (row - 1) * 14;
@@ -44,4 +46,4 @@ void DrawPanel(Canvas& canvas, int border, int fill, int row, int column, int he
     canvas.setLineWidth(1);
 }
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The triple search's work for one pass, free of timers: the window waits a
 // little over 50 ms between passes, lets its events through, and stops
 // calling when this returns false or when Stop was pressed.
@@ -12,6 +13,6 @@ namespace kel {
 // row of the cycle table. Returns whether the search goes on: false on a
 // triple day (all high, all low or all critical), or once the current day
 // has reached BirthDayNumber or LastDayNumber.
-bool TripleSearchStep(PlotState& state, PlotControls& controls);
+bool TripleSearchStep(PlotState &state, PlotControls &controls);
 
-}  // namespace kel
+} // namespace kel

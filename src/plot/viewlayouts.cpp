@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/viewlayouts.h"
 
 #include "model/cycles.h"
@@ -12,13 +13,19 @@ constexpr double DateViewCentre = 31 + 19 / 2.0;
 // The right-hand panel of the plot view runs from x 474 to 629; column 70
 // (x 552) is close enough to its middle for the centred headings.
 constexpr double PlotPanelCentre = 70;
-}  // namespace
+} // namespace
 
-void PaintIdleView(Canvas& c) { ClearTextArea(c, 1, 5, 25, 70); }
+void PaintIdleView(Canvas &c)
+{
+    ClearTextArea(c, 1, 5, 25, 70);
+}
 
-void PaintInformationView(Canvas& c) { DrawPanel(c, 12, 1, 3, 10, 21, 62); }
+void PaintInformationView(Canvas &c)
+{
+    DrawPanel(c, 12, 1, 3, 10, 21, 62);
+}
 
-void PaintDateView(Canvas& c)
+void PaintDateView(Canvas &c)
 {
     DrawPanel(c, 12, 1, 7, 31, 11, 19);
     // Bold before centring, so that the heading is measured as it is drawn.
@@ -33,7 +40,7 @@ void PaintDateView(Canvas& c)
     PrintAtCell(c, 15, 12, 41.5, ",");
 }
 
-void DrawDateErrorBox(Canvas& c)
+void DrawDateErrorBox(Canvas &c)
 {
     DrawPanel(c, 4, 14, 8, 55, 9, 19);
     // The trailing blanks belong to the texts as they were designed.
@@ -44,9 +51,12 @@ void DrawDateErrorBox(Canvas& c)
     PrintAtCell(c, 1, 12.5, 58, "Please adjust. ");
 }
 
-void EraseDateErrorBox(Canvas& c) { ClearTextArea(c, 8, 55, 13, 19); }
+void EraseDateErrorBox(Canvas &c)
+{
+    ClearTextArea(c, 8, 55, 13, 19);
+}
 
-void PaintPlotFrame(Canvas& c, const CalendarDate& birth, double baseFontSize)
+void PaintPlotFrame(Canvas &c, const CalendarDate &birth, double baseFontSize)
 {
     // Legend: each cycle's name beside a white swatch carrying its line.
     c.fillRect(36, 7, 468, 35, PaletteColour(0));
@@ -67,7 +77,8 @@ void PaintPlotFrame(Canvas& c, const CalendarDate& birth, double baseFontSize)
     // cycle states, the bars.
     c.fillRect(474, 7, 629, 342, PaletteColour(0));
     c.outlineRect(474, 7, 629, 342, PaletteColour(12));
-    for (double y : {63, 203, 301}) c.line(474, y, 629, y, PaletteColour(12));
+    for (double y : {63, 203, 301})
+        c.line(474, y, 629, y, PaletteColour(12));
 
     PrintCentredAtCell(c, 14, 2, PlotPanelCentre, "Birth Date:");
     PrintCentredAtCell(c, 15, 3, PlotPanelCentre, WeekdayName[WeekdayOf(birth)]);
@@ -96,4 +107,4 @@ void PaintPlotFrame(Canvas& c, const CalendarDate& birth, double baseFontSize)
     c.setLineWidth(1);
 }
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/chartprintout.h"
 
 #include "print/notice.h"
@@ -7,9 +8,9 @@
 
 namespace kel {
 
-const char* const ChartHeader = " Date    P   E   I    Low                 0                High";
-const char* const ChartRule = "------  --- --- ---   -----------------------------------------";
-const char* const ChartLegend = "P-Physical   E-Emotional   I-Intellectual";
+const char *const ChartHeader = " Date    P   E   I    Low                 0                High";
+const char *const ChartRule = "------  --- --- ---   -----------------------------------------";
+const char *const ChartLegend = "P-Physical   E-Emotional   I-Intellectual";
 
 namespace {
 // Line columns (counted from 1) of the parts of a day line.
@@ -19,39 +20,42 @@ constexpr int FieldStart[4] = {0, 9, 13, 17};
 std::string ValueText(int v)
 {
     std::string text = (v > 0 ? "+" : "") + std::to_string(v);
-    if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
+    if (text.size() < 3)
+        text.insert(0, 3 - text.size(), ' ');
     return text;
 }
-}  // namespace
+} // namespace
 
 int PrintoutValue(double value)
 {
-    if (!std::isfinite(value)) return 0;
+    if (!std::isfinite(value))
+        return 0;
     const double v = std::floor(std::clamp(value, -20.0, 20.0) + 21.5) - 21;
     return static_cast<int>(v);
 }
 
-std::string ChartDayLine(DayNumber day, const CycleTable& table, int row)
+std::string ChartDayLine(DayNumber day, const CycleTable &table, int row)
 {
     std::string line(ChartDayLineLength, ' ');
-    auto at = [&line](int column) -> char& { return line[static_cast<std::size_t>(column - 1)]; };
+    auto at = [&line](int column) -> char & { return line[static_cast<std::size_t>(column - 1)]; };
     at(ZeroColumn) = '|';
 
     const CalendarDate date = DayNumberToDate(day);
-    const std::string shortDate = std::string(MonthAbbrev[date.month]) + " " + std::to_string(date.day);
+    const std::string shortDate =
+            std::string(MonthAbbrev[date.month]) + " " + std::to_string(date.day);
     line.replace(0, std::min<std::size_t>(shortDate.size(), 6), shortDate, 0, 6);
 
     for (int c = 1; c <= CycleCount; ++c) {
         const int v = PrintoutValue(table.Value[row][c]);
         line.replace(static_cast<std::size_t>(FieldStart[c] - 1), 3, ValueText(v));
         // A cycle that lands on another one's letter makes a shared "*".
-        char& mark = at(ZeroColumn + v);
+        char &mark = at(ZeroColumn + v);
         mark = (mark == ' ' || mark == '|') ? CycleLetter[c] : '*';
     }
     return line;
 }
 
-bool PrintChart(TextPrinter& printer, const ChartPrintData& data)
+bool PrintChart(TextPrinter &printer, const ChartPrintData &data)
 {
     printer.setFont(ChartPrintFont, ChartPrintPoints);
     printer.printEmpty();
@@ -70,4 +74,4 @@ bool PrintChart(TextPrinter& printer, const ChartPrintData& data)
     return printer.endDoc();
 }
 
-}  // namespace kel
+} // namespace kel

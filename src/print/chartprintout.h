@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed chart: the first 50 days of the chart window as lines of text,
 // each with the three values and a text bar marked P, E and I.
 #pragma once
@@ -10,32 +11,33 @@
 
 namespace kel {
 
-struct ChartPrintData {
+struct ChartPrintData
+{
     CalendarDate birth;
     CalendarDate windowStartDate;
     DayNumber windowStart = 0;
-    const CycleTable* table = nullptr;  // the table of the chart on the screen
+    const CycleTable *table = nullptr; // the table of the chart on the screen
 };
 
 // Every line of the printout starts at this print column.
 constexpr int ChartTabColumn = 10;
 constexpr int ChartDayLineLength = 63;
 constexpr int ChartPrintedDays = 50;
-constexpr const char* ChartPrintFont = "Courier New";
+constexpr const char *ChartPrintFont = "Courier New";
 constexpr double ChartPrintPoints = 12;
-extern const char* const ChartHeader;
-extern const char* const ChartRule;
-extern const char* const ChartLegend;
+extern const char *const ChartHeader;
+extern const char *const ChartRule;
+extern const char *const ChartLegend;
 
 // The value rounded for print: halves go up, unlike the screen's halves to
 // even, so 4.5 prints as +5. Clamped to the bar's -20..20.
 int PrintoutValue(double value);
 
 // The 63-character line for day `day`, from row `row` of the table.
-std::string ChartDayLine(DayNumber day, const CycleTable& table, int row);
+std::string ChartDayLine(DayNumber day, const CycleTable &table, int row);
 
 // Prints the whole page (57 lines) and ends the document; returns endDoc's
 // result, so false means the job failed and printer.error() says why.
-bool PrintChart(TextPrinter& printer, const ChartPrintData& data);
+bool PrintChart(TextPrinter &printer, const ChartPrintData &data);
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print system through the CUPS client library: the service named by the
 // usual settings (CUPS_SERVER, client.conf; the local service by default).
 // Every request goes over a connection of its own whose waits end when the
@@ -12,4 +13,4 @@ namespace kel {
 
 std::shared_ptr<PrintSystem> MakeCupsPrintSystem();
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/eightbittext.h"
 
 #include <QStringDecoder>
@@ -8,8 +9,9 @@ QString DecodeEightBitText(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes.data(), bytes.size());
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes.data(), bytes.size());
     return text;
 }
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's print system as the program uses it: which printers there
 // are, which one is the default, and handing it a finished PDF document as a
 // job. The real one talks to the print service (cupsprintsystem.h); tests put
@@ -19,64 +20,70 @@ namespace kel {
 
 // When a call to the print system is to give up: at a deadline, or sooner
 // when the one waiting for it has stopped waiting.
-class StopWhen {
+class StopWhen
+{
 public:
     using Clock = std::chrono::steady_clock;
-    StopWhen(Clock::time_point deadline, const std::atomic<bool>* cancelled = nullptr)
+    StopWhen(Clock::time_point deadline, const std::atomic<bool> *cancelled = nullptr)
         : deadline_(deadline), cancelled_(cancelled)
-    {
-    }
+    { }
     bool reached() const { return (cancelled_ && cancelled_->load()) || Clock::now() >= deadline_; }
     // Milliseconds to the deadline, at least 1 (0 would mean "no limit" to some calls).
     int millisecondsLeft() const
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+        const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now())
+                        .count();
         return left < 1 ? 1 : left > 3600000 ? 3600000 : static_cast<int>(left);
     }
 
 private:
     Clock::time_point deadline_;
-    const std::atomic<bool>* cancelled_;
+    const std::atomic<bool> *cancelled_;
 };
 
 // One printer (a queue of the print service).
-struct PrintQueue {
-    QString name;          // how jobs are addressed to it
-    QString description;   // what the user calls it; may be empty
-    QString makeAndModel;  // of the printer or its driver
-    bool stopped = false;  // the service has stopped it: it cannot be reached
+struct PrintQueue
+{
+    QString name;         // how jobs are addressed to it
+    QString description;  // what the user calls it; may be empty
+    QString makeAndModel; // of the printer or its driver
+    bool stopped = false; // the service has stopped it: it cannot be reached
     bool acceptingJobs = true;
-    QString stateMessage;  // why it is stopped, where the service says
+    QString stateMessage; // why it is stopped, where the service says
 };
 
 // How a call came out.
 enum class PrintAnswer {
-    Done,         // the service answered and did what was asked
-    Refused,      // the service answered no (the job was not accepted)
-    Unreachable,  // no service to ask: not running, not installed
-    TimedOut,     // the service did not answer in time
+    Done,        // the service answered and did what was asked
+    Refused,     // the service answered no (the job was not accepted)
+    Unreachable, // no service to ask: not running, not installed
+    TimedOut,    // the service did not answer in time
 };
 
-struct PrinterList {
+struct PrinterList
+{
     PrintAnswer answer = PrintAnswer::Unreachable;
-    QString error;  // why, when not Done, in the service's words
+    QString error; // why, when not Done, in the service's words
     std::vector<PrintQueue> printers;
-    QString defaultPrinter;  // empty: none chosen
+    QString defaultPrinter; // empty: none chosen
 };
 
-struct JobResult {
+struct JobResult
+{
     PrintAnswer answer = PrintAnswer::Unreachable;
-    int jobId = 0;  // the number the service gave the job, when Done
-    QString error;  // why, when not Done, in the service's words
+    int jobId = 0; // the number the service gave the job, when Done
+    QString error; // why, when not Done, in the service's words
 };
 
-class PrintSystem {
+class PrintSystem
+{
 public:
     virtual ~PrintSystem() = default;
-    virtual PrinterList printers(const StopWhen& stop) = 0;
+    virtual PrinterList printers(const StopWhen &stop) = 0;
     // Sends the PDF document `pdf` to `queue` as one job titled `title`.
-    virtual JobResult submit(const PrintQueue& queue, const QString& title, const QByteArray& pdf,
-                             const StopWhen& stop) = 0;
+    virtual JobResult submit(const PrintQueue &queue, const QString &title, const QByteArray &pdf,
+                             const StopWhen &stop) = 0;
 };
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/qttextprinter.h"
 
 #include "print/eightbittext.h"
@@ -22,27 +23,31 @@ namespace {
 const QMarginsF PageMargins(5, 12, 5, 12);
 constexpr int Resolution = 1200;
 
-QString DecodeText(const std::string& text)
+QString DecodeText(const std::string &text)
 {
     return DecodeEightBitText(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
-}  // namespace
+} // namespace
 
 std::unique_ptr<QtTextPrinter> QtTextPrinter::ToPdfInMemory()
 {
     return std::unique_ptr<QtTextPrinter>(new QtTextPrinter(QString()));
 }
 
-std::unique_ptr<QtTextPrinter> QtTextPrinter::ToPdfFile(const QString& path)
+std::unique_ptr<QtTextPrinter> QtTextPrinter::ToPdfFile(const QString &path)
 {
     return std::unique_ptr<QtTextPrinter>(new QtTextPrinter(path));
 }
 
-QtTextPrinter::QtTextPrinter(const QString& pdfPath) : pdfPath_(pdfPath) { makeWriter(); }
+QtTextPrinter::QtTextPrinter(const QString &pdfPath) : pdfPath_(pdfPath)
+{
+    makeWriter();
+}
 
 QtTextPrinter::~QtTextPrinter()
 {
-    if (painter_ && painter_->isActive()) painter_->end();
+    if (painter_ && painter_->isActive())
+        painter_->end();
 }
 
 void QtTextPrinter::makeWriter()
@@ -61,7 +66,10 @@ void QtTextPrinter::makeWriter()
     writerUsed_ = false;
 }
 
-QPagedPaintDevice& QtTextPrinter::device() { return *writer_; }
+QPagedPaintDevice &QtTextPrinter::device()
+{
+    return *writer_;
+}
 
 QFont QtTextPrinter::printFont() const
 {
@@ -75,11 +83,12 @@ QFont QtTextPrinter::printFont() const
     return font;
 }
 
-void QtTextPrinter::setFont(const std::string& family, double points)
+void QtTextPrinter::setFont(const std::string &family, double points)
 {
     family_ = DecodeText(family);
     points_ = points > 0 ? points : 12;
-    if (painter_ && painter_->isActive()) applyFont();
+    if (painter_ && painter_->isActive())
+        applyFont();
 }
 
 void QtTextPrinter::applyFont()
@@ -97,26 +106,33 @@ int QtTextPrinter::columnsPerPage() const
 {
     const QFontMetricsF metrics(printFont(), writer_.get());
     const double advance = metrics.horizontalAdvance(QLatin1Char('M'));
-    if (advance <= 0) return 0;
-    return static_cast<int>(writer_->pageLayout().paintRectPixels(writer_->resolution()).width() / advance + 1e-6);
+    if (advance <= 0)
+        return 0;
+    return static_cast<int>(
+            writer_->pageLayout().paintRectPixels(writer_->resolution()).width() / advance + 1e-6);
 }
 
 int QtTextPrinter::linesPerPage() const
 {
     const double height = writer_->resolution() * points_ / 72.0;
-    if (height <= 0) return 0;
-    return static_cast<int>(writer_->pageLayout().paintRectPixels(writer_->resolution()).height() / height + 1e-6);
+    if (height <= 0)
+        return 0;
+    return static_cast<int>(
+            writer_->pageLayout().paintRectPixels(writer_->resolution()).height() / height + 1e-6);
 }
 
-QString QtTextPrinter::pdfError(const QString& why) const
+QString QtTextPrinter::pdfError(const QString &why) const
 {
-    return QStringLiteral("The PDF file \"%1\" could not be written: %2.").arg(QDir::toNativeSeparators(pdfPath_), why);
+    return QStringLiteral("The PDF file \"%1\" could not be written: %2.")
+            .arg(QDir::toNativeSeparators(pdfPath_), why);
 }
 
 bool QtTextPrinter::ensureStarted()
 {
-    if (failed_) return false;
-    if (painter_ && painter_->isActive()) return true;
+    if (failed_)
+        return false;
+    if (painter_ && painter_->isActive())
+        return true;
     if (!pdfPath_.isEmpty()) {
         // Said before the pages are made: a folder that takes no new file.
         WholeFile probe(pdfPath_);
@@ -126,7 +142,8 @@ bool QtTextPrinter::ensureStarted()
             return false;
         }
     }
-    if (writerUsed_) makeWriter();
+    if (writerUsed_)
+        makeWriter();
     writer_->setTitle(title_);
     writerUsed_ = true;
     painter_ = std::make_unique<QPainter>();
@@ -150,8 +167,9 @@ bool QtTextPrinter::startLine()
     if (breakPending_ || (rows > 0 && row_ >= rows)) {
         breakPending_ = false;
         if (!writer_->newPage()) {
-            error_ = pdfPath_.isEmpty() ? QStringLiteral("The printout could not start a new page.")
-                                        : pdfError(QStringLiteral("a new page could not be started"));
+            error_ = pdfPath_.isEmpty()
+                    ? QStringLiteral("The printout could not start a new page.")
+                    : pdfError(QStringLiteral("a new page could not be started"));
             failed_ = true;
             return false;
         }
@@ -162,44 +180,52 @@ bool QtTextPrinter::startLine()
     return true;
 }
 
-void QtTextPrinter::draw(int column, const QString& text)
+void QtTextPrinter::draw(int column, const QString &text)
 {
-    if (text.isEmpty()) return;
+    if (text.isEmpty())
+        return;
     const QPointF baseline((column - 1) * advance_, row_ * lineHeight_ + ascent_);
     painter_->drawText(baseline, text);
 }
 
 void QtTextPrinter::finishLine()
 {
-    if (!lineOpen_) return;
+    if (!lineOpen_)
+        return;
     lineOpen_ = false;
     ++row_;
 }
 
-void QtTextPrinter::printAt(int column, const std::string& text, bool endLine)
+void QtTextPrinter::printAt(int column, const std::string &text, bool endLine)
 {
-    if (!ensureStarted()) return;
+    if (!ensureStarted())
+        return;
     column = std::max(column, 1);
     // Like a print position tab: an open line that has not reached the column
     // goes on there; one that is already past it gives way to a new line.
     if (!lineOpen_ || lineChars_ > column - 1) {
         finishLine();
-        if (!startLine()) return;
+        if (!startLine())
+            return;
     }
     const QString piece = DecodeText(text);
     draw(column, piece);
     lineChars_ = column - 1 + static_cast<int>(piece.size());
-    if (endLine) finishLine();
+    if (endLine)
+        finishLine();
 }
 
-void QtTextPrinter::continueLine(const std::string& text, bool endLine)
+void QtTextPrinter::continueLine(const std::string &text, bool endLine)
 {
-    if (!ensureStarted()) return;
-    if (!lineOpen_ && !startLine()) return;
+    if (!ensureStarted())
+        return;
+    if (!lineOpen_ && !startLine())
+        return;
     const QString piece = DecodeText(text);
     draw(lineChars_ + 1, piece);
     lineChars_ += static_cast<int>(piece.size());
-    if (endLine) finishLine();
+    if (endLine)
+        finishLine();
 }
 
 void QtTextPrinter::newPage()
@@ -207,7 +233,8 @@ void QtTextPrinter::newPage()
     finishLine();
     // Made when the next line comes, so that a break at the very end of the
     // document does not leave a blank last page.
-    if (painter_ && painter_->isActive()) breakPending_ = true;
+    if (painter_ && painter_->isActive())
+        breakPending_ = true;
 }
 
 bool QtTextPrinter::endDoc()
@@ -231,7 +258,8 @@ bool QtTextPrinter::endDoc()
                 error = why;
             }
         }
-        if (ok) done_ = document;
+        if (ok)
+            done_ = document;
     }
     // The next output starts a new job.
     failed_ = false;
@@ -240,4 +268,4 @@ bool QtTextPrinter::endDoc()
     return ok;
 }
 
-}  // namespace kel
+} // namespace kel

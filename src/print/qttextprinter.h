@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The TextPrinter that makes a PDF document through QPdfWriter and QPainter,
 // either kept in memory (to be handed to the print system) or saved as a
 // file. Lines are laid out on a fixed grid: column n starts n - 1 character
@@ -20,32 +21,33 @@ class QPdfWriter;
 
 namespace kel {
 
-class QtTextPrinter : public TextPrinter {
+class QtTextPrinter : public TextPrinter
+{
 public:
     // A printer whose document stays in memory: pdf() after endDoc.
     static std::unique_ptr<QtTextPrinter> ToPdfInMemory();
     // A printer that saves the document as the PDF file `path`. The file is
     // replaced only by a whole document: a failed save leaves it as it was.
-    static std::unique_ptr<QtTextPrinter> ToPdfFile(const QString& path);
+    static std::unique_ptr<QtTextPrinter> ToPdfFile(const QString &path);
 
     ~QtTextPrinter() override;
-    QtTextPrinter(const QtTextPrinter&) = delete;
-    QtTextPrinter& operator=(const QtTextPrinter&) = delete;
+    QtTextPrinter(const QtTextPrinter &) = delete;
+    QtTextPrinter &operator=(const QtTextPrinter &) = delete;
 
-    void setFont(const std::string& family, double points) override;
-    void printAt(int column, const std::string& text, bool endLine = true) override;
-    void continueLine(const std::string& text, bool endLine = true) override;
+    void setFont(const std::string &family, double points) override;
+    void printAt(int column, const std::string &text, bool endLine = true) override;
+    void continueLine(const std::string &text, bool endLine = true) override;
     void newPage() override;
     bool endDoc() override;
     std::string error() const override { return error_.toStdString(); }
 
     // The document's title, shown by PDF viewers (set before the first line).
-    void setTitle(const QString& title) { title_ = title; }
+    void setTitle(const QString &title) { title_ = title; }
     // The last document ended well (in memory or as saved).
-    const QByteArray& pdf() const { return done_; }
+    const QByteArray &pdf() const { return done_; }
 
     // The page the lines are laid out on: A4 portrait with narrow margins.
-    QPagedPaintDevice& device();
+    QPagedPaintDevice &device();
     // The PDF file's path; empty for a document in memory.
     QString destinationName() const { return pdfPath_; }
 
@@ -54,7 +56,7 @@ public:
     int linesPerPage() const;
 
 private:
-    explicit QtTextPrinter(const QString& pdfPath);
+    explicit QtTextPrinter(const QString &pdfPath);
 
     void makeWriter();
     QFont printFont() const;
@@ -64,9 +66,9 @@ private:
     // Readies the row for a new line: page breaks (asked for or because the
     // page is full) are made here, only when something follows them.
     bool startLine();
-    void draw(int column, const QString& text);
+    void draw(int column, const QString &text);
     void finishLine();
-    QString pdfError(const QString& why) const;
+    QString pdfError(const QString &why) const;
 
     QString pdfPath_;
     QString title_ = QStringLiteral("Kelvane");
@@ -81,12 +83,12 @@ private:
     bool failed_ = false;
     bool lineOpen_ = false;
     bool breakPending_ = false;
-    int row_ = 0;        // row of the open line or the next line on the page
-    int lineChars_ = 0;  // characters of the open line
+    int row_ = 0;       // row of the open line or the next line on the page
+    int lineChars_ = 0; // characters of the open line
     double advance_ = 0;
     double lineHeight_ = 0;
     double ascent_ = 0;
     QString error_;
 };
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/wholefile.h"
 
 #include <QDir>
@@ -14,14 +15,23 @@
 namespace kel {
 
 namespace {
-QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
+QByteArray Encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
 
-QString Reason(int errorNumber) { return QString::fromLocal8Bit(std::strerror(errorNumber)); }
-}  // namespace
+QString Reason(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+} // namespace
 
-WholeFile::WholeFile(QString target) : target_(std::move(target)) {}
+WholeFile::WholeFile(QString target) : target_(std::move(target)) { }
 
-WholeFile::~WholeFile() { discard(); }
+WholeFile::~WholeFile()
+{
+    discard();
+}
 
 bool WholeFile::open()
 {
@@ -32,7 +42,8 @@ bool WholeFile::open()
     error_.clear();
     const QFileInfo info(target_);
     const QString folder = info.absolutePath();
-    struct stat existing {};
+    struct stat existing
+    { };
     if (::stat(Encoded(target_).constData(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
         fail(EISDIR);
         return false;
@@ -40,13 +51,15 @@ bool WholeFile::open()
     // Hidden and named after the target, so that a left-over file (the program
     // killed mid-save) says what it was.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral(".%1.%2.part")
-                                 .arg(info.fileName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString name =
+                QStringLiteral(".%1.%2.part")
+                        .arg(info.fileName())
+                        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         temporary_ = QDir(folder).filePath(name);
         // 0666 less the umask: the mode any new file of the user's gets.
         fd_ = ::open(Encoded(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0) break;
+        if (fd_ >= 0)
+            break;
         if (errno != EEXIST) {
             const int e = errno;
             temporary_.clear();
@@ -60,7 +73,8 @@ bool WholeFile::open()
         return false;
     }
     // A file that is replaced keeps its permissions.
-    struct stat old {};
+    struct stat old
+    { };
     if (::stat(Encoded(target_).constData(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd_, old.st_mode & 07777);
     return true;
@@ -68,12 +82,14 @@ bool WholeFile::open()
 
 bool WholeFile::write(QByteArrayView bytes)
 {
-    if (fd_ < 0 || failed_) return false;
-    const char* data = bytes.data();
+    if (fd_ < 0 || failed_)
+        return false;
+    const char *data = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd_, data, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0) {
             fail(n < 0 ? errno : ENOSPC);
             discard();
@@ -107,13 +123,14 @@ bool WholeFile::commit()
     }
     if (::rename(Encoded(temporary_).constData(), Encoded(target_).constData()) != 0) {
         fail(errno);
-        wrote_ = false;  // the new file was whole; only its place was refused
+        wrote_ = false; // the new file was whole; only its place was refused
         discard();
         return false;
     }
     temporary_.clear();
     // The rename itself reaches the disk with the folder.
-    const int folder = ::open(Encoded(QFileInfo(target_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(Encoded(QFileInfo(target_).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -123,7 +140,8 @@ bool WholeFile::commit()
 
 void WholeFile::fail(int errorNumber)
 {
-    if (failed_) return;
+    if (failed_)
+        return;
     failed_ = true;
     error_ = Reason(errorNumber);
 }
@@ -136,25 +154,28 @@ void WholeFile::discard()
     }
     if (!temporary_.isEmpty()) {
         ::unlink(Encoded(temporary_).constData());
-        if (wrote_) removedIncomplete_ = true;
+        if (wrote_)
+            removedIncomplete_ = true;
         temporary_.clear();
     }
 }
 
-QString WholeFileError(const WholeFile& file, const QString& kind)
+QString WholeFileError(const WholeFile &file, const QString &kind)
 {
     QString text = QStringLiteral("The %1 \"%2\" could not be written: %3.")
-                       .arg(kind, QDir::toNativeSeparators(file.target()), file.error());
-    if (file.removedIncomplete()) text += QStringLiteral(" The incomplete file was removed; nothing was saved.");
+                           .arg(kind, QDir::toNativeSeparators(file.target()), file.error());
+    if (file.removedIncomplete())
+        text += QStringLiteral(" The incomplete file was removed; nothing was saved.");
     return text;
 }
 
-bool SaveWholeFile(const QString& target, QByteArrayView bytes, const QString& kind, QString* error)
+bool SaveWholeFile(const QString &target, QByteArrayView bytes, const QString &kind, QString *error)
 {
     WholeFile file(target);
     const bool ok = file.open() && file.write(bytes) && file.commit();
-    if (!ok && error) *error = WholeFileError(file, kind);
+    if (!ok && error)
+        *error = WholeFileError(file, kind);
     return ok;
 }
 
-}  // namespace kel
+} // namespace kel

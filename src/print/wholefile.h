@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file so that it is either there whole or not changed at all: a
 // printout saved as a PDF on a nearly full disk must not be left cut off and
 // called saved.
@@ -11,12 +12,13 @@ namespace kel {
 // A new file being written beside the one it will replace. Nothing is at the
 // target until commit() has checked every write, the flush to disk and the
 // close, and renamed the new file into place.
-class WholeFile {
+class WholeFile
+{
 public:
     explicit WholeFile(QString target);
-    ~WholeFile();  // a file not committed is removed
-    WholeFile(const WholeFile&) = delete;
-    WholeFile& operator=(const WholeFile&) = delete;
+    ~WholeFile(); // a file not committed is removed
+    WholeFile(const WholeFile &) = delete;
+    WholeFile &operator=(const WholeFile &) = delete;
 
     // Makes the new file beside the target; false when its folder does not
     // take one (missing, not writable), error() then says why.
@@ -31,7 +33,7 @@ public:
     QString error() const { return error_; }
     // Whether part of the file had been written (and was then removed).
     bool removedIncomplete() const { return removedIncomplete_; }
-    const QString& target() const { return target_; }
+    const QString &target() const { return target_; }
 
 private:
     void fail(int errorNumber);
@@ -40,7 +42,7 @@ private:
     QString target_;
     QString temporary_;
     int fd_ = -1;
-    bool wrote_ = false;  // some bytes reached the new file
+    bool wrote_ = false; // some bytes reached the new file
     bool failed_ = false;
     bool removedIncomplete_ = false;
     QString error_;
@@ -48,10 +50,10 @@ private:
 
 // The whole save in one call: open, write, commit. On failure *error is a
 // sentence naming the file as `kind` ("PDF file") and saying why.
-bool SaveWholeFile(const QString& target, QByteArrayView bytes, const QString& kind, QString* error);
+bool SaveWholeFile(const QString &target, QByteArrayView bytes, const QString &kind, QString *error);
 
 // "The <kind> "<target>" could not be written: <why>." and, where part of it
 // had been written, that the incomplete file was removed.
-QString WholeFileError(const WholeFile& file, const QString& kind);
+QString WholeFileError(const WholeFile &file, const QString &kind);
 
-}  // namespace kel
+} // namespace kel

@@ -23,114 +23,149 @@ QString Megabytes(qint64 bytes)
                                     : QStringLiteral("%1 bytes").arg(bytes);
 }
 
-DataFileError FaultOfType(const DataFileKind& kind, const QString& path, mode_t mode)
+DataFileError FaultOfType(const DataFileKind &kind, const QString &path, mode_t mode)
 {
-    if (S_ISDIR(mode)) return MakeDataFileError(kind, path, DataFileFault::Folder);
-    if (!S_ISREG(mode)) return MakeDataFileError(kind, path, DataFileFault::NotOrdinary);
+    if (S_ISDIR(mode))
+        return MakeDataFileError(kind, path, DataFileFault::Folder);
+    if (!S_ISREG(mode))
+        return MakeDataFileError(kind, path, DataFileFault::NotOrdinary);
     return {};
 }
 
-DataFileError FaultOfErrno(const DataFileKind& kind, const QString& path, int error)
+DataFileError FaultOfErrno(const DataFileKind &kind, const QString &path, int error)
 {
-    if (error == ENOENT || error == ENOTDIR) return MakeDataFileError(kind, path, DataFileFault::NotFound);
+    if (error == ENOENT || error == ENOTDIR)
+        return MakeDataFileError(kind, path, DataFileFault::NotFound);
     return MakeDataFileError(kind, path, DataFileFault::Unreadable, qt_error_string(error));
 }
 
-struct FileDescriptor {
+struct FileDescriptor
+{
     int fd;
     ~FileDescriptor()
     {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
     }
 };
 
-}  // namespace
+} // namespace
 
-DataFileError MakeDataFileError(const DataFileKind& kind, const QString& path, DataFileFault fault,
-                                const QString& detail)
+DataFileError MakeDataFileError(const DataFileKind &kind, const QString &path, DataFileFault fault,
+                                const QString &detail)
 {
     const QString name = QString::fromLatin1(kind.name);
     const QString use = QString::fromLatin1(kind.use);
     const QString file = QStringLiteral("The %1 %2").arg(name, QDir::toNativeSeparators(path));
     QString what;
     switch (fault) {
-    case DataFileFault::None: return {};
-    case DataFileFault::NotFound: what = QStringLiteral("was not found."); break;
-    case DataFileFault::Folder: what = QStringLiteral("is a folder, not a file."); break;
-    case DataFileFault::NotOrdinary: what = QStringLiteral("is not an ordinary file."); break;
-    case DataFileFault::Unreadable: what = QStringLiteral("could not be read (%1).").arg(detail); break;
+    case DataFileFault::None:
+        return {};
+    case DataFileFault::NotFound:
+        what = QStringLiteral("was not found.");
+        break;
+    case DataFileFault::Folder:
+        what = QStringLiteral("is a folder, not a file.");
+        break;
+    case DataFileFault::NotOrdinary:
+        what = QStringLiteral("is not an ordinary file.");
+        break;
+    case DataFileFault::Unreadable:
+        what = QStringLiteral("could not be read (%1).").arg(detail);
+        break;
     case DataFileFault::TooLarge:
         what = QStringLiteral("is larger than %1, far more than any %2 holds; it was not read.")
-                   .arg(Megabytes(kind.maxBytes), name);
+                       .arg(Megabytes(kind.maxBytes), name);
         break;
-    case DataFileFault::Empty: what = QStringLiteral("is empty; there is nothing to %1.").arg(use); break;
+    case DataFileFault::Empty:
+        what = QStringLiteral("is empty; there is nothing to %1.").arg(use);
+        break;
     case DataFileFault::NotADocument:
         what = QStringLiteral("is not a help document that Kelvane can %1.").arg(use);
         break;
     case DataFileFault::TooDeep:
-        what = QStringLiteral("nests its parts more than %1 levels deep, deeper than any help page; "
-                              "Kelvane does not %2 it.")
-                   .arg(detail, use);
+        what = QStringLiteral(
+                       "nests its parts more than %1 levels deep, deeper than any help page; "
+                       "Kelvane does not %2 it.")
+                       .arg(detail, use);
         break;
     case DataFileFault::TooManyLines:
-        what = QStringLiteral("has more than %1 lines, far more than any %2; Kelvane does not %3 it.")
-                   .arg(detail, name, use);
+        what = QStringLiteral(
+                       "has more than %1 lines, far more than any %2; Kelvane does not %3 it.")
+                       .arg(detail, name, use);
         break;
     }
     return {fault, file + QLatin1Char(' ') + what};
 }
 
-DataFileBytes ReadDataFileBytes(const QString& path, const DataFileKind& kind)
+DataFileBytes ReadDataFileBytes(const QString &path, const DataFileKind &kind)
 {
     const QByteArray local = QFile::encodeName(path);
     // The type is known before the open: opening a FIFO waits for a writer,
     // and opening a device can have effects of its own.
-    struct stat before {};
-    if (::stat(local.constData(), &before) != 0) return {{}, FaultOfErrno(kind, path, errno)};
-    if (DataFileError e = FaultOfType(kind, path, before.st_mode)) return {{}, e};
-    if (before.st_size > kind.maxBytes) return {{}, MakeDataFileError(kind, path, DataFileFault::TooLarge)};
+    struct stat before
+    { };
+    if (::stat(local.constData(), &before) != 0)
+        return {{}, FaultOfErrno(kind, path, errno)};
+    if (DataFileError e = FaultOfType(kind, path, before.st_mode))
+        return {{}, e};
+    if (before.st_size > kind.maxBytes)
+        return {{}, MakeDataFileError(kind, path, DataFileFault::TooLarge)};
 
     // Non-blocking, in case something else stands there by now; checked again
     // on what was opened.
-    FileDescriptor file{::open(local.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (file.fd < 0) return {{}, FaultOfErrno(kind, path, errno)};
-    struct stat opened {};
-    if (::fstat(file.fd, &opened) != 0) return {{}, FaultOfErrno(kind, path, errno)};
-    if (DataFileError e = FaultOfType(kind, path, opened.st_mode)) return {{}, e};
-    if (opened.st_size > kind.maxBytes) return {{}, MakeDataFileError(kind, path, DataFileFault::TooLarge)};
+    FileDescriptor file {::open(local.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0)
+        return {{}, FaultOfErrno(kind, path, errno)};
+    struct stat opened
+    { };
+    if (::fstat(file.fd, &opened) != 0)
+        return {{}, FaultOfErrno(kind, path, errno)};
+    if (DataFileError e = FaultOfType(kind, path, opened.st_mode))
+        return {{}, e};
+    if (opened.st_size > kind.maxBytes)
+        return {{}, MakeDataFileError(kind, path, DataFileFault::TooLarge)};
 
     QByteArray bytes;
-    bytes.resize(static_cast<qsizetype>(std::min<qint64>(kind.maxBytes, std::max<qint64>(opened.st_size, 0)) + 1));
+    bytes.resize(static_cast<qsizetype>(
+            std::min<qint64>(kind.maxBytes, std::max<qint64>(opened.st_size, 0)) + 1));
     qsizetype got = 0;
     for (;;) {
         if (got == bytes.size()) {
-            if (got > kind.maxBytes) return {{}, MakeDataFileError(kind, path, DataFileFault::TooLarge)};
+            if (got > kind.maxBytes)
+                return {{}, MakeDataFileError(kind, path, DataFileFault::TooLarge)};
             bytes.resize(std::min<qsizetype>(bytes.size() * 2, kind.maxBytes + 1));
         }
-        const ssize_t n = ::read(file.fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        const ssize_t n =
+                ::read(file.fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return {{}, FaultOfErrno(kind, path, errno)};
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         got += n;
     }
     bytes.truncate(got);
     return {bytes, {}};
 }
 
-DataFileText ReadDataFile(const QString& path, const DataFileKind& kind)
+DataFileText ReadDataFile(const QString &path, const DataFileKind &kind)
 {
     DataFileBytes read = ReadDataFileBytes(path, kind);
-    if (read.error) return {{}, read.error};
+    if (read.error)
+        return {{}, read.error};
     QString text = DecodeEightBitText(read.bytes);
-    if (kind.maxLineLength > 0) text = BreakLongLines(text, kind.maxLineLength);
+    if (kind.maxLineLength > 0)
+        text = BreakLongLines(text, kind.maxLineLength);
     return {text, {}};
 }
 
-QString BreakLongLines(const QString& text, qsizetype maxLength)
+QString BreakLongLines(const QString &text, qsizetype maxLength)
 {
-    if (maxLength <= 0) return text;
+    if (maxLength <= 0)
+        return text;
     QString out;
     bool broken = false;
     qsizetype lineLength = 0;
@@ -146,10 +181,11 @@ QString BreakLongLines(const QString& text, qsizetype maxLength)
             out.append(QLatin1Char('\n'));
             lineLength = 0;
         }
-        if (broken) out.append(c);
+        if (broken)
+            out.append(c);
         lineLength = lineEnd ? 0 : lineLength + 1;
     }
     return broken ? out : text;
 }
 
-}  // namespace kel
+} // namespace kel

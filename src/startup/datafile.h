@@ -12,43 +12,47 @@
 
 namespace kel {
 
-inline constexpr qint64 OneMegabyte = qint64{1024} * 1024;
+inline constexpr qint64 OneMegabyte = qint64 {1024} * 1024;
 
 // What a file is to the user, and how much of it is read.
-struct DataFileKind {
-    const char* name;         // what the messages call it: "help file"
-    const char* use;          // what the program does with it: "show", "print"
-    qint64 maxBytes;          // a larger file is refused unread
-    qsizetype maxLineLength;  // longer lines are broken into lines of this length; 0 keeps them
+struct DataFileKind
+{
+    const char *name;        // what the messages call it: "help file"
+    const char *use;         // what the program does with it: "show", "print"
+    qint64 maxBytes;         // a larger file is refused unread
+    qsizetype maxLineLength; // longer lines are broken into lines of this length; 0 keeps them
 };
 
 // A line of thousands of characters is no text anyone wrote, and laying out one
 // of a million characters takes minutes; broken up, every character is kept.
 inline constexpr qsizetype MaxTextLineLength = 4000;
 
-inline constexpr DataFileKind InformationText{"information text", "show", OneMegabyte, MaxTextLineLength};
-inline constexpr DataFileKind InformationPrintout{"information file", "print", OneMegabyte, MaxTextLineLength};
-inline constexpr DataFileKind HelpFile{"help file", "show", 4 * OneMegabyte, 0};
-inline constexpr DataFileKind HelpPage{"help page", "show", 4 * OneMegabyte, 0};
-inline constexpr DataFileKind HelpPicture{"picture", "show", 4 * OneMegabyte, 0};
-inline constexpr DataFileKind HelpStyleSheet{"style sheet", "show", OneMegabyte, 0};
+inline constexpr DataFileKind InformationText {"information text", "show", OneMegabyte,
+                                               MaxTextLineLength};
+inline constexpr DataFileKind InformationPrintout {"information file", "print", OneMegabyte,
+                                                   MaxTextLineLength};
+inline constexpr DataFileKind HelpFile {"help file", "show", 4 * OneMegabyte, 0};
+inline constexpr DataFileKind HelpPage {"help page", "show", 4 * OneMegabyte, 0};
+inline constexpr DataFileKind HelpPicture {"picture", "show", 4 * OneMegabyte, 0};
+inline constexpr DataFileKind HelpStyleSheet {"style sheet", "show", OneMegabyte, 0};
 
 enum class DataFileFault {
     None,
-    NotFound,      // nothing there, or a link to nothing
+    NotFound, // nothing there, or a link to nothing
     Folder,
-    NotOrdinary,   // a FIFO, device or socket: reading it could block or never end
-    Unreadable,    // the system refused the open or a read
-    TooLarge,      // beyond the kind's limit
+    NotOrdinary, // a FIFO, device or socket: reading it could block or never end
+    Unreadable,  // the system refused the open or a read
+    TooLarge,    // beyond the kind's limit
     Empty,
-    NotADocument,  // binary data where text is expected
-    TooDeep,       // a page nested deeper than any real one
+    NotADocument, // binary data where text is expected
+    TooDeep,      // a page nested deeper than any real one
     TooManyLines,
 };
 
 // The one error result of every data file: what went wrong and the sentence
 // for the user. It converts to true when there is an error.
-struct DataFileError {
+struct DataFileError
+{
     DataFileFault fault = DataFileFault::None;
     QString message;
     explicit operator bool() const { return fault != DataFileFault::None; }
@@ -56,15 +60,17 @@ struct DataFileError {
 
 // The wording of every fault. `detail` is the system's reason for Unreadable
 // and the limit for TooDeep and TooManyLines.
-DataFileError MakeDataFileError(const DataFileKind& kind, const QString& path, DataFileFault fault,
-                                const QString& detail = {});
+DataFileError MakeDataFileError(const DataFileKind &kind, const QString &path, DataFileFault fault,
+                                const QString &detail = {});
 
-struct DataFileBytes {
+struct DataFileBytes
+{
     QByteArray bytes;
     DataFileError error;
 };
 
-struct DataFileText {
+struct DataFileText
+{
     QString text;
     DataFileError error;
 };
@@ -73,14 +79,14 @@ struct DataFileText {
 // and again on the open file (it may have been replaced in between), and the
 // read stops one byte past the limit in case the size lies (as it does for
 // files of the kernel).
-DataFileBytes ReadDataFileBytes(const QString& path, const DataFileKind& kind);
+DataFileBytes ReadDataFileBytes(const QString &path, const DataFileKind &kind);
 
 // The file as text: valid UTF-8 as it is, any other 8-bit text one character
 // per byte (Latin-1); lines beyond the kind's length broken up.
-DataFileText ReadDataFile(const QString& path, const DataFileKind& kind);
+DataFileText ReadDataFile(const QString &path, const DataFileKind &kind);
 
 // Breaks every line longer than `maxLength` characters with line feeds into
 // lines of that length (a UTF-16 pair is never split). CR, LF and CR LF end lines.
-QString BreakLongLines(const QString& text, qsizetype maxLength);
+QString BreakLongLines(const QString &text, qsizetype maxLength);
 
-}  // namespace kel
+} // namespace kel

@@ -12,7 +12,7 @@
 // The data folder of an installed copy, relative to the program's folder
 // (set by the build from the install layout).
 #ifndef KEL_INSTALLED_DATA_DIR
-#define KEL_INSTALLED_DATA_DIR "../../share/kelvane"
+#    define KEL_INSTALLED_DATA_DIR "../../share/kelvane"
 #endif
 
 namespace kel {
@@ -23,31 +23,35 @@ namespace {
 // with other bytes would come back as another name (or none) and every file
 // would be looked for elsewhere. Such a folder is opened here and reached
 // through its descriptor; the descriptor stays open for the program's life.
-QString UsablePath(const QByteArray& dir)
+QString UsablePath(const QByteArray &dir)
 {
     const QString decoded = QFile::decodeName(dir);
-    if (QFile::encodeName(decoded) == dir) return QDir::cleanPath(decoded);
+    if (QFile::encodeName(decoded) == dir)
+        return QDir::cleanPath(decoded);
     const int fd = ::open(dir.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     // A folder that cannot be opened keeps its (misspelt) name, so that a
     // message about a missing file still names about where it was looked for.
-    if (fd < 0) return QDir::cleanPath(decoded);
+    if (fd < 0)
+        return QDir::cleanPath(decoded);
     return QStringLiteral("/proc/self/fd/%1").arg(fd);
 }
 
-bool Exists(const QByteArray& path)
+bool Exists(const QByteArray &path)
 {
     struct stat st;
     return ::stat(path.constData(), &st) == 0;
 }
 
-}  // namespace
+} // namespace
 
 QByteArray ProgramFolderBytes()
 {
     QByteArray target(4096, Qt::Uninitialized);
     for (;;) {
-        const ssize_t n = ::readlink("/proc/self/exe", target.data(), static_cast<size_t>(target.size()));
-        if (n < 0) return {};
+        const ssize_t n =
+                ::readlink("/proc/self/exe", target.data(), static_cast<size_t>(target.size()));
+        if (n < 0)
+            return {};
         if (n < target.size()) {
             target.truncate(n);
             break;
@@ -57,11 +61,12 @@ QByteArray ProgramFolderBytes()
     // The folder is everything before the last slash (a program replaced
     // while it runs has " (deleted)" after its own name, not in the folder's).
     const qsizetype slash = target.lastIndexOf('/');
-    if (slash < 0) return {};
+    if (slash < 0)
+        return {};
     return slash == 0 ? QByteArray("/") : target.left(slash);
 }
 
-DataFolder DataFolderFor(const QByteArray& programDir)
+DataFolder DataFolderFor(const QByteArray &programDir)
 {
     DataFolder d;
     d.installed = Exists(programDir + '/' + InstalledMarker);
@@ -73,10 +78,11 @@ DataFolder FindDataFolder()
 {
     static const DataFolder found = [] {
         QByteArray dir = ProgramFolderBytes();
-        if (dir.isEmpty()) dir = QFile::encodeName(QCoreApplication::applicationDirPath());
-        return dir.isEmpty() ? DataFolder{} : DataFolderFor(dir);
+        if (dir.isEmpty())
+            dir = QFile::encodeName(QCoreApplication::applicationDirPath());
+        return dir.isEmpty() ? DataFolder {} : DataFolderFor(dir);
     }();
     return found;
 }
 
-}  // namespace kel
+} // namespace kel

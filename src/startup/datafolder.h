@@ -14,7 +14,8 @@
 
 namespace kel {
 
-struct DataFolder {
+struct DataFolder
+{
     // The folder, as a path QFile and QDir can open. A folder whose name is
     // not valid UTF-8 cannot be spelt in a QString: it is held open and
     // reached as /proc/self/fd/N for as long as the program runs.
@@ -25,7 +26,7 @@ struct DataFolder {
 };
 
 // The marker file beside an installed program.
-constexpr const char* InstalledMarker = "kelvane.installed";
+constexpr const char *InstalledMarker = "kelvane.installed";
 
 // The data folder of the running program (found once, then remembered). Falls
 // back on Qt's idea of the program's folder where /proc cannot tell.
@@ -34,10 +35,10 @@ DataFolder FindDataFolder();
 // The data folder of a program in programDir, given as the bytes of its path.
 // For a folder whose name is not UTF-8 each call holds one more descriptor
 // open; the program itself asks once, through FindDataFolder().
-DataFolder DataFolderFor(const QByteArray& programDir);
+DataFolder DataFolderFor(const QByteArray &programDir);
 
 // The folder of the running program as the bytes of its path; empty when
 // /proc/self/exe cannot be read.
 QByteArray ProgramFolderBytes();
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/infoprint.h"
 
 #include <QLocale>
@@ -6,41 +7,51 @@
 
 namespace kel {
 
-DataFileError ReadInfoLines(const QString& path, std::vector<std::string>* lines)
+DataFileError ReadInfoLines(const QString &path, std::vector<std::string> *lines)
 {
     lines->clear();
     const DataFileText read = ReadDataFile(path, InformationPrintout);
-    if (read.error) return read.error;
-    const QString& text = read.text;
+    if (read.error)
+        return read.error;
+    const QString &text = read.text;
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i <= n; ++i) {
         const bool end = i == n;
-        if (!end && text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r')) continue;
-        if (end && start == n) break;  // the last line end closes the last line
+        if (!end && text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r'))
+            continue;
+        if (end && start == n)
+            break; // the last line end closes the last line
         if (lines->size() == MaxInfoLines) {
             lines->clear();
-            return MakeDataFileError(InformationPrintout, path, DataFileFault::TooManyLines,
-                                     QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxInfoLines)));
+            return MakeDataFileError(
+                    InformationPrintout, path, DataFileFault::TooManyLines,
+                    QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxInfoLines)));
         }
         lines->push_back(text.mid(start, i - start).toStdString());
-        if (!end && text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
+        if (!end && text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+            ++i;
         start = i + 1;
     }
-    if (lines->empty()) return MakeDataFileError(InformationPrintout, path, DataFileFault::Empty);
+    if (lines->empty())
+        return MakeDataFileError(InformationPrintout, path, DataFileFault::Empty);
     return {};
 }
 
-std::string InfoTitleLine() { return std::string(ProductName) + ", " + PublisherNotice; }
+std::string InfoTitleLine()
+{
+    return std::string(ProductName) + ", " + PublisherNotice;
+}
 
-bool PrintInformation(TextPrinter& printer, const std::vector<std::string>& lines)
+bool PrintInformation(TextPrinter &printer, const std::vector<std::string> &lines)
 {
     printer.setFont("Courier New", 12);
     const std::string title = InfoTitleLine();
     std::size_t next = 0;
     int page = 1;
     for (;;) {
-        for (int i = 0; i < 4; ++i) printer.printEmpty();
+        for (int i = 0; i < 4; ++i)
+            printer.printEmpty();
         printer.printAt(InfoLeftColumn, title);
         printer.printAt(InfoLeftColumn, "Page " + std::to_string(page));
         printer.printEmpty();
@@ -49,11 +60,12 @@ bool PrintInformation(TextPrinter& printer, const std::vector<std::string>& line
             printer.printAt(InfoLeftColumn, lines[next++]);
         }
         // A full last page ends the job here rather than opening an empty one.
-        if (next >= lines.size()) break;
+        if (next >= lines.size())
+            break;
         printer.newPage();
         ++page;
     }
     return printer.endDoc();
 }
 
-}  // namespace kel
+} // namespace kel

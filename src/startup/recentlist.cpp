@@ -1,18 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/recentlist.h"
 
 namespace kel {
 
-void RecentList::Load(const std::array<CalendarDate, Size>& dates)
+void RecentList::Load(const std::array<CalendarDate, Size> &dates)
 {
     entries_ = {};
     count_ = 0;
-    for (const CalendarDate& d : dates) {
-        if (!IsValidDate(d)) continue;
-        entries_[count_++] = RecentEntry{DateText(d), d};
+    for (const CalendarDate &d : dates) {
+        if (!IsValidDate(d))
+            continue;
+        entries_[count_++] = RecentEntry {DateText(d), d};
     }
 }
 
-void RecentList::Update(const std::string& newFile, const CalendarDate& birth)
+void RecentList::Update(const std::string &newFile, const CalendarDate &birth)
 {
     int k = -1;
     for (int i = 0; i < count_; ++i) {
@@ -21,36 +23,43 @@ void RecentList::Update(const std::string& newFile, const CalendarDate& birth)
             break;
         }
     }
-    if (k == 0) return;
+    if (k == 0)
+        return;
     if (k < 0) {
         // A new date: with a full list the shift below drops the oldest entry.
-        if (count_ < Size) ++count_;
-        for (int i = count_ - 1; i >= 1; --i) entries_[i] = entries_[i - 1];
+        if (count_ < Size)
+            ++count_;
+        for (int i = count_ - 1; i >= 1; --i)
+            entries_[i] = entries_[i - 1];
     } else {
-        for (int j = k - 1; j >= 0; --j) entries_[j + 1] = entries_[j];
+        for (int j = k - 1; j >= 0; --j)
+            entries_[j + 1] = entries_[j];
     }
     // The date filed is the birth date itself, never a parse of the text.
-    entries_[0] = RecentEntry{newFile, birth};
+    entries_[0] = RecentEntry {newFile, birth};
 }
 
-const RecentEntry& RecentList::Entry(int i) const
+const RecentEntry &RecentList::Entry(int i) const
 {
-    static const RecentEntry none{};
-    if (i < 0 || i >= Size) return none;
+    static const RecentEntry none {};
+    if (i < 0 || i >= Size)
+        return none;
     return entries_[i];
 }
 
 std::string RecentList::Caption(int i) const
 {
-    if (i < 0 || i >= Size) return {};
+    if (i < 0 || i >= Size)
+        return {};
     return "&" + std::to_string(i + 1) + " " + entries_[i].text;
 }
 
 std::array<CalendarDate, RecentList::Size> RecentList::Dates() const
 {
-    std::array<CalendarDate, Size> dates{};
-    for (int i = 0; i < count_; ++i) dates[i] = entries_[i].date;
+    std::array<CalendarDate, Size> dates {};
+    for (int i = 0; i < count_; ++i)
+        dates[i] = entries_[i].date;
     return dates;
 }
 
-}  // namespace kel
+} // namespace kel

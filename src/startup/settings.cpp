@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/settings.h"
 
 #include <cstddef>
@@ -10,9 +11,13 @@ namespace {
 constexpr int FieldCount = 15;
 constexpr int RecentSize = 4;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
-struct Field {
+struct Field
+{
     enum Kind { Number, NotNumber, OutOfRange };
     std::string_view raw;
     Kind kind = Number;
@@ -23,7 +28,8 @@ Field Classify(std::string_view raw)
 {
     Field f;
     f.raw = raw;
-    if (raw.empty()) return f;  // an empty field between two commas reads as 0
+    if (raw.empty())
+        return f; // an empty field between two commas reads as 0
     std::size_t i = 0;
     bool negative = false;
     if (raw[0] == '+' || raw[0] == '-') {
@@ -46,7 +52,8 @@ Field Classify(std::string_view raw)
         // cannot overflow.
         if (!tooBig) {
             magnitude = magnitude * 10 + (c - '0');
-            if (magnitude > 32768) tooBig = true;
+            if (magnitude > 32768)
+                tooBig = true;
         }
     }
     const long value = negative ? -magnitude : magnitude;
@@ -59,16 +66,20 @@ Field Classify(std::string_view raw)
 }
 
 // Hands out the fields of the text one by one.
-class FieldReader {
+class FieldReader
+{
 public:
-    explicit FieldReader(std::string_view text) : text_(text) {}
+    explicit FieldReader(std::string_view text) : text_(text) { }
 
-    bool Next(Field* field)
+    bool Next(Field *field)
     {
-        while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
-        if (pos_ >= text_.size()) return false;
+        while (pos_ < text_.size() && IsBlank(text_[pos_]))
+            ++pos_;
+        if (pos_ >= text_.size())
+            return false;
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != ',' && !IsBlank(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != ',' && !IsBlank(text_[pos_]))
+            ++pos_;
         *field = Classify(text_.substr(start, pos_ - start));
         if (pos_ < text_.size()) {
             if (text_[pos_] == ',') {
@@ -77,8 +88,10 @@ public:
                 // Blanks that pad a number before its comma belong to the same
                 // separator; otherwise "3 ,15" would read an empty field between.
                 std::size_t p = pos_;
-                while (p < text_.size() && (text_[p] == ' ' || text_[p] == '\t')) ++p;
-                if (p < text_.size() && text_[p] == ',') pos_ = p + 1;
+                while (p < text_.size() && (text_[p] == ' ' || text_[p] == '\t'))
+                    ++p;
+                if (p < text_.size() && text_[p] == ',')
+                    pos_ = p + 1;
             }
         }
         return true;
@@ -89,7 +102,8 @@ public:
     bool HasMoreText() const
     {
         for (std::size_t p = pos_; p < text_.size(); ++p) {
-            if (!IsBlank(text_[p]) && text_[p] != '\x1a') return true;
+            if (!IsBlank(text_[p]) && text_[p] != '\x1a')
+                return true;
         }
         return false;
     }
@@ -101,80 +115,94 @@ private:
 
 // A field as the user would recognise it in the file, made safe to show:
 // unprintable bytes become '?' and a long run is cut short.
-std::string ShowField(const Field& f)
+std::string ShowField(const Field &f)
 {
-    if (f.kind == Field::Number) return std::to_string(f.value);
+    if (f.kind == Field::Number)
+        return std::to_string(f.value);
     constexpr std::size_t MaxShown = 12;
     std::string shown;
     for (std::size_t i = 0; i < f.raw.size() && i < MaxShown; ++i) {
         const char c = f.raw[i];
         shown += (c >= 0x20 && c <= 0x7e) ? c : '?';
     }
-    if (f.raw.size() > MaxShown) shown += "...";
+    if (f.raw.size() > MaxShown)
+        shown += "...";
     return shown;
 }
 
-std::string ShowRecord(const Field* f) { return ShowField(f[0]) + "/" + ShowField(f[1]) + "/" + ShowField(f[2]); }
+std::string ShowRecord(const Field *f)
+{
+    return ShowField(f[0]) + "/" + ShowField(f[1]) + "/" + ShowField(f[2]);
+}
 
-const Field* FirstBadField(const Field* f)
+const Field *FirstBadField(const Field *f)
 {
     for (int i = 0; i < 3; ++i) {
-        if (f[i].kind != Field::Number) return &f[i];
+        if (f[i].kind != Field::Number)
+            return &f[i];
     }
     return nullptr;
 }
 
-CalendarDate ToDate(const Field* f)
+CalendarDate ToDate(const Field *f)
 {
-    return CalendarDate{static_cast<std::int16_t>(f[0].value), static_cast<std::int16_t>(f[1].value),
-                        static_cast<std::int16_t>(f[2].value)};
+    return CalendarDate {static_cast<std::int16_t>(f[0].value),
+                         static_cast<std::int16_t>(f[1].value),
+                         static_cast<std::int16_t>(f[2].value)};
 }
 
-std::string JoinList(const std::vector<std::string>& items)
+std::string JoinList(const std::vector<std::string> &items)
 {
     std::string out;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out += (i + 1 == items.size()) ? " and " : ", ";
+        if (i > 0)
+            out += (i + 1 == items.size()) ? " and " : ", ";
         out += items[i];
     }
     return out;
 }
 
-void AddSentence(std::string* text, const std::string& sentence)
+void AddSentence(std::string *text, const std::string &sentence)
 {
-    if (!text->empty()) *text += ' ';
+    if (!text->empty())
+        *text += ' ';
     *text += sentence;
 }
 
-std::string BirthProblem(const Field* f, const std::string& instead)
+std::string BirthProblem(const Field *f, const std::string &instead)
 {
-    if (const Field* bad = FirstBadField(f)) {
+    if (const Field *bad = FirstBadField(f)) {
         if (bad->kind == Field::NotNumber)
-            return "The birth date in kel.ini holds \"" + ShowField(*bad) + "\", which is not a number; " + instead;
-        return "The birth date in kel.ini holds " + ShowField(*bad) + ", which is out of range for a date; " + instead;
+            return "The birth date in kel.ini holds \"" + ShowField(*bad)
+                    + "\", which is not a number; " + instead;
+        return "The birth date in kel.ini holds " + ShowField(*bad)
+                + ", which is out of range for a date; " + instead;
     }
     const CalendarDate d = ToDate(f);
     const bool realDay = d.month >= 1 && d.month <= 12 && d.day >= 1 && d.year != 0;
     if (realDay && (d.year < FirstYear || d.year > LastYear)) {
         // The day may exist, but the calendar reaches only these years.
-        CalendarDate sameDayInRange{d.month, d.day, 2000};
+        CalendarDate sameDayInRange {d.month, d.day, 2000};
         if (IsValidDate(sameDayInRange))
-            return "The birth date in kel.ini (" + ShowRecord(f) + ") is outside the years 1600 to 2200; " + instead;
+            return "The birth date in kel.ini (" + ShowRecord(f)
+                    + ") is outside the years 1600 to 2200; " + instead;
     }
     return "The birth date in kel.ini is not a valid date (" + ShowRecord(f) + "); " + instead;
 }
 
-}  // namespace
+} // namespace
 
 SettingsReadResult ParseSettings(std::string_view text)
 {
     // A byte-order mark left by a text editor is not part of the first number.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
 
     FieldReader reader(text);
-    std::array<Field, FieldCount> fields{};
+    std::array<Field, FieldCount> fields {};
     int count = 0;
-    while (count < FieldCount && reader.Next(&fields[count])) ++count;
+    while (count < FieldCount && reader.Next(&fields[count]))
+        ++count;
 
     SettingsReadResult result;
     const std::string defaultText = DateText(DefaultBirthDate);
@@ -185,12 +213,12 @@ SettingsReadResult ParseSettings(std::string_view text)
         return result;
     }
     if (count < 3) {
-        result.problem = "kel.ini ends before the birth date is complete; " + defaultText +
-                         " is used instead, and the recent list is empty.";
+        result.problem = "kel.ini ends before the birth date is complete; " + defaultText
+                + " is used instead, and the recent list is empty.";
         return result;
     }
 
-    const Field* birth = fields.data();
+    const Field *birth = fields.data();
     if (!FirstBadField(birth) && IsValidDate(ToDate(birth))) {
         result.record.birth = ToDate(birth);
     } else {
@@ -201,15 +229,17 @@ SettingsReadResult ParseSettings(std::string_view text)
     int used = 0;
     for (int i = 0; i < RecentSize; ++i) {
         const int first = 3 * (i + 1);
-        if (first + 3 > count) break;  // reported below as a short file
-        const Field* f = &fields[first];
+        if (first + 3 > count)
+            break; // reported below as a short file
+        const Field *f = &fields[first];
         const std::string label = std::to_string(i + 1) + " (" + ShowRecord(f) + ")";
         if (FirstBadField(f)) {
             dropped.push_back(label);
             continue;
         }
         const CalendarDate d = ToDate(f);
-        if (d.month == 0) continue;  // an empty slot, not an error
+        if (d.month == 0)
+            continue; // an empty slot, not an error
         if (!IsValidDate(d)) {
             dropped.push_back(label);
             continue;
@@ -218,29 +248,35 @@ SettingsReadResult ParseSettings(std::string_view text)
     }
     if (dropped.size() == 1) {
         AddSentence(&result.problem,
-                    "Recent birth date " + dropped[0] + " in kel.ini is not a valid date and is left out.");
+                    "Recent birth date " + dropped[0]
+                            + " in kel.ini is not a valid date and is left out.");
     } else if (dropped.size() > 1) {
         AddSentence(&result.problem,
-                    "Recent birth dates " + JoinList(dropped) + " in kel.ini are not valid dates and are left out.");
+                    "Recent birth dates " + JoinList(dropped)
+                            + " in kel.ini are not valid dates and are left out.");
     }
 
     if (count < FieldCount) {
-        AddSentence(&result.problem, "kel.ini ends after " + std::to_string(count) +
-                                         " of its 15 numbers; the missing recent birth dates are left empty.");
+        AddSentence(&result.problem,
+                    "kel.ini ends after " + std::to_string(count)
+                            + " of its 15 numbers; the missing recent birth dates are left empty.");
     } else if (reader.HasMoreText()) {
-        AddSentence(&result.problem, "kel.ini holds more than its five dates; the rest of the file is ignored.");
+        AddSentence(&result.problem,
+                    "kel.ini holds more than its five dates; the rest of the file is ignored.");
     }
     return result;
 }
 
-std::string FormatSettings(const SettingsRecord& record)
+std::string FormatSettings(const SettingsRecord &record)
 {
-    auto line = [](const CalendarDate& d) {
-        return std::to_string(d.month) + "," + std::to_string(d.day) + "," + std::to_string(d.year) + "\r\n";
+    auto line = [](const CalendarDate &d) {
+        return std::to_string(d.month) + "," + std::to_string(d.day) + "," + std::to_string(d.year)
+                + "\r\n";
     };
     std::string out = line(record.birth);
-    for (const CalendarDate& d : record.recent) out += d.month == 0 ? std::string("0,0,0\r\n") : line(d);
+    for (const CalendarDate &d : record.recent)
+        out += d.month == 0 ? std::string("0,0,0\r\n") : line(d);
     return out;
 }
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file kel.ini as text: five "month,day,year" records, the birth
 // date and then the four recent birth dates, most recent first. Pure code, so
 // that the reader can be tested (and fuzzed) without a file system.
@@ -11,17 +12,19 @@
 
 namespace kel {
 
-struct SettingsRecord {
+struct SettingsRecord
+{
     CalendarDate birth;
-    std::array<CalendarDate, 4> recent{};  // used entries first; month 0 = empty
-    friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
+    std::array<CalendarDate, 4> recent {}; // used entries first; month 0 = empty
+    friend bool operator==(const SettingsRecord &, const SettingsRecord &) = default;
 };
 
 // The birth date used when the file holds none that is valid: the rest of the
 // program cannot run without one.
-constexpr CalendarDate DefaultBirthDate{1, 1, 1970};
+constexpr CalendarDate DefaultBirthDate {1, 1, 1970};
 
-struct SettingsReadResult {
+struct SettingsReadResult
+{
     SettingsRecord record;
     // Empty when the file was fine; otherwise a sentence or two for the user
     // saying what was wrong and what is used instead.
@@ -33,6 +36,6 @@ struct SettingsReadResult {
 SettingsReadResult ParseSettings(std::string_view text);
 
 // Exactly five lines "m,d,y" with CR LF line ends; empty entries as 0,0,0.
-std::string FormatSettings(const SettingsRecord& record);
+std::string FormatSettings(const SettingsRecord &record);
 
-}  // namespace kel
+} // namespace kel

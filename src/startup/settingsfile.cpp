@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/settingsfile.h"
 
 #include <QCoreApplication>
@@ -23,33 +24,46 @@ namespace {
 
 // kel.ini is a few dozen bytes; anything far larger is not a settings file, and
 // reading it whole would only waste memory.
-constexpr qint64 MaxSettingsSize = qint64{64} * 1024;
+constexpr qint64 MaxSettingsSize = qint64 {64} * 1024;
 
 constexpr int TemporaryRandomLength = 6;
 
-QString TemporaryPrefix() { return QString::fromLatin1(SettingsFile::FileName) + QStringLiteral(".save-"); }
+QString TemporaryPrefix()
+{
+    return QString::fromLatin1(SettingsFile::FileName) + QStringLiteral(".save-");
+}
 
-QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+QString Shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
-QString ErrorText(int error) { return qt_error_string(error); }
+QString ErrorText(int error)
+{
+    return qt_error_string(error);
+}
 
 QString DefaultsUsed()
 {
     return QStringLiteral("%1 is used as the birth date, and the recent list is empty.")
-        .arg(QString::fromStdString(DateText(DefaultBirthDate)));
+            .arg(QString::fromStdString(DateText(DefaultBirthDate)));
 }
 
-SettingsFile::SaveFault& Fault()
+SettingsFile::SaveFault &Fault()
 {
     static SettingsFile::SaveFault fault;
     return fault;
 }
 
-int FaultAt(SettingsFile::SaveStep step, const QString& path) { return Fault() ? Fault()(step, path) : 0; }
-
-bool DirIsWritable(const QString& dir)
+int FaultAt(SettingsFile::SaveStep step, const QString &path)
 {
-    if (dir.isEmpty() || !QFileInfo(dir).isDir()) return false;
+    return Fault() ? Fault()(step, path) : 0;
+}
+
+bool DirIsWritable(const QString &dir)
+{
+    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+        return false;
     // Permission bits and ACLs do not tell the whole story (read-only mounts,
     // root); only a real file settles it. The probe is removed when it goes.
     QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".kel-write-test-XXXXXX")));
@@ -58,43 +72,53 @@ bool DirIsWritable(const QString& dir)
 
 QString KindOf(mode_t mode)
 {
-    if (S_ISLNK(mode)) return QStringLiteral("a symbolic link");
-    if (S_ISDIR(mode)) return QStringLiteral("a folder");
-    if (S_ISFIFO(mode)) return QStringLiteral("a FIFO");
-    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
     return QStringLiteral("something else");
 }
 
 // Whether a save may replace what stands at path: nothing at all, or an
 // ordinary file (not a link to one) that this process can read and write.
-struct Replaceable {
+struct Replaceable
+{
     enum class Why { None, ReadOnly, Unreadable, NotOrdinary } why = Why::None;
-    QString text;                     // why not, as a sentence naming the file
-    std::optional<struct stat> file;  // the ordinary file found there, if any
+    QString text;                    // why not, as a sentence naming the file
+    std::optional<struct stat> file; // the ordinary file found there, if any
 };
 
-Replaceable CheckReplaceable(const QString& path)
+Replaceable CheckReplaceable(const QString &path)
 {
     Replaceable r;
     const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
+    struct stat st
+    { };
     if (::lstat(native.constData(), &st) != 0) {
-        if (errno == ENOENT) return r;
+        if (errno == ENOENT)
+            return r;
         r.why = Replaceable::Why::Unreadable;
-        r.text = QStringLiteral("%1 cannot be read (%2) and is left untouched.").arg(Shown(path), ErrorText(errno));
+        r.text = QStringLiteral("%1 cannot be read (%2) and is left untouched.")
+                         .arg(Shown(path), ErrorText(errno));
         return r;
     }
     if (!S_ISREG(st.st_mode)) {
         r.why = Replaceable::Why::NotOrdinary;
         r.text = QStringLiteral("%1 is %2, not an ordinary file, and is left untouched.")
-                     .arg(Shown(path), KindOf(st.st_mode));
+                         .arg(Shown(path), KindOf(st.st_mode));
         return r;
     }
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         r.why = Replaceable::Why::Unreadable;
-        r.text = QStringLiteral("%1 cannot be read (%2) and is left untouched.").arg(Shown(path), ErrorText(errno));
+        r.text = QStringLiteral("%1 cannot be read (%2) and is left untouched.")
+                         .arg(Shown(path), ErrorText(errno));
         return r;
     }
     ::close(fd);
@@ -108,7 +132,7 @@ Replaceable CheckReplaceable(const QString& path)
 }
 
 // Creates the missing folders of dir, each private to the user (0700).
-bool MakePrivateFolder(const QString& dir, QString* why)
+bool MakePrivateFolder(const QString &dir, QString *why)
 {
     const QString clean = QDir::cleanPath(QDir(dir).absolutePath());
     QStringList missing;
@@ -116,10 +140,11 @@ bool MakePrivateFolder(const QString& dir, QString* why)
     while (!QFileInfo::exists(at)) {
         missing.prepend(at);
         const QString up = QFileInfo(at).path();
-        if (up == at) break;
+        if (up == at)
+            break;
         at = up;
     }
-    for (const QString& folder : missing) {
+    for (const QString &folder : missing) {
         if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
             *why = ErrorText(errno);
             return false;
@@ -133,14 +158,16 @@ bool MakePrivateFolder(const QString& dir, QString* why)
 }
 
 // The name of a save's temporary file: kel.ini.save- and six letters or digits.
-bool IsTemporaryName(const QString& fileName)
+bool IsTemporaryName(const QString &fileName)
 {
     const QString prefix = TemporaryPrefix();
-    if (fileName.size() != prefix.size() + TemporaryRandomLength || !fileName.startsWith(prefix)) return false;
+    if (fileName.size() != prefix.size() + TemporaryRandomLength || !fileName.startsWith(prefix))
+        return false;
     for (qsizetype i = prefix.size(); i < fileName.size(); ++i) {
         const QChar c = fileName[i];
-        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-              (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+              || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+              || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
             return false;
     }
     return true;
@@ -149,21 +176,26 @@ bool IsTemporaryName(const QString& fileName)
 // Another run writing its temporary file holds a lock on it; one that ended
 // before its rename holds none. Only ordinary files of the program's own
 // pattern are looked at.
-void RemoveStaleTemporaries(const QString& dir)
+void RemoveStaleTemporaries(const QString &dir)
 {
     const QDir d(dir);
-    const QStringList names =
-        d.entryList({TemporaryPrefix() + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (!IsTemporaryName(name)) continue;
+    const QStringList names = d.entryList({TemporaryPrefix() + QLatin1Char('*')},
+                                          QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (!IsTemporaryName(name))
+            continue;
         const QByteArray path = QFile::encodeName(d.filePath(name));
-        struct stat before {};
-        if (::lstat(path.constData(), &before) != 0 || !S_ISREG(before.st_mode)) continue;
+        struct stat before
+        { };
+        if (::lstat(path.constData(), &before) != 0 || !S_ISREG(before.st_mode))
+            continue;
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat opened {};
-        if (::fstat(fd, &opened) == 0 && opened.st_ino == before.st_ino && opened.st_dev == before.st_dev &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (fd < 0)
+            continue;
+        struct stat opened
+        { };
+        if (::fstat(fd, &opened) == 0 && opened.st_ino == before.st_ino
+            && opened.st_dev == before.st_dev && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(path.constData());
         ::close(fd);
     }
@@ -171,7 +203,8 @@ void RemoveStaleTemporaries(const QString& dir)
 
 QString RandomName()
 {
-    static constexpr char Chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr char Chars[] =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString s = TemporaryPrefix();
     for (int i = 0; i < TemporaryRandomLength; ++i)
         s += QLatin1Char(Chars[QRandomGenerator::global()->bounded(int(sizeof Chars - 1))]);
@@ -180,8 +213,8 @@ QString RandomName()
 
 // Writes bytes to a new file beside path and renames it over path. A private
 // file, and any new one, is 0600; otherwise the old file's mode is kept.
-bool WriteReplacing(const QString& path, const QByteArray& bytes, const std::optional<struct stat>& old,
-                    bool privateFile, QString* why)
+bool WriteReplacing(const QString &path, const QByteArray &bytes,
+                    const std::optional<struct stat> &old, bool privateFile, QString *why)
 {
     using Step = SettingsFile::SaveStep;
     const QString dir = QFileInfo(path).absolutePath();
@@ -196,7 +229,8 @@ bool WriteReplacing(const QString& path, const QByteArray& bytes, const std::opt
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = QFile::encodeName(QDir(dir).filePath(RandomName()));
         fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST) break;
+        if (fd < 0 && errno != EEXIST)
+            break;
     }
     if (fd < 0) {
         *why = ErrorText(errno);
@@ -205,7 +239,7 @@ bool WriteReplacing(const QString& path, const QByteArray& bytes, const std::opt
     // Held until the file is renamed or removed, so that no other run takes
     // it for a stale one.
     ::flock(fd, LOCK_EX);
-    const auto abandon = [&](const QString& reason) {
+    const auto abandon = [&](const QString &reason) {
         ::close(fd);
         ::unlink(temp.constData());
         *why = reason;
@@ -215,55 +249,73 @@ bool WriteReplacing(const QString& path, const QByteArray& bytes, const std::opt
     // Root saving a user's file (a portable copy, or the user's own copy when
     // HOME still names that user's home) leaves it the user's; where the owner
     // cannot be kept, the file is the saving user's.
-    if (old && ::geteuid() == 0 && (old->st_uid != 0 || old->st_gid != 0) &&
-        ::fchown(fd, old->st_uid, old->st_gid) != 0) {
-    }
+    if (old && ::geteuid() == 0 && (old->st_uid != 0 || old->st_gid != 0)
+        && ::fchown(fd, old->st_uid, old->st_gid) != 0) { }
     ::fchmod(fd, privateFile || !old ? 0600 : old->st_mode & 0777);
 
-    if (const int e = FaultAt(Step::Write, path)) return abandon(ErrorText(e));
+    if (const int e = FaultAt(Step::Write, path))
+        return abandon(ErrorText(e));
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return abandon(ErrorText(errno));
-        if (n == 0) return abandon(ErrorText(ENOSPC));
+        const ssize_t n =
+                ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return abandon(ErrorText(errno));
+        if (n == 0)
+            return abandon(ErrorText(ENOSPC));
         done += n;
     }
 
-    if (const int e = FaultAt(Step::Flush, path)) return abandon(ErrorText(e));
-    if (::fsync(fd) != 0) return abandon(ErrorText(errno));
+    if (const int e = FaultAt(Step::Flush, path))
+        return abandon(ErrorText(e));
+    if (::fsync(fd) != 0)
+        return abandon(ErrorText(errno));
 
     // What the folder now holds under the temporary name must be what was
     // written, before it takes the old file's place.
-    if (const int e = FaultAt(Step::ReadBack, path)) return abandon(ErrorText(e));
+    if (const int e = FaultAt(Step::ReadBack, path))
+        return abandon(ErrorText(e));
     {
         const int check = ::open(temp.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (check < 0) return abandon(ErrorText(errno));
-        struct stat mine {}, theirs {};
+        if (check < 0)
+            return abandon(ErrorText(errno));
+        struct stat mine
+        {
+        }, theirs {};
         QByteArray back(bytes.size() + 1, '\0');
         qsizetype got = 0;
         int error = 0;
         while (got < back.size()) {
-            const ssize_t n = ::read(check, back.data() + got, static_cast<size_t>(back.size() - got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) error = errno;
-            if (n <= 0) break;
+            const ssize_t n =
+                    ::read(check, back.data() + got, static_cast<size_t>(back.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                error = errno;
+            if (n <= 0)
+                break;
             got += n;
         }
-        const bool same = ::fstat(fd, &mine) == 0 && ::fstat(check, &theirs) == 0 && mine.st_ino == theirs.st_ino &&
-                          mine.st_dev == theirs.st_dev;
+        const bool same = ::fstat(fd, &mine) == 0 && ::fstat(check, &theirs) == 0
+                && mine.st_ino == theirs.st_ino && mine.st_dev == theirs.st_dev;
         ::close(check);
-        if (error) return abandon(ErrorText(error));
+        if (error)
+            return abandon(ErrorText(error));
         if (!same || got != bytes.size() || back.left(got) != bytes)
             return abandon(QStringLiteral("what was written did not read back the same"));
     }
 
-    if (const int e = FaultAt(Step::Rename, path)) return abandon(ErrorText(e));
-    if (::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) return abandon(ErrorText(errno));
+    if (const int e = FaultAt(Step::Rename, path))
+        return abandon(ErrorText(e));
+    if (::rename(temp.constData(), QFile::encodeName(path).constData()) != 0)
+        return abandon(ErrorText(errno));
     ::close(fd);
     // The new name on disk too; the file is already whole, so a failure here
     // changes nothing that could be undone.
-    const int dirFd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd =
+            ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
@@ -271,27 +323,32 @@ bool WriteReplacing(const QString& path, const QByteArray& bytes, const std::opt
     return true;
 }
 
-}  // namespace
+} // namespace
 
 QString SettingsFile::defaultUserFolder()
 {
     const QString app = QCoreApplication::applicationName();
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return QDir::cleanPath(xdg + QLatin1Char('/') + app);
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        return QDir::cleanPath(xdg + QLatin1Char('/') + app);
     const QString home = qEnvironmentVariable("HOME");
-    if (home.isEmpty() || !QDir::isAbsolutePath(home)) return {};
+    if (home.isEmpty() || !QDir::isAbsolutePath(home))
+        return {};
     const QString clean = QDir::cleanPath(home);
-    if (clean == QLatin1String("/") || !QFileInfo(clean).isDir()) return {};
+    if (clean == QLatin1String("/") || !QFileInfo(clean).isDir())
+        return {};
     return clean + QStringLiteral("/.config/") + app;
 }
 
-void SettingsFile::setSaveFaultForTest(SaveFault fault) { Fault() = std::move(fault); }
+void SettingsFile::setSaveFaultForTest(SaveFault fault)
+{
+    Fault() = std::move(fault);
+}
 
-SettingsFile::SettingsFile(const QString& programDir, const QString& userConfigDir)
+SettingsFile::SettingsFile(const QString &programDir, const QString &userConfigDir)
     : programDir_(programDir.isEmpty() ? QString() : QDir::cleanPath(programDir)),
       userDir_(userConfigDir.isEmpty() ? QString() : QDir::cleanPath(userConfigDir))
-{
-}
+{ }
 
 SettingsFile::~SettingsFile() = default;
 
@@ -301,37 +358,53 @@ void SettingsFile::setProgramDirWritableForTest(std::optional<bool> writable)
     notProgramCopy_.reset();
 }
 
-QString SettingsFile::programFilePath() const { return QDir(programDir_).filePath(QString::fromLatin1(FileName)); }
+QString SettingsFile::programFilePath() const
+{
+    return QDir(programDir_).filePath(QString::fromLatin1(FileName));
+}
 
 QString SettingsFile::userFilePath() const
 {
-    if (userDir_.isEmpty()) return {};
+    if (userDir_.isEmpty())
+        return {};
     return QDir(userDir_).filePath(QString::fromLatin1(FileName));
 }
 
 bool SettingsFile::programDirWritable() const
 {
-    if (writableOverride_) return *writableOverride_;
+    if (writableOverride_)
+        return *writableOverride_;
     // Decided once, so that a run reads and writes the same copy.
-    if (!writableFound_) writableFound_ = DirIsWritable(programDir_);
+    if (!writableFound_)
+        writableFound_ = DirIsWritable(programDir_);
     return *writableFound_;
 }
 
 void SettingsFile::decidePlace() const
 {
-    if (notProgramCopy_) return;
+    if (notProgramCopy_)
+        return;
     if (!programDirWritable()) {
         notProgramCopy_ = Why::FolderNotWritable;
-        notProgramCopyText_ = QStringLiteral("The program folder %1 is not writable.").arg(Shown(programDir_));
+        notProgramCopyText_ =
+                QStringLiteral("The program folder %1 is not writable.").arg(Shown(programDir_));
         return;
     }
     const Replaceable r = CheckReplaceable(programFilePath());
     notProgramCopyText_ = r.text;
     switch (r.why) {
-    case Replaceable::Why::None: notProgramCopy_ = Why::None; break;
-    case Replaceable::Why::ReadOnly: notProgramCopy_ = Why::ReadOnly; break;
-    case Replaceable::Why::Unreadable: notProgramCopy_ = Why::Unreadable; break;
-    case Replaceable::Why::NotOrdinary: notProgramCopy_ = Why::NotOrdinary; break;
+    case Replaceable::Why::None:
+        notProgramCopy_ = Why::None;
+        break;
+    case Replaceable::Why::ReadOnly:
+        notProgramCopy_ = Why::ReadOnly;
+        break;
+    case Replaceable::Why::Unreadable:
+        notProgramCopy_ = Why::Unreadable;
+        break;
+    case Replaceable::Why::NotOrdinary:
+        notProgramCopy_ = Why::NotOrdinary;
+        break;
     }
 }
 
@@ -343,7 +416,8 @@ bool SettingsFile::usesProgramCopy() const
 
 QString SettingsFile::userFolderMissing() const
 {
-    return QStringLiteral("No folder for your own settings is known (HOME is not set, or names no folder of its own).");
+    return QStringLiteral("No folder for your own settings is known (HOME is not set, or names no "
+                          "folder of its own).");
 }
 
 SettingsFile::Loaded SettingsFile::load()
@@ -358,12 +432,14 @@ SettingsFile::Loaded SettingsFile::load()
     const QFileInfo info(readPath_);
     const QString shown = Shown(readPath_);
     if (!info.exists()) {
-        loaded.message = QStringLiteral("The settings file %1 was not found. %2").arg(shown, DefaultsUsed());
-    } else if (info.isDir()) {
-        loaded.message = QStringLiteral("The settings file %1 is a folder, not a file. %2").arg(shown, DefaultsUsed());
-    } else if (!info.isFile()) {
         loaded.message =
-            QStringLiteral("The settings file %1 is not an ordinary file. %2").arg(shown, DefaultsUsed());
+                QStringLiteral("The settings file %1 was not found. %2").arg(shown, DefaultsUsed());
+    } else if (info.isDir()) {
+        loaded.message = QStringLiteral("The settings file %1 is a folder, not a file. %2")
+                                 .arg(shown, DefaultsUsed());
+    } else if (!info.isFile()) {
+        loaded.message = QStringLiteral("The settings file %1 is not an ordinary file. %2")
+                                 .arg(shown, DefaultsUsed());
     } else {
         QFile file(readPath_);
         QByteArray bytes;
@@ -374,21 +450,23 @@ SettingsFile::Loaded SettingsFile::load()
         }
         if (!read) {
             loaded.message = QStringLiteral("The settings file %1 could not be read (%2). %3")
-                                 .arg(shown, file.errorString(), DefaultsUsed());
+                                     .arg(shown, file.errorString(), DefaultsUsed());
         } else {
             const bool tooLarge = bytes.size() > MaxSettingsSize;
-            if (tooLarge) bytes.truncate(MaxSettingsSize);
-            const SettingsReadResult parsed =
-                ParseSettings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            if (tooLarge)
+                bytes.truncate(MaxSettingsSize);
+            const SettingsReadResult parsed = ParseSettings(
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
             loaded.record = parsed.record;
             QString problem = QString::fromStdString(parsed.problem);
             if (tooLarge) {
-                problem += (problem.isEmpty() ? QString() : QStringLiteral(" ")) +
-                           QStringLiteral("The file is far larger than a settings file; only its beginning was read.");
+                problem += (problem.isEmpty() ? QString() : QStringLiteral(" "))
+                        + QStringLiteral("The file is far larger than a settings file; only its "
+                                         "beginning was read.");
             }
             if (!problem.isEmpty())
-                loaded.message =
-                    QStringLiteral("There is a problem with the settings file %1.\n%2").arg(shown, problem);
+                loaded.message = QStringLiteral("There is a problem with the settings file %1.\n%2")
+                                         .arg(shown, problem);
         }
     }
 
@@ -396,16 +474,17 @@ SettingsFile::Loaded SettingsFile::load()
     // file, or cannot be read, while the user's copy does not exist yet. A
     // read-only kel.ini or folder is the user's or the system's choice and
     // needs no word.
-    if (!usesProgramCopy() && readPath_ == program && !user.isEmpty() &&
-        (*notProgramCopy_ == Why::NotOrdinary || *notProgramCopy_ == Why::Unreadable)) {
-        const QString note =
-            QStringLiteral("%1 Your dates are saved to %2 instead.").arg(notProgramCopyText_, Shown(user));
-        loaded.message = loaded.message.isEmpty() ? note : loaded.message + QLatin1Char('\n') + note;
+    if (!usesProgramCopy() && readPath_ == program && !user.isEmpty()
+        && (*notProgramCopy_ == Why::NotOrdinary || *notProgramCopy_ == Why::Unreadable)) {
+        const QString note = QStringLiteral("%1 Your dates are saved to %2 instead.")
+                                     .arg(notProgramCopyText_, Shown(user));
+        loaded.message =
+                loaded.message.isEmpty() ? note : loaded.message + QLatin1Char('\n') + note;
     }
     return loaded;
 }
 
-bool SettingsFile::save(const SettingsRecord& record, QString* errorMessage)
+bool SettingsFile::save(const SettingsRecord &record, QString *errorMessage)
 {
     const std::string text = FormatSettings(record);
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
@@ -426,17 +505,21 @@ bool SettingsFile::save(const SettingsRecord& record, QString* errorMessage)
                 writePath_ = program;
                 return true;
             }
-            failures << QStringLiteral("%1 could not be written (%2); it is as it was.").arg(Shown(program), why);
-            movedNotice = QStringLiteral("The birth date and the recent birth dates could not be saved to %1 (%2); "
-                                         "that file is as it was.\nThey were saved to %3 instead. The next start of "
+            failures << QStringLiteral("%1 could not be written (%2); it is as it was.")
+                                .arg(Shown(program), why);
+            movedNotice = QStringLiteral("The birth date and the recent birth dates could not be "
+                                         "saved to %1 (%2); "
+                                         "that file is as it was.\nThey were saved to %3 instead. "
+                                         "The next start of "
                                          "this copy of Kelvane reads %1 again.")
-                              .arg(Shown(program), why, Shown(user));
+                                  .arg(Shown(program), why, Shown(user));
         } else {
             // Something took the file's place while the program ran.
             failures << now.text;
-            movedNotice = QStringLiteral("%1\nThe birth date and the recent birth dates were saved to %2, which the "
+            movedNotice = QStringLiteral("%1\nThe birth date and the recent birth dates were saved "
+                                         "to %2, which the "
                                          "next start reads.")
-                              .arg(now.text, Shown(user));
+                                  .arg(now.text, Shown(user));
         }
     } else {
         failures << notProgramCopyText_;
@@ -448,7 +531,8 @@ bool SettingsFile::save(const SettingsRecord& record, QString* errorMessage)
     if (user.isEmpty()) {
         failures << userFolderMissing();
     } else if (!MakePrivateFolder(userDir_, &why)) {
-        failures << QStringLiteral("The folder %1 could not be created (%2).").arg(Shown(userDir_), why);
+        failures << QStringLiteral("The folder %1 could not be created (%2).")
+                            .arg(Shown(userDir_), why);
     } else if (const Replaceable r = CheckReplaceable(user); r.why != Replaceable::Why::None) {
         failures << r.text;
     } else if (!WriteReplacing(user, bytes, r.file, true, &why)) {
@@ -460,21 +544,25 @@ bool SettingsFile::save(const SettingsRecord& record, QString* errorMessage)
     }
 
     if (errorMessage) {
-        *errorMessage = QStringLiteral("The birth date and the recent birth dates could not be saved.\n") +
-                        failures.join(QLatin1Char('\n'));
+        *errorMessage =
+                QStringLiteral("The birth date and the recent birth dates could not be saved.\n")
+                + failures.join(QLatin1Char('\n'));
     }
     return false;
 }
 
-bool SettingsFile::lockForThisRun(QString* notice)
+bool SettingsFile::lockForThisRun(QString *notice)
 {
     unlock();
     const bool beside = usesProgramCopy();
     const QString folder = beside ? programDir_ : userDir_;
-    if (folder.isEmpty()) return true;
+    if (folder.isEmpty())
+        return true;
     QString why;
-    if (!beside && !MakePrivateFolder(folder, &why)) return true;
-    const QString lockPath = QDir(folder).filePath(QString::fromLatin1(FileName) + QStringLiteral(".lock"));
+    if (!beside && !MakePrivateFolder(folder, &why))
+        return true;
+    const QString lockPath =
+            QDir(folder).filePath(QString::fromLatin1(FileName) + QStringLiteral(".lock"));
     auto lock = std::make_unique<QLockFile>(lockPath);
     // Held for the whole run, however long: only a lock whose process is gone
     // counts as stale.
@@ -483,15 +571,21 @@ bool SettingsFile::lockForThisRun(QString* notice)
         lock_ = std::move(lock);
         return true;
     }
-    if (lock->error() != QLockFile::LockFailedError) return true;
+    if (lock->error() != QLockFile::LockFailedError)
+        return true;
     if (notice) {
-        *notice = QStringLiteral("Another copy of Kelvane is running with the same settings file, %1.\nThe birth date "
-                                 "and the recent birth dates of this copy are kept only if it is closed last.")
-                      .arg(Shown(beside ? programFilePath() : userFilePath()));
+        *notice = QStringLiteral("Another copy of Kelvane is running with the same settings file, "
+                                 "%1.\nThe birth date "
+                                 "and the recent birth dates of this copy are kept only if it is "
+                                 "closed last.")
+                          .arg(Shown(beside ? programFilePath() : userFilePath()));
     }
     return false;
 }
 
-void SettingsFile::unlock() { lock_.reset(); }
+void SettingsFile::unlock()
+{
+    lock_.reset();
+}
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where kel.ini lives and how it is read and written.
 //
 // The program's own kel.ini decides the place, once a run. Where it can be
@@ -28,9 +29,10 @@ class QLockFile;
 
 namespace kel {
 
-class SettingsFile {
+class SettingsFile
+{
 public:
-    static constexpr const char* FileName = "kel.ini";
+    static constexpr const char *FileName = "kel.ini";
 
     // The user's settings folder: $XDG_CONFIG_HOME/<application name> when that
     // is an absolute path, else $HOME/.config/<application name>. Empty when
@@ -41,7 +43,7 @@ public:
     // userConfigDir is normally defaultUserFolder(); it need not exist yet. The
     // folder is made private (0700) when the program creates it, and the user's
     // kel.ini is always written 0600.
-    SettingsFile(const QString& programDir, const QString& userConfigDir);
+    SettingsFile(const QString &programDir, const QString &userConfigDir);
     ~SettingsFile();
 
     // Whether the program folder counts as writable. Left unset, it is found out
@@ -49,8 +51,9 @@ public:
     // tests decide it here instead). An installed copy sets it to false.
     void setProgramDirWritableForTest(std::optional<bool> writable);
 
-    struct Loaded {
-        SettingsRecord record;  // always usable: valid birth date, valid recent dates
+    struct Loaded
+    {
+        SettingsRecord record; // always usable: valid birth date, valid recent dates
         // Empty when there is nothing to tell; otherwise a message for the user
         // naming the file and saying what was wrong and what is used instead,
         // or where the dates will be saved when the program's kel.ini is left
@@ -61,7 +64,7 @@ public:
 
     // Replaces the settings file whole. False, with a message for the user, only
     // when the dates could be saved nowhere.
-    bool save(const SettingsRecord& record, QString* errorMessage);
+    bool save(const SettingsRecord &record, QString *errorMessage);
     // After a save that worked: empty when the dates went where this run keeps
     // them; otherwise a message saying where they went instead and why.
     QString saveNotice() const { return saveNotice_; }
@@ -70,14 +73,14 @@ public:
     // a notice for the user, when another copy of the program holds it; a lock
     // left by a copy that ended without releasing it is taken over. Where no
     // lock can be made, the run goes on unlocked.
-    bool lockForThisRun(QString* notice);
+    bool lockForThisRun(QString *notice);
     void unlock();
 
-    QString readPath() const { return readPath_; }    // the file load() read or tried
-    QString writePath() const { return writePath_; }  // where save() last wrote; empty if it failed
+    QString readPath() const { return readPath_; }   // the file load() read or tried
+    QString writePath() const { return writePath_; } // where save() last wrote; empty if it failed
 
     QString programFilePath() const;
-    QString userFilePath() const;  // empty when no user folder is known
+    QString userFilePath() const; // empty when no user folder is known
     bool programDirWritable() const;
     // True when this run keeps its settings in the program folder's kel.ini.
     bool usesProgramCopy() const;
@@ -85,7 +88,7 @@ public:
     // The steps of a save, for tests that make one fail. The fault returns an
     // errno value to fail that step with, or 0 to let it run.
     enum class SaveStep { Create, Write, Flush, ReadBack, Rename };
-    using SaveFault = std::function<int(SaveStep step, const QString& finalPath)>;
+    using SaveFault = std::function<int(SaveStep step, const QString &finalPath)>;
     static void setSaveFaultForTest(SaveFault fault);
 
 private:
@@ -107,4 +110,4 @@ private:
     std::unique_ptr<QLockFile> lock_;
 };
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/adjustbar.h"
 
 #include <QAccessibleValueInterface>
@@ -14,43 +15,48 @@ namespace {
 // A bar whose position stands for something else, for a screen reader: its
 // value is read as the bar's text for it, its number stays the value's
 // number for those that move it.
-class ValueTextBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class ValueTextBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
 public:
-    explicit ValueTextBarAccessible(FocusBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+    explicit ValueTextBarAccessible(FocusBar *bar) : QAccessibleWidget(bar, QAccessible::ScrollBar)
+    { }
 
-    void* interface_cast(QAccessible::InterfaceType t) override
+    void *interface_cast(QAccessible::InterfaceType t) override
     {
-        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
         return QAccessibleWidget::interface_cast(t);
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value && bar()->valueText) return bar()->valueText(bar()->value());
+        if (t == QAccessible::Value && bar()->valueText)
+            return bar()->valueText(bar()->value());
         return QAccessibleWidget::text(t);
     }
     QVariant currentValue() const override { return bar()->value(); }
-    void setCurrentValue(const QVariant& value) override { bar()->setValue(value.toInt()); }
+    void setCurrentValue(const QVariant &value) override { bar()->setValue(value.toInt()); }
     QVariant maximumValue() const override { return bar()->maximum(); }
     QVariant minimumValue() const override { return bar()->minimum(); }
     QVariant minimumStepSize() const override { return bar()->singleStep(); }
 
 private:
-    FocusBar* bar() const { return static_cast<FocusBar*>(widget()); }
+    FocusBar *bar() const { return static_cast<FocusBar *>(widget()); }
 };
 
-QAccessibleInterface* FocusBarAccessible(const QString& className, QObject* object)
+QAccessibleInterface *FocusBarAccessible(const QString &className, QObject *object)
 {
     // Made once per bar and kept, perhaps while the bar is still being
     // built, so the text is looked up when asked for; a bar without one
     // reads its number.
-    if (className != QLatin1String("kel::FocusBar")) return nullptr;
-    auto* bar = qobject_cast<FocusBar*>(object);
+    if (className != QLatin1String("kel::FocusBar"))
+        return nullptr;
+    auto *bar = qobject_cast<FocusBar *>(object);
     return bar ? new ValueTextBarAccessible(bar) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
-FocusBar::FocusBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
+FocusBar::FocusBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
 {
     static const bool factory = [] {
         QAccessible::installFactory(FocusBarAccessible);
@@ -67,10 +73,11 @@ QColor FocusBar::FocusMarkColour()
     return QColor(0, 120, 215);
 }
 
-void FocusBar::paintEvent(QPaintEvent* event)
+void FocusBar::paintEvent(QPaintEvent *event)
 {
     QScrollBar::paintEvent(event);
-    if (!hasFocus()) return;
+    if (!hasFocus())
+        return;
     // The style draws no focus frame on a scroll bar; without this mark a
     // keyboard user cannot tell which bar the arrow keys move.
     QPainter p(this);
@@ -89,18 +96,19 @@ int FocusBar::focusMarkWidth() const
     return std::max(2, side / 12);
 }
 
-AdjustBar::AdjustBar(QWidget* parent) : FocusBar(Qt::Horizontal, parent) {}
+AdjustBar::AdjustBar(QWidget *parent) : FocusBar(Qt::Horizontal, parent) { }
 
-bool AdjustBar::event(QEvent* e)
+bool AdjustBar::event(QEvent *e)
 {
     // QWidget::event turns Tab into a focus move before keyPressEvent runs,
     // so the field keys are taken here.
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
-        auto* k = static_cast<QKeyEvent*>(e);
+        auto *k = static_cast<QKeyEvent *>(e);
         const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         const bool next = (enter || k->key() == Qt::Key_Tab) && mods == Qt::NoModifier;
-        const bool previous = (k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Tab) && mods == Qt::ShiftModifier;
+        const bool previous = (k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Tab)
+                && mods == Qt::ShiftModifier;
         if (next || previous) {
             if (e->type() == QEvent::ShortcutOverride) {
                 e->accept();
@@ -116,7 +124,7 @@ bool AdjustBar::event(QEvent* e)
     return FocusBar::event(e);
 }
 
-void AdjustBar::keyPressEvent(QKeyEvent* e)
+void AdjustBar::keyPressEvent(QKeyEvent *e)
 {
     // QScrollBar inverts its key controls to suit the vertical bars of scroll
     // areas, which on a horizontal bar turns Left and Home into increases.
@@ -129,24 +137,43 @@ void AdjustBar::keyPressEvent(QKeyEvent* e)
     const bool mirrored = isRightToLeft();
     SliderAction action = SliderNoAction;
     switch (e->key()) {
-    case Qt::Key_Left: action = mirrored ? SliderSingleStepAdd : SliderSingleStepSub; break;
-    case Qt::Key_Right: action = mirrored ? SliderSingleStepSub : SliderSingleStepAdd; break;
-    case Qt::Key_Up: action = SliderSingleStepSub; break;
-    case Qt::Key_Down: action = SliderSingleStepAdd; break;
-    case Qt::Key_PageUp: action = SliderPageStepSub; break;
-    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
-    case Qt::Key_Home: action = SliderToMinimum; break;
-    case Qt::Key_End: action = SliderToMaximum; break;
-    default: QScrollBar::keyPressEvent(e); return;
+    case Qt::Key_Left:
+        action = mirrored ? SliderSingleStepAdd : SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+        action = mirrored ? SliderSingleStepSub : SliderSingleStepAdd;
+        break;
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        QScrollBar::keyPressEvent(e);
+        return;
     }
     triggerAction(action);
     e->accept();
 }
 
-void ClickLabel::mousePressEvent(QMouseEvent* event)
+void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) emit clicked();
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
     QLabel::mousePressEvent(event);
 }
 
-}  // namespace kel
+} // namespace kel

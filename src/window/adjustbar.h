@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small control classes of the main window: a scroll bar that shows when it
 // has the keyboard focus and can tell a screen reader what its position
 // stands for, one that also sees Tab, Shift+Tab and Enter before Qt's focus
@@ -10,10 +11,11 @@
 
 namespace kel {
 
-class FocusBar : public QScrollBar {
+class FocusBar : public QScrollBar
+{
     Q_OBJECT
 public:
-    explicit FocusBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+    explicit FocusBar(Qt::Orientation orientation, QWidget *parent = nullptr);
 
     // When set, a screen reader is given this text for the bar's value (a
     // date, say) instead of the bare number.
@@ -25,24 +27,26 @@ public:
     int focusMarkWidth() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
-class AdjustBar : public FocusBar {
+class AdjustBar : public FocusBar
+{
     Q_OBJECT
 public:
-    explicit AdjustBar(QWidget* parent = nullptr);
+    explicit AdjustBar(QWidget *parent = nullptr);
 
 signals:
     void nextFieldKey();
     void previousFieldKey();
 
 protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
-class ClickLabel : public QLabel {
+class ClickLabel : public QLabel
+{
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -51,7 +55,7 @@ signals:
     void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 };
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/artwork.h"
 
 #include "plot/canvas.h"
@@ -59,7 +60,7 @@ QImage NewImage(int width, int height, int fill)
 // Anti-aliasing would mix colours at every edge, and the pictures must keep
 // to the sixteen colours of the palette; the raster engine's aliased
 // drawing does that and still draws at the target resolution.
-void Crisp(QPainter& p)
+void Crisp(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -76,15 +77,16 @@ QPen Pen(int colour, double width)
 // cycle does on the day of birth. `cycles` is how many full turns it makes
 // between left and right. Points are taken every device pixel,
 // so the curve is as smooth as the resolution allows.
-void DrawWave(QPainter& p, double left, double right, double axisY, double amplitude,
-              double cycles, int colour, double penWidth, double scale)
+void DrawWave(QPainter &p, double left, double right, double axisY, double amplitude, double cycles,
+              int colour, double penWidth, double scale)
 {
     QPolygonF curve;
     const double step = 1.0 / scale;
     const double span = right - left;
     for (double x = left; x < right + step / 2; x += step) {
         const double t = std::min(x, right) - left;
-        curve << QPointF(std::min(x, right), axisY - amplitude * std::sin(TwoPi * cycles * t / span));
+        curve << QPointF(std::min(x, right),
+                         axisY - amplitude * std::sin(TwoPi * cycles * t / span));
     }
     p.setPen(Pen(colour, penWidth));
     p.setBrush(Qt::NoBrush);
@@ -94,7 +96,7 @@ void DrawWave(QPainter& p, double left, double right, double axisY, double ampli
 // The three cycles over one picture. The intellectual curve makes `turns`
 // full turns; the others turn faster in the ratio of their periods, so the
 // curves drift apart from their common start as real cycles do.
-void DrawThreeWaves(QPainter& p, double left, double right, double axisY, double amplitude,
+void DrawThreeWaves(QPainter &p, double left, double right, double axisY, double amplitude,
                     double turns, double penWidth, double scale)
 {
     for (std::size_t c = 0; c < 3; ++c)
@@ -103,7 +105,7 @@ void DrawThreeWaves(QPainter& p, double left, double right, double axisY, double
 }
 
 // A dotted horizontal line of square dots `dot` units wide, one dot gap apart.
-void DrawDottedAxis(QPainter& p, double left, double right, double y, double dot, int colour)
+void DrawDottedAxis(QPainter &p, double left, double right, double y, double dot, int colour)
 {
     for (double x = left; x + dot <= right + 1e-9; x += 2 * dot)
         p.fillRect(QRectF(x, y - dot / 2, dot, dot), Colour(colour));
@@ -111,21 +113,32 @@ void DrawDottedAxis(QPainter& p, double left, double right, double y, double dot
 
 // A small raster picture: one character per cell. Used for the pictures
 // that are too small for shapes to come out clean.
-struct CellArt {
+struct CellArt
+{
     int width = 0;
     int height = 0;
-    std::vector<int> cell;  // palette number, or -1 for "not set"
+    std::vector<int> cell; // palette number, or -1 for "not set"
 
-    CellArt(int w, int h, int fill) : width(w), height(h), cell(static_cast<std::size_t>(w * h), fill) {}
-    int& at(int x, int y) { return cell[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
-    int at(int x, int y) const { return cell[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+    CellArt(int w, int h, int fill)
+        : width(w), height(h), cell(static_cast<std::size_t>(w * h), fill)
+    { }
+    int &at(int x, int y)
+    {
+        return cell[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)
+                    + static_cast<std::size_t>(x)];
+    }
+    int at(int x, int y) const
+    {
+        return cell[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)
+                    + static_cast<std::size_t>(x)];
+    }
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
 // Doubles a cell picture with the Scale2x rule: each cell becomes four, and
 // a corner takes the colour of its two neighbours where they agree. Edges
 // stay hard and diagonals come out smoother than with plain doubling.
-CellArt Scale2x(const CellArt& in)
+CellArt Scale2x(const CellArt &in)
 {
     CellArt out(in.width * 2, in.height * 2, -1);
     auto get = [&in](int x, int y) {
@@ -139,10 +152,14 @@ CellArt Scale2x(const CellArt& in)
             const int b = get(x, y - 1), d = get(x - 1, y), f = get(x + 1, y), h = get(x, y + 1);
             int e0 = e, e1 = e, e2 = e, e3 = e;
             if (b != h && d != f) {
-                if (d == b) e0 = d;
-                if (b == f) e1 = f;
-                if (d == h) e2 = d;
-                if (h == f) e3 = f;
+                if (d == b)
+                    e0 = d;
+                if (b == f)
+                    e1 = f;
+                if (d == h)
+                    e2 = d;
+                if (h == f)
+                    e3 = f;
             }
             out.at(2 * x, 2 * y) = e0;
             out.at(2 * x + 1, 2 * y) = e1;
@@ -154,7 +171,7 @@ CellArt Scale2x(const CellArt& in)
 }
 
 // Paints a cell picture with `block` device pixels per cell.
-void PaintCells(QPainter& p, const CellArt& art, int block)
+void PaintCells(QPainter &p, const CellArt &art, int block)
 {
     for (int y = 0; y < art.height; ++y)
         for (int x = 0; x < art.width; ++x)
@@ -163,10 +180,11 @@ void PaintCells(QPainter& p, const CellArt& art, int block)
 }
 
 // Cells drawn from rows of text: `ink` marks a cell of colour `colour`.
-void Stamp(CellArt& art, int left, int top, std::initializer_list<const char*> rows, int colour, char ink = '#')
+void Stamp(CellArt &art, int left, int top, std::initializer_list<const char *> rows, int colour,
+           char ink = '#')
 {
     int y = top;
-    for (const char* row : rows) {
+    for (const char *row : rows) {
         for (int x = 0; row[x] != '\0'; ++x)
             if (row[x] == ink && art.inside(left + x, y))
                 art.at(left + x, y) = colour;
@@ -175,21 +193,21 @@ void Stamp(CellArt& art, int left, int top, std::initializer_list<const char*> r
 }
 
 // Digits three cells wide and five high, for the calendar sheet.
-void StampDigit(CellArt& art, int left, int top, int digit, int colour)
+void StampDigit(CellArt &art, int left, int top, int digit, int colour)
 {
-    static constexpr std::array<std::array<const char*, 5>, 10> font = {{
-        {"###", "#.#", "#.#", "#.#", "###"},
-        {".#.", "##.", ".#.", ".#.", "###"},
-        {"###", "..#", "###", "#..", "###"},
-        {"###", "..#", ".##", "..#", "###"},
-        {"#.#", "#.#", "###", "..#", "..#"},
-        {"###", "#..", "###", "..#", "###"},
-        {"###", "#..", "###", "#.#", "###"},
-        {"###", "..#", "..#", ".#.", ".#."},
-        {"###", "#.#", "###", "#.#", "###"},
-        {"###", "#.#", "###", "..#", "###"},
+    static constexpr std::array<std::array<const char *, 5>, 10> font = {{
+            {"###", "#.#", "#.#", "#.#", "###"},
+            {".#.", "##.", ".#.", ".#.", "###"},
+            {"###", "..#", "###", "#..", "###"},
+            {"###", "..#", ".##", "..#", "###"},
+            {"#.#", "#.#", "###", "..#", "..#"},
+            {"###", "#..", "###", "..#", "###"},
+            {"###", "#..", "###", "#.#", "###"},
+            {"###", "..#", "..#", ".#.", ".#."},
+            {"###", "#.#", "###", "#.#", "###"},
+            {"###", "#.#", "###", "..#", "###"},
     }};
-    const auto& glyph = font[static_cast<std::size_t>(digit % 10)];
+    const auto &glyph = font[static_cast<std::size_t>(digit % 10)];
     Stamp(art, left, top, {glyph[0], glyph[1], glyph[2], glyph[3], glyph[4]}, colour);
 }
 
@@ -257,10 +275,11 @@ QImage ChartPicture(int size, int scale)
     p.fillRect(QRectF(3 * u, 28 * u, 26 * u, 1), Colour(LightGrey));
 
     const std::array<QPointF, 6> red = {{{6, 21}, {10, 12}, {15, 16}, {20, 7}, {24, 11}, {28, 5}}};
-    const std::array<QPointF, 6> blue = {{{6, 25}, {10, 19}, {15, 23}, {20, 16}, {24, 20}, {28, 14}}};
-    auto draw = [&](const std::array<QPointF, 6>& pts, int colour) {
+    const std::array<QPointF, 6> blue = {
+            {{6, 25}, {10, 19}, {15, 23}, {20, 16}, {24, 20}, {28, 14}}};
+    auto draw = [&](const std::array<QPointF, 6> &pts, int colour) {
         QPolygonF poly;
-        for (const QPointF& pt : pts)
+        for (const QPointF &pt : pts)
             poly << QPointF(pt.x() * u, pt.y() * u);
         p.setPen(Pen(colour, line));
         p.drawPolyline(poly);
@@ -293,22 +312,22 @@ QImage HelpPicture(int scale)
     CellArt mark(16, 16, -1);
     Stamp(mark, 0, 0,
           {
-              "................",
-              "......####......",
-              ".....######.....",
-              "....###..###....",
-              "....##....##....",
-              "..........##....",
-              ".........###....",
-              "........###.....",
-              ".......###......",
-              ".......##.......",
-              "................",
-              "................",
-              ".......##.......",
-              ".......##.......",
-              "................",
-              "................",
+                  "................",
+                  "......####......",
+                  ".....######.....",
+                  "....###..###....",
+                  "....##....##....",
+                  "..........##....",
+                  ".........###....",
+                  "........###.....",
+                  ".......###......",
+                  ".......##.......",
+                  "................",
+                  "................",
+                  ".......##.......",
+                  ".......##.......",
+                  "................",
+                  "................",
           },
           Yellow);
 
@@ -343,9 +362,12 @@ QImage HelpPicture(int scale)
     return WithRatio(image, scale);
 }
 
-bool ValidScale(int scale) { return scale >= 1 && scale <= MaxScale; }
+bool ValidScale(int scale)
+{
+    return scale >= 1 && scale <= MaxScale;
+}
 
-}  // namespace
+} // namespace
 
 QImage WindowIconImage(int size)
 {
@@ -473,7 +495,8 @@ QImage AboutLogo(int scale)
     // picture's own resolution, not drawn small and enlarged.
     p.resetTransform();
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
     font.setBold(true);
     font.setStyleStrategy(QFont::NoAntialias);
     const QString name = QStringLiteral("Kelvane");
@@ -496,7 +519,8 @@ QImage AboutLogo(int scale)
     small.setLetterSpacing(QFont::AbsoluteSpacing, 2 * scale);
     p.setFont(small);
     p.setPen(Colour(LightCyan));
-    p.drawText(QRect(0, 176 * scale, 180 * scale, 18 * scale), Qt::AlignCenter, QStringLiteral("BIORHYTHMS"));
+    p.drawText(QRect(0, 176 * scale, 180 * scale, 18 * scale), Qt::AlignCenter,
+               QStringLiteral("BIORHYTHMS"));
 
     // A black frame round the whole picture, to set it off the grey box.
     p.setPen(Qt::NoPen);
@@ -509,4 +533,4 @@ QImage AboutLogo(int scale)
     return WithRatio(image, scale);
 }
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's pictures: the window icon, the four toolbar pictures and the
 // About box logo. They are drawn in code, in the 16 colours of the PC palette
 // and without anti-aliasing, so every pixel is one of those colours and the
@@ -40,4 +41,4 @@ QIcon ToolIcon(int index);
 // blue band with the word "Kelvane". A scale outside 1..8 gives a null image.
 QImage AboutLogo(int scale = 1);
 
-}  // namespace kel
+} // namespace kel

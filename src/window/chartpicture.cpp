@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/chartpicture.h"
 
 #include "plot/textgrid.h"
@@ -19,7 +20,7 @@ namespace kel {
 
 namespace {
 
-const Rgb PlotBackground{255, 255, 224};
+const Rgb PlotBackground {255, 255, 224};
 
 // The day panel's labels: their tops, and the middle of their common width
 // (x 480 to 624), where the texts are centred as the labels centre them.
@@ -31,17 +32,20 @@ constexpr double DayPanelRowHeight = 14;
 // right-hand panel: its captions and divider are dropped, and the panel's
 // fill and outline end at the section's top edge, where the panel then
 // closes on its own divider line.
-class ChartOnlyCanvas : public Canvas {
+class ChartOnlyCanvas : public Canvas
+{
 public:
-    explicit ChartOnlyCanvas(Canvas& inner) : inner_(inner) {}
+    explicit ChartOnlyCanvas(Canvas &inner) : inner_(inner) { }
 
     void fillRect(double x1, double y1, double x2, double y2, Rgb colour) override
     {
-        if (Clip(x1, y1, x2, y2)) inner_.fillRect(x1, y1, x2, y2, colour);
+        if (Clip(x1, y1, x2, y2))
+            inner_.fillRect(x1, y1, x2, y2, colour);
     }
     void outlineRect(double x1, double y1, double x2, double y2, Rgb colour) override
     {
-        if (Clip(x1, y1, x2, y2)) inner_.outlineRect(x1, y1, x2, y2, colour);
+        if (Clip(x1, y1, x2, y2))
+            inner_.outlineRect(x1, y1, x2, y2, colour);
     }
     void line(double x1, double y1, double x2, double y2, Rgb colour) override
     {
@@ -74,7 +78,10 @@ public:
     }
     void setLineWidth(int width) override { inner_.setLineWidth(width); }
     void setLineStyle(LineStyle style) override { inner_.setLineStyle(style); }
-    void setClip(double x1, double y1, double x2, double y2) override { inner_.setClip(x1, y1, x2, y2); }
+    void setClip(double x1, double y1, double x2, double y2) override
+    {
+        inner_.setClip(x1, y1, x2, y2);
+    }
     void clearClip() override { inner_.clearClip(); }
     void setPosition(double x, double y) override
     {
@@ -83,7 +90,7 @@ public:
         inner_.setPosition(x, y);
     }
     void setTextColour(Rgb colour) override { inner_.setTextColour(colour); }
-    void writeText(const std::string& text) override
+    void writeText(const std::string &text) override
     {
         const double w = inner_.textWidth(text);
         if (Hidden(x_, y_))
@@ -92,7 +99,7 @@ public:
             inner_.writeText(text);
         x_ += w;
     }
-    double textWidth(const std::string& text) override { return inner_.textWidth(text); }
+    double textWidth(const std::string &text) override { return inner_.textWidth(text); }
     void setFontSize(double points) override { inner_.setFontSize(points); }
     double fontSize() const override { return inner_.fontSize(); }
     void setBold(bool bold) override { inner_.setBold(bold); }
@@ -101,30 +108,40 @@ public:
     void clear() override { inner_.clear(); }
 
 private:
-    static bool Hidden(double x, double y) { return x >= ControlsSectionLeft && y > ControlsSectionTop; }
+    static bool Hidden(double x, double y)
+    {
+        return x >= ControlsSectionLeft && y > ControlsSectionTop;
+    }
     // Cuts a rectangle of the right-hand column off at the section's top;
     // false when nothing of it is left.
-    static bool Clip(double& x1, double& y1, double& x2, double& y2)
+    static bool Clip(double &x1, double &y1, double &x2, double &y2)
     {
-        if (std::min(x1, x2) < ControlsSectionLeft) return true;
-        if (y2 < y1) std::swap(y1, y2);
-        if (y1 > ControlsSectionTop) return false;
+        if (std::min(x1, x2) < ControlsSectionLeft)
+            return true;
+        if (y2 < y1)
+            std::swap(y1, y2);
+        if (y1 > ControlsSectionTop)
+            return false;
         y2 = std::min(y2, ControlsSectionTop);
         return true;
     }
 
-    Canvas& inner_;
+    Canvas &inner_;
     double x_ = 0, y_ = 0;
 };
 
 // The chart's controls as the picture needs them: the bars go nowhere, the
 // day panel's texts are kept for drawing.
-class PanelTexts : public PlotControls {
+class PanelTexts : public PlotControls
+{
 public:
     void setDayBar(int position) override { dayBar_ = position; }
     int dayBar() const override { return dayBar_; }
-    void setLifeBar(int) override {}
-    void setDayPanel(int item, const std::string& text) override { texts[static_cast<std::size_t>(item)] = text; }
+    void setLifeBar(int) override { }
+    void setDayPanel(int item, const std::string &text) override
+    {
+        texts[static_cast<std::size_t>(item)] = text;
+    }
 
     std::array<std::string, 5> texts;
 
@@ -133,7 +150,7 @@ private:
 };
 
 // A QtCanvas on a device, set up as the window's canvas is.
-void Draw(const ChartPictureSource& source, QPaintDevice* device, QSize deviceSize, double ratio)
+void Draw(const ChartPictureSource &source, QPaintDevice *device, QSize deviceSize, double ratio)
 {
     QtCanvas canvas;
     canvas.setTarget(device, deviceSize, source.logicalDpi, ratio);
@@ -144,22 +161,22 @@ void Draw(const ChartPictureSource& source, QPaintDevice* device, QSize deviceSi
     canvas.flush();
 }
 
-QString Title(const ChartPictureSource& source)
+QString Title(const ChartPictureSource &source)
 {
     return QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(DateText(source.birth)));
 }
 
-QString Description(const ChartPictureSource& source)
+QString Description(const ChartPictureSource &source)
 {
     return QStringLiteral("Biorhythm chart for a birth on %1, from %2 to %3")
-        .arg(QString::fromStdString(DateText(source.birth)),
-             QString::fromStdString(DateText(DayNumberToDate(source.state.WindowStart))),
-             QString::fromStdString(DateText(DayNumberToDate(source.state.WindowEnd))));
+            .arg(QString::fromStdString(DateText(source.birth)),
+                 QString::fromStdString(DateText(DayNumberToDate(source.state.WindowStart))),
+                 QString::fromStdString(DateText(DayNumberToDate(source.state.WindowEnd))));
 }
 
-}  // namespace
+} // namespace
 
-void PaintChartPicture(Canvas& target, const ChartPictureSource& source, double textHeight)
+void PaintChartPicture(Canvas &target, const ChartPictureSource &source, double textHeight)
 {
     ChartOnlyCanvas canvas(target);
     canvas.setBackground(PlotBackground);
@@ -175,7 +192,7 @@ void PaintChartPicture(Canvas& target, const ChartPictureSource& source, double 
     // The day panel's labels are controls on screen; here their texts are
     // drawn where the labels show them, white on the panel's black.
     for (std::size_t i = 0; i < panel.texts.size(); ++i) {
-        const std::string& text = panel.texts[i];
+        const std::string &text = panel.texts[i];
         canvas.setPosition(DayPanelCentre - canvas.textWidth(text) / 2,
                            DayPanelTops[i] + (DayPanelRowHeight - textHeight) / 2);
         canvas.setTextColour(PaletteColour(15));
@@ -183,26 +200,28 @@ void PaintChartPicture(Canvas& target, const ChartPictureSource& source, double 
     }
 }
 
-QImage ChartImage(const ChartPictureSource& source, double pixelRatio)
+QImage ChartImage(const ChartPictureSource &source, double pixelRatio)
 {
     // Rounded as the window rounds its own surface, so that at the screen's
     // ratio the picture has the screen's pixels.
-    const QSize pixels(std::max(1, static_cast<int>(std::lround(source.screenSize.width() * pixelRatio))),
-                       std::max(1, static_cast<int>(std::lround(source.screenSize.height() * pixelRatio))));
+    const QSize pixels(
+            std::max(1, static_cast<int>(std::lround(source.screenSize.width() * pixelRatio))),
+            std::max(1, static_cast<int>(std::lround(source.screenSize.height() * pixelRatio))));
     QImage image(pixels, QImage::Format_RGB32);
     Draw(source, &image, pixels, pixelRatio);
     return image;
 }
 
-QImage ChartImageOfSize(const ChartPictureSource& source, QSize pixels)
+QImage ChartImageOfSize(const ChartPictureSource &source, QSize pixels)
 {
     pixels = pixels.expandedTo(QSize(1, 1));
     QImage image(pixels, QImage::Format_RGB32);
-    Draw(source, &image, pixels, static_cast<double>(pixels.width()) / std::max(1, source.screenSize.width()));
+    Draw(source, &image, pixels,
+         static_cast<double>(pixels.width()) / std::max(1, source.screenSize.width()));
     return image;
 }
 
-bool PictureFormatOf(const QString& path, PictureFormat* format)
+bool PictureFormatOf(const QString &path, PictureFormat *format)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
@@ -216,7 +235,7 @@ bool PictureFormatOf(const QString& path, PictureFormat* format)
     return true;
 }
 
-bool WriteChartPicture(const ChartPictureSource& source, PictureFormat format, QIODevice* device)
+bool WriteChartPicture(const ChartPictureSource &source, PictureFormat format, QIODevice *device)
 {
     const QSize size = source.screenSize.expandedTo(QSize(1, 1));
     switch (format) {
@@ -246,8 +265,9 @@ bool WriteChartPicture(const ChartPictureSource& source, PictureFormat format, Q
         pdf.setCreator(QStringLiteral("Kelvane"));
         pdf.setResolution(static_cast<int>(std::lround(source.logicalDpi)));
         const QSizeF inches(size.width() / source.logicalDpi, size.height() / source.logicalDpi);
-        pdf.setPageLayout(QPageLayout(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pdf.setPageLayout(
+                QPageLayout(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         Draw(source, &pdf, QSize(pdf.width(), pdf.height()), 1.0);
         return true;
     }
@@ -255,11 +275,12 @@ bool WriteChartPicture(const ChartPictureSource& source, PictureFormat format, Q
     return false;
 }
 
-bool SaveChartPicture(const ChartPictureSource& source, const QString& path, QString* error)
+bool SaveChartPicture(const ChartPictureSource &source, const QString &path, QString *error)
 {
     PictureFormat format = PictureFormat::Png;
     if (!PictureFormatOf(path, &format)) {
-        *error = QStringLiteral("\"%1\" is not a PNG, SVG or PDF file name.").arg(QDir::toNativeSeparators(path));
+        *error = QStringLiteral("\"%1\" is not a PNG, SVG or PDF file name.")
+                         .arg(QDir::toNativeSeparators(path));
         return false;
     }
     // The temporary file stands beside the target and replaces it only when
@@ -272,8 +293,9 @@ bool SaveChartPicture(const ChartPictureSource& source, const QString& path, QSt
         return false;
     }
     if (!WriteChartPicture(source, format, &file) || file.error() != QFileDevice::NoError) {
-        *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                      : QStringLiteral("The picture could not be made.");
+        *error = file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QStringLiteral("The picture could not be made.");
         file.cancelWriting();
         return false;
     }
@@ -284,15 +306,15 @@ bool SaveChartPicture(const ChartPictureSource& source, const QString& path, QSt
     return true;
 }
 
-QString ProposedChartFileName(const CalendarDate& birth, const CalendarDate& start)
+QString ProposedChartFileName(const CalendarDate &birth, const CalendarDate &start)
 {
-    const auto iso = [](const CalendarDate& d) {
+    const auto iso = [](const CalendarDate &d) {
         return QStringLiteral("%1-%2-%3")
-            .arg(d.year, 4, 10, QLatin1Char('0'))
-            .arg(d.month, 2, 10, QLatin1Char('0'))
-            .arg(d.day, 2, 10, QLatin1Char('0'));
+                .arg(d.year, 4, 10, QLatin1Char('0'))
+                .arg(d.month, 2, 10, QLatin1Char('0'))
+                .arg(d.day, 2, 10, QLatin1Char('0'));
     };
     return QStringLiteral("chart-%1-%2.png").arg(iso(birth), iso(start));
 }
 
-}  // namespace kel
+} // namespace kel

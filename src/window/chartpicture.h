@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot view's chart as a picture: legend, plot, Start and End labels and
 // the day panel, drawn afresh by the same drawing code as the screen on an
 // image, an SVG drawing or a PDF page of its own (never a grab of the screen),
@@ -19,13 +20,14 @@ namespace kel {
 
 // What the picture is drawn from: the chart's state as the screen shows it
 // and the window's font and size, so that the picture looks as on screen.
-struct ChartPictureSource {
+struct ChartPictureSource
+{
     CalendarDate birth;
-    PlotState state;            // a copy: drawing the picture leaves the view alone
-    double baseFontSize = 9;    // the window's font, in points
-    double logicalDpi = 96;     // the screen's, which turns points into pixels
-    QSize screenSize{639, 349}; // the client area, in device-independent pixels
-    double pixelRatio = 1;      // the screen's device pixels per such pixel
+    PlotState state;             // a copy: drawing the picture leaves the view alone
+    double baseFontSize = 9;     // the window's font, in points
+    double logicalDpi = 96;      // the screen's, which turns points into pixels
+    QSize screenSize {639, 349}; // the client area, in device-independent pixels
+    double pixelRatio = 1;       // the screen's device pixels per such pixel
 };
 
 // The part of the right-hand panel that holds the bars and buttons: the
@@ -36,32 +38,32 @@ constexpr double ControlsSectionTop = 203;
 // The picture on any canvas in the window's logical units. textHeight is the
 // height of a line of the window's font in logical units, for centring the
 // day panel's texts in their rows as the panel's labels do.
-void PaintChartPicture(Canvas& canvas, const ChartPictureSource& source, double textHeight);
+void PaintChartPicture(Canvas &canvas, const ChartPictureSource &source, double textHeight);
 
 // The picture as an image of screenSize times pixelRatio device pixels (the
 // size the screen shows it at for the screen's own ratio).
-QImage ChartImage(const ChartPictureSource& source, double pixelRatio);
+QImage ChartImage(const ChartPictureSource &source, double pixelRatio);
 // The same at another size in device pixels: lines and texts grow with the
 // width, as they would on a window of that width.
-QImage ChartImageOfSize(const ChartPictureSource& source, QSize pixels);
+QImage ChartImageOfSize(const ChartPictureSource &source, QSize pixels);
 
 enum class PictureFormat { Png, Svg, Pdf };
 // The format named by a file's extension (.png, .svg, .pdf, any case);
 // false for any other name.
-bool PictureFormatOf(const QString& path, PictureFormat* format);
+bool PictureFormatOf(const QString &path, PictureFormat *format);
 
 // Writes the picture to an open device: a PNG at the screen's pixels (its
 // size times the pixel ratio), SVG and PDF in the screen's size.
-bool WriteChartPicture(const ChartPictureSource& source, PictureFormat format, QIODevice* device);
+bool WriteChartPicture(const ChartPictureSource &source, PictureFormat format, QIODevice *device);
 
 // Saves the picture to path through a temporary file in the same folder that
 // is renamed over the target only once it is complete: a failed save leaves
 // an existing file as it was and no partial file behind. On failure returns
 // false and says why in *error.
-bool SaveChartPicture(const ChartPictureSource& source, const QString& path, QString* error);
+bool SaveChartPicture(const ChartPictureSource &source, const QString &path, QString *error);
 
 // "chart-1960-03-15-2026-12-22.png": the birth date and the chart's start,
 // year first, in a form every file system takes.
-QString ProposedChartFileName(const CalendarDate& birth, const CalendarDate& start);
+QString ProposedChartFileName(const CalendarDate &birth, const CalendarDate &start);
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/clientarea.h"
 
 #include "window/screenplace.h"
@@ -13,12 +14,15 @@ namespace kel {
 
 namespace {
 // The device pixel ratio, or 1 where the platform reports none that makes sense.
-double UsableRatio(double r) { return std::isfinite(r) && r >= 0.05 && r <= 64 ? r : 1.0; }
+double UsableRatio(double r)
+{
+    return std::isfinite(r) && r >= 0.05 && r <= 64 ? r : 1.0;
+}
 // The largest side an image can have.
 constexpr int LargestSurfaceSide = 32767;
-}  // namespace
+} // namespace
 
-ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
+ClientArea::ClientArea(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -33,17 +37,19 @@ void ClientArea::requestPaint()
 void ClientArea::showDrawing()
 {
     const std::vector<QRect> dirty = canvas_.takeDirty();
-    if (dirty.empty()) return;
+    if (dirty.empty())
+        return;
     const double dpr = UsableRatio(devicePixelRatioF());
     QRegion region;
-    for (const QRect& d : dirty)
-        region += QRectF(d.x() / dpr, d.y() / dpr, d.width() / dpr, d.height() / dpr).toAlignedRect();
+    for (const QRect &d : dirty)
+        region +=
+                QRectF(d.x() / dpr, d.y() / dpr, d.width() / dpr, d.height() / dpr).toAlignedRect();
     update(region);
 }
 
-const QImage& ClientArea::surface() const
+const QImage &ClientArea::surface() const
 {
-    const_cast<ClientArea*>(this)->updateSpace();
+    const_cast<ClientArea *>(this)->updateSpace();
     if (renderedRevision_ != canvas_.revision() || rendered_.size() != canvas_.deviceSize()) {
         rendered_ = canvas_.render();
         renderedRevision_ = canvas_.revision();
@@ -56,30 +62,34 @@ void ClientArea::updateSpace()
     const double dpr = UsableRatio(devicePixelRatioF());
     const auto side = [dpr](int logical) {
         const double d = std::max(1, logical) * dpr;
-        return static_cast<int>(std::clamp(std::lround(d), 1L, static_cast<long>(LargestSurfaceSide)));
+        return static_cast<int>(
+                std::clamp(std::lround(d), 1L, static_cast<long>(LargestSurfaceSide)));
     };
     const QSize device(side(width()), side(height()));
     // What the list holds is not shown at a new size, not even stretched: a
     // new size is always drawn anew by the paint request that follows it.
-    if (device != canvas_.deviceSize()) sizeChanged_ = true;
-    const QScreen* s = screen();
+    if (device != canvas_.deviceSize())
+        sizeChanged_ = true;
+    const QScreen *s = screen();
     canvas_.setSpace(device, UsableDpi(s ? s->logicalDotsPerInchY() : 96.0), dpr);
 }
 
-void ClientArea::paintEvent(QPaintEvent* event)
+void ClientArea::paintEvent(QPaintEvent *event)
 {
     updateSpace();
     bool drew = false;
     if (paintPending_ || sizeChanged_) {
         paintPending_ = false;
-        if (paintHandler_) paintHandler_();
+        if (paintHandler_)
+            paintHandler_();
         sizeChanged_ = false;
         drew = !canvas_.takeDirty().empty();
     }
     const double dpr = UsableRatio(devicePixelRatioF());
     QRegion device;
-    for (const QRect& r : event->region())
-        device += QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect();
+    for (const QRect &r : event->region())
+        device +=
+                QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect();
     QPainter p(this);
     // The commands are mapped to device pixels; the painter works in them.
     p.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
@@ -87,10 +97,11 @@ void ClientArea::paintEvent(QPaintEvent* event)
     p.end();
     // The paint handler draws the whole view; an expose of a part may have
     // brought it, and the rest must show it too.
-    if (drew && event->region() != QRegion(rect())) update();
+    if (drew && event->region() != QRegion(rect()))
+        update();
 }
 
-void ClientArea::resizeEvent(QResizeEvent* event)
+void ClientArea::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     updateSpace();
@@ -98,13 +109,14 @@ void ClientArea::resizeEvent(QResizeEvent* event)
     requestPaint();
 }
 
-void ClientArea::mouseMoveEvent(QMouseEvent* event)
+void ClientArea::mouseMoveEvent(QMouseEvent *event)
 {
-    if (onMouseMove) onMouseMove(event);
+    if (onMouseMove)
+        onMouseMove(event);
     QWidget::mouseMoveEvent(event);
 }
 
-QRect ClientArea::toWidget(const QRectF& logical) const
+QRect ClientArea::toWidget(const QRectF &logical) const
 {
     const double sx = width() / 639.0;
     const double sy = height() / 349.0;
@@ -115,15 +127,15 @@ QRect ClientArea::toWidget(const QRectF& logical) const
     return QRect(l, t, std::max(1, r - l), std::max(1, b - t));
 }
 
-void ClientArea::place(QWidget* control, const QRectF& logical)
+void ClientArea::place(QWidget *control, const QRectF &logical)
 {
     place(control, std::function<QRectF()>([logical] { return logical; }));
 }
 
-void ClientArea::place(QWidget* control, std::function<QRectF()> logical)
+void ClientArea::place(QWidget *control, std::function<QRectF()> logical)
 {
     control->setGeometry(toWidget(logical()));
-    for (auto& p : placed_)
+    for (auto &p : placed_)
         if (p.control == control) {
             p.logical = std::move(logical);
             return;
@@ -133,7 +145,8 @@ void ClientArea::place(QWidget* control, std::function<QRectF()> logical)
 
 void ClientArea::placeAll()
 {
-    for (const auto& p : placed_) p.control->setGeometry(toWidget(p.logical()));
+    for (const auto &p : placed_)
+        p.control->setGeometry(toWidget(p.logical()));
 }
 
-}  // namespace kel
+} // namespace kel

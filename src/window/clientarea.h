@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's client area: all drawing goes to its canvas, a list of
 // drawing commands that the paint event replays onto the widget, clipped to
 // what is being painted (Qt's backing store is the one picture); it places
@@ -8,21 +9,22 @@
 #include "window/qtcanvas.h"
 
 #include <QImage>
-#include <QRegion>
 #include <QRectF>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 namespace kel {
 
-class ClientArea : public QWidget {
+class ClientArea : public QWidget
+{
     Q_OBJECT
 public:
-    explicit ClientArea(QWidget* parent = nullptr);
+    explicit ClientArea(QWidget *parent = nullptr);
 
-    Canvas& canvas() { return canvas_; }
-    QtCanvas& qtCanvas() { return canvas_; }
+    Canvas &canvas() { return canvas_; }
+    QtCanvas &qtCanvas() { return canvas_; }
 
     // Runs when a paint request is served: the program's paint handler.
     void setPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
@@ -33,29 +35,29 @@ public:
     void showDrawing();
 
     // Places a control at a logical rectangle now and after every resize.
-    void place(QWidget* control, const QRectF& logical);
+    void place(QWidget *control, const QRectF &logical);
     // The same for a rectangle that depends on the area's size (a width
     // measured in a font of fixed points).
-    void place(QWidget* control, std::function<QRectF()> logical);
-    QRect toWidget(const QRectF& logical) const;
+    void place(QWidget *control, std::function<QRectF()> logical);
+    QRect toWidget(const QRectF &logical) const;
     // Logical units per widget pixel.
     double logicalPerPixelX() const { return 639.0 / std::max(1, width()); }
     double logicalPerPixelY() const { return 349.0 / std::max(1, height()); }
 
     // The picture the canvas holds, at the area's device size (a render of
     // the command list, for tests).
-    const QImage& surface() const;
+    const QImage &surface() const;
     bool paintPending() const { return paintPending_; }
     // Whether the area has a new size that no paint request has drawn yet:
     // such a request must draw, whatever else holds painting back.
     bool sizeChangedSincePaint() const { return sizeChanged_; }
 
-    std::function<void(QMouseEvent*)> onMouseMove;
+    std::function<void(QMouseEvent *)> onMouseMove;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void updateSpace();
@@ -67,11 +69,12 @@ private:
     std::function<void()> paintHandler_;
     bool paintPending_ = true;
     bool sizeChanged_ = true;
-    struct Placed {
-        QWidget* control;
+    struct Placed
+    {
+        QWidget *control;
         std::function<QRectF()> logical;
     };
     std::vector<Placed> placed_;
 };
 
-}  // namespace kel
+} // namespace kel

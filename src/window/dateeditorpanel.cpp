@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/dateeditorpanel.h"
 
 #include "plot/viewlayouts.h"
@@ -11,10 +12,12 @@
 namespace kel {
 
 namespace {
-const char* const FieldRole[6] = {"Birth month", "Birth day", "Birth year", "Start month", "Start day", "Start year"};
+const char *const FieldRole[6] = {"Birth month", "Birth day", "Birth year",
+                                  "Start month", "Start day", "Start year"};
 }
 
-DateEditorPanel::DateEditorPanel(ClientArea* area, DatePair& dates) : QObject(area), area_(area), dates_(dates)
+DateEditorPanel::DateEditorPanel(ClientArea *area, DatePair &dates)
+    : QObject(area), area_(area), dates_(dates)
 {
     for (int i = 0; i < 6; ++i) {
         nlabel[i] = new ClickLabel(area);
@@ -27,7 +30,8 @@ DateEditorPanel::DateEditorPanel(ClientArea* area, DatePair& dates) : QObject(ar
     nscroll->setAccessibleName(QStringLiteral("Adjust the selected date field"));
     nscroll->hide();
     connect(nscroll, &QScrollBar::valueChanged, this, &DateEditorPanel::ApplyFieldValue);
-    connect(nscroll, &AdjustBar::nextFieldKey, this, [this] { SelectField(CurrentField == 6 ? 0 : CurrentField); });
+    connect(nscroll, &AdjustBar::nextFieldKey, this,
+            [this] { SelectField(CurrentField == 6 ? 0 : CurrentField); });
     connect(nscroll, &AdjustBar::previousFieldKey, this,
             [this] { SelectField(CurrentField == 1 ? 5 : CurrentField - 2); });
 
@@ -43,7 +47,7 @@ DateEditorPanel::DateEditorPanel(ClientArea* area, DatePair& dates) : QObject(ar
     connect(cdate_ok, &QPushButton::clicked, this, &DateEditorPanel::CloseErrorBox);
 }
 
-void DateEditorPanel::Setup(const QFont& labelFont, const QFont& buttonFont)
+void DateEditorPanel::Setup(const QFont &labelFont, const QFont &buttonFont)
 {
     // Each label is as wide as its widest text in the window's font; the font
     // is fixed in points, so the width in logical units follows the area's size.
@@ -55,7 +59,8 @@ void DateEditorPanel::Setup(const QFont& labelFont, const QFont& buttonFont)
         const double top = i < 3 ? 126 : 154;
         const QString sample = samples[i % 3];
         area_->place(nlabel[i], [this, left, top, sample, labelFont] {
-            const double w = QFontMetricsF(labelFont).horizontalAdvance(sample) * area_->logicalPerPixelX();
+            const double w =
+                    QFontMetricsF(labelFont).horizontalAdvance(sample) * area_->logicalPerPixelX();
             return QRectF(left, top, w, 14);
         });
         SetFieldColour(i + 1, 1);
@@ -69,7 +74,7 @@ void DateEditorPanel::Setup(const QFont& labelFont, const QFont& buttonFont)
 
 void DateEditorPanel::SetFieldColour(int field, int colour)
 {
-    ClickLabel* l = nlabel[field - 1];
+    ClickLabel *l = nlabel[field - 1];
     QPalette p = l->palette();
     const Rgb c = PaletteColour(colour);
     p.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
@@ -81,17 +86,20 @@ void DateEditorPanel::RefreshLabel(int field)
 {
     const QString text = QString::fromStdString(FieldText(dates_, field));
     nlabel[field - 1]->setText(text);
-    nlabel[field - 1]->setAccessibleName(QStringLiteral("%1: %2").arg(QLatin1String(FieldRole[field - 1]), text));
+    nlabel[field - 1]->setAccessibleName(
+            QStringLiteral("%1: %2").arg(QLatin1String(FieldRole[field - 1]), text));
 }
 
 void DateEditorPanel::Open()
 {
     openedWith_ = dates_;
     CurrentField = 4;
-    for (int f = 1; f <= 6; ++f) RefreshLabel(f);
+    for (int f = 1; f <= 6; ++f)
+        RefreshLabel(f);
     nscroll->show();
     new_done->show();
-    for (auto* l : nlabel) l->show();
+    for (auto *l : nlabel)
+        l->show();
     SetupFieldScroll();
     SetFieldColour(CurrentField, 4);
     nscroll->setFocus();
@@ -118,7 +126,8 @@ void DateEditorPanel::ApplyFieldValue(int value)
 {
     const unsigned changed = kel::ApplyFieldValue(dates_, CurrentField, value);
     for (int f = 1; f <= 6; ++f)
-        if (changed & (1u << f)) RefreshLabel(f);
+        if (changed & (1u << f))
+            RefreshLabel(f);
     nscroll->setAccessibleDescription(nlabel[CurrentField - 1]->accessibleName());
 }
 
@@ -130,7 +139,8 @@ void DateEditorPanel::SelectField(int k)
     // Feb 29 left in a common year lies beyond the day bar's range, and the
     // bar's clamped 28 is no value the user chose.
     const int held = FieldValue(dates_, CurrentField);
-    if (held >= nscroll->minimum() && held <= nscroll->maximum()) ApplyFieldValue(nscroll->value());
+    if (held >= nscroll->minimum() && held <= nscroll->maximum())
+        ApplyFieldValue(nscroll->value());
     CurrentField = k + 1;
     SetupFieldScroll();
     SetFieldColour(CurrentField, 12);
@@ -140,12 +150,14 @@ void DateEditorPanel::Repaint()
 {
     SetupFieldScroll();
     SetFieldColour(CurrentField, 12);
-    if (DateErrorShown) ValidateDates();
+    if (DateErrorShown)
+        ValidateDates();
 }
 
 bool DateEditorPanel::ValidateDates()
 {
-    if (DatesInOrder(dates_)) return true;
+    if (DatesInOrder(dates_))
+        return true;
     DrawDateErrorBox(area_->canvas());
     nscroll->setEnabled(false);
     new_done->setEnabled(false);
@@ -158,7 +170,8 @@ bool DateEditorPanel::ValidateDates()
 void DateEditorPanel::Close()
 {
     SetFieldColour(CurrentField, 1);
-    for (auto* l : nlabel) l->hide();
+    for (auto *l : nlabel)
+        l->hide();
     nscroll->hide();
     new_done->hide();
 }
@@ -180,4 +193,4 @@ void DateEditorPanel::CloseErrorBox()
     nscroll->setFocus();
 }
 
-}  // namespace kel
+} // namespace kel

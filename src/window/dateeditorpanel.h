@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date-changing view's controls: six field labels, the adjust bar, the
 // view's OK button and the OK button of the date-error box. The field logic
 // itself is in calendar/dateeditor.h; this class ties it to the controls.
@@ -16,13 +17,14 @@ class AdjustBar;
 class ClickLabel;
 class ClientArea;
 
-class DateEditorPanel : public QObject {
+class DateEditorPanel : public QObject
+{
     Q_OBJECT
 public:
-    DateEditorPanel(ClientArea* area, DatePair& dates);
+    DateEditorPanel(ClientArea *area, DatePair &dates);
 
     // Styles and places the controls (start-up).
-    void Setup(const QFont& labelFont, const QFont& buttonFont);
+    void Setup(const QFont &labelFont, const QFont &buttonFont);
     // Entering the view: field 4, the label captions, the controls shown.
     void Open();
     // The view's part of a repaint: the bar for the current field, its label
@@ -39,16 +41,16 @@ public:
     // when the view opened, and the controls are hidden.
     void Cancel();
 
-    void SelectField(int k);  // k = 0..5: selects field k + 1
+    void SelectField(int k); // k = 0..5: selects field k + 1
     void SetFieldColour(int field, int colour);
 
     int CurrentField = 4;
     bool DateErrorShown = false;
 
-    AdjustBar* nscroll = nullptr;
-    QPushButton* new_done = nullptr;
-    QPushButton* cdate_ok = nullptr;
-    std::array<ClickLabel*, 6> nlabel{};
+    AdjustBar *nscroll = nullptr;
+    QPushButton *new_done = nullptr;
+    QPushButton *cdate_ok = nullptr;
+    std::array<ClickLabel *, 6> nlabel {};
 
 signals:
     void confirmRequested();
@@ -58,9 +60,9 @@ private:
     void ApplyFieldValue(int value);
     void RefreshLabel(int field);
 
-    ClientArea* area_;
-    DatePair& dates_;
+    ClientArea *area_;
+    DatePair &dates_;
     DatePair openedWith_;
 };
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/frmabout.h"
 #include "window/qtcanvas.h"
 
@@ -19,7 +20,7 @@
 #include <cmath>
 
 #ifndef KEL_VERSION
-#define KEL_VERSION "unknown"
+#    define KEL_VERSION "unknown"
 #endif
 
 namespace kel {
@@ -28,7 +29,7 @@ namespace {
 
 const QColor BoxGrey(192, 192, 192);
 
-QFont MakeFont(const char* family, double points, bool bold, bool italic, QFont::StyleHint hint)
+QFont MakeFont(const char *family, double points, bool bold, bool italic, QFont::StyleHint hint)
 {
     QFont f = LayoutFont(QString::fromLatin1(family), hint);
     f.setPointSizeF(points);
@@ -38,10 +39,10 @@ QFont MakeFont(const char* family, double points, bool bold, bool italic, QFont:
 }
 
 // A raised panel whose caption is centred and wrapped inside its bevel.
-QFrame* MakePanel(QWidget* parent, const QString& caption, const QFont& font, const QColor& text,
-                  const QColor& background, QLabel** captionLabel)
+QFrame *MakePanel(QWidget *parent, const QString &caption, const QFont &font, const QColor &text,
+                  const QColor &background, QLabel **captionLabel)
 {
-    auto* panel = new QFrame(parent);
+    auto *panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
     panel->setAutoFillBackground(true);
@@ -51,11 +52,11 @@ QFrame* MakePanel(QWidget* parent, const QString& caption, const QFont& font, co
     p.setColor(QPalette::WindowText, text);
     panel->setPalette(p);
 
-    auto* label = new QLabel(caption, panel);
+    auto *label = new QLabel(caption, panel);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    auto* layout = new QVBoxLayout(panel);
+    auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(label);
     *captionLabel = label;
@@ -63,26 +64,28 @@ QFrame* MakePanel(QWidget* parent, const QString& caption, const QFont& font, co
 }
 
 // Every item is invented: reserved example domains and 555 numbers.
-const char* const ContactLines[] = {
-    "(c) 2026 The Kelvane developers",
-    "12 Example Lane",
-    "Sampletown, XX 00000",
-    "Tel. (555) 555-0147",
-    "Fax (555) 555-0148",
-    "kelvane@example.org",
-    "www.example.org/kelvane",
+const char *const ContactLines[] = {
+        "(c) 2026 The Kelvane developers",
+        "12 Example Lane",
+        "Sampletown, XX 00000",
+        "Tel. (555) 555-0147",
+        "Fax (555) 555-0148",
+        "kelvane@example.org",
+        "www.example.org/kelvane",
 };
 
-}  // namespace
+} // namespace
 
-FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner)
+FrmAbout::FrmAbout(QWidget *owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("About Kelvane"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("frmAbout"));
 
-    const QScreen* s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    if (s) logicalDpi_ = s->logicalDotsPerInchX();
+    const QScreen *s =
+            owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (s)
+        logicalDpi_ = s->logicalDotsPerInchX();
     setFixedSize(TwipsToPixels(0, 0, ClientWidthTwips, ClientHeightTwips).size());
 
     QPalette p = palette();
@@ -99,17 +102,18 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner)
     ShowLogo();
 
     SSPanel1[0] = MakePanel(this, QStringLiteral("Kelvane"),
-                            MakeFont("Comic Sans MS", 14.25, false, true, QFont::Cursive), Qt::white,
-                            QColor(0, 0, 192), &SSPanel1Caption[0]);
+                            MakeFont("Comic Sans MS", 14.25, false, true, QFont::Cursive),
+                            Qt::white, QColor(0, 0, 192), &SSPanel1Caption[0]);
     SSPanel1[0]->setGeometry(TwipsToPixels(2880, 120, 4095, 855));
     SSPanel1[0]->setAccessibleName(QStringLiteral("Program name"));
 
-    SSPanel1[1] = MakePanel(this,
-                            QStringLiteral("Kelvane follows your physical, emotional and intellectual cycles "
-                                           "from the day you were born, finds the days when all three agree, "
-                                           "and prints the chart for you."),
-                            MakeFont("Comic Sans MS", 9.75, false, true, QFont::Cursive), QColor(255, 255, 0),
-                            QColor(192, 0, 0), &SSPanel1Caption[1]);
+    SSPanel1[1] = MakePanel(
+            this,
+            QStringLiteral("Kelvane follows your physical, emotional and intellectual cycles "
+                           "from the day you were born, finds the days when all three agree, "
+                           "and prints the chart for you."),
+            MakeFont("Comic Sans MS", 9.75, false, true, QFont::Cursive), QColor(255, 255, 0),
+            QColor(192, 0, 0), &SSPanel1Caption[1]);
     SSPanel1[1]->setGeometry(TwipsToPixels(2880, 1080, 4095, 1575));
     SSPanel1[1]->setAccessibleName(QStringLiteral("About the program"));
     for (int i = 0; i < 2; ++i) {
@@ -133,7 +137,8 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner)
     tp.setColor(QPalette::Text, QColor(0, 0, 192));
     Text2->setPalette(tp);
     QStringList lines;
-    for (const char* line : ContactLines) lines << QLatin1String(line);
+    for (const char *line : ContactLines)
+        lines << QLatin1String(line);
     // One paragraph per item; a line break after the last would only add an
     // empty paragraph that pushes the block out of its box.
     Text2->setPlainText(lines.join(QLatin1Char('\n')));
@@ -164,16 +169,22 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner)
     lblVersion->setAccessibleName(lblVersion->text());
 }
 
-QString FrmAbout::VersionText() { return QStringLiteral("Kelvane " KEL_VERSION); }
+QString FrmAbout::VersionText()
+{
+    return QStringLiteral("Kelvane " KEL_VERSION);
+}
 
 QString FrmAbout::LicenceText()
 {
-    return QStringLiteral("Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later)");
+    return QStringLiteral(
+            "Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later)");
 }
 
 QRect FrmAbout::TwipsToPixels(int left, int top, int width, int height) const
 {
-    auto px = [this](int twips) { return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0)); };
+    auto px = [this](int twips) {
+        return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0));
+    };
     return QRect(px(left), px(top), px(width), px(height));
 }
 
@@ -181,7 +192,8 @@ void FrmAbout::ShowLogo()
 {
     // Drawn anew at the screen's pixel ratio, so it stays crisp on HiDPI.
     const int scale = std::clamp(static_cast<int>(std::ceil(devicePixelRatioF())), 1, 8);
-    if (scale == logoScale_) return;
+    if (scale == logoScale_)
+        return;
     logoScale_ = scale;
     Image1->setPixmap(QPixmap::fromImage(AboutLogo(scale)));
 }
@@ -193,14 +205,15 @@ void FrmAbout::CentreOnScreen()
     // again.
     if (!placement_)
         placement_ = new FramePlacement(
-            this,
-            [this](const QMargins& m) {
-                const QScreen* s = parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
-                                                                               : QGuiApplication::primaryScreen();
-                return CentredFrame(UsableArea(s),
-                                    size() + QSize(m.left() + m.right(), m.top() + m.bottom()));
-            },
-            false);
+                this,
+                [this](const QMargins &m) {
+                    const QScreen *s = parentWidget() && parentWidget()->screen()
+                            ? parentWidget()->screen()
+                            : QGuiApplication::primaryScreen();
+                    return CentredFrame(UsableArea(s),
+                                        size() + QSize(m.left() + m.right(), m.top() + m.bottom()));
+                },
+                false);
     placement_->place();
 }
 
@@ -211,14 +224,15 @@ void FrmAbout::ShowModal()
         CentreOnScreen();
     }
     exec();
-    if (QWidget* owner = parentWidget()) owner->activateWindow();
+    if (QWidget *owner = parentWidget())
+        owner->activateWindow();
 }
 
-void FrmAbout::showEvent(QShowEvent* event)
+void FrmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        if (QWindow* w = windowHandle()) {
+        if (QWindow *w = windowHandle()) {
             connect(w, &QWindow::screenChanged, this, &FrmAbout::ShowLogo, Qt::UniqueConnection);
         }
         ShowLogo();
@@ -226,4 +240,4 @@ void FrmAbout::showEvent(QShowEvent* event)
     }
 }
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: a modal window with the program's logo, its name, a few
 // words about it and how to reach its makers. It is made once, on first use,
 // and afterwards only hidden and shown again, so it keeps its place.
@@ -16,10 +17,11 @@ namespace kel {
 
 class FramePlacement;
 
-class FrmAbout : public QDialog {
+class FrmAbout : public QDialog
+{
     Q_OBJECT
 public:
-    explicit FrmAbout(QWidget* owner);
+    explicit FrmAbout(QWidget *owner);
 
     // Shows the box modally. The first time it is centred on the screen;
     // afterwards it comes back where the user left it.
@@ -33,29 +35,29 @@ public:
     QRect TwipsToPixels(int left, int top, int width, int height) const;
 
     // Controls, by their names in the layout.
-    QLabel* Image1 = nullptr;
-    std::array<QFrame*, 2> SSPanel1{};
-    std::array<QLabel*, 2> SSPanel1Caption{};  // the caption of each panel
-    QTextEdit* Text2 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel *Image1 = nullptr;
+    std::array<QFrame *, 2> SSPanel1 {};
+    std::array<QLabel *, 2> SSPanel1Caption {}; // the caption of each panel
+    QTextEdit *Text2 = nullptr;
+    QPushButton *Command1 = nullptr;
     // Under the OK button: the version, as --version prints it, and the licence.
-    QLabel* lblVersion = nullptr;
+    QLabel *lblVersion = nullptr;
 
     // "Kelvane 1.0.0"
     static QString VersionText();
     static QString LicenceText();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CentreOnScreen();
     void ShowLogo();
 
     bool centred_ = false;
-    FramePlacement* placement_ = nullptr;
+    FramePlacement *placement_ = nullptr;
     double logicalDpi_ = 96;
     int logoScale_ = 0;
 };
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/frmkel.h"
 
 #include "plot/viewlayouts.h"
@@ -63,19 +64,21 @@ QFont ButtonFont()
 }
 
 // The folder of the data files unless a test names another.
-QString ProgramFolder(const StartupOptions& o)
+QString ProgramFolder(const StartupOptions &o)
 {
     return o.programDir.isEmpty() ? FindDataFolder().path : o.programDir;
 }
 
-}  // namespace
+} // namespace
 
 FrmKel::FrmKel(StartupOptions options)
     : options_(std::move(options)),
       settings_(ProgramFolder(options_),
-                options_.userConfigDir.isEmpty() ? SettingsFile::defaultUserFolder() : options_.userConfigDir)
+                options_.userConfigDir.isEmpty() ? SettingsFile::defaultUserFolder()
+                                                 : options_.userConfigDir)
 {
-    if (options_.programDirWritable) settings_.setProgramDirWritableForTest(options_.programDirWritable);
+    if (options_.programDirWritable)
+        settings_.setProgramDirWritableForTest(options_.programDirWritable);
     setWindowIcon(WindowIcon());
     CreateMenus();
     CreateControls();
@@ -88,9 +91,12 @@ FrmKel::~FrmKel() = default;
 void FrmKel::CreateMenus()
 {
     mnuView = menuBar()->addMenu(QStringLiteral("&View"));
-    mnuViewChange = mnuView->addAction(QStringLiteral("&Change Dates"), this, [this] { ShowView(2); });
-    mnuViewPlot = mnuView->addAction(QStringLiteral("&Plot Bio-Rhythms"), this, [this] { ShowView(3); });
-    mnuViewBio = mnuView->addAction(QStringLiteral("&Bio-Rhythms Information"), this, [this] { ShowView(4); });
+    mnuViewChange =
+            mnuView->addAction(QStringLiteral("&Change Dates"), this, [this] { ShowView(2); });
+    mnuViewPlot =
+            mnuView->addAction(QStringLiteral("&Plot Bio-Rhythms"), this, [this] { ShowView(3); });
+    mnuViewBio = mnuView->addAction(QStringLiteral("&Bio-Rhythms Information"), this,
+                                    [this] { ShowView(4); });
     mnuFileBar3 = mnuView->addSeparator();
     mnuFileBar3->setVisible(false);
     for (int i = 0; i < 4; ++i) {
@@ -101,11 +107,13 @@ void FrmKel::CreateMenus()
     mnuViewExit = mnuView->addAction(QStringLiteral("E&xit"), this, [this] { ShowView(6); });
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(); });
+    mnuHelpContents =
+            mnuHelp->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(); });
     mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelpContents->setShortcutContext(Qt::WindowShortcut);
     mnuHelpBar = mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About Kelvane"), this, [this] { ShowAbout(); });
+    mnuHelpAbout =
+            mnuHelp->addAction(QStringLiteral("&About Kelvane"), this, [this] { ShowAbout(); });
 }
 
 void FrmKel::CreateControls()
@@ -113,8 +121,9 @@ void FrmKel::CreateControls()
     client = new ClientArea(this);
     setCentralWidget(client);
     client->setPaintHandler([this] { PaintHandler(); });
-    client->onMouseMove = [this](QMouseEvent*) {
-        if (tips) tips->AwayMove();
+    client->onMouseMove = [this](QMouseEvent *) {
+        if (tips)
+            tips->AwayMove();
     };
 
     Toolbar = new QFrame(client);
@@ -132,7 +141,7 @@ void FrmKel::CreateControls()
     Toolbar->setAccessibleName(QStringLiteral("Toolbar"));
 
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QToolButton(Toolbar);
+        auto *b = new QToolButton(Toolbar);
         QIcon icon = ToolIcon(i);
         if (i == 2) {
             // The information button carries an "i" over its picture.
@@ -150,7 +159,8 @@ void FrmKel::CreateControls()
                 // A rim of the picture's yellow keeps the letter readable
                 // where it crosses the blue curve.
                 p.setPen(QColor(255, 255, 0));
-                for (const QPointF d : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+                for (const QPointF d :
+                     {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
                     p.drawText(r.translated(d), Qt::AlignCenter, QStringLiteral("i"));
                 p.setPen(QColor(0, 0, 255));
                 p.drawText(r, Qt::AlignCenter, QStringLiteral("i"));
@@ -168,11 +178,11 @@ void FrmKel::CreateControls()
         b->setAttribute(Qt::WA_NoMousePropagation);
         b->installEventFilter(this);
         b->setAccessibleName(ToolbarTips::TipText(i));
-        static const char* const what[4] = {
-            "Opens the view to change the birth date and the start date",
-            "Opens the chart of the three cycles from the start date",
-            "Opens the information text about biorhythms",
-            "Opens the help window",
+        static const char *const what[4] = {
+                "Opens the view to change the birth date and the start date",
+                "Opens the chart of the three cycles from the start date",
+                "Opens the information text about biorhythms",
+                "Opens the help window",
         };
         b->setAccessibleDescription(QLatin1String(what[i]));
         cmdTool[i] = b;
@@ -197,7 +207,8 @@ void FrmKel::CreateControls()
     lblTip->setFont(tipFont);
     lblTip->setMargin(1);
     lblTip->hide();
-    tips = new ToolbarTips(lblTip, [this](int b) { return TipPlace(b); }, this);
+    tips = new ToolbarTips(
+            lblTip, [this](int b) { return TipPlace(b); }, this);
 
     instruct = new QPlainTextEdit(client);
     instruct->setReadOnly(true);
@@ -239,7 +250,9 @@ void FrmKel::CreateShortcuts()
 void FrmKel::EscapeKey()
 {
     switch (CurrentView) {
-    case 0: instruct_done->click(); break;
+    case 0:
+        instruct_done->click();
+        break;
     case 1:
         // The date-error box is closed first, as by its OK; then Esc leaves
         // the view without taking the changed dates.
@@ -256,7 +269,8 @@ void FrmKel::EscapeKey()
         else if (plot->plot_done[1]->isEnabled())
             plot->plot_done[1]->click();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -264,7 +278,7 @@ void FrmKel::PrintKey()
 {
     // Ctrl+P is the view's Print button, where the view has one that can
     // be pressed.
-    for (QPushButton* b : {instruct_print, plot->plot_done[0]})
+    for (QPushButton *b : {instruct_print, plot->plot_done[0]})
         if (b->isVisible() && b->isEnabled()) {
             b->click();
             return;
@@ -278,7 +292,10 @@ void FrmKel::CancelDates()
     ShowIdleView();
 }
 
-int FrmKel::TwipsToPixels(double twips) const { return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0)); }
+int FrmKel::TwipsToPixels(double twips) const
+{
+    return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0));
+}
 
 void FrmKel::Load()
 {
@@ -289,7 +306,8 @@ void FrmKel::Load()
     SettingsFile::Loaded loaded = settings_.load();
     QString otherCopy;
     if (!settings_.lockForThisRun(&otherCopy))
-        loaded.message += (loaded.message.isEmpty() ? QString() : QStringLiteral("\n\n")) + otherCopy;
+        loaded.message +=
+                (loaded.message.isEmpty() ? QString() : QStringLiteral("\n\n")) + otherCopy;
     dates.birth = loaded.record.birth;
     recent.Load(loaded.record.recent);
     RefreshRecentMenu();
@@ -298,7 +316,8 @@ void FrmKel::Load()
     const QDate today = options_.today.isValid() ? options_.today : QDate::currentDate();
     dates.start = {static_cast<std::int16_t>(today.month()), static_cast<std::int16_t>(today.day()),
                    static_cast<std::int16_t>(today.year())};
-    if (today.year() > LastYear || today.year() < FirstYear) dates.start = dates.birth;
+    if (today.year() > LastYear || today.year() < FirstYear)
+        dates.start = dates.birth;
     ComputeDayNumbers();
     if (StartDayNumber < BirthDayNumber) {
         dates.start = dates.birth;
@@ -323,14 +342,15 @@ void FrmKel::Load()
     if (!loaded.message.isEmpty()) {
         const QString text = loaded.message;
         QTimer::singleShot(0, this, [this, text] {
-            ShowMessage(this, {QStringLiteral("Kelvane"), text, MessageIcon::Warning, MessageButtons::Ok});
+            ShowMessage(this,
+                        {QStringLiteral("Kelvane"), text, MessageIcon::Warning, MessageButtons::Ok});
         });
     }
 }
 
 void FrmKel::PlaceOnScreen()
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
+    QScreen *screen = QGuiApplication::primaryScreen();
     logicalDpi_ = UsableDpi(screen ? screen->logicalDotsPerInchX() : 96.0);
     const QRect available = UsableArea(screen);
     const QRect whole = screen ? UsableRect(screen->geometry()) : QRect();
@@ -338,12 +358,13 @@ void FrmKel::PlaceOnScreen()
     setMinimumSize(SmallestClientSize() + menu);
     // The window's outer size, frame included, is 90 % of the screen.
     placement_ = new FramePlacement(
-        this,
-        [this, whole, available](const QMargins& m) {
-            return MainWindowFrame(whole, available,
-                                   minimumSize() + QSize(m.left() + m.right(), m.top() + m.bottom()));
-        },
-        true);
+            this,
+            [this, whole, available](const QMargins &m) {
+                return MainWindowFrame(whole, available,
+                                       minimumSize()
+                                               + QSize(m.left() + m.right(), m.top() + m.bottom()));
+            },
+            true);
     placement_->place();
 }
 
@@ -357,16 +378,19 @@ double FrmKel::BaseFontFor(QSize window) const
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
-    const double rowPixels = std::max(1, window.height() - menuBar()->sizeHint().height()) * 14.0 / 349.0;
+    const double rowPixels =
+            std::max(1, window.height() - menuBar()->sizeHint().height()) * 14.0 / 349.0;
     const double textPixels = QFontMetricsF(font).height();
-    if (textPixels > rowPixels && textPixels > 0) points *= rowPixels / textPixels;
+    if (textPixels > rowPixels && textPixels > 0)
+        points *= rowPixels / textPixels;
     return points;
 }
 
 bool FrmKel::FitFontToWindow()
 {
     const double points = BaseFontFor(size());
-    if (points == BaseFontSize && client->font().pointSizeF() == points) return false;
+    if (points == BaseFontSize && client->font().pointSizeF() == points)
+        return false;
     BaseFontSize = points;
     QFont windowFont = LayoutFont(QStringLiteral("Arial"));
     windowFont.setPointSizeF(BaseFontSize);
@@ -381,18 +405,21 @@ QSize FrmKel::SmallestClientSize() const
     // follow the area: the area must be wide and high enough for the longest
     // caption against its button's logical size (the views' labels and texts
     // follow the area with the base font and fit at any size).
-    struct Caption {
-        const char* text;
+    struct Caption
+    {
+        const char *text;
         double logicalWidth;
     };
-    static constexpr Caption captions[] = {{"Triple Search", 128}, {"Stop Search", 128}, {"Print", 64},
-                                           {"OK", 48}};
+    static constexpr Caption captions[] = {
+            {"Triple Search", 128}, {"Stop Search", 128}, {"Print", 64}, {"OK", 48}};
     const QFontMetricsF fm(ButtonFont());
     // Room for the button's bevel and margins on both sides.
     constexpr double Padding = 14;
     double width = TwipsToPixels(ToolButtonLeftTwips[3] + ToolButtonSizeTwips + ToolButtonTopTwips);
-    for (const Caption& c : captions)
-        width = std::max(width, (fm.horizontalAdvance(QLatin1String(c.text)) + Padding) * 639.0 / c.logicalWidth);
+    for (const Caption &c : captions)
+        width = std::max(width,
+                         (fm.horizontalAdvance(QLatin1String(c.text)) + Padding) * 639.0
+                                 / c.logicalWidth);
     // A button is 21 units high; the scroll bars, 14 units, need less.
     const double height = (fm.height() + 8) * 349.0 / 21.0;
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
@@ -402,15 +429,18 @@ void FrmKel::LoadInformationText()
 {
     // Read when the view first opens, not at start-up: the window shows
     // without waiting for it. A text that could not be read is tried again.
-    if (informationLoaded_) return;
-    const DataFileText read = ReadDataFile(ProgramDir + QStringLiteral("info.txt"), InformationText);
+    if (informationLoaded_)
+        return;
+    const DataFileText read =
+            ReadDataFile(ProgramDir + QStringLiteral("info.txt"), InformationText);
     informationLoaded_ = !read.error;
     if (!read.error) {
         instruct->setPlainText(read.text);
     } else {
-        instruct->setPlainText(QStringLiteral("%1\n\nReinstall Kelvane to get it back; the rest of the program "
-                                              "works without it.")
-                                   .arg(read.error.message));
+        instruct->setPlainText(
+                QStringLiteral("%1\n\nReinstall Kelvane to get it back; the rest of the program "
+                               "works without it.")
+                        .arg(read.error.message));
     }
 }
 
@@ -421,7 +451,8 @@ void FrmKel::PlaceToolbar()
     Toolbar->setGeometry(0, 0, client->width(), TwipsToPixels(ToolbarHeightTwips));
     const int size = TwipsToPixels(ToolButtonSizeTwips);
     for (int i = 0; i < 4; ++i) {
-        cmdTool[i]->setGeometry(TwipsToPixels(ToolButtonLeftTwips[i]), TwipsToPixels(ToolButtonTopTwips), size, size);
+        cmdTool[i]->setGeometry(TwipsToPixels(ToolButtonLeftTwips[i]),
+                                TwipsToPixels(ToolButtonTopTwips), size, size);
         // Each picture is shown at its own size, never scaled (scaling blurs
         // pictures this small), unless a button is smaller than its picture.
         cmdTool[i]->setIconSize(ToolPictureSize(i).boundedTo(QSize(size, size)));
@@ -457,7 +488,7 @@ QPoint FrmKel::TipPlace(int button) const
     return client->toWidget(QRectF(left, top, 1, 1)).topLeft();
 }
 
-bool FrmKel::eventFilter(QObject* watched, QEvent* event)
+bool FrmKel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove) {
         for (int i = 0; i < 4; ++i)
@@ -465,11 +496,13 @@ bool FrmKel::eventFilter(QObject* watched, QEvent* event)
                 tips->ButtonMove(i);
                 return false;
             }
-        if (watched == Toolbar) tips->AwayMove();
+        if (watched == Toolbar)
+            tips->AwayMove();
     } else if (event->type() == QEvent::Resize && watched == client) {
         // Before the area places its controls for the new size, so that
         // they are placed with the fonts of that size.
-        if (FitFontToWindow()) PlaceControls();
+        if (FitFontToWindow())
+            PlaceControls();
         PlaceToolbar();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -477,9 +510,10 @@ bool FrmKel::eventFilter(QObject* watched, QEvent* event)
 
 void FrmKel::SetCaption()
 {
-    setWindowTitle(QStringLiteral("Kelvane, Dates:  ") + QString::fromStdString(DateText(dates.birth)) +
-                   QStringLiteral(" (Birth), "));
-    setWindowTitle(windowTitle() + QString::fromStdString(DateText(dates.start)) + QStringLiteral(" (Start)"));
+    setWindowTitle(QStringLiteral("Kelvane, Dates:  ")
+                   + QString::fromStdString(DateText(dates.birth)) + QStringLiteral(" (Birth), "));
+    setWindowTitle(windowTitle() + QString::fromStdString(DateText(dates.start))
+                   + QStringLiteral(" (Start)"));
 }
 
 void FrmKel::ComputeDayNumbers()
@@ -506,20 +540,29 @@ void FrmKel::PaintHandler()
         // unless it has a new size to draw.
         plot->SearchState = 0;
         PaintEnabled = true;
-        if (!resized) return;
+        if (!resized)
+            return;
     }
-    if (!PaintEnabled && !resized) return;
-    Canvas& c = client->canvas();
+    if (!PaintEnabled && !resized)
+        return;
+    Canvas &c = client->canvas();
     c.clear();
     switch (CurrentView) {
-    case -1: PaintIdleView(c); break;
-    case 0: PaintInformationView(c); break;
+    case -1:
+        PaintIdleView(c);
+        break;
+    case 0:
+        PaintInformationView(c);
+        break;
     case 1:
         PaintDateView(c);
         editor->Repaint();
         break;
-    case 2: plot->Paint(dates.birth, BaseFontSize); break;
-    default: break;
+    case 2:
+        plot->Paint(dates.birth, BaseFontSize);
+        break;
+    default:
+        break;
     }
 }
 
@@ -547,7 +590,8 @@ void FrmKel::ShowView(int command)
         } else {
             dates.birth = recent.Entry(ChosenRecent).date;
             ComputeDayNumbers();
-            if (BirthDayNumber > StartDayNumber) dates.start = dates.birth;
+            if (BirthDayNumber > StartDayNumber)
+                dates.start = dates.birth;
             ConfirmDates();
             return;
         }
@@ -558,8 +602,11 @@ void FrmKel::ShowView(int command)
         BirthDayNumber = DateToDayNumber(dates.birth);
         plot->Enter(BirthDayNumber, DateToDayNumber(dates.start));
         break;
-    case 6: Exit(); return;
-    default: return;
+    case 6:
+        Exit();
+        return;
+    default:
+        return;
     }
     client->requestPaint();
 }
@@ -597,21 +644,24 @@ void FrmKel::ConfirmDates()
         editor->DateErrorShown = true;
         return;
     }
-    if (ChosenRecent == -1) editor->Close();
+    if (ChosenRecent == -1)
+        editor->Close();
     SetCaption();
     RFile_Update(DateText(dates.birth));
-    if (ChosenRecent == -1) ShowIdleView();
+    if (ChosenRecent == -1)
+        ShowIdleView();
     ChosenRecent = -1;
 }
 
 void FrmKel::ChooseRecent(int i)
 {
-    if (i < 0 || i >= recent.Count()) return;
+    if (i < 0 || i >= recent.Count())
+        return;
     ChosenRecent = i;
     ShowView(2);
 }
 
-void FrmKel::RFile_Update(const std::string& NewFile)
+void FrmKel::RFile_Update(const std::string &NewFile)
 {
     recent.Update(NewFile, dates.birth);
     RefreshRecentMenu();
@@ -623,20 +673,23 @@ void FrmKel::RefreshRecentMenu()
     mnuFileBar3->setVisible(recent.Count() > 0);
     for (int i = 0; i < 4; ++i) {
         const bool used = i < recent.Count();
-        if (used) mnuFileRecent[i]->setText(QString::fromStdString(recent.Caption(i)));
+        if (used)
+            mnuFileRecent[i]->setText(QString::fromStdString(recent.Caption(i)));
         mnuFileRecent[i]->setVisible(used);
     }
 }
 
 void FrmKel::ShowHelpContents()
 {
-    if (!help_) help_ = new HelpWindow(this);
+    if (!help_)
+        help_ = new HelpWindow(this);
     help_->ShowContents(ProgramDir + QStringLiteral("kel.hlp"));
 }
 
 void FrmKel::ShowAbout()
 {
-    if (!about_) about_ = new FrmAbout(this);
+    if (!about_)
+        about_ = new FrmAbout(this);
     about_->ShowModal();
     activateWindow();
 }
@@ -645,20 +698,26 @@ void FrmKel::PrintInformation()
 {
     std::vector<std::string> lines;
     if (const DataFileError error = ReadInfoLines(ProgramDir + QStringLiteral("info.prt"), &lines)) {
-        ShowMessage(this, {QStringLiteral("Print"), error.message, MessageIcon::Warning, MessageButtons::Ok});
+        ShowMessage(
+                this,
+                {QStringLiteral("Print"), error.message, MessageIcon::Warning, MessageButtons::Ok});
         return;
     }
-    RunPrintJob(this, QStringLiteral("Kelvane information"), QStringLiteral("kelvane-information.pdf"),
-                [&lines](TextPrinter& printer) { return kel::PrintInformation(printer, lines); });
+    RunPrintJob(this, QStringLiteral("Kelvane information"),
+                QStringLiteral("kelvane-information.pdf"),
+                [&lines](TextPrinter &printer) { return kel::PrintInformation(printer, lines); });
 }
 
 void FrmKel::PrintChart()
 {
-    if (plot->SearchState == 1) return;
-    const ChartPrintData data{dates.birth, plot->state.WindowStartDate, plot->state.WindowStart, &plot->state.Table};
-    const QString title = QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(DateText(dates.birth)));
+    if (plot->SearchState == 1)
+        return;
+    const ChartPrintData data {dates.birth, plot->state.WindowStartDate, plot->state.WindowStart,
+                               &plot->state.Table};
+    const QString title =
+            QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(DateText(dates.birth)));
     RunPrintJob(this, title, QStringLiteral("kelvane-chart.pdf"),
-                [&data](TextPrinter& printer) { return kel::PrintChart(printer, data); });
+                [&data](TextPrinter &printer) { return kel::PrintChart(printer, data); });
 }
 
 void FrmKel::WriteSettings()
@@ -668,15 +727,18 @@ void FrmKel::WriteSettings()
     record.recent = recent.Dates();
     QString error;
     if (!settings_.save(record, &error)) {
-        ShowMessage(this, {QStringLiteral("Kelvane"),
-                           QStringLiteral("%1\n\nThe birth date in use was %2.")
-                               .arg(error, QString::fromStdString(DateText(dates.birth))),
-                           MessageIcon::Critical, MessageButtons::Ok});
+        ShowMessage(this,
+                    {QStringLiteral("Kelvane"),
+                     QStringLiteral("%1\n\nThe birth date in use was %2.")
+                             .arg(error, QString::fromStdString(DateText(dates.birth))),
+                     MessageIcon::Critical, MessageButtons::Ok});
     } else if (!settings_.saveNotice().isEmpty()) {
-        ShowMessage(this, {QStringLiteral("Kelvane"),
-                           QStringLiteral("%1\n\nThe birth date in use was %2.")
-                               .arg(settings_.saveNotice(), QString::fromStdString(DateText(dates.birth))),
-                           MessageIcon::Warning, MessageButtons::Ok});
+        ShowMessage(this,
+                    {QStringLiteral("Kelvane"),
+                     QStringLiteral("%1\n\nThe birth date in use was %2.")
+                             .arg(settings_.saveNotice(),
+                                  QString::fromStdString(DateText(dates.birth))),
+                     MessageIcon::Warning, MessageButtons::Ok});
     }
 }
 
@@ -695,10 +757,10 @@ void FrmKel::Exit()
     }
 }
 
-void FrmKel::closeEvent(QCloseEvent* event)
+void FrmKel::closeEvent(QCloseEvent *event)
 {
     Exit();
     event->accept();
 }
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window. It composes the views, the date editor, the plot view, the
 // toolbar tips and the files; the computing is done by the layers below.
 #pragma once
@@ -29,25 +30,27 @@ class HelpWindow;
 class PlotView;
 class ToolbarTips;
 
-struct StartupOptions {
-    QString programDir;       // where the data files are; default: the program's folder
-    QString userConfigDir;    // default: the per-user configuration folder
-    QDate today;              // default: the system date
-    std::optional<bool> programDirWritable;  // default: found out
-    bool quitOnExit = true;   // Exit ends the application (tests keep it running)
+struct StartupOptions
+{
+    QString programDir;    // where the data files are; default: the program's folder
+    QString userConfigDir; // default: the per-user configuration folder
+    QDate today;           // default: the system date
+    std::optional<bool> programDirWritable; // default: found out
+    bool quitOnExit = true;                 // Exit ends the application (tests keep it running)
 };
 
-class FrmKel : public QMainWindow {
+class FrmKel : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit FrmKel(StartupOptions options = {});
     ~FrmKel() override;
 
     // Files the current birth date into the recent list under its text.
-    void RFile_Update(const std::string& NewFile);
+    void RFile_Update(const std::string &NewFile);
 
     // Commands (also reached through the menus, toolbar and buttons).
-    void ShowView(int command);  // 2 change dates, 3 plot, 4 information, 6 exit
+    void ShowView(int command); // 2 change dates, 3 plot, 4 information, 6 exit
     void ShowIdleView();
     void ConfirmDates();
     void ShowHelpContents();
@@ -57,7 +60,7 @@ public:
     void ChooseRecent(int i);
 
     // State, grouped by what it describes.
-    DatePair dates;  // BirthDate = dates.birth, StartDate = dates.start
+    DatePair dates; // BirthDate = dates.birth, StartDate = dates.start
     DayNumber BirthDayNumber = 0;
     DayNumber StartDayNumber = 0;
     int CurrentView = -1;
@@ -68,31 +71,31 @@ public:
     RecentList recent;
 
     // Controls, by their names in the layout.
-    ClientArea* client = nullptr;
-    QFrame* Toolbar = nullptr;
-    std::array<QToolButton*, 4> cmdTool{};
-    QLabel* lblTip = nullptr;
-    QPlainTextEdit* instruct = nullptr;
-    QPushButton* instruct_done = nullptr;
-    QPushButton* instruct_print = nullptr;
-    DateEditorPanel* editor = nullptr;
-    PlotView* plot = nullptr;
-    ToolbarTips* tips = nullptr;
-    QMenu* mnuView = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuViewChange = nullptr;
-    QAction* mnuViewPlot = nullptr;
-    QAction* mnuViewBio = nullptr;
-    QAction* mnuFileBar3 = nullptr;
-    std::array<QAction*, 4> mnuFileRecent{};
-    QAction* mnuViewBar = nullptr;
-    QAction* mnuViewExit = nullptr;
-    QAction* mnuHelpContents = nullptr;
-    QAction* mnuHelpBar = nullptr;
-    QAction* mnuHelpAbout = nullptr;
-    HelpWindow* help() const { return help_; }
-    FrmAbout* about() const { return about_; }
-    SettingsFile& settingsFile() { return settings_; }
+    ClientArea *client = nullptr;
+    QFrame *Toolbar = nullptr;
+    std::array<QToolButton *, 4> cmdTool {};
+    QLabel *lblTip = nullptr;
+    QPlainTextEdit *instruct = nullptr;
+    QPushButton *instruct_done = nullptr;
+    QPushButton *instruct_print = nullptr;
+    DateEditorPanel *editor = nullptr;
+    PlotView *plot = nullptr;
+    ToolbarTips *tips = nullptr;
+    QMenu *mnuView = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuViewChange = nullptr;
+    QAction *mnuViewPlot = nullptr;
+    QAction *mnuViewBio = nullptr;
+    QAction *mnuFileBar3 = nullptr;
+    std::array<QAction *, 4> mnuFileRecent {};
+    QAction *mnuViewBar = nullptr;
+    QAction *mnuViewExit = nullptr;
+    QAction *mnuHelpContents = nullptr;
+    QAction *mnuHelpBar = nullptr;
+    QAction *mnuHelpAbout = nullptr;
+    HelpWindow *help() const { return help_; }
+    FrmAbout *about() const { return about_; }
+    SettingsFile &settingsFile() { return settings_; }
     // Set when Exit has written the settings file.
     bool exited() const { return exited_; }
     // The base font for a window of this size: a tenth of its width in twips
@@ -104,8 +107,8 @@ public:
     QSize SmallestClientSize() const;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Load();
@@ -135,12 +138,12 @@ private:
 
     StartupOptions options_;
     SettingsFile settings_;
-    HelpWindow* help_ = nullptr;
-    FrmAbout* about_ = nullptr;
+    HelpWindow *help_ = nullptr;
+    FrmAbout *about_ = nullptr;
     bool exited_ = false;
     bool informationLoaded_ = false;
     double logicalDpi_ = 96;
-    FramePlacement* placement_ = nullptr;
+    FramePlacement *placement_ = nullptr;
 };
 
-}  // namespace kel
+} // namespace kel

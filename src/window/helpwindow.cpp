@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/helpwindow.h"
 
 #include "startup/datafile.h"
@@ -31,54 +32,67 @@ namespace {
 // Elements that never hold anything, and the end tags a browser implies.
 bool HoldsNothing(QStringView tag)
 {
-    static const char* const names[] = {"area", "base", "br",   "col",   "embed",  "hr",    "img",
+    static const char *const names[] = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
                                         "input", "link", "meta", "param", "source", "track", "wbr"};
     return std::any_of(std::begin(names), std::end(names),
-                       [tag](const char* n) { return tag == QLatin1String(n); });
+                       [tag](const char *n) { return tag == QLatin1String(n); });
 }
 
-bool IsOneOf(QStringView tag, std::initializer_list<const char*> names)
+bool IsOneOf(QStringView tag, std::initializer_list<const char *> names)
 {
-    return std::any_of(names.begin(), names.end(), [tag](const char* n) { return tag == QLatin1String(n); });
+    return std::any_of(names.begin(), names.end(),
+                       [tag](const char *n) { return tag == QLatin1String(n); });
 }
 
 // Closes what a new `tag` ends without an end tag of its own: a paragraph
 // ends at the next block, a list item at the next item of its list, a cell at
 // the next cell of its row, a row at the next row of its table.
-void CloseImplied(std::vector<QString>& open, QStringView tag)
+void CloseImplied(std::vector<QString> &open, QStringView tag)
 {
-    auto closeUpTo = [&open](std::initializer_list<const char*> ended, std::initializer_list<const char*> stops) {
+    auto closeUpTo = [&open](std::initializer_list<const char *> ended,
+                             std::initializer_list<const char *> stops) {
         for (std::size_t i = open.size(); i-- > 0;) {
-            if (IsOneOf(open[i], stops)) return;
+            if (IsOneOf(open[i], stops))
+                return;
             if (IsOneOf(open[i], ended)) {
                 open.resize(i);
                 return;
             }
         }
     };
-    if (IsOneOf(tag, {"p", "div", "ul", "ol", "dl", "table", "blockquote", "pre", "h1", "h2", "h3", "h4", "h5",
-                      "h6", "hr", "center", "address"})) {
-        if (!open.empty() && open.back() == QLatin1String("p")) open.pop_back();
+    if (IsOneOf(tag,
+                {"p", "div", "ul", "ol", "dl", "table", "blockquote", "pre", "h1", "h2", "h3", "h4",
+                 "h5", "h6", "hr", "center", "address"})) {
+        if (!open.empty() && open.back() == QLatin1String("p"))
+            open.pop_back();
     }
-    if (tag == QLatin1String("li")) closeUpTo({"li"}, {"ul", "ol", "table"});
-    if (tag == QLatin1String("dt") || tag == QLatin1String("dd")) closeUpTo({"dt", "dd"}, {"dl", "table"});
-    if (tag == QLatin1String("td") || tag == QLatin1String("th")) closeUpTo({"td", "th"}, {"tr", "table"});
-    if (tag == QLatin1String("tr")) closeUpTo({"tr"}, {"table"});
-    if (IsOneOf(tag, {"thead", "tbody", "tfoot"})) closeUpTo({"thead", "tbody", "tfoot"}, {"table"});
-    if (tag == QLatin1String("option")) closeUpTo({"option"}, {"select"});
+    if (tag == QLatin1String("li"))
+        closeUpTo({"li"}, {"ul", "ol", "table"});
+    if (tag == QLatin1String("dt") || tag == QLatin1String("dd"))
+        closeUpTo({"dt", "dd"}, {"dl", "table"});
+    if (tag == QLatin1String("td") || tag == QLatin1String("th"))
+        closeUpTo({"td", "th"}, {"tr", "table"});
+    if (tag == QLatin1String("tr"))
+        closeUpTo({"tr"}, {"table"});
+    if (IsOneOf(tag, {"thead", "tbody", "tfoot"}))
+        closeUpTo({"thead", "tbody", "tfoot"}, {"table"});
+    if (tag == QLatin1String("option"))
+        closeUpTo({"option"}, {"select"});
 }
 
-QString Shown(const QUrl& url)
+QString Shown(const QUrl &url)
 {
-    QString s = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
-    if (s.size() > 100) s = s.left(97) + QStringLiteral("...");
+    QString s =
+            url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
+    if (s.size() > 100)
+        s = s.left(97) + QStringLiteral("...");
     return s;
 }
 
 // Pictures and style sheets of one page together: more would be no help page.
 constexpr qint64 MaxPageResources = 32 * OneMegabyte;
 
-}  // namespace
+} // namespace
 
 int HtmlNestingDepth(QStringView html, int stopAbove)
 {
@@ -97,17 +111,19 @@ int HtmlNestingDepth(QStringView html, int stopAbove)
             continue;
         }
         qsizetype s = i + 1;
-        while (s < n && html[s].isSpace()) ++s;
+        while (s < n && html[s].isSpace())
+            ++s;
         if (s < n && (html[s] == QLatin1Char('!') || html[s] == QLatin1Char('?'))) {
             const qsizetype end = html.indexOf(QLatin1Char('>'), s);
             i = end < 0 ? n : end + 1;
             continue;
         }
         const bool closing = s < n && html[s] == QLatin1Char('/');
-        if (closing) ++s;
+        if (closing)
+            ++s;
         qsizetype e = s;
-        while (e < n && !html[e].isSpace() && html[e] != QLatin1Char('>') && html[e] != QLatin1Char('/') &&
-               html[e] != QLatin1Char('<'))
+        while (e < n && !html[e].isSpace() && html[e] != QLatin1Char('>')
+               && html[e] != QLatin1Char('/') && html[e] != QLatin1Char('<'))
             ++e;
         const QString tag = html.mid(s, e - s).toString().toLower();
         // The end of the tag, past quoted attribute values.
@@ -116,7 +132,8 @@ int HtmlNestingDepth(QStringView html, int stopAbove)
         for (; k < n; ++k) {
             const QChar c = html[k];
             if (!quote.isNull()) {
-                if (c == quote) quote = QChar();
+                if (c == quote)
+                    quote = QChar();
             } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
                 quote = c;
             } else if (c == QLatin1Char('>')) {
@@ -125,7 +142,8 @@ int HtmlNestingDepth(QStringView html, int stopAbove)
         }
         const bool selfClosed = k > e && html[k - 1] == QLatin1Char('/');
         i = k < n ? k + 1 : n;
-        if (tag.isEmpty()) continue;
+        if (tag.isEmpty())
+            continue;
         if (closing) {
             for (std::size_t j = open.size(); j-- > 0;) {
                 if (open[j] == tag) {
@@ -135,30 +153,34 @@ int HtmlNestingDepth(QStringView html, int stopAbove)
             }
             continue;
         }
-        if (HoldsNothing(tag)) continue;
+        if (HoldsNothing(tag))
+            continue;
         CloseImplied(open, tag);
-        if (selfClosed) continue;
+        if (selfClosed)
+            continue;
         open.push_back(tag);
         deepest = std::max(deepest, static_cast<int>(open.size()));
-        if (deepest > stopAbove) return deepest;
+        if (deepest > stopAbove)
+            return deepest;
     }
     return deepest;
 }
 
 // The text browser of the help window: it loads what it shows itself, from
 // the help file's folder only, through the data-file reader.
-class HelpBrowser : public QTextBrowser {
+class HelpBrowser : public QTextBrowser
+{
 public:
-    explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent)
+    explicit HelpBrowser(QWidget *parent) : QTextBrowser(parent)
     {
         setOpenExternalLinks(false);
         setOpenLinks(true);
     }
 
-    std::function<void(const QString&)> refused;  // a sentence about what was not loaded
+    std::function<void(const QString &)> refused; // a sentence about what was not loaded
     std::function<void()> pageStarted;            // a new page is about to be shown
 
-    void ShowHome(const QString& path)
+    void ShowHome(const QString &path)
     {
         const QFileInfo info(path);
         const QString folder = info.absolutePath();
@@ -166,7 +188,8 @@ public:
         folder_ = canonicalFolder.isEmpty() ? QDir::cleanPath(folder) : canonicalFolder;
         home_ = path;
         const QString canonicalHome = info.canonicalFilePath();
-        homeCanonical_ = canonicalHome.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonicalHome;
+        homeCanonical_ =
+                canonicalHome.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonicalHome;
 
         const Page page = LoadPage(path);
         if (page.error) {
@@ -174,7 +197,7 @@ public:
             setHtml(QStringLiteral("<h1>Help is not available</h1><p>%1</p>"
                                    "<p>Reinstall Kelvane to get the help file back. "
                                    "Everything else in the program works without it.</p>")
-                        .arg(page.error.message.toHtmlEscaped()));
+                            .arg(page.error.message.toHtmlEscaped()));
             clearHistory();
             return;
         }
@@ -190,11 +213,12 @@ public:
     }
 
 protected:
-    void doSetSource(const QUrl& url, QTextDocument::ResourceType) override
+    void doSetSource(const QUrl &url, QTextDocument::ResourceType) override
     {
         const QUrl target = Resolved(url);
         const QUrl current = source();
-        if (current.isValid() && target.adjusted(QUrl::RemoveFragment) == current.adjusted(QUrl::RemoveFragment)) {
+        if (current.isValid()
+            && target.adjusted(QUrl::RemoveFragment) == current.adjusted(QUrl::RemoveFragment)) {
             // Another place in the same page: nothing is loaded.
             QTextBrowser::doSetSource(target, QTextDocument::HtmlResource);
             return;
@@ -218,55 +242,69 @@ protected:
         pendingHtml_.clear();
     }
 
-    QVariant loadResource(int type, const QUrl& name) override
+    QVariant loadResource(int type, const QUrl &name) override
     {
         // Every answer is a value, never an empty one: for an empty answer the
         // document would read the file itself, without any limit.
         switch (type) {
         case QTextDocument::HtmlResource:
-        case QTextDocument::MarkdownResource: return PageText(name);
-        case QTextDocument::ImageResource: return Picture(name);
-        case QTextDocument::StyleSheetResource: return StyleSheet(name);
-        default: return QByteArray("");
+        case QTextDocument::MarkdownResource:
+            return PageText(name);
+        case QTextDocument::ImageResource:
+            return Picture(name);
+        case QTextDocument::StyleSheetResource:
+            return StyleSheet(name);
+        default:
+            return QByteArray("");
         }
     }
 
 private:
-    struct Page {
+    struct Page
+    {
         QString html;
         DataFileError error;
     };
 
-    Page LoadPage(const QString& path) const
+    Page LoadPage(const QString &path) const
     {
         const bool home = path == home_ || QFileInfo(path).canonicalFilePath() == homeCanonical_;
-        const DataFileKind& kind = home ? HelpFile : HelpPage;
+        const DataFileKind &kind = home ? HelpFile : HelpPage;
         DataFileText read = ReadDataFile(path, kind);
-        if (read.error) return {{}, read.error};
-        if (read.text.trimmed().isEmpty()) return {{}, MakeDataFileError(kind, path, DataFileFault::Empty)};
+        if (read.error)
+            return {{}, read.error};
+        if (read.text.trimmed().isEmpty())
+            return {{}, MakeDataFileError(kind, path, DataFileFault::Empty)};
         // A help file of an older kind is binary: shown as text it would be a
         // screenful of noise.
-        if (read.text.contains(QChar(0))) return {{}, MakeDataFileError(kind, path, DataFileFault::NotADocument)};
+        if (read.text.contains(QChar(0)))
+            return {{}, MakeDataFileError(kind, path, DataFileFault::NotADocument)};
         if (HtmlNestingDepth(read.text, MaxHelpNesting) > MaxHelpNesting)
-            return {{}, MakeDataFileError(kind, path, DataFileFault::TooDeep, QString::number(MaxHelpNesting))};
+            return {{},
+                    MakeDataFileError(kind, path, DataFileFault::TooDeep,
+                                      QString::number(MaxHelpNesting))};
         return {read.text, {}};
     }
 
-    QString PageText(const QUrl& name)
+    QString PageText(const QUrl &name)
     {
         StartPage();
-        if (pendingUrl_.isValid() && name.adjusted(QUrl::RemoveFragment) == pendingUrl_.adjusted(QUrl::RemoveFragment))
+        if (pendingUrl_.isValid()
+            && name.adjusted(QUrl::RemoveFragment) == pendingUrl_.adjusted(QUrl::RemoveFragment))
             return pendingHtml_;
         // Back and Forward load pages again; each may have changed meanwhile.
         const QString path = PathInFolder(Resolved(name));
-        const Page page = path.isEmpty() ? Page{{}, {DataFileFault::NotOrdinary, Outside("page", name, "is", "loaded")}}
-                                         : LoadPage(path);
-        if (!page.error) return page.html;
-        return QStringLiteral("<h1>This page cannot be shown</h1><p>%1</p><p>Back returns to the page before.</p>")
-            .arg(page.error.message.toHtmlEscaped());
+        const Page page = path.isEmpty()
+                ? Page {{}, {DataFileFault::NotOrdinary, Outside("page", name, "is", "loaded")}}
+                : LoadPage(path);
+        if (!page.error)
+            return page.html;
+        return QStringLiteral("<h1>This page cannot be shown</h1><p>%1</p><p>Back returns to the "
+                              "page before.</p>")
+                .arg(page.error.message.toHtmlEscaped());
     }
 
-    QVariant Picture(const QUrl& name)
+    QVariant Picture(const QUrl &name)
     {
         const DataFileBytes read = ReadResource(name, HelpPicture, "picture");
         if (!read.error) {
@@ -274,22 +312,25 @@ private:
             QBuffer buffer(&bytes);
             QImageReader reader(&buffer);
             const QImage image = reader.read();
-            if (!image.isNull()) return image;
-            Refuse(QStringLiteral("The picture %1 is not a picture Kelvane can show.").arg(Shown(name)));
+            if (!image.isNull())
+                return image;
+            Refuse(QStringLiteral("The picture %1 is not a picture Kelvane can show.")
+                           .arg(Shown(name)));
         }
         return Placeholder();
     }
 
-    QVariant StyleSheet(const QUrl& name)
+    QVariant StyleSheet(const QUrl &name)
     {
         const DataFileBytes read = ReadResource(name, HelpStyleSheet, "style sheet");
-        if (read.error) return QStringLiteral(" ");
+        if (read.error)
+            return QStringLiteral(" ");
         return QString::fromUtf8(read.bytes);
     }
 
     // A picture or style sheet of the page; the error, told already, when it
     // is not loaded.
-    DataFileBytes ReadResource(const QUrl& name, const DataFileKind& kind, const char* what)
+    DataFileBytes ReadResource(const QUrl &name, const DataFileKind &kind, const char *what)
     {
         const QUrl url = Resolved(name);
         const QString path = PathInFolder(url);
@@ -300,10 +341,11 @@ private:
             read = ReadDataFileBytes(path, kind);
             if (!read.error && spent_ + read.bytes.size() > MaxPageResources) {
                 read.error = {DataFileFault::TooLarge,
-                              QStringLiteral("The %1 %2 was not loaded: the pictures and style sheets of this page "
+                              QStringLiteral("The %1 %2 was not loaded: the pictures and style "
+                                             "sheets of this page "
                                              "pass %3 MB, far more than any help page holds.")
-                                  .arg(QLatin1String(what), Shown(url))
-                                  .arg(MaxPageResources / OneMegabyte)};
+                                      .arg(QLatin1String(what), Shown(url))
+                                      .arg(MaxPageResources / OneMegabyte)};
                 read.bytes.clear();
             }
         }
@@ -335,10 +377,13 @@ private:
         return image;
     }
 
-    QUrl Resolved(const QUrl& url) const
+    QUrl Resolved(const QUrl &url) const
     {
-        if (!url.isRelative()) return url;
-        const QUrl base = source().isValid() ? source() : QUrl::fromLocalFile(QFileInfo(home_).absoluteFilePath());
+        if (!url.isRelative())
+            return url;
+        const QUrl base = source().isValid()
+                ? source()
+                : QUrl::fromLocalFile(QFileInfo(home_).absoluteFilePath());
         return base.resolved(url);
     }
 
@@ -346,83 +391,90 @@ private:
     // links are resolved; empty for anything else. The path is the one the
     // url names: the data folder may be reached through /proc/self/fd when
     // its name is not valid UTF-8, and only that path opens it.
-    QString PathInFolder(const QUrl& url) const
+    QString PathInFolder(const QUrl &url) const
     {
-        if (url.scheme() != QLatin1String("file")) return {};
-        if (!url.host().isEmpty() && url.host() != QLatin1String("localhost")) return {};
+        if (url.scheme() != QLatin1String("file"))
+            return {};
+        if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
+            return {};
         const QString local = QDir::cleanPath(url.toLocalFile());
-        if (local.isEmpty() || !QDir::isAbsolutePath(local) || folder_.isEmpty()) return {};
+        if (local.isEmpty() || !QDir::isAbsolutePath(local) || folder_.isEmpty())
+            return {};
         const QString canonical = QFileInfo(local).canonicalFilePath();
         const QString real = canonical.isEmpty() ? local : canonical;
-        const QString inside = folder_.endsWith(QLatin1Char('/')) ? folder_ : folder_ + QLatin1Char('/');
+        const QString inside =
+                folder_.endsWith(QLatin1Char('/')) ? folder_ : folder_ + QLatin1Char('/');
         return real.startsWith(inside) ? local : QString();
     }
 
     // Why the file a url names is not loaded: it lies outside the folder, or
     // is a link to something outside it, or is no file at all.
-    QString Outside(const char* what, const QUrl& url, const char* verb, const char* done) const
+    QString Outside(const char *what, const QUrl &url, const char *verb, const char *done) const
     {
         if (!url.isLocalFile())
             return QStringLiteral("The %1 %2 %3 outside the help; it was not %4.")
-                .arg(QLatin1String(what), Shown(url), QLatin1String(verb), QLatin1String(done));
+                    .arg(QLatin1String(what), Shown(url), QLatin1String(verb), QLatin1String(done));
         const QString local = QDir::cleanPath(url.toLocalFile());
         const QString real = QFileInfo(local).canonicalFilePath();
         const QString where = real.isEmpty() || real == local
-                                  ? QStringLiteral("outside")
-                                  : QStringLiteral("to %1, outside").arg(QDir::toNativeSeparators(real));
+                ? QStringLiteral("outside")
+                : QStringLiteral("to %1, outside").arg(QDir::toNativeSeparators(real));
         return QStringLiteral("The %1 %2 %3 %4 the help's folder %5; it was not %6.")
-            .arg(QLatin1String(what), Shown(url), QLatin1String(real.isEmpty() || real == local ? verb : "leads"),
-                 where, QDir::toNativeSeparators(folder_), QLatin1String(done));
+                .arg(QLatin1String(what), Shown(url),
+                     QLatin1String(real.isEmpty() || real == local ? verb : "leads"), where,
+                     QDir::toNativeSeparators(folder_), QLatin1String(done));
     }
 
-    void Refuse(const QString& sentence)
+    void Refuse(const QString &sentence)
     {
-        if (refused) refused(sentence);
+        if (refused)
+            refused(sentence);
     }
 
     void StartPage()
     {
         spent_ = 0;
-        if (pageStarted) pageStarted();
+        if (pageStarted)
+            pageStarted();
     }
 
-    QString folder_;         // the help file's folder, links resolved
-    QString home_;           // the help file as named
-    QString homeCanonical_;  // and with links resolved
-    QUrl pendingUrl_;        // a page read and checked, about to be shown
+    QString folder_;        // the help file's folder, links resolved
+    QString home_;          // the help file as named
+    QString homeCanonical_; // and with links resolved
+    QUrl pendingUrl_;       // a page read and checked, about to be shown
     QString pendingHtml_;
-    qint64 spent_ = 0;  // bytes of pictures and style sheets loaded for the page
+    qint64 spent_ = 0; // bytes of pictures and style sheets loaded for the page
 };
 
-HelpWindow::HelpWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window),
-      browser_(new HelpBrowser(this)),
-      back_(new QToolButton(this)),
-      forward_(new QToolButton(this)),
-      findBar_(new QWidget(this)),
-      findField_(new QLineEdit(findBar_)),
-      findStatus_(new QLabel(findBar_)),
+HelpWindow::HelpWindow(QWidget *owner)
+    : QWidget(owner, Qt::Window), browser_(new HelpBrowser(this)), back_(new QToolButton(this)),
+      forward_(new QToolButton(this)), findBar_(new QWidget(this)),
+      findField_(new QLineEdit(findBar_)), findStatus_(new QLabel(findBar_)),
       note_(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Kelvane Help"));
     setObjectName(QStringLiteral("helpWindow"));
     browser_->setObjectName(QStringLiteral("helpPage"));
-    browser_->refused = [this](const QString& s) { Refused(s); };
+    browser_->refused = [this](const QString &s) { Refused(s); };
     browser_->pageStarted = [this] { NewPage(); };
 
-    auto* find = new QToolButton(this);
-    const struct {
-        QToolButton* button;
-        const char* name;
-        const char* text;
-        const char* tip;
+    auto *find = new QToolButton(this);
+    const struct
+    {
+        QToolButton *button;
+        const char *name;
+        const char *text;
+        const char *tip;
         QStyle::StandardPixmap icon;
     } buttons[] = {
-        {back_, "backButton", "Back", "Back to the place before (Alt+Left)", QStyle::SP_ArrowBack},
-        {forward_, "forwardButton", "Forward", "Forward again (Alt+Right)", QStyle::SP_ArrowForward},
-        {find, "findButton", "Find", "Find text in this page (Ctrl+F)", QStyle::SP_FileDialogContentsView},
+            {back_, "backButton", "Back", "Back to the place before (Alt+Left)",
+             QStyle::SP_ArrowBack},
+            {forward_, "forwardButton", "Forward", "Forward again (Alt+Right)",
+             QStyle::SP_ArrowForward},
+            {find, "findButton", "Find", "Find text in this page (Ctrl+F)",
+             QStyle::SP_FileDialogContentsView},
     };
-    for (const auto& b : buttons) {
+    for (const auto &b : buttons) {
         b.button->setObjectName(QLatin1String(b.name));
         b.button->setText(QLatin1String(b.text));
         b.button->setToolTip(QLatin1String(b.tip));
@@ -446,11 +498,11 @@ HelpWindow::HelpWindow(QWidget* owner)
     findField_->setClearButtonEnabled(true);
     findField_->installEventFilter(this);
     findStatus_->setObjectName(QStringLiteral("findStatus"));
-    auto* findLabel = new QLabel(QStringLiteral("Fi&nd:"), findBar_);
+    auto *findLabel = new QLabel(QStringLiteral("Fi&nd:"), findBar_);
     findLabel->setBuddy(findField_);
-    auto* previous = new QToolButton(findBar_);
-    auto* next = new QToolButton(findBar_);
-    auto* closeFind = new QToolButton(findBar_);
+    auto *previous = new QToolButton(findBar_);
+    auto *next = new QToolButton(findBar_);
+    auto *closeFind = new QToolButton(findBar_);
     previous->setObjectName(QStringLiteral("findPreviousButton"));
     next->setObjectName(QStringLiteral("findNextButton"));
     closeFind->setObjectName(QStringLiteral("closeFindButton"));
@@ -472,7 +524,7 @@ HelpWindow::HelpWindow(QWidget* owner)
         browser_->setTextCursor(c);
         FindNext(false);
     });
-    auto* findRow = new QHBoxLayout(findBar_);
+    auto *findRow = new QHBoxLayout(findBar_);
     findRow->setContentsMargins(6, 2, 6, 2);
     findRow->addWidget(findLabel);
     findRow->addWidget(findField_, 1);
@@ -493,13 +545,13 @@ HelpWindow::HelpWindow(QWidget* owner)
     note_->setPalette(np);
     note_->hide();
 
-    auto* buttonRow = new QHBoxLayout;
+    auto *buttonRow = new QHBoxLayout;
     buttonRow->setContentsMargins(4, 2, 4, 2);
     buttonRow->addWidget(back_);
     buttonRow->addWidget(forward_);
     buttonRow->addStretch(1);
     buttonRow->addWidget(find);
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(buttonRow);
@@ -508,35 +560,46 @@ HelpWindow::HelpWindow(QWidget* owner)
     layout->addWidget(note_);
 
     // The keys, anywhere in the window.
-    auto addKeys = [this](const QList<QKeySequence>& keys, auto&& what) {
-        auto* action = new QAction(this);
+    auto addKeys = [this](const QList<QKeySequence> &keys, auto &&what) {
+        auto *action = new QAction(this);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, what);
         addAction(action);
     };
-    addKeys({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)}, [this] { browser_->backward(); });
-    addKeys({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)}, [this] { browser_->forward(); });
+    addKeys({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)},
+            [this] { browser_->backward(); });
+    addKeys({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)},
+            [this] { browser_->forward(); });
     addKeys(QKeySequence::keyBindings(QKeySequence::Find), [this] { OpenFind(); });
     addKeys(QKeySequence::keyBindings(QKeySequence::FindNext), [this] {
-        if (findBar_->isHidden()) OpenFind();
+        if (findBar_->isHidden())
+            OpenFind();
         FindNext(false);
     });
     addKeys(QKeySequence::keyBindings(QKeySequence::FindPrevious), [this] {
-        if (findBar_->isHidden()) OpenFind();
+        if (findBar_->isHidden())
+            OpenFind();
         FindNext(true);
     });
     addKeys({QKeySequence(Qt::Key_Escape)}, [this] { CloseFindOrWindow(); });
 }
 
-QTextBrowser* HelpWindow::browser() const { return browser_; }
+QTextBrowser *HelpWindow::browser() const
+{
+    return browser_;
+}
 
-QString HelpWindow::refusals() const { return refusals_.join(QLatin1Char('\n')); }
+QString HelpWindow::refusals() const
+{
+    return refusals_.join(QLatin1Char('\n'));
+}
 
-void HelpWindow::ShowContents(const QString& path)
+void HelpWindow::ShowContents(const QString &path)
 {
     browser_->ShowHome(path);
-    if (!isVisible()) PlaceBesideOwner();
+    if (!isVisible())
+        PlaceBesideOwner();
     show();
     raise();
     activateWindow();
@@ -560,14 +623,17 @@ bool HelpWindow::FindNext(bool backwards)
         findField_->setPalette(fp);
         return false;
     }
-    const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    const QTextDocument::FindFlags flags =
+            backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     bool found = browser_->find(text, flags);
     if (!found) {
         QTextCursor c = browser_->textCursor();
         c.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
         browser_->setTextCursor(c);
         found = browser_->find(text, flags);
-        if (found) findStatus_->setText(backwards ? QStringLiteral("From the end") : QStringLiteral("From the top"));
+        if (found)
+            findStatus_->setText(backwards ? QStringLiteral("From the end")
+                                           : QStringLiteral("From the top"));
     }
     if (!found) {
         findStatus_->setText(QStringLiteral("Not found"));
@@ -578,16 +644,16 @@ bool HelpWindow::FindNext(bool backwards)
     return found;
 }
 
-void HelpWindow::hideEvent(QHideEvent* event)
+void HelpWindow::hideEvent(QHideEvent *event)
 {
     userSize_ = size();
     QWidget::hideEvent(event);
 }
 
-bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == findField_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             FindNext(key->modifiers() & Qt::ShiftModifier);
             return true;
@@ -606,15 +672,17 @@ void HelpWindow::CloseFindOrWindow()
     close();
 }
 
-void HelpWindow::Refused(const QString& what)
+void HelpWindow::Refused(const QString &what)
 {
-    if (refusals_.contains(what)) return;
+    if (refusals_.contains(what))
+        return;
     refusals_ << what;
     // A page may refer to many things; the first few say what is going on.
     constexpr int shownAtMost = 4;
     QStringList shown = refusals_.mid(0, shownAtMost);
     if (refusals_.size() > shownAtMost)
-        shown << QStringLiteral("... and %1 more that were not loaded.").arg(refusals_.size() - shownAtMost);
+        shown << QStringLiteral("... and %1 more that were not loaded.")
+                         .arg(refusals_.size() - shownAtMost);
     note_->setText(shown.join(QLatin1Char('\n')));
     note_->show();
 }
@@ -635,8 +703,8 @@ QSize HelpWindow::ReadableSize() const
 
 void HelpWindow::PlaceBesideOwner()
 {
-    QWidget* owner = parentWidget();
-    QScreen* screen = owner ? owner->screen() : this->screen();
+    QWidget *owner = parentWidget();
+    QScreen *screen = owner ? owner->screen() : this->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     // Room for the window's frame, which is not known before it is shown.
     const QSize frame(16, 48);
@@ -653,9 +721,11 @@ void HelpWindow::PlaceBesideOwner()
     } else {
         at = by.center() - QPoint(outer.width() / 2, outer.height() / 2);
     }
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
-    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    at.setX(std::clamp(at.x(), area.left(),
+                       std::max(area.left(), area.right() + 1 - outer.width())));
+    at.setY(std::clamp(at.y(), area.top(),
+                       std::max(area.top(), area.bottom() + 1 - outer.height())));
     move(at);
 }
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own help window: kel.hlp is an HTML document shown in a text
 // browser; no outside program is started. The browser loads nothing but
 // ordinary files inside the help file's own folder, each read through the
@@ -32,16 +33,17 @@ inline constexpr int MaxHelpNesting = 32;
 // opened after its element. Counting stops once the depth passes `stopAbove`.
 int HtmlNestingDepth(QStringView html, int stopAbove = INT_MAX);
 
-class HelpWindow : public QWidget {
+class HelpWindow : public QWidget
+{
     Q_OBJECT
 public:
-    explicit HelpWindow(QWidget* owner);
+    explicit HelpWindow(QWidget *owner);
 
     // Shows the contents of the help file, read again each time, at its top; a
     // file that cannot be shown is explained in the window itself. A hidden
     // window opens beside or centred on its owner at the size it last had.
-    void ShowContents(const QString& path);
-    QTextBrowser* browser() const;
+    void ShowContents(const QString &path);
+    QTextBrowser *browser() const;
 
     // What the current page refers to and was not loaded, one sentence each;
     // empty when nothing was refused.
@@ -54,25 +56,25 @@ public:
     bool FindNext(bool backwards = false);
 
 protected:
-    void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void PlaceBesideOwner();
     QSize ReadableSize() const;
-    void Refused(const QString& what);
+    void Refused(const QString &what);
     void CloseFindOrWindow();
     void NewPage();
 
-    HelpBrowser* browser_;
-    QToolButton* back_;
-    QToolButton* forward_;
-    QWidget* findBar_;
-    QLineEdit* findField_;
-    QLabel* findStatus_;
-    QLabel* note_;
+    HelpBrowser *browser_;
+    QToolButton *back_;
+    QToolButton *forward_;
+    QWidget *findBar_;
+    QLineEdit *findField_;
+    QLabel *findStatus_;
+    QLabel *note_;
     QStringList refusals_;
-    QSize userSize_;  // the size the window had when it was last closed
+    QSize userSize_; // the size the window had when it was last closed
 };
 
-}  // namespace kel
+} // namespace kel

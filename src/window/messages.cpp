@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/messages.h"
 
 #include <QFileDialog>
@@ -6,35 +7,52 @@
 namespace kel {
 
 namespace {
-MessageHandler& Handler()
+MessageHandler &Handler()
 {
     static MessageHandler h;
     return h;
 }
-SaveFileHandler& FileHandler()
+SaveFileHandler &FileHandler()
 {
     static SaveFileHandler h;
     return h;
 }
-}  // namespace
+} // namespace
 
-void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler); }
-void SetSaveFileHandler(SaveFileHandler handler) { FileHandler() = std::move(handler); }
-
-MessageAnswer ShowMessage(QWidget* parent, const Message& m)
+void SetMessageHandler(MessageHandler handler)
 {
-    if (Handler()) return Handler()(m);
+    Handler() = std::move(handler);
+}
+void SetSaveFileHandler(SaveFileHandler handler)
+{
+    FileHandler() = std::move(handler);
+}
+
+MessageAnswer ShowMessage(QWidget *parent, const Message &m)
+{
+    if (Handler())
+        return Handler()(m);
     QMessageBox box(parent);
     box.setWindowTitle(m.title);
     box.setText(m.text);
     switch (m.icon) {
-    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     switch (m.buttons) {
-    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
     case MessageButtons::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
@@ -45,25 +63,33 @@ MessageAnswer ShowMessage(QWidget* parent, const Message& m)
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Ok: return MessageAnswer::Ok;
-    case QMessageBox::Yes: return MessageAnswer::Yes;
-    case QMessageBox::No: return MessageAnswer::No;
-    default: return m.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        return m.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
     }
 }
 
-QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter)
+QString AskSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
+                        const QString &filter)
 {
-    if (FileHandler()) return FileHandler()(title, suggestedPath);
+    if (FileHandler())
+        return FileHandler()(title, suggestedPath);
     return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
 }
 
-QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter,
-                        QString* selectedFilter)
+QString AskSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
+                        const QString &filter, QString *selectedFilter)
 {
-    if (selectedFilter) selectedFilter->clear();
-    if (FileHandler()) return FileHandler()(title, suggestedPath);
+    if (selectedFilter)
+        selectedFilter->clear();
+    if (FileHandler())
+        return FileHandler()(title, suggestedPath);
     return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter, selectedFilter);
 }
 
-}  // namespace kel
+} // namespace kel

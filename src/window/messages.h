@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes and file questions go through here, so that tests can
 // answer them without a person at the screen.
 #pragma once
@@ -13,26 +14,28 @@ enum class MessageIcon { Information, Warning, Critical, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
-struct Message {
+struct Message
+{
     QString title;
     QString text;
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
 };
 
-using MessageHandler = std::function<MessageAnswer(const Message&)>;
-using SaveFileHandler = std::function<QString(const QString& title, const QString& suggestedPath)>;
+using MessageHandler = std::function<MessageAnswer(const Message &)>;
+using SaveFileHandler = std::function<QString(const QString &title, const QString &suggestedPath)>;
 
 // Replaces the real dialogs (tests); an empty handler restores them.
 void SetMessageHandler(MessageHandler handler);
 void SetSaveFileHandler(SaveFileHandler handler);
 
-MessageAnswer ShowMessage(QWidget* parent, const Message& message);
+MessageAnswer ShowMessage(QWidget *parent, const Message &message);
 // A file name to save to, or an empty string when the user cancels.
-QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter);
+QString AskSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
+                        const QString &filter);
 // The same, also telling which of the filter's types was chosen (empty when
 // the answer came from a test's handler).
-QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter,
-                        QString* selectedFilter);
+QString AskSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
+                        const QString &filter, QString *selectedFilter);
 
-}  // namespace kel
+} // namespace kel

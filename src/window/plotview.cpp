@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/plotview.h"
 
-#include "plot/viewlayouts.h"
 #include "plot/triplesearch.h"
+#include "plot/viewlayouts.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
 #include "window/messages.h"
@@ -27,39 +28,47 @@ namespace kel {
 
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
 
 // The chart is a drawing on the client area; for a screen reader it is one
 // object of its own, with the role of a chart.
-const char* const ChartFaceName = "kel_chart";
+const char *const ChartFaceName = "kel_chart";
 
 // Sets a text for screen readers and tells them that it changed.
-void Tell(QWidget* w, QAccessible::Event what, const QString& text)
+void Tell(QWidget *w, QAccessible::Event what, const QString &text)
 {
     if (what == QAccessible::NameChanged) {
-        if (w->accessibleName() == text) return;
+        if (w->accessibleName() == text)
+            return;
         w->setAccessibleName(text);
     } else {
-        if (w->accessibleDescription() == text) return;
+        if (w->accessibleDescription() == text)
+            return;
         w->setAccessibleDescription(text);
     }
     QAccessibleEvent e(w, what);
     QAccessible::updateAccessibility(&e);
 }
 
-QAccessibleInterface* ChartFaceAccessible(const QString& className, QObject* object)
+QAccessibleInterface *ChartFaceAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("QWidget") && object && object->objectName() == QLatin1String(ChartFaceName))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    if (className == QLatin1String("QWidget") && object
+        && object->objectName() == QLatin1String(ChartFaceName))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
-PlotView::PlotView(ClientArea* area) : QObject(area), chart(state, area->canvas(), *this), area_(area)
+PlotView::PlotView(ClientArea *area)
+    : QObject(area), chart(state, area->canvas(), *this), area_(area)
 {
-    static const char* const panelNames[5] = {"Current weekday", "Current date", "Physical cycle state",
-                                              "Emotional cycle state", "Intellectual cycle state"};
+    static const char *const panelNames[5] = {"Current weekday", "Current date",
+                                              "Physical cycle state", "Emotional cycle state",
+                                              "Intellectual cycle state"};
     for (int i = 0; i < 5; ++i) {
         plabel[i] = new QLabel(area);
         plabel[i]->setAlignment(Qt::AlignCenter);
@@ -79,7 +88,7 @@ PlotView::PlotView(ClientArea* area) : QObject(area), chart(state, area->canvas(
     plot_done[1] = new QPushButton(QStringLiteral("&OK"), area);
     day_scroll->setAccessibleName(QStringLiteral("Small change: the current day"));
     year_scroll->setAccessibleName(QStringLiteral("Large change: through the life"));
-    for (QScrollBar* b : {day_scroll, year_scroll}) {
+    for (QScrollBar *b : {day_scroll, year_scroll}) {
         // A drag of the thumb is one change, made where it is let go: with
         // tracking, every mouse move would step the day bar out of the window
         // again (50 days per wiggle at its end) and redraw the chart for each
@@ -100,11 +109,12 @@ PlotView::PlotView(ClientArea* area) : QObject(area), chart(state, area->canvas(
         year_scroll->setPageStep(365);
         year_scroll->setValue(0);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{search, search_stop, day_scroll, year_scroll, plot_done[0],
-                                                      plot_done[1]})
+    for (QWidget *w : std::initializer_list<QWidget *> {search, search_stop, day_scroll,
+                                                        year_scroll, plot_done[0], plot_done[1]})
         w->hide();
 
-    connect(day_scroll, &QScrollBar::valueChanged, this, [this](int v) { Handle([&] { chart.DayBarChanged(v); }); });
+    connect(day_scroll, &QScrollBar::valueChanged, this,
+            [this](int v) { Handle([&] { chart.DayBarChanged(v); }); });
     connect(year_scroll, &QScrollBar::valueChanged, this,
             [this](int v) { Handle([&] { chart.LifeBarChanged(v); }); });
     connect(search, &QPushButton::clicked, this, &PlotView::TripleSearch);
@@ -124,7 +134,7 @@ PlotView::PlotView(ClientArea* area) : QObject(area), chart(state, area->canvas(
     saveChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     chartMenuKey = new QAction(area);
     chartMenuKey->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    for (QAction* a : {copyChart, saveChart, chartMenuKey}) {
+    for (QAction *a : {copyChart, saveChart, chartMenuKey}) {
         a->setShortcutContext(Qt::WindowShortcut);
         a->setEnabled(false);
         area->addAction(a);
@@ -159,30 +169,34 @@ PlotView::PlotView(ClientArea* area) : QObject(area), chart(state, area->canvas(
     searchStatus = new QLabel(area);
     searchStatus->setAccessibleName(QStringLiteral("Triple search"));
     searchStatus->hide();
-    for (auto* b : {static_cast<FocusBar*>(day_scroll), static_cast<FocusBar*>(year_scroll)})
+    for (auto *b : {static_cast<FocusBar *>(day_scroll), static_cast<FocusBar *>(year_scroll)})
         b->valueText = [this, b](int position) { return BarDate(b, position); };
 }
 
-QString PlotView::BarDate(const QScrollBar* bar, int position) const
+QString PlotView::BarDate(const QScrollBar *bar, int position) const
 {
-    const DayNumber day =
-        bar == day_scroll ? state.WindowStart + position - 1 : state.BirthDayNumber + position - 1;
-    return Text(DateText(DayNumberToDate(std::clamp(day, DayNumber{0}, LastDayNumber))));
+    const DayNumber day = bar == day_scroll ? state.WindowStart + position - 1
+                                            : state.BirthDayNumber + position - 1;
+    return Text(DateText(DayNumberToDate(std::clamp(day, DayNumber {0}, LastDayNumber))));
 }
 
 void PlotView::RefreshAccessibleTexts()
 {
-    if (chartFace->isHidden()) return;
+    if (chartFace->isHidden())
+        return;
     Tell(day_scroll, QAccessible::DescriptionChanged,
          QStringLiteral("Current day: %1").arg(BarDate(day_scroll, day_scroll->value())));
     Tell(year_scroll, QAccessible::DescriptionChanged,
          QStringLiteral("Place in life: %1").arg(BarDate(year_scroll, year_scroll->value())));
     const QString description =
-        QStringLiteral("Born %1. Chart from %2 (Start) to %3 (End). Current day %4, %5: physical cycle %6, "
-                       "emotional cycle %7, intellectual cycle %8.")
-            .arg(Text(DateText(DayNumberToDate(state.BirthDayNumber))),
-                 Text(DateText(DayNumberToDate(state.WindowStart))), Text(DateText(DayNumberToDate(state.WindowEnd))),
-                 plabel[0]->text(), plabel[1]->text(), plabel[2]->text(), plabel[3]->text(), plabel[4]->text());
+            QStringLiteral("Born %1. Chart from %2 (Start) to %3 (End). Current day %4, %5: "
+                           "physical cycle %6, "
+                           "emotional cycle %7, intellectual cycle %8.")
+                    .arg(Text(DateText(DayNumberToDate(state.BirthDayNumber))),
+                         Text(DateText(DayNumberToDate(state.WindowStart))),
+                         Text(DateText(DayNumberToDate(state.WindowEnd))), plabel[0]->text(),
+                         plabel[1]->text(), plabel[2]->text(), plabel[3]->text(),
+                         plabel[4]->text());
     Tell(chartFace, QAccessible::DescriptionChanged, description);
 }
 
@@ -192,7 +206,7 @@ ChartPictureSource PlotView::PictureSource() const
     s.birth = birth_;
     s.state = state;
     s.baseFontSize = baseFontSize_;
-    const QScreen* screen = area_->screen();
+    const QScreen *screen = area_->screen();
     // The Y resolution, as the window's own canvas takes it.
     s.logicalDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     s.screenSize = area_->size();
@@ -202,7 +216,8 @@ ChartPictureSource PlotView::PictureSource() const
 
 void PlotView::CopyChart()
 {
-    if (!copyChart->isEnabled()) return;
+    if (!copyChart->isEnabled())
+        return;
     const ChartPictureSource source = PictureSource();
     QImage image = ChartImage(source, source.pixelRatio);
     // The clipboard takes pixels as they are; a ratio would shrink the
@@ -213,20 +228,25 @@ void PlotView::CopyChart()
 
 void PlotView::SaveChartAs()
 {
-    if (!saveChart->isEnabled()) return;
+    if (!saveChart->isEnabled())
+        return;
     // Taken now, before the dialog: the chart is saved as it was asked for.
     const ChartPictureSource source = PictureSource();
     if (saveFolder_.isEmpty() || !QDir(saveFolder_).exists()) {
         saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        if (saveFolder_.isEmpty() || !QDir(saveFolder_).exists()) saveFolder_ = QDir::homePath();
+        if (saveFolder_.isEmpty() || !QDir(saveFolder_).exists())
+            saveFolder_ = QDir::homePath();
     }
-    const QString proposed = QDir(saveFolder_).filePath(ProposedChartFileName(birth_, state.WindowStartDate));
-    QWidget* owner = area_->window();
+    const QString proposed =
+            QDir(saveFolder_).filePath(ProposedChartFileName(birth_, state.WindowStartDate));
+    QWidget *owner = area_->window();
     QString filter;
-    QString path = AskSaveFileName(owner, QStringLiteral("Save Chart As"), proposed,
-                                   QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"),
-                                   &filter);
-    if (path.isEmpty()) return;
+    QString path = AskSaveFileName(
+            owner, QStringLiteral("Save Chart As"), proposed,
+            QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"),
+            &filter);
+    if (path.isEmpty())
+        return;
     PictureFormat format = PictureFormat::Png;
     if (!PictureFormatOf(path, &format)) {
         // A name without one of the three endings gets the one of the type
@@ -239,22 +259,24 @@ void PlotView::SaveChartAs()
     QString error;
     if (!SaveChartPicture(source, path, &error)) {
         const bool existed = QFileInfo::exists(path);
-        ShowMessage(owner, {QStringLiteral("Save Chart As"),
-                            QStringLiteral("The chart could not be saved as \"%1\".\n\n%2\n\n%3")
-                                .arg(QDir::toNativeSeparators(path), error,
-                                     existed ? QStringLiteral("The file that was there is unchanged.")
-                                             : QStringLiteral("Nothing was written.")),
-                            MessageIcon::Critical, MessageButtons::Ok});
+        ShowMessage(owner,
+                    {QStringLiteral("Save Chart As"),
+                     QStringLiteral("The chart could not be saved as \"%1\".\n\n%2\n\n%3")
+                             .arg(QDir::toNativeSeparators(path), error,
+                                  existed ? QStringLiteral("The file that was there is unchanged.")
+                                          : QStringLiteral("Nothing was written.")),
+                     MessageIcon::Critical, MessageButtons::Ok});
     }
 }
 
-void PlotView::ShowChartMenu(const QPoint& globalPos)
+void PlotView::ShowChartMenu(const QPoint &globalPos)
 {
-    if (!copyChart->isEnabled()) return;
+    if (!copyChart->isEnabled())
+        return;
     chartMenu->popup(globalPos);
 }
 
-bool PlotView::InChart(const QPoint& areaPos) const
+bool PlotView::InChart(const QPoint &areaPos) const
 {
     const double x = areaPos.x() * area_->logicalPerPixelX();
     const double y = areaPos.y() * area_->logicalPerPixelY();
@@ -263,10 +285,11 @@ bool PlotView::InChart(const QPoint& areaPos) const
 
 void PlotView::SetPictureActions(bool on)
 {
-    for (QAction* a : {copyChart, saveChart, chartMenuKey}) a->setEnabled(on);
+    for (QAction *a : {copyChart, saveChart, chartMenuKey})
+        a->setEnabled(on);
 }
 
-template <class F> void PlotView::Handle(F&& f)
+template<class F> void PlotView::Handle(F &&f)
 {
     ++depth_;
     f();
@@ -276,14 +299,15 @@ template <class F> void PlotView::Handle(F&& f)
     }
 }
 
-void PlotView::Setup(const QFont& labelFont, const QFont& buttonFont)
+void PlotView::Setup(const QFont &labelFont, const QFont &buttonFont)
 {
     static const double tops[5] = {84, 98, 126, 154, 182};
     for (int i = 0; i < 5; ++i) {
         plabel[i]->setFont(labelFont);
         area_->place(plabel[i], QRectF(480, tops[i], 144, 14));
     }
-    for (QPushButton* b : {search, search_stop, plot_done[0], plot_done[1]}) b->setFont(buttonFont);
+    for (QPushButton *b : {search, search_stop, plot_done[0], plot_done[1]})
+        b->setFont(buttonFont);
     area_->place(search, QRectF(488, 210, 128, 21));
     area_->place(search_stop, QRectF(488, 210, 128, 21));
     area_->place(day_scroll, QRectF(528, 259, 96, 14));
@@ -307,9 +331,11 @@ void PlotView::Enter(DayNumber birthDay, DayNumber startDay)
         day_scroll->setValue(state.CurrentDay - state.WindowStart + 1);
         year_scroll->setValue(state.CurrentDay - state.BirthDayNumber + 1);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{search, day_scroll, year_scroll, plot_done[1], plot_done[0]})
+    for (QWidget *w : std::initializer_list<QWidget *> {search, day_scroll, year_scroll,
+                                                        plot_done[1], plot_done[0]})
         w->show();
-    for (QLabel* l : plabel) l->show();
+    for (QLabel *l : plabel)
+        l->show();
     plot_done[0]->setEnabled(true);
     plot_done[1]->setEnabled(true);
     day_scroll->setFocus();
@@ -318,7 +344,7 @@ void PlotView::Enter(DayNumber birthDay, DayNumber startDay)
     SetPictureActions(true);
 }
 
-void PlotView::Paint(const CalendarDate& birth, double baseFontSize)
+void PlotView::Paint(const CalendarDate &birth, double baseFontSize)
 {
     ++depth_;
     PaintPlotFrame(area_->canvas(), birth, baseFontSize);
@@ -332,23 +358,25 @@ void PlotView::Paint(const CalendarDate& birth, double baseFontSize)
 
 void PlotView::Leave()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{plot_done[0], plot_done[1], search, search_stop, day_scroll,
-                                                      year_scroll})
+    for (QWidget *w : std::initializer_list<QWidget *> {plot_done[0], plot_done[1], search,
+                                                        search_stop, day_scroll, year_scroll})
         w->hide();
-    for (QLabel* l : plabel) l->hide();
+    for (QLabel *l : plabel)
+        l->hide();
     chartFace->hide();
     searchStatus->hide();
     SetPictureActions(false);
     chartMenu->hide();
 }
 
-bool PlotView::eventFilter(QObject* watched, QEvent* event)
+bool PlotView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == area_ && event->type() == QEvent::ContextMenu) {
         // A right click on the chart, or on the day panel's labels, which
         // pass it on; the bars and buttons have menus or none of their own.
-        auto* e = static_cast<QContextMenuEvent*>(event);
-        if (copyChart->isEnabled() && e->reason() != QContextMenuEvent::Keyboard && InChart(e->pos())) {
+        auto *e = static_cast<QContextMenuEvent *>(event);
+        if (copyChart->isEnabled() && e->reason() != QContextMenuEvent::Keyboard
+            && InChart(e->pos())) {
             ShowChartMenu(e->globalPos());
             return true;
         }
@@ -358,23 +386,32 @@ bool PlotView::eventFilter(QObject* watched, QEvent* event)
         // Qt inverts a scroll bar's keys so that PageUp pages back, and with
         // them the arrows: Right would step towards the birth. The days run
         // left to right on both bars, so the arrows step that way.
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Right || key == Qt::Key_Left) {
-            static_cast<QScrollBar*>(watched)->triggerAction(key == Qt::Key_Right
-                                                                 ? QAbstractSlider::SliderSingleStepAdd
-                                                                 : QAbstractSlider::SliderSingleStepSub);
+            static_cast<QScrollBar *>(watched)->triggerAction(
+                    key == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                         : QAbstractSlider::SliderSingleStepSub);
             return true;
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void PlotView::setDayBar(int position) { day_scroll->setValue(position); }
-int PlotView::dayBar() const { return day_scroll->value(); }
-void PlotView::setLifeBar(int position) { year_scroll->setValue(position); }
-void PlotView::setDayPanel(int item, const std::string& text)
+void PlotView::setDayBar(int position)
 {
-    static const char* const roles[5] = {"Current weekday", "Current date", "Physical cycle state",
+    day_scroll->setValue(position);
+}
+int PlotView::dayBar() const
+{
+    return day_scroll->value();
+}
+void PlotView::setLifeBar(int position)
+{
+    year_scroll->setValue(position);
+}
+void PlotView::setDayPanel(int item, const std::string &text)
+{
+    static const char *const roles[5] = {"Current weekday", "Current date", "Physical cycle state",
                                          "Emotional cycle state", "Intellectual cycle state"};
     const QString shown = QString::fromStdString(text);
     plabel[item]->setText(shown);
@@ -384,7 +421,8 @@ void PlotView::setDayPanel(int item, const std::string& text)
 
 void PlotView::TripleSearch()
 {
-    if (SearchState == 1) return;
+    if (SearchState == 1)
+        return;
     SearchState = 1;
     search->hide();
     search_stop->show();
@@ -392,7 +430,8 @@ void PlotView::TripleSearch()
     plot_done[0]->setEnabled(false);
     plot_done[1]->setEnabled(false);
     SetPictureActions(false);
-    if (setPaintEnabled) setPaintEnabled(false);
+    if (setPaintEnabled)
+        setPaintEnabled(false);
     passClock_.start();
     searchTimer_.start(searchPauseMs_);
 }
@@ -414,8 +453,11 @@ void PlotView::SearchTick()
     Handle([&] { goOn = TripleSearchStep(state, *this); });
     if (!goOn || SearchState != 1) {
         const int row = state.CurrentDay - state.WindowStart + 1;
-        const bool found = row >= 0 && row < CycleTableRows && TripleDay(state.Table, row) != TripleKind::None;
-        FinishSearch(SearchState != 1 ? SearchEnd::Stopped : found ? SearchEnd::Found : SearchEnd::Limit);
+        const bool found =
+                row >= 0 && row < CycleTableRows && TripleDay(state.Table, row) != TripleKind::None;
+        FinishSearch(SearchState != 1 ? SearchEnd::Stopped
+                             : found  ? SearchEnd::Found
+                                      : SearchEnd::Limit);
         return;
     }
     passClock_.start();
@@ -438,24 +480,36 @@ void PlotView::FinishSearch(SearchEnd why)
     const int row = state.CurrentDay - state.WindowStart + 1;
     QString reason;
     switch (why) {
-    case SearchEnd::Stopped: reason = QStringLiteral("Stop Search was pressed"); break;
+    case SearchEnd::Stopped:
+        reason = QStringLiteral("Stop Search was pressed");
+        break;
     case SearchEnd::Found:
         switch (TripleDay(state.Table, row)) {
-        case TripleKind::High: reason = QStringLiteral("all three cycles are high"); break;
-        case TripleKind::Low: reason = QStringLiteral("all three cycles are low"); break;
-        case TripleKind::Critical: reason = QStringLiteral("all three cycles are critical"); break;
-        case TripleKind::None: break;
+        case TripleKind::High:
+            reason = QStringLiteral("all three cycles are high");
+            break;
+        case TripleKind::Low:
+            reason = QStringLiteral("all three cycles are low");
+            break;
+        case TripleKind::Critical:
+            reason = QStringLiteral("all three cycles are critical");
+            break;
+        case TripleKind::None:
+            break;
         }
         break;
     case SearchEnd::Limit:
-        reason = state.CurrentDay <= state.BirthDayNumber ? QStringLiteral("the birth date is reached")
-                                                          : QStringLiteral("the last day of the calendar is reached");
+        reason = state.CurrentDay <= state.BirthDayNumber
+                ? QStringLiteral("the birth date is reached")
+                : QStringLiteral("the last day of the calendar is reached");
         break;
     }
     const CalendarDate day = DayNumberToDate(state.CurrentDay);
-    lastSearchResult_ = QStringLiteral("Triple search %1 on %2, %3: %4.")
-                            .arg(why == SearchEnd::Found ? QStringLiteral("found") : QStringLiteral("stopped"),
-                                 Text(WeekdayName[WeekdayOf(day)]), Text(DateText(day)), reason);
+    lastSearchResult_ =
+            QStringLiteral("Triple search %1 on %2, %3: %4.")
+                    .arg(why == SearchEnd::Found ? QStringLiteral("found")
+                                                 : QStringLiteral("stopped"),
+                         Text(WeekdayName[WeekdayOf(day)]), Text(DateText(day)), reason);
     Tell(search, QAccessible::DescriptionChanged, lastSearchResult_);
     // Told even when two searches in a row end alike.
     searchStatus->setAccessibleName(QString());
@@ -464,4 +518,4 @@ void PlotView::FinishSearch(SearchEnd why)
     emit searchFinished();
 }
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot view's controls and its triple search. The chart itself is drawn
 // by plot/chart.h; this class gives it the real scroll bars and labels.
 #pragma once
@@ -21,16 +22,17 @@ namespace kel {
 
 class ClientArea;
 
-class PlotView : public QObject, public PlotControls {
+class PlotView : public QObject, public PlotControls
+{
     Q_OBJECT
 public:
-    explicit PlotView(ClientArea* area);
+    explicit PlotView(ClientArea *area);
 
-    void Setup(const QFont& labelFont, const QFont& buttonFont);
+    void Setup(const QFont &labelFont, const QFont &buttonFont);
     // Entering the view: the controls shown, the window on the start day.
     void Enter(DayNumber birthDay, DayNumber startDay);
     // The view's drawing on a paint request.
-    void Paint(const CalendarDate& birth, double baseFontSize);
+    void Paint(const CalendarDate &birth, double baseFontSize);
     void Leave();
 
     // The triple search.
@@ -46,39 +48,39 @@ public:
     void setDayBar(int position) override;
     int dayBar() const override;
     void setLifeBar(int position) override;
-    void setDayPanel(int item, const std::string& text) override;
+    void setDayPanel(int item, const std::string &text) override;
 
     PlotState state;
     Chart chart;
-    int SearchState = 0;  // 0 idle or stop asked, 1 running, -1 just finished
+    int SearchState = 0; // 0 idle or stop asked, 1 running, -1 just finished
     // Called with false when a search starts (painting off).
     std::function<void(bool)> setPaintEnabled;
 
-    std::array<QLabel*, 5> plabel{};
-    QPushButton* search = nullptr;
-    QPushButton* search_stop = nullptr;
-    QScrollBar* day_scroll = nullptr;
-    QScrollBar* year_scroll = nullptr;
-    std::array<QPushButton*, 2> plot_done{};  // 0 Print, 1 OK
+    std::array<QLabel *, 5> plabel {};
+    QPushButton *search = nullptr;
+    QPushButton *search_stop = nullptr;
+    QScrollBar *day_scroll = nullptr;
+    QScrollBar *year_scroll = nullptr;
+    std::array<QPushButton *, 2> plot_done {}; // 0 Print, 1 OK
 
     // The chart as a picture: its context menu (right click on the chart,
     // the Menu key or Shift+F10) with Copy chart (Ctrl+C) and Save chart
     // as... (Ctrl+S). Enabled while the view is up and no search runs.
     void CopyChart();
     void SaveChartAs();
-    void ShowChartMenu(const QPoint& globalPos);
+    void ShowChartMenu(const QPoint &globalPos);
     // What a picture of the chart is drawn from, as the screen shows it now.
     ChartPictureSource PictureSource() const;
-    QAction* copyChart = nullptr;
-    QAction* saveChart = nullptr;
-    QAction* chartMenuKey = nullptr;
-    QMenu* chartMenu = nullptr;
+    QAction *copyChart = nullptr;
+    QAction *saveChart = nullptr;
+    QAction *chartMenuKey = nullptr;
+    QMenu *chartMenu = nullptr;
 
     // For screen readers: the chart as one object with a name and a
     // description of what it shows, and a status that tells how the last
     // triple search ended.
-    QWidget* chartFace = nullptr;
-    QLabel* searchStatus = nullptr;
+    QWidget *chartFace = nullptr;
+    QLabel *searchStatus = nullptr;
     QString lastSearchResult() const { return lastSearchResult_; }
 
 signals:
@@ -87,21 +89,21 @@ signals:
     void searchFinished();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class SearchEnd { Stopped, Found, Limit };
     void SearchTick();
     void FinishSearch(SearchEnd why = SearchEnd::Stopped);
     void SetPictureActions(bool on);
-    bool InChart(const QPoint& areaPos) const;
+    bool InChart(const QPoint &areaPos) const;
     // The texts a screen reader is given for the chart and the two bars.
     void RefreshAccessibleTexts();
-    QString BarDate(const QScrollBar* bar, int position) const;
+    QString BarDate(const QScrollBar *bar, int position) const;
     // Shows what a handler drew, once it is done (handlers nest inside DrawChart).
-    template <class F> void Handle(F&& f);
+    template<class F> void Handle(F &&f);
 
-    ClientArea* area_;
+    ClientArea *area_;
     QTimer searchTimer_;
     QElapsedTimer passClock_;
     int searchPauseMs_ = 51;
@@ -112,4 +114,4 @@ private:
     QString lastSearchResult_;
 };
 
-}  // namespace kel
+} // namespace kel

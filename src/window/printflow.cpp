@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/printflow.h"
 
 #include "print/cupsprintsystem.h"
@@ -32,53 +33,56 @@ using std::chrono::milliseconds;
 // all the while.
 constexpr milliseconds NormalWait(15000);
 
-PrinterFactory& Factory()
+PrinterFactory &Factory()
 {
     static PrinterFactory f;
     return f;
 }
-std::shared_ptr<PrintSystem>& TestSystem()
+std::shared_ptr<PrintSystem> &TestSystem()
 {
     static std::shared_ptr<PrintSystem> s;
     return s;
 }
-PrinterChoiceHandler& ChoiceHandler()
+PrinterChoiceHandler &ChoiceHandler()
 {
     static PrinterChoiceHandler h;
     return h;
 }
-milliseconds& WaitLimit()
+milliseconds &WaitLimit()
 {
-    static milliseconds limit{0};
+    static milliseconds limit {0};
     return limit;
 }
 
 std::shared_ptr<PrintSystem> System()
 {
-    if (TestSystem()) return TestSystem();
+    if (TestSystem())
+        return TestSystem();
     static const std::shared_ptr<PrintSystem> cups = MakeCupsPrintSystem();
     return cups;
 }
 
-struct BusyPointer {
+struct BusyPointer
+{
     BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
 };
 
 // One print command at a time: while one waits for the print system, the
 // window answers, and a second Print is told to wait.
-bool& Sending()
+bool &Sending()
 {
     static bool sending = false;
     return sending;
 }
-struct SendingNow {
+struct SendingNow
+{
     SendingNow() { Sending() = true; }
     ~SendingNow() { Sending() = false; }
-    SendingNow(const SendingNow&) = delete;
-    SendingNow& operator=(const SendingNow&) = delete;
+    SendingNow(const SendingNow &) = delete;
+    SendingNow &operator=(const SendingNow &) = delete;
 };
 
 enum class Waited { Answered, TimedOut, Interrupted };
@@ -86,12 +90,13 @@ enum class Waited { Answered, TimedOut, Interrupted };
 // Runs `work` on a thread of its own while the window's events go on, until
 // it answers or the wait runs out. A call that does not answer in time is
 // told to give up and left to end by itself: it holds nothing of the window.
-template <class Result>
-Waited AnswerOffThread(std::function<Result(const StopWhen&)> work, Result* out)
+template<class Result>
+Waited AnswerOffThread(std::function<Result(const StopWhen &)> work, Result *out)
 {
-    struct Shared {
-        std::atomic<bool> cancelled{false};
-        std::atomic<bool> done{false};
+    struct Shared
+    {
+        std::atomic<bool> cancelled {false};
+        std::atomic<bool> done {false};
         Result result;
     };
     const milliseconds limit = PrintSystemWait();
@@ -144,62 +149,76 @@ QString Duration(milliseconds limit)
 QString Sentence(QString text)
 {
     text = text.trimmed();
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
     return text;
 }
 
-QString ServiceProblem(const PrinterList& list)
+QString ServiceProblem(const PrinterList &list)
 {
     if (list.answer == PrintAnswer::TimedOut)
-        return QStringLiteral("The print service of this computer did not answer within %1.").arg(Duration(PrintSystemWait()));
+        return QStringLiteral("The print service of this computer did not answer within %1.")
+                .arg(Duration(PrintSystemWait()));
     const QString why = list.error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(list.error);
     return QStringLiteral("The print service of this computer cannot be reached%1.").arg(why);
 }
 
-QString JobProblem(const PrintQueue& queue, const JobResult& r)
+QString JobProblem(const PrintQueue &queue, const JobResult &r)
 {
     switch (r.answer) {
     case PrintAnswer::Refused: {
-        const QString why = r.error.isEmpty() ? QString() : QStringLiteral(": ") + Sentence(r.error);
-        return QStringLiteral("The printer \"%1\" did not accept the job%2").arg(queue.name, why.isEmpty() ? QStringLiteral(".") : why);
+        const QString why =
+                r.error.isEmpty() ? QString() : QStringLiteral(": ") + Sentence(r.error);
+        return QStringLiteral("The printer \"%1\" did not accept the job%2")
+                .arg(queue.name, why.isEmpty() ? QStringLiteral(".") : why);
     }
     case PrintAnswer::TimedOut:
-        return QStringLiteral("The print service did not answer within %1; the job may not have reached the printer \"%2\".")
-            .arg(Duration(PrintSystemWait()), queue.name);
+        return QStringLiteral("The print service did not answer within %1; the job may not have "
+                              "reached the printer \"%2\".")
+                .arg(Duration(PrintSystemWait()), queue.name);
     case PrintAnswer::Unreachable:
-    case PrintAnswer::Done: break;
+    case PrintAnswer::Done:
+        break;
     }
     const QString why = r.error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(r.error);
-    return QStringLiteral("The printer \"%1\" could not be reached: the print service of this computer cannot be reached%2.")
-        .arg(queue.name, why);
+    return QStringLiteral("The printer \"%1\" could not be reached: the print service of this "
+                          "computer cannot be reached%2.")
+            .arg(queue.name, why);
 }
 
-QString EntryText(const PrintQueue& q, bool isDefault)
+QString EntryText(const PrintQueue &q, bool isDefault)
 {
-    QString text = q.description.isEmpty() || q.description == q.name ? q.name
-                                                                      : QStringLiteral("%1 (%2)").arg(q.description, q.name);
-    if (isDefault) text += QStringLiteral(", the default");
-    if (q.stopped) text += QStringLiteral(" - stopped");
-    else if (!q.acceptingJobs) text += QStringLiteral(" - not accepting jobs");
+    QString text = q.description.isEmpty() || q.description == q.name
+            ? q.name
+            : QStringLiteral("%1 (%2)").arg(q.description, q.name);
+    if (isDefault)
+        text += QStringLiteral(", the default");
+    if (q.stopped)
+        text += QStringLiteral(" - stopped");
+    else if (!q.acceptingJobs)
+        text += QStringLiteral(" - not accepting jobs");
     return text;
 }
 
-int AskPrinterChoice(QWidget* parent, const PrinterChoice& choice)
+int AskPrinterChoice(QWidget *parent, const PrinterChoice &choice)
 {
-    if (ChoiceHandler()) return ChoiceHandler()(choice);
+    if (ChoiceHandler())
+        return ChoiceHandler()(choice);
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Print"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* label = new QLabel(choice.text, &dialog);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(choice.text, &dialog);
     label->setWordWrap(true);
-    auto* list = new QListWidget(&dialog);
+    auto *list = new QListWidget(&dialog);
     list->addItems(choice.entries);
     list->setCurrentRow(std::clamp(choice.preselected, 0, int(choice.entries.size()) - 1));
     label->setBuddy(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     const int pdfRow = int(choice.entries.size()) - 1;
-    const auto caption = [ok, pdfRow](int row) { ok->setText(row == pdfRow ? QStringLiteral("&Save...") : QStringLiteral("&Print")); };
+    const auto caption = [ok, pdfRow](int row) {
+        ok->setText(row == pdfRow ? QStringLiteral("&Save...") : QStringLiteral("&Print"));
+    };
     caption(list->currentRow());
     QObject::connect(list, &QListWidget::currentRowChanged, ok, caption);
     QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
@@ -213,45 +232,54 @@ int AskPrinterChoice(QWidget* parent, const PrinterChoice& choice)
     list->setFixedHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth() + 4);
     dialog.setMinimumWidth(dialog.fontMetrics().averageCharWidth() * 48);
     list->setFocus();
-    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return -1;
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
+        return -1;
     return list->currentRow();
 }
 
-void ReportFailure(QWidget* parent, const QString& why)
+void ReportFailure(QWidget *parent, const QString &why)
 {
-    ShowMessage(parent, {QStringLiteral("Print"), QStringLiteral("The printout failed.\n\n%1").arg(why),
-                         MessageIcon::Critical, MessageButtons::Ok});
+    ShowMessage(parent,
+                {QStringLiteral("Print"), QStringLiteral("The printout failed.\n\n%1").arg(why),
+                 MessageIcon::Critical, MessageButtons::Ok});
 }
 
 // Asks where to save the document and saves it whole; false when the user
 // cancels or the file cannot be written (then the user is told).
-bool SavePdf(QWidget* parent, const QString& pdfName, const QByteArray& pdf)
+bool SavePdf(QWidget *parent, const QString &pdfName, const QByteArray &pdf)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    const QString path = AskSaveFileName(parent, QStringLiteral("Save Printout as PDF"), QDir(folder).filePath(pdfName),
-                                         QStringLiteral("PDF files (*.pdf)"));
-    if (path.isEmpty()) return false;
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString path =
+            AskSaveFileName(parent, QStringLiteral("Save Printout as PDF"),
+                            QDir(folder).filePath(pdfName), QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return false;
     QString why;
     bool saved = false;
     {
         const BusyPointer busy;
         saved = SaveWholeFile(path, pdf, QStringLiteral("PDF file"), &why);
     }
-    if (!saved) ReportFailure(parent, why);
+    if (!saved)
+        ReportFailure(parent, why);
     return saved;
 }
 
-bool OfferPdf(QWidget* parent, const QString& why, MessageIcon icon, const QString& pdfName, const QByteArray& pdf)
+bool OfferPdf(QWidget *parent, const QString &why, MessageIcon icon, const QString &pdfName,
+              const QByteArray &pdf)
 {
-    const Message ask{QStringLiteral("Print"), why + QStringLiteral("\n\nSave the printout as a PDF file instead?"), icon,
-                      MessageButtons::YesNo};
-    if (ShowMessage(parent, ask) != MessageAnswer::Yes) return false;
+    const Message ask {QStringLiteral("Print"),
+                       why + QStringLiteral("\n\nSave the printout as a PDF file instead?"), icon,
+                       MessageButtons::YesNo};
+    if (ShowMessage(parent, ask) != MessageAnswer::Yes)
+        return false;
     return SavePdf(parent, pdfName, pdf);
 }
 
 // The legacy way through one printer of the test's.
-bool RunOnFactoryPrinter(QWidget* parent, const PrintJob& job)
+bool RunOnFactoryPrinter(QWidget *parent, const PrintJob &job)
 {
     std::unique_ptr<TextPrinter> printer = Factory()();
     bool ok = false;
@@ -261,38 +289,58 @@ bool RunOnFactoryPrinter(QWidget* parent, const PrintJob& job)
     }
     if (!ok) {
         QString why = printer ? QString::fromStdString(printer->error()) : QString();
-        if (why.isEmpty()) why = QStringLiteral("The printer did not accept the job.");
+        if (why.isEmpty())
+            why = QStringLiteral("The printer did not accept the job.");
         ReportFailure(parent, why);
     }
     return ok;
 }
-}  // namespace
+} // namespace
 
-void SetPrinterFactory(PrinterFactory factory) { Factory() = std::move(factory); }
-void SetPrintSystem(std::shared_ptr<PrintSystem> system) { TestSystem() = std::move(system); }
-void SetPrinterChoiceHandler(PrinterChoiceHandler handler) { ChoiceHandler() = std::move(handler); }
-void SetPrintSystemWait(milliseconds limit) { WaitLimit() = limit; }
-milliseconds PrintSystemWait() { return WaitLimit().count() > 0 ? WaitLimit() : NormalWait; }
-
-bool PrinterReady(QWidget* parent)
+void SetPrinterFactory(PrinterFactory factory)
 {
-    const Message m{QStringLiteral("Print"), QStringLiteral("Make sure printer is on-line and ready."),
-                    MessageIcon::Warning, MessageButtons::OkCancel};
+    Factory() = std::move(factory);
+}
+void SetPrintSystem(std::shared_ptr<PrintSystem> system)
+{
+    TestSystem() = std::move(system);
+}
+void SetPrinterChoiceHandler(PrinterChoiceHandler handler)
+{
+    ChoiceHandler() = std::move(handler);
+}
+void SetPrintSystemWait(milliseconds limit)
+{
+    WaitLimit() = limit;
+}
+milliseconds PrintSystemWait()
+{
+    return WaitLimit().count() > 0 ? WaitLimit() : NormalWait;
+}
+
+bool PrinterReady(QWidget *parent)
+{
+    const Message m {QStringLiteral("Print"),
+                     QStringLiteral("Make sure printer is on-line and ready."),
+                     MessageIcon::Warning, MessageButtons::OkCancel};
     return ShowMessage(parent, m) == MessageAnswer::Ok;
 }
 
-bool RunPrintJob(QWidget* window, const QString& title, const QString& pdfName, const PrintJob& job)
+bool RunPrintJob(QWidget *window, const QString &title, const QString &pdfName, const PrintJob &job)
 {
     if (Sending()) {
-        ShowMessage(window, {QStringLiteral("Print"),
-                             QStringLiteral("The last printout is still being handed to the printer. "
-                                            "Print again when it is done."),
-                             MessageIcon::Information, MessageButtons::Ok});
+        ShowMessage(window,
+                    {QStringLiteral("Print"),
+                     QStringLiteral("The last printout is still being handed to the printer. "
+                                    "Print again when it is done."),
+                     MessageIcon::Information, MessageButtons::Ok});
         return false;
     }
-    if (!PrinterReady(window)) return false;
+    if (!PrinterReady(window))
+        return false;
     const SendingNow sending;
-    if (Factory()) return RunOnFactoryPrinter(window, job);
+    if (Factory())
+        return RunOnFactoryPrinter(window, job);
     // The window may go while the print system is asked; messages then stand alone.
     const QPointer<QWidget> parent(window);
 
@@ -316,18 +364,23 @@ bool RunPrintJob(QWidget* window, const QString& title, const QString& pdfName, 
     Waited waited = Waited::Answered;
     {
         const BusyPointer busy;
-        waited = AnswerOffThread<PrinterList>([system](const StopWhen& stop) { return system->printers(stop); }, &list);
+        waited = AnswerOffThread<PrinterList>(
+                [system](const StopWhen &stop) { return system->printers(stop); }, &list);
     }
-    if (waited == Waited::Interrupted) return false;
-    if (waited == Waited::TimedOut) list = PrinterList{PrintAnswer::TimedOut, QString(), {}, QString()};
+    if (waited == Waited::Interrupted)
+        return false;
+    if (waited == Waited::TimedOut)
+        list = PrinterList {PrintAnswer::TimedOut, QString(), {}, QString()};
     if (list.answer != PrintAnswer::Done)
-        return OfferPdf(parent, QStringLiteral("The printout failed.\n\n") + ServiceProblem(list), MessageIcon::Critical,
-                        pdfName, pdf);
+        return OfferPdf(parent, QStringLiteral("The printout failed.\n\n") + ServiceProblem(list),
+                        MessageIcon::Critical, pdfName, pdf);
     if (list.printers.empty())
-        return OfferPdf(parent, QStringLiteral("No printer is installed on this computer."), MessageIcon::Question, pdfName, pdf);
+        return OfferPdf(parent, QStringLiteral("No printer is installed on this computer."),
+                        MessageIcon::Question, pdfName, pdf);
 
-    const auto byName = [&list](const QString& name) {
-        return std::find_if(list.printers.begin(), list.printers.end(), [&name](const PrintQueue& q) { return q.name == name; });
+    const auto byName = [&list](const QString &name) {
+        return std::find_if(list.printers.begin(), list.printers.end(),
+                            [&name](const PrintQueue &q) { return q.name == name; });
     };
     auto target = list.defaultPrinter.isEmpty() ? list.printers.end() : byName(list.defaultPrinter);
     if (target == list.printers.end() || target->stopped) {
@@ -336,23 +389,31 @@ bool RunPrintJob(QWidget* window, const QString& title, const QString& pdfName, 
         if (list.defaultPrinter.isEmpty())
             choice.text = QStringLiteral("No default printer is chosen on this computer.");
         else if (target == list.printers.end())
-            choice.text = QStringLiteral("The default printer \"%1\" is not installed on this computer.").arg(list.defaultPrinter);
+            choice.text =
+                    QStringLiteral("The default printer \"%1\" is not installed on this computer.")
+                            .arg(list.defaultPrinter);
         else
-            choice.text = QStringLiteral("The default printer \"%1\" cannot be reached (%2).")
-                              .arg(target->name, target->stateMessage.isEmpty() ? QStringLiteral("it is stopped")
-                                                                                 : target->stateMessage);
+            choice.text =
+                    QStringLiteral("The default printer \"%1\" cannot be reached (%2).")
+                            .arg(target->name,
+                                 target->stateMessage.isEmpty() ? QStringLiteral("it is stopped")
+                                                                : target->stateMessage);
         choice.text += QStringLiteral(" Print to:");
         choice.preselected = -1;
         for (int i = 0; i < int(list.printers.size()); ++i) {
-            const PrintQueue& q = list.printers[size_t(i)];
+            const PrintQueue &q = list.printers[size_t(i)];
             choice.entries << EntryText(q, q.name == list.defaultPrinter);
-            if (choice.preselected < 0 && !q.stopped && q.acceptingJobs) choice.preselected = i;
+            if (choice.preselected < 0 && !q.stopped && q.acceptingJobs)
+                choice.preselected = i;
         }
         choice.entries << QStringLiteral("Save as PDF");
-        if (choice.preselected < 0) choice.preselected = 0;
+        if (choice.preselected < 0)
+            choice.preselected = 0;
         const int chosen = AskPrinterChoice(parent, choice);
-        if (chosen < 0 || chosen >= int(choice.entries.size())) return false;
-        if (chosen == int(list.printers.size())) return SavePdf(parent, pdfName, pdf);
+        if (chosen < 0 || chosen >= int(choice.entries.size()))
+            return false;
+        if (chosen == int(list.printers.size()))
+            return SavePdf(parent, pdfName, pdf);
         target = list.printers.begin() + chosen;
     }
 
@@ -361,13 +422,19 @@ bool RunPrintJob(QWidget* window, const QString& title, const QString& pdfName, 
     {
         const BusyPointer busy;
         waited = AnswerOffThread<JobResult>(
-            [system, queue, title, pdf](const StopWhen& stop) { return system->submit(queue, title, pdf, stop); }, &result);
+                [system, queue, title, pdf](const StopWhen &stop) {
+                    return system->submit(queue, title, pdf, stop);
+                },
+                &result);
     }
-    if (waited == Waited::Interrupted) return false;
-    if (waited == Waited::TimedOut) result = JobResult{PrintAnswer::TimedOut, 0, QString()};
-    if (result.answer == PrintAnswer::Done) return true;
-    return OfferPdf(parent, QStringLiteral("The printout failed.\n\n") + JobProblem(queue, result), MessageIcon::Critical,
-                    pdfName, pdf);
+    if (waited == Waited::Interrupted)
+        return false;
+    if (waited == Waited::TimedOut)
+        result = JobResult {PrintAnswer::TimedOut, 0, QString()};
+    if (result.answer == PrintAnswer::Done)
+        return true;
+    return OfferPdf(parent, QStringLiteral("The printout failed.\n\n") + JobProblem(queue, result),
+                    MessageIcon::Critical, pdfName, pdf);
 }
 
-}  // namespace kel
+} // namespace kel

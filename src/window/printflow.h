@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A print command from the user's side: the printer confirmation; the pages
 // made into a PDF document; the choice of printer (the default one, a short
 // list where there is no usable default, or a PDF file where there is no
@@ -20,9 +21,9 @@ class QWidget;
 namespace kel {
 
 // The confirmation asked before every printout: true for OK.
-bool PrinterReady(QWidget* parent);
+bool PrinterReady(QWidget *parent);
 
-using PrintJob = std::function<bool(TextPrinter& printer)>;
+using PrintJob = std::function<bool(TextPrinter &printer)>;
 using PrinterFactory = std::function<std::unique_ptr<TextPrinter>()>;
 
 // Replaces the whole way to paper with one printer of the test's (no choice,
@@ -39,19 +40,20 @@ std::chrono::milliseconds PrintSystemWait();
 
 // The short list offered where printers are installed but none can be used as
 // the default: the printers, then "Save as PDF".
-struct PrinterChoice {
-    QString text;          // why the list is offered
-    QStringList entries;   // one per printer, then "Save as PDF"
+struct PrinterChoice
+{
+    QString text;        // why the list is offered
+    QStringList entries; // one per printer, then "Save as PDF"
     int preselected = 0;
 };
 // The index of the chosen entry, or -1 for Cancel.
-using PrinterChoiceHandler = std::function<int(const PrinterChoice&)>;
+using PrinterChoiceHandler = std::function<int(const PrinterChoice &)>;
 // Replaces the real list dialog (tests); an empty handler restores it.
 void SetPrinterChoiceHandler(PrinterChoiceHandler handler);
 
 // Runs a job after PrinterReady. title names the job in the print queue and
 // the PDF; pdfName is the file name offered when the job is saved as a PDF.
 // Returns true when the job was taken by a printer or saved.
-bool RunPrintJob(QWidget* parent, const QString& title, const QString& pdfName, const PrintJob& job);
+bool RunPrintJob(QWidget *parent, const QString &title, const QString &pdfName, const PrintJob &job);
 
-}  // namespace kel
+} // namespace kel

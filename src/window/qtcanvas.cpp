@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/qtcanvas.h"
 
 #include <QFontDatabase>
@@ -16,22 +17,29 @@
 namespace kel {
 
 namespace {
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor ToQColor(Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
 
 // More dirty rectangles than this between two showings are merged into one.
 constexpr std::size_t MaxDirty = 256;
 
-QString FontKey(const QRawFont& f)
+QString FontKey(const QRawFont &f)
 {
-    return QStringLiteral("%1/%2/%3/%4").arg(f.familyName(), f.styleName()).arg(f.pixelSize()).arg(f.weight());
+    return QStringLiteral("%1/%2/%3/%4")
+            .arg(f.familyName(), f.styleName())
+            .arg(f.pixelSize())
+            .arg(f.weight());
 }
-}  // namespace
+} // namespace
 
-const LargeGlyphs::Image& LargeGlyphs::glyph(const QRawFont& font, const QString& fontKey, quint32 index,
-                                             QColor colour)
+const LargeGlyphs::Image &LargeGlyphs::glyph(const QRawFont &font, const QString &fontKey,
+                                             quint32 index, QColor colour)
 {
-    const Key key{fontKey, index, colour.rgb()};
-    if (const auto it = images_.constFind(key); it != images_.constEnd()) return *it;
+    const Key key {fontKey, index, colour.rgb()};
+    if (const auto it = images_.constFind(key); it != images_.constEnd())
+        return *it;
     if (bytes_ > BudgetBytes) {
         images_.clear();
         bytes_ = 0;
@@ -41,7 +49,8 @@ const LargeGlyphs::Image& LargeGlyphs::glyph(const QRawFont& font, const QString
     const QRectF box = path.boundingRect();
     if (!path.isEmpty() && box.isValid()) {
         // A pixel of room on each side for the antialiased edge.
-        const QPoint topLeft(static_cast<int>(std::floor(box.left())) - 1, static_cast<int>(std::floor(box.top())) - 1);
+        const QPoint topLeft(static_cast<int>(std::floor(box.left())) - 1,
+                             static_cast<int>(std::floor(box.top())) - 1);
         const QPoint bottomRight(static_cast<int>(std::ceil(box.right())) + 1,
                                  static_cast<int>(std::ceil(box.bottom())) + 1);
         made.offset = topLeft;
@@ -54,36 +63,39 @@ const LargeGlyphs::Image& LargeGlyphs::glyph(const QRawFont& font, const QString
         p.fillPath(path, colour);
         bytes_ += made.image.sizeInBytes();
     }
-    return *images_.insert(key, std::move(made));
+    return *images_.insert(key, made);
 }
 
-void LargeGlyphs::draw(QPainter& painter, const QFont& font, QPointF baseline, const QString& text, QColor colour)
+void LargeGlyphs::draw(QPainter &painter, const QFont &font, QPointF baseline, const QString &text,
+                       QColor colour)
 {
     QTextLayout layout(text, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    if (!line.isValid()) return;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    if (!line.isValid())
+        return;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
         const QString key = FontKey(raw);
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-            const Image& g = glyph(raw, key, indexes[i], colour);
-            if (g.image.isNull()) continue;
+            const Image &g = glyph(raw, key, indexes[i], colour);
+            if (g.image.isNull())
+                continue;
             // Glyphs stand on whole pixels: at this size a fraction of a
             // pixel is not seen, and every glyph then needs only one image.
             // The layout's positions have the baseline at the line's ascent.
             const QPointF at = baseline + positions[i] - QPointF(0, line.ascent());
-            const QPoint origin(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
+            const QPoint origin(static_cast<int>(std::lround(at.x())),
+                                static_cast<int>(std::lround(at.y())));
             painter.drawImage(origin + g.offset, g.image);
         }
     }
 }
 
-
-QFont LayoutFont(const QString& family, QFont::StyleHint hint)
+QFont LayoutFont(const QString &family, QFont::StyleHint hint)
 {
     static QHash<QString, QString> installed;
     auto it = installed.find(family);
@@ -99,7 +111,7 @@ QFont LayoutFont(const QString& family, QFont::StyleHint hint)
     QFont f;
     // The layout's name stays the font's family; the installed one beside it
     // is what Qt finds in its own list, without asking for a substitute.
-    f.setFamilies(*it == family ? QStringList{family} : QStringList{family, *it});
+    f.setFamilies(*it == family ? QStringList {family} : QStringList {family, *it});
     f.setStyleHint(hint);
     return f;
 }
@@ -121,26 +133,31 @@ void QtCanvas::setSpace(QSize device, double logicalDpi, double devicePixelRatio
     sx_ = device_.width() / 639.0;
     sy_ = device_.height() / 349.0;
     updateFont();
-    if (!changed) return;
+    if (!changed)
+        return;
     // The boxes follow the new mapping; what the list holds stays.
-    for (Command& c : list_) c.box = boxOf(c);
-    for (Command& c : history_) c.box = boxOf(c);
+    for (Command &c : list_)
+        c.box = boxOf(c);
+    for (Command &c : history_)
+        c.box = boxOf(c);
     dirty_.clear();
     dirty_.push_back(QRect(QPoint(0, 0), device_));
     ++revision_;
 }
 
-void QtCanvas::setTarget(QImage* image, double logicalDpi, double devicePixelRatio)
+void QtCanvas::setTarget(QImage *image, double logicalDpi, double devicePixelRatio)
 {
-    setTarget(image && !image->isNull() ? image : nullptr, image ? image->size() : QSize(), logicalDpi,
-              devicePixelRatio);
+    setTarget(image && !image->isNull() ? image : nullptr, image ? image->size() : QSize(),
+              logicalDpi, devicePixelRatio);
 }
 
-void QtCanvas::setTarget(QPaintDevice* device, QSize deviceSize, double logicalDpi, double devicePixelRatio)
+void QtCanvas::setTarget(QPaintDevice *device, QSize deviceSize, double logicalDpi,
+                         double devicePixelRatio)
 {
     flush();
     image_ = deviceSize.isEmpty() ? nullptr : device;
-    if (image_) setSpace(deviceSize, logicalDpi, devicePixelRatio);
+    if (image_)
+        setSpace(deviceSize, logicalDpi, devicePixelRatio);
     // What is already on the target stays; only new commands are drawn on it.
     unflushed_ = 0;
     clearedSinceFlush_ = false;
@@ -153,14 +170,17 @@ QRect QtCanvas::flush()
         QPainter p(image_);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, true);
-        if (clearedSinceFlush_) p.fillRect(QRect(QPoint(0, 0), device_), ToQColor(base_));
-        for (std::size_t i = list_.size() - std::min(unflushed_, list_.size()); i < list_.size(); ++i)
+        if (clearedSinceFlush_)
+            p.fillRect(QRect(QPoint(0, 0), device_), ToQColor(base_));
+        for (std::size_t i = list_.size() - std::min(unflushed_, list_.size()); i < list_.size();
+             ++i)
             paint(p, list_[i], nullptr);
     }
     unflushed_ = 0;
     clearedSinceFlush_ = false;
     QRect r;
-    for (const QRect& d : dirty_) r |= d;
+    for (const QRect &d : dirty_)
+        r |= d;
     dirty_.clear();
     return r;
 }
@@ -182,14 +202,22 @@ QPoint QtCanvas::devicePixel(double x, double y) const
     return {static_cast<int>(std::floor(x * sx_)), static_cast<int>(std::floor(y * sy_))};
 }
 
-int QtCanvas::pointSize() const { return std::max(1, static_cast<int>(std::lround(dpr_))); }
+int QtCanvas::pointSize() const
+{
+    return std::max(1, static_cast<int>(std::lround(dpr_)));
+}
 
-int QtCanvas::penWidth(int lineWidth) const { return static_cast<int>(std::max(1L, std::lround(lineWidth * dpr_))); }
+int QtCanvas::penWidth(int lineWidth) const
+{
+    return static_cast<int>(std::max(1L, std::lround(lineWidth * dpr_)));
+}
 
 QRect QtCanvas::deviceRect(double x1, double y1, double x2, double y2) const
 {
-    if (x2 < x1) std::swap(x1, x2);
-    if (y2 < y1) std::swap(y1, y2);
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
     const QPoint a = devicePixel(x1, y1);
     const QPoint b = devicePixel(x2, y2);
     // Both corners belong to the rectangle, each with its whole block.
@@ -197,16 +225,18 @@ QRect QtCanvas::deviceRect(double x1, double y1, double x2, double y2) const
     return QRect(a, QPoint(std::max(a.x(), b.x()) + s, std::max(a.y(), b.y()) + s));
 }
 
-QRect QtCanvas::clipOf(const Command& c) const
+QRect QtCanvas::clipOf(const Command &c) const
 {
     return c.clipped ? deviceRect(c.cx1, c.cy1, c.cx2, c.cy2) : QRect();
 }
 
-QRect QtCanvas::boxOf(const Command& c) const
+QRect QtCanvas::boxOf(const Command &c) const
 {
     QRect box;
     switch (c.kind) {
-    case Kind::Fill: box = deviceRect(c.x1, c.y1, c.x2, c.y2); break;
+    case Kind::Fill:
+        box = deviceRect(c.x1, c.y1, c.x2, c.y2);
+        break;
     case Kind::Outline: {
         // A band wider than a block reaches past the far blocks.
         const int past = std::max(0, penWidth(c.lineWidth) - pointSize());
@@ -229,7 +259,9 @@ QRect QtCanvas::boxOf(const Command& c) const
         }
         break;
     }
-    case Kind::Point: box = QRect(devicePixel(c.x1, c.y1), QSize(pointSize(), pointSize())); break;
+    case Kind::Point:
+        box = QRect(devicePixel(c.x1, c.y1), QSize(pointSize(), pointSize()));
+        break;
     case Kind::Text: {
         // The advance box and the ink, which can reach beyond it (overhangs,
         // the smoothing of the edges, glyphs standing on whole pixels).
@@ -242,28 +274,33 @@ QRect QtCanvas::boxOf(const Command& c) const
         break;
     }
     }
-    if (c.clipped) box &= clipOf(c);
+    if (c.clipped)
+        box &= clipOf(c);
     return box;
 }
 
-void QtCanvas::paint(QPainter& p, const Command& c, const QRegion* region) const
+void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
 {
     if (c.clipped) {
         const QRect clip = clipOf(c);
-        if (region) p.setClipRegion(*region & clip);
-        else p.setClipRect(clip);
+        if (region)
+            p.setClipRegion(*region & clip);
+        else
+            p.setClipRect(clip);
     }
     const QColor colour = ToQColor(c.colour);
     switch (c.kind) {
     case Kind::Fill:
-    case Kind::Point: p.fillRect(c.kind == Kind::Fill ? deviceRect(c.x1, c.y1, c.x2, c.y2) : c.box, colour); break;
+    case Kind::Point:
+        p.fillRect(c.kind == Kind::Fill ? deviceRect(c.x1, c.y1, c.x2, c.y2) : c.box, colour);
+        break;
     case Kind::Text: {
         const QFontMetricsF fm(c.font);
         const QPointF baseline(c.x1 * sx_, c.y1 * sy_ + fm.ascent());
         // Large text from glyph images only where the painter draws pixels:
         // an SVG or PDF keeps its text as text, at any size.
-        if (largeGlyphImages_ && c.font.pixelSize() > LargeGlyphs::QtCachedPixelSize && p.paintEngine() &&
-            p.paintEngine()->type() == QPaintEngine::Raster) {
+        if (largeGlyphImages_ && c.font.pixelSize() > LargeGlyphs::QtCachedPixelSize
+            && p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster) {
             largeGlyphs_.draw(p, c.font, baseline, c.text, colour);
         } else {
             p.setFont(c.font);
@@ -283,7 +320,8 @@ void QtCanvas::paint(QPainter& p, const Command& c, const QRegion* region) const
                                 QRect(r.left(), bottom, right - r.left() + w, w),
                                 QRect(r.left(), r.top(), w, bottom - r.top() + w),
                                 QRect(right, r.top(), w, bottom - r.top() + w)};
-        for (const QRect& b : bands) p.fillRect(b, colour);
+        for (const QRect &b : bands)
+            p.fillRect(b, colour);
         break;
     }
     case Kind::Line: {
@@ -300,7 +338,8 @@ void QtCanvas::paint(QPainter& p, const Command& c, const QRegion* region) const
         pen.setWidth(1);
         pen.setCapStyle(Qt::SquareCap);
         // Dots as long as the line is wide, and twice that apart.
-        if (c.style == LineStyle::Dotted) pen.setDashPattern({static_cast<qreal>(w), 2.0 * w});
+        if (c.style == LineStyle::Dotted)
+            pen.setDashPattern({static_cast<qreal>(w), 2.0 * w});
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         const QPoint a = devicePixel(c.x1, c.y1);
@@ -321,8 +360,10 @@ void QtCanvas::paint(QPainter& p, const Command& c, const QRegion* region) const
     }
     }
     if (c.clipped) {
-        if (region) p.setClipRegion(*region);
-        else p.setClipping(false);
+        if (region)
+            p.setClipRegion(*region);
+        else
+            p.setClipping(false);
     }
 }
 
@@ -335,9 +376,11 @@ void QtCanvas::add(Command c)
     c.cy2 = cy2_;
     c.box = boxOf(c);
     // Drawing wholly outside its clip paints nothing.
-    if (c.box.isEmpty()) return;
+    if (c.box.isEmpty())
+        return;
     ++revision_;
-    if (keepHistory_) history_.push_back(c);
+    if (keepHistory_)
+        history_.push_back(c);
 
     // Earlier commands whose every pixel this one paints over with an opaque
     // colour are dropped: a fill or a point covers its box exactly; an
@@ -345,16 +388,18 @@ void QtCanvas::add(Command c)
     // width and style (a solid line need not cover all of a dotted one: a
     // dot can start a pixel beyond its end). Text is smoothed and covers
     // nothing.
-    auto covers = [&c](const Command& e) {
+    auto covers = [&c](const Command &e) {
         switch (c.kind) {
         case Kind::Fill:
-        case Kind::Point: return c.box.contains(e.box);
+        case Kind::Point:
+            return c.box.contains(e.box);
         case Kind::Line:
         case Kind::Outline:
-            return e.kind == c.kind && e.lineWidth == c.lineWidth && c.box.contains(e.box) &&
-                   e.style == c.style && e.x1 == c.x1 && e.y1 == c.y1 &&
-                   e.x2 == c.x2 && e.y2 == c.y2;
-        case Kind::Text: return false;
+            return e.kind == c.kind && e.lineWidth == c.lineWidth && c.box.contains(e.box)
+                    && e.style == c.style && e.x1 == c.x1 && e.y1 == c.y1 && e.x2 == c.x2
+                    && e.y2 == c.y2;
+        case Kind::Text:
+            return false;
         }
         return false;
     };
@@ -363,10 +408,12 @@ void QtCanvas::add(Command c)
         std::size_t kept = 0;
         for (std::size_t i = 0; i < list_.size(); ++i) {
             if (covers(list_[i])) {
-                if (i >= firstUnflushed) --unflushed_;
+                if (i >= firstUnflushed)
+                    --unflushed_;
                 continue;
             }
-            if (kept != i) list_[kept] = std::move(list_[i]);
+            if (kept != i)
+                list_[kept] = std::move(list_[i]);
             ++kept;
         }
         list_.resize(kept);
@@ -376,7 +423,8 @@ void QtCanvas::add(Command c)
     if (!onScreen.isEmpty()) {
         if (dirty_.size() >= MaxDirty) {
             QRect all;
-            for (const QRect& d : dirty_) all |= d;
+            for (const QRect &d : dirty_)
+                all |= d;
             dirty_.assign(1, all);
         }
         dirty_.push_back(onScreen);
@@ -385,21 +433,23 @@ void QtCanvas::add(Command c)
     ++unflushed_;
 }
 
-void QtCanvas::replayList(QPainter& p, const std::vector<Command>& list, const QRegion* region) const
+void QtCanvas::replayList(QPainter &p, const std::vector<Command> &list, const QRegion *region) const
 {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     if (region) {
         p.setClipRegion(*region);
-        for (const QRect& r : *region) p.fillRect(r, ToQColor(base_));
+        for (const QRect &r : *region)
+            p.fillRect(r, ToQColor(base_));
     } else {
         p.fillRect(QRect(QPoint(0, 0), device_), ToQColor(base_));
     }
-    for (const Command& c : list)
-        if (!region || region->intersects(c.box)) paint(p, c, region);
+    for (const Command &c : list)
+        if (!region || region->intersects(c.box))
+            paint(p, c, region);
 }
 
-void QtCanvas::replay(QPainter& painter, const QRegion& deviceRegion) const
+void QtCanvas::replay(QPainter &painter, const QRegion &deviceRegion) const
 {
     replayList(painter, list_, &deviceRegion);
 }
@@ -415,7 +465,7 @@ QImage QtCanvas::render() const
 void QtCanvas::setKeepHistory(bool keep)
 {
     keepHistory_ = keep;
-    history_ = keep ? list_ : std::vector<Command>{};
+    history_ = keep ? list_ : std::vector<Command> {};
 }
 
 QImage QtCanvas::renderHistory() const
@@ -464,7 +514,8 @@ void QtCanvas::updateFont()
     // same room at every ratio.
     const long pixels = std::max(1L, std::lround(fontPoints_ * logicalDpi_ / 72.0));
     const int device = static_cast<int>(std::lround(static_cast<double>(pixels) * dpr_));
-    if (font_.pixelSize() != device) font_.setPixelSize(device);
+    if (font_.pixelSize() != device)
+        font_.setPixelSize(device);
 }
 
 void QtCanvas::setFontSize(double points)
@@ -473,15 +524,18 @@ void QtCanvas::setFontSize(double points)
     updateFont();
 }
 
-void QtCanvas::setBold(bool bold) { font_.setBold(bold); }
+void QtCanvas::setBold(bool bold)
+{
+    font_.setBold(bold);
+}
 
-void QtCanvas::setFontFamily(const QString& family)
+void QtCanvas::setFontFamily(const QString &family)
 {
     const QFont f = LayoutFont(family);
     font_.setFamilies(f.families());
 }
 
-void QtCanvas::writeText(const std::string& text)
+void QtCanvas::writeText(const std::string &text)
 {
     const QString s = QString::fromStdString(text);
     const double w = QFontMetricsF(font_).horizontalAdvance(s);
@@ -489,7 +543,10 @@ void QtCanvas::writeText(const std::string& text)
     x_ += w / sx_;
 }
 
-double QtCanvas::textHeight() const { return QFontMetricsF(font_).height() / sy_; }
+double QtCanvas::textHeight() const
+{
+    return QFontMetricsF(font_).height() / sy_;
+}
 
 void QtCanvas::setClip(double x1, double y1, double x2, double y2)
 {
@@ -500,9 +557,12 @@ void QtCanvas::setClip(double x1, double y1, double x2, double y2)
     cy2_ = y2;
 }
 
-void QtCanvas::clearClip() { clipped_ = false; }
+void QtCanvas::clearClip()
+{
+    clipped_ = false;
+}
 
-double QtCanvas::textWidth(const std::string& text)
+double QtCanvas::textWidth(const std::string &text)
 {
     return QFontMetricsF(font_).horizontalAdvance(QString::fromStdString(text)) / sx_;
 }
@@ -518,4 +578,4 @@ void QtCanvas::clear()
     ++revision_;
 }
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Canvas of the main window's client area: a retained list of the drawing
 // commands since the last full clear, in logical units, replayed onto
 // whatever is painted (the widget in its paint event, or an image). Logical
@@ -25,31 +26,38 @@ namespace kel {
 // limit cannot be raised: Qt 6.4 then draws no text at all from that size
 // on). The window's text grows with the screen, 86 pixels on a 4K screen, so
 // the canvas draws text above that size from these images instead.
-class LargeGlyphs {
+class LargeGlyphs
+{
 public:
     // Pixel sizes up to this one are left to Qt's own glyph cache.
     static constexpr int QtCachedPixelSize = 64;
 
     // Draws text whose baseline starts at a device point.
-    void draw(QPainter& painter, const QFont& font, QPointF baseline, const QString& text, QColor colour);
+    void draw(QPainter &painter, const QFont &font, QPointF baseline, const QString &text,
+              QColor colour);
     qsizetype bytes() const { return bytes_; }
 
 private:
-    struct Key {
-        QString font;  // family, style, pixel size and weight of the glyph's own font
+    struct Key
+    {
+        QString font; // family, style, pixel size and weight of the glyph's own font
         quint32 glyph;
         QRgb colour;
-        friend bool operator==(const Key&, const Key&) = default;
-        friend size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.font, k.glyph, k.colour); }
+        friend bool operator==(const Key &, const Key &) = default;
+        friend size_t qHash(const Key &k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.font, k.glyph, k.colour);
+        }
     };
-    struct Image {
-        QImage image;   // premultiplied, transparent around the glyph
-        QPoint offset;  // of its top-left corner from the glyph's origin on the baseline
+    struct Image
+    {
+        QImage image;  // premultiplied, transparent around the glyph
+        QPoint offset; // of its top-left corner from the glyph's origin on the baseline
     };
-    const Image& glyph(const QRawFont& font, const QString& fontKey, quint32 index, QColor colour);
+    const Image &glyph(const QRawFont &font, const QString &fontKey, quint32 index, QColor colour);
 
     // All the images together stay below this; past it they are made anew.
-    static constexpr qsizetype BudgetBytes = 24 * 1024 * 1024;
+    static constexpr qsizetype BudgetBytes = qsizetype {24} * 1024 * 1024;
     QHash<Key, Image> images_;
     qsizetype bytes_ = 0;
 };
@@ -57,9 +65,10 @@ private:
 // A font of one of the layout's families, with the installed family that
 // stands for it named beside it: the substitute is looked up once per family
 // and run, not by every font made from it at every size.
-QFont LayoutFont(const QString& family, QFont::StyleHint hint = QFont::SansSerif);
+QFont LayoutFont(const QString &family, QFont::StyleHint hint = QFont::SansSerif);
 
-class QtCanvas : public Canvas {
+class QtCanvas : public Canvas
+{
 public:
     QtCanvas();
     ~QtCanvas() override;
@@ -71,11 +80,12 @@ public:
     QSize deviceSize() const { return device_; }
     // The same, taking the image's size, and the image as the target of
     // flush() (for drawing without a widget: benchmarks and tests).
-    void setTarget(QImage* image, double logicalDpi, double devicePixelRatio);
+    void setTarget(QImage *image, double logicalDpi, double devicePixelRatio);
     // Any other paint device (a picture, a vector drawing, a PDF page) of the
     // given size in its own device units, mapped the same way, as the target
     // of flush().
-    void setTarget(QPaintDevice* device, QSize deviceSize, double logicalDpi, double devicePixelRatio);
+    void setTarget(QPaintDevice *device, QSize deviceSize, double logicalDpi,
+                   double devicePixelRatio);
     // Draws the commands added since the last flush onto the target, if
     // there is one; returns the device rectangle they touch (empty when
     // nothing was drawn).
@@ -87,7 +97,7 @@ public:
     // Paints every command that meets the device region onto a painter that
     // works in device pixels, clipped to the region, over the background the
     // list started from.
-    void replay(QPainter& painter, const QRegion& deviceRegion) const;
+    void replay(QPainter &painter, const QRegion &deviceRegion) const;
     // The whole list on a new image of the device size.
     QImage render() const;
 
@@ -108,10 +118,14 @@ public:
     void setLineStyle(LineStyle style) override { style_ = style; }
     void setClip(double x1, double y1, double x2, double y2) override;
     void clearClip() override;
-    void setPosition(double x, double y) override { x_ = x; y_ = y; }
+    void setPosition(double x, double y) override
+    {
+        x_ = x;
+        y_ = y;
+    }
     void setTextColour(Rgb colour) override { textColour_ = colour; }
-    void writeText(const std::string& text) override;
-    double textWidth(const std::string& text) override;
+    void writeText(const std::string &text) override;
+    double textWidth(const std::string &text) override;
     void setFontSize(double points) override;
     double fontSize() const override { return fontPoints_; }
     void setBold(bool bold) override;
@@ -119,7 +133,7 @@ public:
     Rgb background() const override { return background_; }
     void clear() override;
 
-    void setFontFamily(const QString& family);
+    void setFontFamily(const QString &family);
     // Height of a line of text in the current font, in logical units.
     double textHeight() const;
     // Large text from the glyph images (the default) or, to measure what
@@ -130,17 +144,18 @@ public:
     double scaleY() const { return sy_; }
 
     enum class Kind : quint8 { Fill, Outline, Line, Point, Text };
-    struct Command {
+    struct Command
+    {
         Kind kind;
         LineStyle style;
         int lineWidth;
-        double x1, y1, x2, y2;  // logical; a text's position is (x1, y1)
+        double x1, y1, x2, y2; // logical; a text's position is (x1, y1)
         Rgb colour;
         QString text;
         QFont font;
         bool clipped = false;
-        double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;  // the clip's logical corners, when clipped
-        QRect box = {};  // device pixels it may touch, at the current space, inside its clip
+        double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0; // the clip's logical corners, when clipped
+        QRect box = {}; // device pixels it may touch, at the current space, inside its clip
     };
 
 private:
@@ -151,30 +166,30 @@ private:
     // A line width in device pixels.
     int penWidth(int lineWidth) const;
     QRect deviceRect(double x1, double y1, double x2, double y2) const;
-    QRect clipOf(const Command& c) const;
-    QRect boxOf(const Command& c) const;
-    void paint(QPainter& p, const Command& c, const QRegion* region) const;
+    QRect clipOf(const Command &c) const;
+    QRect boxOf(const Command &c) const;
+    void paint(QPainter &p, const Command &c, const QRegion *region) const;
     void add(Command c);
     void updateFont();
-    void replayList(QPainter& p, const std::vector<Command>& list, const QRegion* region) const;
+    void replayList(QPainter &p, const std::vector<Command> &list, const QRegion *region) const;
 
     std::vector<Command> list_;
     std::vector<Command> history_;
     bool keepHistory_ = false;
     std::vector<QRect> dirty_;
-    std::size_t unflushed_ = 0;  // commands at the end of list_ not yet on the image
+    std::size_t unflushed_ = 0; // commands at the end of list_ not yet on the image
     bool clearedSinceFlush_ = false;
-    QPaintDevice* image_ = nullptr;
-    QSize device_{640, 350};
-    Rgb base_{255, 255, 255};  // what the list is drawn over: the last clear's colour
+    QPaintDevice *image_ = nullptr;
+    QSize device_ {640, 350};
+    Rgb base_ {255, 255, 255}; // what the list is drawn over: the last clear's colour
     quint64 revision_ = 0;
 
     double sx_ = 640 / 639.0, sy_ = 350 / 349.0, dpr_ = 1, logicalDpi_ = 96;
     int lineWidth_ = 1;
     LineStyle style_ = LineStyle::Solid;
     double x_ = 0, y_ = 0;
-    Rgb textColour_{0, 0, 0};
-    Rgb background_{255, 255, 255};
+    Rgb textColour_ {0, 0, 0};
+    Rgb background_ {255, 255, 255};
     QFont font_;
     double fontPoints_ = 10;
     bool clipped_ = false;
@@ -183,4 +198,4 @@ private:
     mutable LargeGlyphs largeGlyphs_;
 };
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/screenplace.h"
 
 #include <QEvent>
@@ -20,53 +21,64 @@ const QRect DefaultScreen(0, 0, 1024, 768);
 // How long after showing a window the frame may still arrive. Later changes of
 // the frame (a maximised window losing it) are the user's business.
 constexpr int FrameWaitMs = 3000;
-}  // namespace
+} // namespace
 
 QString DropUnusableScaleFactor()
 {
     const QString value = qEnvironmentVariable("QT_SCALE_FACTOR");
-    if (value.isEmpty()) return {};
+    if (value.isEmpty())
+        return {};
     bool ok = false;
     const double factor = value.toDouble(&ok);
     // Qt itself ignores what is no number at all.
-    if (!ok) return {};
-    if (std::isfinite(factor) && factor >= SmallestScaleFactor && factor <= LargestScaleFactor) return {};
+    if (!ok)
+        return {};
+    if (std::isfinite(factor) && factor >= SmallestScaleFactor && factor <= LargestScaleFactor)
+        return {};
     qunsetenv("QT_SCALE_FACTOR");
-    return QStringLiteral("QT_SCALE_FACTOR is \"%1\", at which no window can be drawn; Kelvane runs unscaled "
+    return QStringLiteral("QT_SCALE_FACTOR is \"%1\", at which no window can be drawn; Kelvane "
+                          "runs unscaled "
                           "instead (a factor from %2 to %3 scales it, 1 is normal size).")
-        .arg(value)
-        .arg(SmallestScaleFactor)
-        .arg(LargestScaleFactor);
+            .arg(value)
+            .arg(SmallestScaleFactor)
+            .arg(LargestScaleFactor);
 }
 
-QRect UsableRect(const QRect& reported)
+QRect UsableRect(const QRect &reported)
 {
     // From the corners, in 64 bits: a rectangle whose size overflowed has
     // corners whose difference does not fit an int.
     const auto sane = [](int v) { return v > -LargestSide && v < LargestSide; };
     const qint64 width = qint64(reported.right()) - reported.left() + 1;
     const qint64 height = qint64(reported.bottom()) - reported.top() + 1;
-    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide || !sane(reported.left()) ||
-        !sane(reported.top()))
+    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide
+        || !sane(reported.left()) || !sane(reported.top()))
         return {};
     return reported;
 }
 
-QRect UsableArea(const QScreen* screen)
+QRect UsableArea(const QScreen *screen)
 {
-    if (!screen) return DefaultScreen;
+    if (!screen)
+        return DefaultScreen;
     QRect r = UsableRect(screen->availableGeometry());
-    if (r.isEmpty()) r = UsableRect(screen->geometry());
+    if (r.isEmpty())
+        r = UsableRect(screen->geometry());
     return r.isEmpty() ? DefaultScreen : r;
 }
 
-double UsableDpi(double reported) { return std::isfinite(reported) && reported >= 24 && reported <= 1200 ? reported : 96.0; }
+double UsableDpi(double reported)
+{
+    return std::isfinite(reported) && reported >= 24 && reported <= 1200 ? reported : 96.0;
+}
 
-QRect CentredFrame(const QRect& available, const QSize& frame)
+QRect CentredFrame(const QRect &available, const QSize &frame)
 {
     QRect area = UsableRect(available);
-    if (area.isEmpty()) area = DefaultScreen;
-    const QSize size(std::clamp(frame.width(), 1, LargestSide), std::clamp(frame.height(), 1, LargestSide));
+    if (area.isEmpty())
+        area = DefaultScreen;
+    const QSize size(std::clamp(frame.width(), 1, LargestSide),
+                     std::clamp(frame.height(), 1, LargestSide));
     // A window larger than the area starts at its corner, so that its caption
     // and its menus stay reachable.
     const int x = area.x() + std::max(0, (area.width() - size.width()) / 2);
@@ -74,31 +86,34 @@ QRect CentredFrame(const QRect& available, const QSize& frame)
     return QRect(QPoint(x, y), size);
 }
 
-QRect MainWindowFrame(const QRect& screen, const QRect& available, const QSize& smallest)
+QRect MainWindowFrame(const QRect &screen, const QRect &available, const QSize &smallest)
 {
     QRect whole = UsableRect(screen);
     QRect area = UsableRect(available);
-    if (whole.isEmpty()) whole = area.isEmpty() ? DefaultScreen : area;
+    if (whole.isEmpty())
+        whole = area.isEmpty() ? DefaultScreen : area;
     // Available area outside the screen it belongs to is no area at all.
-    if (area.isEmpty() || !whole.intersects(area)) area = whole;
+    if (area.isEmpty() || !whole.intersects(area))
+        area = whole;
     const QSize wanted(static_cast<int>(std::lround(0.9 * whole.width())),
                        static_cast<int>(std::lround(0.9 * whole.height())));
-    const QSize least(std::clamp(smallest.width(), 1, LargestSide), std::clamp(smallest.height(), 1, LargestSide));
+    const QSize least(std::clamp(smallest.width(), 1, LargestSide),
+                      std::clamp(smallest.height(), 1, LargestSide));
     return CentredFrame(area, wanted.boundedTo(area.size()).expandedTo(least));
 }
 
-FramePlacement::FramePlacement(QWidget* window, std::function<QRect(const QMargins&)> frameFor, bool resizeFrame)
+FramePlacement::FramePlacement(QWidget *window, std::function<QRect(const QMargins &)> frameFor,
+                               bool resizeFrame)
     : QObject(window), window_(window), frameFor_(std::move(frameFor)), resizeFrame_(resizeFrame)
-{
-}
+{ }
 
 QMargins FramePlacement::currentMargins() const
 {
-    const QWindow* w = window_->windowHandle();
+    const QWindow *w = window_->windowHandle();
     return w ? w->frameMargins() : QMargins();
 }
 
-void FramePlacement::apply(const QMargins& margins)
+void FramePlacement::apply(const QMargins &margins)
 {
     applied_ = margins;
     const QRect frame = frameFor_(margins);
@@ -115,7 +130,8 @@ void FramePlacement::place()
 {
     // With its platform window made, the window knows its frame where the
     // platform can tell before showing.
-    if (!window_->windowHandle()) window_->winId();
+    if (!window_->windowHandle())
+        window_->winId();
     apply(currentMargins());
     if (!watching_) {
         watching_ = true;
@@ -123,7 +139,7 @@ void FramePlacement::place()
     }
 }
 
-bool FramePlacement::eventFilter(QObject* watched, QEvent* event)
+bool FramePlacement::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window_ && watching_) {
         switch (event->type()) {
@@ -152,10 +168,11 @@ bool FramePlacement::eventFilter(QObject* watched, QEvent* event)
             watching_ = false;
             window_->removeEventFilter(this);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace kel
+} // namespace kel

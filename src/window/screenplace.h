@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program's windows go on the screen: sizes worked out from what the
 // platform reports, checked first, and windows placed by their outer
 // rectangle (frame included) inside the screen's available area.
@@ -26,19 +27,19 @@ QString DropUnusableScaleFactor();
 // The part of a screen windows may cover, as the platform reports it, or
 // nothing (an empty rectangle) where that makes no sense: an empty or
 // negative size, or one too large for any window.
-QRect UsableRect(const QRect& reported);
+QRect UsableRect(const QRect &reported);
 // The screen's usable area: its available area (without panels), else its
 // whole area, else a default 1024x768 screen at the origin.
-QRect UsableArea(const QScreen* screen);
+QRect UsableArea(const QScreen *screen);
 // A logical DPI that makes sense (96 where the platform's does not).
 double UsableDpi(double reported);
 
 // The main window's outer rectangle: 90 % of the screen, never below the
 // smallest size its layout holds at, inside the available area and centred
 // in it (a window the available area cannot hold starts at its corner).
-QRect MainWindowFrame(const QRect& screen, const QRect& available, const QSize& smallest);
+QRect MainWindowFrame(const QRect &screen, const QRect &available, const QSize &smallest);
 // An outer rectangle of this size centred in the available area.
-QRect CentredFrame(const QRect& available, const QSize& frame);
+QRect CentredFrame(const QRect &available, const QSize &frame);
 
 // Places a top-level window by its outer rectangle. The frame's size is known
 // only once the window system has framed the window, which can be after it
@@ -46,24 +47,26 @@ QRect CentredFrame(const QRect& available, const QSize& frame);
 // placed again as soon as they change. Each placement asks `frameFor` for the
 // outer rectangle and `resizeFrame` says whether the window's size is to be
 // made to fit it (otherwise only the position is set).
-class FramePlacement : public QObject {
+class FramePlacement : public QObject
+{
 public:
-    FramePlacement(QWidget* window, std::function<QRect(const QMargins&)> frameFor, bool resizeFrame);
+    FramePlacement(QWidget *window, std::function<QRect(const QMargins &)> frameFor,
+                   bool resizeFrame);
     // Places the window now and keeps it placed until its frame is known.
     void place();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QMargins currentMargins() const;
-    void apply(const QMargins& margins);
+    void apply(const QMargins &margins);
 
-    QWidget* window_;
-    std::function<QRect(const QMargins&)> frameFor_;
+    QWidget *window_;
+    std::function<QRect(const QMargins &)> frameFor_;
     bool resizeFrame_;
     bool watching_ = false;
     QMargins applied_;
 };
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's own tips: a label under the toolbar that names the button the
 // mouse rests on, a second after it came onto the buttons. Not Qt's tooltips:
 // the tip follows the mouse from button to button and goes only when the
@@ -13,27 +14,29 @@ class QLabel;
 
 namespace kel {
 
-class ToolbarTips : public QObject {
+class ToolbarTips : public QObject
+{
     Q_OBJECT
 public:
     // placeTip gives the tip's top-left corner for a button, in the label's
     // parent's pixels.
-    ToolbarTips(QLabel* lblTip, std::function<QPoint(int button)> placeTip, QObject* parent = nullptr);
+    ToolbarTips(QLabel *lblTip, std::function<QPoint(int button)> placeTip,
+                QObject *parent = nullptr);
 
     static QString TipText(int button);
 
-    void ButtonMove(int button);  // the mouse moved over cmdTool(button)
-    void AwayMove();              // over the toolbar panel or the client area
-    void ViewOpened();            // a view hides the tip and stops the timer
-    void Tick();                  // Timer1
+    void ButtonMove(int button); // the mouse moved over cmdTool(button)
+    void AwayMove();             // over the toolbar panel or the client area
+    void ViewOpened();           // a view hides the tip and stops the timer
+    void Tick();                 // Timer1
 
     int TipButton = -1;
     int TipCandidate = -1;
     QTimer Timer1;
 
 private:
-    QLabel* lblTip_;
+    QLabel *lblTip_;
     std::function<QPoint(int)> placeTip_;
 };
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Day numbers, weekdays, month lengths and date texts, checked against the
 // standard library's proleptic Gregorian calendar over the whole supported
 // range; and the date editor's field logic.
@@ -21,22 +22,26 @@ constexpr long UnixEpochDayNumber = 2440588;
 
 CalendarDate Date(int month, int day, int year)
 {
-    return {static_cast<std::int16_t>(month), static_cast<std::int16_t>(day), static_cast<std::int16_t>(year)};
+    return {static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
+            static_cast<std::int16_t>(year)};
 }
 
-QString Show(const CalendarDate& d) { return QStringLiteral("%1/%2/%3").arg(d.month).arg(d.day).arg(d.year); }
+QString Show(const CalendarDate &d)
+{
+    return QStringLiteral("%1/%2/%3").arg(d.month).arg(d.day).arg(d.year);
+}
 
-}  // namespace
+} // namespace
 
 namespace QTest {
-template <>
-char* toString(const CalendarDate& d)
+template<> char *toString(const CalendarDate &d)
 {
     return qstrdup(qPrintable(Show(d)));
 }
-}  // namespace QTest
+} // namespace QTest
 
-class TestCalendar : public QObject {
+class TestCalendar : public QObject
+{
     Q_OBJECT
 private slots:
     // Over every day from 1600 to 2200, against std::chrono.
@@ -72,27 +77,34 @@ private slots:
 
 void TestCalendar::everyDayAgreesWithTheStandardCalendar()
 {
-    const chr::sys_days first{chr::year{FirstYear} / chr::January / 1};
-    const chr::sys_days last{chr::year{LastYear} / chr::December / 31};
+    const chr::sys_days first {chr::year {FirstYear} / chr::January / 1};
+    const chr::sys_days last {chr::year {LastYear} / chr::December / 31};
     DayNumber previous = DateToDayNumber(1, 1, FirstYear) - 1;
-    for (chr::sys_days day = first; day <= last; day += chr::days{1}) {
-        const chr::year_month_day ymd{day};
+    for (chr::sys_days day = first; day <= last; day += chr::days {1}) {
+        const chr::year_month_day ymd {day};
         const CalendarDate date = Date(unsigned(ymd.month()), unsigned(ymd.day()), int(ymd.year()));
         const long expected = day.time_since_epoch().count() + UnixEpochDayNumber;
         const DayNumber j = DateToDayNumber(date);
         if (j != expected)
-            QFAIL(qPrintable(QStringLiteral("day number of %1 is %2, not %3").arg(Show(date)).arg(j).arg(expected)));
+            QFAIL(qPrintable(QStringLiteral("day number of %1 is %2, not %3")
+                                     .arg(Show(date))
+                                     .arg(j)
+                                     .arg(expected)));
         if (j != previous + 1)
             QFAIL(qPrintable(QStringLiteral("%1 does not follow the day before").arg(Show(date))));
         previous = j;
         const CalendarDate back = DayNumberToDate(j);
         if (!(back == date))
-            QFAIL(qPrintable(QStringLiteral("day %1 converts back to %2, not %3").arg(j).arg(Show(back), Show(date))));
+            QFAIL(qPrintable(QStringLiteral("day %1 converts back to %2, not %3")
+                                     .arg(j)
+                                     .arg(Show(back), Show(date))));
         // c_encoding counts from 0 = Sunday; the program's weekdays from 1 = Sunday.
-        const int weekday = int(chr::weekday{day}.c_encoding()) + 1;
+        const int weekday = int(chr::weekday {day}.c_encoding()) + 1;
         if (WeekdayOf(date) != weekday)
-            QFAIL(qPrintable(
-                QStringLiteral("%1 gives weekday %2, not %3").arg(Show(date)).arg(WeekdayOf(date)).arg(weekday)));
+            QFAIL(qPrintable(QStringLiteral("%1 gives weekday %2, not %3")
+                                     .arg(Show(date))
+                                     .arg(WeekdayOf(date))
+                                     .arg(weekday)));
     }
     QCOMPARE(previous, LastDayNumber);
 }
@@ -100,15 +112,15 @@ void TestCalendar::everyDayAgreesWithTheStandardCalendar()
 void TestCalendar::monthLengthsAgreeWithTheStandardCalendar()
 {
     for (int y = FirstYear; y <= LastYear; ++y) {
-        QCOMPARE(IsLeapYear(y), chr::year{y}.is_leap());
+        QCOMPARE(IsLeapYear(y), chr::year {y}.is_leap());
         for (unsigned m = 1; m <= 12; ++m) {
-            const chr::year_month_day_last end{chr::year{y}, chr::month_day_last{chr::month{m}}};
+            const chr::year_month_day_last end {chr::year {y}, chr::month_day_last {chr::month {m}}};
             if (DaysInMonth(int(m), y) != int(unsigned(end.day())))
                 QFAIL(qPrintable(QStringLiteral("month %1 of %2 has %3 days, not %4")
-                                     .arg(m)
-                                     .arg(y)
-                                     .arg(DaysInMonth(int(m), y))
-                                     .arg(unsigned(end.day()))));
+                                         .arg(m)
+                                         .arg(y)
+                                         .arg(DaysInMonth(int(m), y))
+                                         .arg(unsigned(end.day()))));
         }
     }
 }
@@ -218,7 +230,8 @@ void TestCalendar::dateTexts_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("long: empty for month 0") << false << 0 << 0 << 0 << "";
     QTest::newRow("long: no leading zero") << false << 1 << 5 << 1999 << "January 5, 1999";
-    QTest::newRow("long: last month, two-digit day") << false << 11 << 30 << 2200 << "November 30, 2200";
+    QTest::newRow("long: last month, two-digit day")
+            << false << 11 << 30 << 2200 << "November 30, 2200";
     QTest::newRow("long: longest month name") << false << 9 << 1 << 1600 << "September 1, 1600";
     QTest::newRow("short: December") << true << 12 << 25 << 2000 << "Dec 25, 2000";
     QTest::newRow("short: no leading zero") << true << 1 << 5 << 1999 << "Jan 5, 1999";
@@ -245,8 +258,10 @@ void TestCalendar::validDates_data()
     QTest::newRow("year after the range") << Date(1, 1, 2201) << false;
     QTest::newRow("leap day 2000") << Date(2, 29, 2000) << true;
     // The date editor keeps Feb 29 when the year steps to a common year.
-    QTest::newRow("leap day of the common year 1900, as the editor keeps it") << Date(2, 29, 1900) << true;
-    QTest::newRow("leap day of the common year 1999, as the editor keeps it") << Date(2, 29, 1999) << true;
+    QTest::newRow("leap day of the common year 1900, as the editor keeps it")
+            << Date(2, 29, 1900) << true;
+    QTest::newRow("leap day of the common year 1999, as the editor keeps it")
+            << Date(2, 29, 1999) << true;
     QTest::newRow("leap day of the common year 2200, the last year") << Date(2, 29, 2200) << true;
     QTest::newRow("day 30 of February, even in a leap year") << Date(2, 30, 2000) << false;
     QTest::newRow("day 31 of a 30-day month") << Date(4, 31, 1999) << false;
@@ -270,7 +285,7 @@ void TestCalendar::validDatesAreTheEditorsDates()
     for (int month = 1; month <= 12; ++month) {
         int reach = 0;
         for (int year = FirstYear; year <= LastYear; ++year) {
-            const DatePair dates{Date(month, 1, year), Date(1, 1, 2000)};
+            const DatePair dates {Date(month, 1, year), Date(1, 1, 2000)};
             reach = std::max(reach, SetupFieldScroll(dates, 2).maximum);
         }
         for (int year = FirstYear - 1; year <= LastYear + 1; ++year) {
@@ -280,9 +295,9 @@ void TestCalendar::validDatesAreTheEditorsDates()
                 const bool reachable = yearInRange && day >= 1 && day <= reach;
                 if (IsValidDate(d) != reachable)
                     QFAIL(qPrintable(QStringLiteral("%1: valid %2, editor reaches it %3")
-                                         .arg(Show(d))
-                                         .arg(IsValidDate(d))
-                                         .arg(reachable)));
+                                             .arg(Show(d))
+                                             .arg(IsValidDate(d))
+                                             .arg(reachable)));
             }
         }
     }
@@ -305,20 +320,23 @@ void TestCalendar::fieldScroll_data()
 
     const CalendarDate birth = Date(2, 29, 2000);
     const CalendarDate start = Date(4, 17, 1999);
-    QTest::newRow("birth month: 1..12, large step 1") << birth << start << 1 << 1 << 12 << 1 << 1 << 2;
-    QTest::newRow("birth day: February 2000 reaches 29") << birth << start << 2 << 1 << 29 << 1 << 5 << 29;
-    QTest::newRow("birth year: 1600..2200, large step 10") << birth << start << 3 << 1600 << 2200 << 1 << 10 << 2000;
+    QTest::newRow("birth month: 1..12, large step 1")
+            << birth << start << 1 << 1 << 12 << 1 << 1 << 2;
+    QTest::newRow("birth day: February 2000 reaches 29")
+            << birth << start << 2 << 1 << 29 << 1 << 5 << 29;
+    QTest::newRow("birth year: 1600..2200, large step 10")
+            << birth << start << 3 << 1600 << 2200 << 1 << 10 << 2000;
     QTest::newRow("start month") << birth << start << 4 << 1 << 12 << 1 << 1 << 4;
     QTest::newRow("start day: April has 30") << birth << start << 5 << 1 << 30 << 1 << 5 << 17;
     QTest::newRow("start year") << birth << start << 6 << 1600 << 2200 << 1 << 10 << 1999;
     QTest::newRow("birth day: February 1900 stops at 28")
-        << Date(2, 10, 1900) << start << 2 << 1 << 28 << 1 << 5 << 10;
+            << Date(2, 10, 1900) << start << 2 << 1 << 28 << 1 << 5 << 10;
     QTest::newRow("start day: February 1600 reaches 29")
-        << birth << Date(2, 1, 1600) << 5 << 1 << 29 << 1 << 5 << 1;
+            << birth << Date(2, 1, 1600) << 5 << 1 << 29 << 1 << 5 << 1;
     QTest::newRow("start day: the start's month, not the birth's")
-        << Date(1, 31, 1960) << Date(6, 30, 2000) << 5 << 1 << 30 << 1 << 5 << 30;
+            << Date(1, 31, 1960) << Date(6, 30, 2000) << 5 << 1 << 30 << 1 << 5 << 30;
     QTest::newRow("birth day: the birth's month, not the start's")
-        << Date(1, 31, 1960) << Date(6, 30, 2000) << 2 << 1 << 31 << 1 << 5 << 31;
+            << Date(1, 31, 1960) << Date(6, 30, 2000) << 2 << 1 << 31 << 1 << 5 << 31;
 }
 
 void TestCalendar::fieldScroll()
@@ -326,13 +344,13 @@ void TestCalendar::fieldScroll()
     QFETCH(CalendarDate, birth);
     QFETCH(CalendarDate, start);
     QFETCH(int, field);
-    const FieldScroll s = SetupFieldScroll(DatePair{birth, start}, field);
+    const FieldScroll s = SetupFieldScroll(DatePair {birth, start}, field);
     QTEST(s.minimum, "minimum");
     QTEST(s.maximum, "maximum");
     QTEST(s.smallStep, "smallStep");
     QTEST(s.largeStep, "largeStep");
     QTEST(s.value, "value");
-    QCOMPARE(FieldValue(DatePair{birth, start}, field), s.value);
+    QCOMPARE(FieldValue(DatePair {birth, start}, field), s.value);
 }
 
 void TestCalendar::applyFieldValue_data()
@@ -348,27 +366,32 @@ void TestCalendar::applyFieldValue_data()
     const CalendarDate start = Date(6, 15, 2000);
     const CalendarDate birth = Date(7, 4, 1970);
     QTest::newRow("31 Jan 1960 to February: day clamps to 29, day label changes")
-        << Date(1, 31, 1960) << start << 1 << 2 << Date(2, 29, 1960) << start << ((1u << 1) | (1u << 2));
+            << Date(1, 31, 1960) << start << 1 << 2 << Date(2, 29, 1960) << start
+            << ((1u << 1) | (1u << 2));
     QTest::newRow("29 Feb 1960 on to March: day stays 29")
-        << Date(2, 29, 1960) << start << 1 << 3 << Date(3, 29, 1960) << start << (1u << 1);
+            << Date(2, 29, 1960) << start << 1 << 3 << Date(3, 29, 1960) << start << (1u << 1);
     QTest::newRow("31 Jan 1961 to February: common year clamps to 28")
-        << Date(1, 31, 1961) << start << 1 << 2 << Date(2, 28, 1961) << start << ((1u << 1) | (1u << 2));
+            << Date(1, 31, 1961) << start << 1 << 2 << Date(2, 28, 1961) << start
+            << ((1u << 1) | (1u << 2));
     QTest::newRow("start 31 Mar 1999 to April: day becomes 30")
-        << birth << Date(3, 31, 1999) << 4 << 4 << birth << Date(4, 30, 1999) << ((1u << 4) | (1u << 5));
+            << birth << Date(3, 31, 1999) << 4 << 4 << birth << Date(4, 30, 1999)
+            << ((1u << 4) | (1u << 5));
     QTest::newRow("start month with a short enough day: only the month")
-        << birth << Date(1, 15, 2000) << 4 << 2 << birth << Date(2, 15, 2000) << (1u << 4);
+            << birth << Date(1, 15, 2000) << 4 << 2 << birth << Date(2, 15, 2000) << (1u << 4);
     QTest::newRow("birth year of 29 Feb to a common year keeps day 29")
-        << Date(2, 29, 2000) << start << 3 << 2001 << Date(2, 29, 2001) << start << (1u << 3);
+            << Date(2, 29, 2000) << start << 3 << 2001 << Date(2, 29, 2001) << start << (1u << 3);
     QTest::newRow("start year of 29 Feb to 1900 keeps day 29")
-        << birth << Date(2, 29, 2000) << 6 << 1900 << birth << Date(2, 29, 1900) << (1u << 6);
+            << birth << Date(2, 29, 2000) << 6 << 1900 << birth << Date(2, 29, 1900) << (1u << 6);
     // Writing back the value a field holds is no change: February again
     // leaves a Feb 29 kept in a common year alone.
     QTest::newRow("29 Feb 1999, birth month written back: day stays 29, nothing changes")
-        << Date(2, 29, 1999) << start << 1 << 2 << Date(2, 29, 1999) << start << 0u;
+            << Date(2, 29, 1999) << start << 1 << 2 << Date(2, 29, 1999) << start << 0u;
     QTest::newRow("start 29 Feb 1900, start month written back: nothing changes")
-        << birth << Date(2, 29, 1900) << 4 << 2 << birth << Date(2, 29, 1900) << 0u;
-    QTest::newRow("birth day") << birth << start << 2 << 31 << Date(7, 31, 1970) << start << (1u << 2);
-    QTest::newRow("start day") << birth << start << 5 << 1 << birth << Date(6, 1, 2000) << (1u << 5);
+            << birth << Date(2, 29, 1900) << 4 << 2 << birth << Date(2, 29, 1900) << 0u;
+    QTest::newRow("birth day") << birth << start << 2 << 31 << Date(7, 31, 1970) << start
+                               << (1u << 2);
+    QTest::newRow("start day") << birth << start << 5 << 1 << birth << Date(6, 1, 2000)
+                               << (1u << 5);
 }
 
 void TestCalendar::applyFieldValue()
@@ -377,7 +400,7 @@ void TestCalendar::applyFieldValue()
     QFETCH(CalendarDate, start);
     QFETCH(int, field);
     QFETCH(int, value);
-    DatePair dates{birth, start};
+    DatePair dates {birth, start};
     const unsigned changed = ApplyFieldValue(dates, field, value);
     QTEST(dates.birth, "newBirth");
     QTEST(dates.start, "newStart");
@@ -388,7 +411,7 @@ void TestCalendar::applyFieldValue()
 // when the month moves on, and the day bar's range follows the month.
 void TestCalendar::monthChangesClampOnlyTheDayTheyShorten()
 {
-    DatePair dates{Date(1, 31, 1960), Date(1, 1, 2000)};
+    DatePair dates {Date(1, 31, 1960), Date(1, 1, 2000)};
     ApplyFieldValue(dates, 1, 2);
     QCOMPARE(dates.birth, Date(2, 29, 1960));
     QCOMPARE(SetupFieldScroll(dates, 2).maximum, 29);
@@ -425,14 +448,18 @@ void TestCalendar::dateCheck_data()
     QTest::addColumn<CalendarDate>("start");
     QTest::addColumn<bool>("inOrder");
     QTest::newRow("start equal to birth passes") << Date(5, 20, 1970) << Date(5, 20, 1970) << true;
-    QTest::newRow("start one day before birth fails") << Date(5, 20, 1970) << Date(5, 19, 1970) << false;
-    QTest::newRow("start one day after birth passes") << Date(5, 20, 1970) << Date(5, 21, 1970) << true;
-    QTest::newRow("start a day earlier across a year end fails") << Date(1, 1, 2000) << Date(12, 31, 1999) << false;
-    QTest::newRow("later month of an earlier year fails") << Date(1, 1, 2000) << Date(12, 1, 1999) << false;
+    QTest::newRow("start one day before birth fails")
+            << Date(5, 20, 1970) << Date(5, 19, 1970) << false;
+    QTest::newRow("start one day after birth passes")
+            << Date(5, 20, 1970) << Date(5, 21, 1970) << true;
+    QTest::newRow("start a day earlier across a year end fails")
+            << Date(1, 1, 2000) << Date(12, 31, 1999) << false;
+    QTest::newRow("later month of an earlier year fails")
+            << Date(1, 1, 2000) << Date(12, 1, 1999) << false;
     QTest::newRow("birth 29 Feb 2001 counts as 1 Mar, start 1 Mar passes")
-        << Date(2, 29, 2001) << Date(3, 1, 2001) << true;
+            << Date(2, 29, 2001) << Date(3, 1, 2001) << true;
     QTest::newRow("birth 29 Feb 2001 counts as 1 Mar, start 28 Feb fails")
-        << Date(2, 29, 2001) << Date(2, 28, 2001) << false;
+            << Date(2, 29, 2001) << Date(2, 28, 2001) << false;
     QTest::newRow("whole range") << Date(1, 1, 1600) << Date(12, 31, 2200) << true;
 }
 
@@ -440,7 +467,7 @@ void TestCalendar::dateCheck()
 {
     QFETCH(CalendarDate, birth);
     QFETCH(CalendarDate, start);
-    QTEST(DatesInOrder(DatePair{birth, start}), "inOrder");
+    QTEST(DatesInOrder(DatePair {birth, start}), "inOrder");
 }
 
 void TestCalendar::fieldTexts_data()
@@ -467,7 +494,7 @@ void TestCalendar::fieldTexts()
     QFETCH(CalendarDate, birth);
     QFETCH(CalendarDate, start);
     QFETCH(int, field);
-    QTEST(QString::fromStdString(FieldText(DatePair{birth, start}, field)), "text");
+    QTEST(QString::fromStdString(FieldText(DatePair {birth, start}, field)), "text");
 }
 
 QTEST_GUILESS_MAIN(TestCalendar)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's files missing, damaged or in the way, nowhere to write, a
 // print job that cannot be written, and the window closed at awkward moments.
 // Each fault must end in a message that names the file and says what happened
@@ -17,8 +18,8 @@
 #include "../print/fulldisk.h"
 
 #include "print/qttextprinter.h"
-#include "support/recordingprinter.h"
 #include "startup/datafile.h"
+#include "support/recordingprinter.h"
 #include "window/clientarea.h"
 #include "window/helpwindow.h"
 #include "window/plotview.h"
@@ -29,12 +30,12 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
-#include <QScopeGuard>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -65,23 +66,26 @@ namespace {
 const QDate Today(2026, 12, 22);
 const QByteArray ShippedIni("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
 // The birth date the user sets after each fault; it must survive the run.
-constexpr CalendarDate NewBirth{5, 17, 1984};
+constexpr CalendarDate NewBirth {5, 17, 1984};
 
-QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString Native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 // Opening it succeeds but every read fails with an I/O error: reading a
 // process's memory at address 0, which is never mapped.
-const char* const FailingRead = "/proc/self/mem";
+const char *const FailingRead = "/proc/self/mem";
 
 // Why a damage cannot be made here; empty when it can.
-QString CannotMake(const QString& how)
+QString CannotMake(const QString &how)
 {
     if (how == QLatin1String("read error") && !QFileInfo(QLatin1String(FailingRead)).isFile())
         return QStringLiteral("no /proc here to make a read fail");
     if (how == QLatin1String("no permission") && ::geteuid() == 0)
         return QStringLiteral("root reads files whatever their permissions");
-    if ((how == QLatin1String("link to private file") || how.contains(QLatin1String("device node"))) &&
-        ::geteuid() != 0)
+    if ((how == QLatin1String("link to private file") || how.contains(QLatin1String("device node")))
+        && ::geteuid() != 0)
         return QStringLiteral("only root makes device nodes and other users' files");
     return {};
 }
@@ -91,14 +95,14 @@ const QByteArray TargetIni("7,4,1980\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
 
 // The folder beside kel.ini that stands for the rest of the machine: the
 // targets of links (another user's file, a device) are made there.
-QString Elsewhere(const QString& path)
+QString Elsewhere(const QString &path)
 {
     const QString dir = QFileInfo(path).absolutePath() + QStringLiteral("/elsewhere");
     QDir().mkpath(dir);
     return dir;
 }
 
-void MakeNullDevice(const QString& path)
+void MakeNullDevice(const QString &path)
 {
     QCOMPARE(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
 }
@@ -107,10 +111,11 @@ void MakeNullDevice(const QString& path)
 // "bytes:<content>", "folder", "fifo", "dangling link", "read error",
 // "no permission", "link to file", "link to private file" (another user's
 // 0600 file), "device node", "link to device node" or "socket".
-void Damage(const QString& path, const QString& how)
+void Damage(const QString &path, const QString &how)
 {
     QFile::remove(path);
-    if (how == QLatin1String("missing")) return;
+    if (how == QLatin1String("missing"))
+        return;
     if (how == QLatin1String("link to file") || how == QLatin1String("link to private file")) {
         const QString target = Elsewhere(path) + QStringLiteral("/someones-file");
         QFile f(target);
@@ -118,9 +123,10 @@ void Damage(const QString& path, const QString& how)
         f.write(TargetIni);
         f.close();
         if (how == QLatin1String("link to private file")) {
-            const passwd* nobody = ::getpwnam("nobody");
+            const passwd *nobody = ::getpwnam("nobody");
             QVERIFY(nobody);
-            QCOMPARE(::chown(QFile::encodeName(target).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), nobody->pw_uid, nobody->pw_gid),
+                     0);
             QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0600), 0);
         }
         QVERIFY(QFile::link(target, path));
@@ -139,12 +145,12 @@ void Damage(const QString& path, const QString& how)
     if (how == QLatin1String("socket")) {
         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
         QVERIFY(s >= 0);
-        sockaddr_un a{};
+        sockaddr_un a {};
         a.sun_family = AF_UNIX;
         const QByteArray native = QFile::encodeName(path);
         QVERIFY(size_t(native.size()) < sizeof a.sun_path);
         std::memcpy(a.sun_path, native.constData(), size_t(native.size()));
-        const int bound = ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+        const int bound = ::bind(s, reinterpret_cast<const sockaddr *>(&a), sizeof a);
         ::close(s);
         QCOMPARE(bound, 0);
         return;
@@ -185,7 +191,7 @@ void Damage(const QString& path, const QString& how)
 // Works the program as a user would after the fault: a new birth date
 // through the date view, the plot view and the information view opened and
 // closed again.
-void UseTheProgram(FrmKel& w)
+void UseTheProgram(FrmKel &w)
 {
     w.ShowView(2);
     QCOMPARE(w.CurrentView, 1);
@@ -207,10 +213,11 @@ void UseTheProgram(FrmKel& w)
 }
 
 // The next start reads what the last run saved, without a complaint.
-void CheckKeptAtNextStart(KelFixture& f, const CalendarDate& birth, std::optional<bool> writable = std::nullopt)
+void CheckKeptAtNextStart(KelFixture &f, const CalendarDate &birth,
+                          std::optional<bool> writable = std::nullopt)
 {
     f.messages.clear();
-    FrmKel& again = f.start(Today, writable);
+    FrmKel &again = f.start(Today, writable);
     QCoreApplication::processEvents();
     QCOMPARE(again.dates.birth, birth);
     QVERIFY(again.recent.Count() >= 1);
@@ -218,16 +225,20 @@ void CheckKeptAtNextStart(KelFixture& f, const CalendarDate& birth, std::optiona
     QVERIFY2(f.messages.empty(), qPrintable(f.messages.empty() ? QString() : f.messages[0].text));
 }
 
-QString AllMessages(const KelFixture& f)
+QString AllMessages(const KelFixture &f)
 {
     QStringList all;
-    for (const Message& m : f.messages) all << m.title + QStringLiteral(": ") + m.text;
+    for (const Message &m : f.messages)
+        all << m.title + QStringLiteral(": ") + m.text;
     return all.join(QStringLiteral(" | "));
 }
 
-QString ErrorText(int error) { return qt_error_string(error); }
+QString ErrorText(int error)
+{
+    return qt_error_string(error);
+}
 
-QByteArray ReadAll(const QString& path)
+QByteArray ReadAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -237,23 +248,29 @@ QByteArray ReadAll(const QString& path)
 // mode, owner, device number, size and times, and its bytes or entries; for a
 // link, its target and what stands there when that is inside the test's
 // folder (the kernel's own files change as they are looked at).
-QString Fingerprint(const QString& path, const QString& within, int depth = 0)
+QString Fingerprint(const QString &path, const QString &within, int depth = 0)
 {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return QStringLiteral("nothing");
+    struct stat st
+    { };
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("nothing");
     QString print = QStringLiteral("mode %1 inode %2 owner %3:%4 device %5 size %6 changed %7.%8")
-                        .arg(st.st_mode, 0, 8)
-                        .arg(st.st_ino)
-                        .arg(st.st_uid)
-                        .arg(st.st_gid)
-                        .arg(st.st_rdev)
-                        .arg(st.st_size)
-                        .arg(st.st_mtim.tv_sec)
-                        .arg(st.st_mtim.tv_nsec);
-    if (S_ISREG(st.st_mode)) print += QStringLiteral(" bytes ") + QString::fromLatin1(ReadAll(path).toHex());
+                            .arg(st.st_mode, 0, 8)
+                            .arg(st.st_ino)
+                            .arg(st.st_uid)
+                            .arg(st.st_gid)
+                            .arg(st.st_rdev)
+                            .arg(st.st_size)
+                            .arg(st.st_mtim.tv_sec)
+                            .arg(st.st_mtim.tv_nsec);
+    if (S_ISREG(st.st_mode))
+        print += QStringLiteral(" bytes ") + QString::fromLatin1(ReadAll(path).toHex());
     if (S_ISDIR(st.st_mode))
-        print += QStringLiteral(" holds ") + QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                                     QDir::NoDotAndDotDot).join(QLatin1Char(','));
+        print += QStringLiteral(" holds ")
+                + QDir(path)
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                     | QDir::NoDotAndDotDot)
+                          .join(QLatin1Char(','));
     if (S_ISLNK(st.st_mode)) {
         const QString target = QFile::symLinkTarget(path);
         print += QStringLiteral(" -> ") + target;
@@ -265,19 +282,23 @@ QString Fingerprint(const QString& path, const QString& within, int depth = 0)
 
 // A small file system of its own at a fresh folder, inside the private mount
 // namespace; unmounted when it goes.
-struct SmallDisk {
-    explicit SmallDisk(const char* options)
+struct SmallDisk
+{
+    explicit SmallDisk(const char *options)
     {
         // Nothing mounted here may reach the rest of the machine.
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
-        mounted = ::mount("kel-test", QFile::encodeName(dir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                          options) == 0;
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return;
+        mounted = ::mount("kel-test", QFile::encodeName(dir.path()).constData(), "tmpfs",
+                          MS_NOSUID | MS_NODEV, options)
+                == 0;
     }
     ~SmallDisk()
     {
-        if (mounted) ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+        if (mounted)
+            ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
     }
-    QString path(const QString& name) const { return dir.filePath(name); }
+    QString path(const QString &name) const { return dir.filePath(name); }
     // Writes filler files until the file system takes no more: no byte left,
     // and with inodes = true no file either.
     void fill(bool inodes)
@@ -285,26 +306,28 @@ struct SmallDisk {
         QFile big(path(QStringLiteral("filler")));
         if (big.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             const QByteArray block(4096, 'x');
-            while (big.write(block) == block.size()) {
-            }
+            while (big.write(block) == block.size()) { }
         }
         for (int i = 0; inodes && i < 100000; ++i) {
             QFile f(path(QStringLiteral("filler-%1").arg(i)));
-            if (!f.open(QIODevice::WriteOnly)) break;
+            if (!f.open(QIODevice::WriteOnly))
+                break;
         }
     }
     QTemporaryDir dir;
     bool mounted = false;
 };
 
-QStringList TemporaryFiles(const QString& dir)
+QStringList TemporaryFiles(const QString &dir)
 {
-    return QDir(dir).entryList({QStringLiteral("kel.ini.*")}, QDir::AllEntries | QDir::Hidden | QDir::System)
-        .filter(QRegularExpression(QStringLiteral("^kel\\.ini\\.(save-)?[A-Za-z0-9]{6}$")));
+    return QDir(dir)
+            .entryList({QStringLiteral("kel.ini.*")}, QDir::AllEntries | QDir::Hidden | QDir::System)
+            .filter(QRegularExpression(QStringLiteral("^kel\\.ini\\.(save-)?[A-Za-z0-9]{6}$")));
 }
 
 // A printer made by the print flow instead of the system's.
-struct PrinterStandIn {
+struct PrinterStandIn
+{
     explicit PrinterStandIn(std::function<std::unique_ptr<TextPrinter>()> make)
     {
         SetPrinterFactory([this, make] {
@@ -319,7 +342,8 @@ struct PrinterStandIn {
 qint64 ResidentBytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
 }
@@ -327,13 +351,13 @@ qint64 ResidentBytes()
 // Ends the whole run with a failure when a case hangs or its memory runs
 // away: these faults used to block the program for good or grow it until it
 // was killed, and a test of them must fail instead of doing the same.
-class Watchdog {
+class Watchdog
+{
 public:
     explicit Watchdog(QString what, std::chrono::seconds limit = std::chrono::seconds(60),
                       qint64 growth = 1024 * OneMegabyte)
         : what_(std::move(what)), limit_(limit), growth_(growth), thread_([this] { Watch(); })
-    {
-    }
+    { }
     ~Watchdog()
     {
         {
@@ -351,9 +375,11 @@ private:
         const auto deadline = std::chrono::steady_clock::now() + limit_;
         std::unique_lock<std::mutex> lock(mutex_);
         while (!wake_.wait_for(lock, std::chrono::milliseconds(20), [this] { return done_; })) {
-            const char* why = nullptr;
-            if (std::chrono::steady_clock::now() > deadline) why = "did not finish: the program hangs";
-            if (start > 0 && ResidentBytes() - start > growth_) why = "grew the memory without bound";
+            const char *why = nullptr;
+            if (std::chrono::steady_clock::now() > deadline)
+                why = "did not finish: the program hangs";
+            if (start > 0 && ResidentBytes() - start > growth_)
+                why = "grew the memory without bound";
             if (why) {
                 std::fprintf(stderr, "FAIL!  : %s %s\n", qPrintable(what_), why);
                 std::fflush(stderr);
@@ -372,7 +398,7 @@ private:
 };
 
 // Makes a file of `size` bytes without writing them (it takes no room on disk).
-void MakeSparse(const QString& path, qint64 size)
+void MakeSparse(const QString &path, qint64 size)
 {
     QFile::remove(path);
     QFile f(path);
@@ -380,9 +406,10 @@ void MakeSparse(const QString& path, qint64 size)
     QVERIFY(f.resize(size));
 }
 
-}  // namespace
+} // namespace
 
-class TestFaults : public QObject {
+class TestFaults : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
@@ -424,46 +451,65 @@ private slots:
 void TestFaults::settingsFile_data()
 {
     QTest::addColumn<QString>("damage");
-    QTest::addColumn<QString>("told");     // what the message says happened
-    QTest::addColumn<QString>("instead");  // and what is used instead
-    QTest::addColumn<QString>("birth");    // the birth date in use after start-up
+    QTest::addColumn<QString>("told");    // what the message says happened
+    QTest::addColumn<QString>("instead"); // and what is used instead
+    QTest::addColumn<QString>("birth");   // the birth date in use after start-up
     // Whether what stands at kel.ini is no file a save may replace: it must
     // stay exactly as it was, and the dates go to the user's folder.
     QTest::addColumn<bool>("leftAlone");
 
     const QString dflt = QStringLiteral("January 1, 1970");
-    const QString link = QStringLiteral("is a symbolic link, not an ordinary file, and is left untouched");
+    const QString link =
+            QStringLiteral("is a symbolic link, not an ordinary file, and is left untouched");
     const QString saved = QStringLiteral("Your dates are saved to");
-    QTest::newRow("missing") << "missing" << "was not found" << "January 1, 1970 is used" << dflt << false;
-    QTest::newRow("empty") << "empty" << "holds no dates" << "January 1, 1970 is used" << dflt << false;
-    QTest::newRow("truncated inside the birth date")
-        << "bytes:7,4" << "ends before the birth date is complete" << "January 1, 1970 is used" << dflt << false;
+    QTest::newRow("missing") << "missing"
+                             << "was not found"
+                             << "January 1, 1970 is used" << dflt << false;
+    QTest::newRow("empty") << "empty"
+                           << "holds no dates"
+                           << "January 1, 1970 is used" << dflt << false;
+    QTest::newRow("truncated inside the birth date") << "bytes:7,4"
+                                                     << "ends before the birth date is complete"
+                                                     << "January 1, 1970 is used" << dflt << false;
     QTest::newRow("truncated inside a recent date") << "bytes:7,4,1980\r\n6,1"
                                                     << "ends after 5 of its 15 numbers"
-                                                    << "left empty" << "July 4, 1980" << false;
+                                                    << "left empty"
+                                                    << "July 4, 1980" << false;
     QTest::newRow("zeros only") << "bytes:0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"
-                                << "not a valid date (0/0/0)" << "January 1, 1970 is used" << dflt << false;
-    QTest::newRow("binary garbage") << QStringLiteral("bytes:\x01\x7f\x1b[2J, ,,\t\x02")
-                                    << "which is not a number" << "January 1, 1970 is used" << dflt << false;
-    QTest::newRow("a folder in its place") << "folder" << "is a folder, not a file" << "January 1, 1970 is used"
-                                           << dflt << true;
-    QTest::newRow("a FIFO in its place") << "fifo" << "is not an ordinary file" << "January 1, 1970 is used"
-                                         << dflt << true;
-    QTest::newRow("a dangling link in its place")
-        << "dangling link" << "was not found" << "January 1, 1970 is used" << dflt << true;
-    QTest::newRow("every read fails")
-        << "read error" << "could not be read" << "January 1, 1970 is used" << dflt << true;
-    QTest::newRow("no read permission")
-        << "no permission" << "could not be read" << "January 1, 1970 is used" << dflt << true;
-    QTest::newRow("a link to another file in its place") << "link to file" << link << saved << "July 4, 1980" << true;
+                                << "not a valid date (0/0/0)"
+                                << "January 1, 1970 is used" << dflt << false;
+    QTest::newRow("binary garbage")
+            << QStringLiteral("bytes:\x01\x7f\x1b[2J, ,,\t\x02") << "which is not a number"
+            << "January 1, 1970 is used" << dflt << false;
+    QTest::newRow("a folder in its place") << "folder"
+                                           << "is a folder, not a file"
+                                           << "January 1, 1970 is used" << dflt << true;
+    QTest::newRow("a FIFO in its place") << "fifo"
+                                         << "is not an ordinary file"
+                                         << "January 1, 1970 is used" << dflt << true;
+    QTest::newRow("a dangling link in its place") << "dangling link"
+                                                  << "was not found"
+                                                  << "January 1, 1970 is used" << dflt << true;
+    QTest::newRow("every read fails") << "read error"
+                                      << "could not be read"
+                                      << "January 1, 1970 is used" << dflt << true;
+    QTest::newRow("no read permission") << "no permission"
+                                        << "could not be read"
+                                        << "January 1, 1970 is used" << dflt << true;
+    QTest::newRow("a link to another file in its place")
+            << "link to file" << link << saved << "July 4, 1980" << true;
     QTest::newRow("a link to another user's private file in its place")
-        << "link to private file" << link << saved << "July 4, 1980" << true;
-    QTest::newRow("a device node in its place")
-        << "device node" << "is not an ordinary file" << "January 1, 1970 is used" << dflt << true;
+            << "link to private file" << link << saved << "July 4, 1980" << true;
+    QTest::newRow("a device node in its place") << "device node"
+                                                << "is not an ordinary file"
+                                                << "January 1, 1970 is used" << dflt << true;
     QTest::newRow("a link to a device node in its place")
-        << "link to device node" << "is not an ordinary file" << "January 1, 1970 is used" << dflt << true;
-    QTest::newRow("a socket in its place")
-        << "socket" << "is not an ordinary file" << "January 1, 1970 is used" << dflt << true;
+            << "link to device node"
+            << "is not an ordinary file"
+            << "January 1, 1970 is used" << dflt << true;
+    QTest::newRow("a socket in its place") << "socket"
+                                           << "is not an ordinary file"
+                                           << "January 1, 1970 is used" << dflt << true;
 }
 
 void TestFaults::settingsFile()
@@ -473,28 +519,33 @@ void TestFaults::settingsFile()
     QFETCH(QString, instead);
     QFETCH(QString, birth);
     QFETCH(bool, leftAlone);
-    if (damage == QLatin1String("no permission") && RanAsNormalUser()) return;
-    if (const QString why = CannotMake(damage); !why.isEmpty()) QSKIP(qPrintable(why));
+    if (damage == QLatin1String("no permission") && RanAsNormalUser())
+        return;
+    if (const QString why = CannotMake(damage); !why.isEmpty())
+        QSKIP(qPrintable(why));
     KelFixture f;
     Damage(f.path("kel.ini"), damage);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     const QString userIni = f.userDir() + QStringLiteral("/kel.ini");
     const QString before = Fingerprint(f.path("kel.ini"), f.programDir());
 
-    FrmKel& w = f.start(Today);
+    FrmKel &w = f.start(Today);
     QTRY_COMPARE(f.messages.size(), std::size_t(1));
-    const Message& m = f.messages[0];
+    const Message &m = f.messages[0];
     QCOMPARE(m.icon, MessageIcon::Warning);
     QVERIFY2(m.text.contains(Native(f.path("kel.ini"))), qPrintable(m.text));
     QVERIFY2(m.text.contains(told), qPrintable(m.text));
     QVERIFY2(m.text.contains(instead), qPrintable(m.text));
     // Told once, at start: where the dates go instead.
-    if (leftAlone) QVERIFY2(m.text.contains(QStringLiteral("saved to ") + Native(userIni)), qPrintable(m.text));
+    if (leftAlone)
+        QVERIFY2(m.text.contains(QStringLiteral("saved to ") + Native(userIni)), qPrintable(m.text));
     QCOMPARE(Text(w.dates.birth), birth);
     QVERIFY(w.windowTitle().contains(birth + QStringLiteral(" (Birth)")));
 
     UseTheProgram(w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w.ShowView(6);
     QVERIFY(w.exited());
     QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
@@ -512,23 +563,25 @@ void TestFaults::readOnlyPlaces_data()
     QTest::addColumn<bool>("folderWritable");
     QTest::addColumn<bool>("fileWritable");
     QTest::newRow("program folder read-only") << false << true;
-    QTest::newRow("kel.ini read-only in a writable folder")
-        << true << false;
+    QTest::newRow("kel.ini read-only in a writable folder") << true << false;
 }
 
 void TestFaults::readOnlyPlaces()
 {
     QFETCH(bool, folderWritable);
     QFETCH(bool, fileWritable);
-    if (!fileWritable && RanAsNormalUser()) return;
+    if (!fileWritable && RanAsNormalUser())
+        return;
     KelFixture f(ShippedIni.constData());
     if (!fileWritable)
-        QVERIFY(QFile::setPermissions(f.path("kel.ini"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    FrmKel& w = f.start(Today, folderWritable);
+        QVERIFY(QFile::setPermissions(f.path("kel.ini"),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    FrmKel &w = f.start(Today, folderWritable);
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     UseTheProgram(w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w.ShowView(6);
     // Nothing went wrong for the user, so nothing is said; the dates went to
     // the user's folder and the program folder's copy is as it was.
@@ -553,17 +606,19 @@ void TestFaults::nowhereToWriteAtExit()
     f.window = std::make_unique<FrmKel>(o);
     f.window->show();
     QCoreApplication::processEvents();
-    FrmKel& w = *f.window;
+    FrmKel &w = *f.window;
     UseTheProgram(w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w.ShowView(6);
 
     QCOMPARE(f.messages.size(), std::size_t(1));
-    const Message& m = f.messages[0];
+    const Message &m = f.messages[0];
     QCOMPARE(m.icon, MessageIcon::Critical);
     QVERIFY2(m.text.contains(QStringLiteral("could not be saved")), qPrintable(m.text));
     QVERIFY2(m.text.contains(Native(f.programDir())), qPrintable(m.text));
-    QVERIFY2(m.text.contains(Native(f.path("blocker") + QStringLiteral("/config"))), qPrintable(m.text));
+    QVERIFY2(m.text.contains(Native(f.path("blocker") + QStringLiteral("/config"))),
+             qPrintable(m.text));
     // The user is told the birth date, so it can be set again by hand.
     QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
     QCOMPARE(f.readFile("kel.ini"), ShippedIni);
@@ -580,27 +635,31 @@ void TestFaults::dataFiles_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("told");
 
-    const char* files[] = {"info.txt", "info.prt", "kel.hlp"};
-    const struct {
-        const char* damage;
-        const char* name;
+    const char *files[] = {"info.txt", "info.prt", "kel.hlp"};
+    const struct
+    {
+        const char *damage;
+        const char *name;
     } damages[] = {{"missing", "missing"},
                    {"folder", "a folder in its place"},
                    {"fifo", "a FIFO in its place"},
                    {"dangling link", "a dangling link in its place"},
                    {"read error", "every read fails"},
                    {"no permission", "no read permission"}};
-    for (const char* file : files)
-        for (const auto& d : damages) {
+    for (const char *file : files)
+        for (const auto &d : damages) {
             // One reader, one wording for all three files.
             const QString damage = QLatin1String(d.damage);
-            const QString told = damage == QLatin1String("missing") || damage == QLatin1String("dangling link")
-                                     ? QStringLiteral("was not found")
-                                 : damage == QLatin1String("folder") ? QStringLiteral("is a folder, not a file")
-                                 : damage == QLatin1String("fifo")   ? QStringLiteral("is not an ordinary file")
-                                                                     : QStringLiteral("could not be read");
-            const QString row = QStringLiteral("%1: %2").arg(QLatin1String(file), QLatin1String(d.name));
-            QTest::newRow(qPrintable(row)) << QString::fromLatin1(file) << QString::fromLatin1(d.damage) << told;
+            const QString told =
+                    damage == QLatin1String("missing") || damage == QLatin1String("dangling link")
+                    ? QStringLiteral("was not found")
+                    : damage == QLatin1String("folder") ? QStringLiteral("is a folder, not a file")
+                    : damage == QLatin1String("fifo")   ? QStringLiteral("is not an ordinary file")
+                                                        : QStringLiteral("could not be read");
+            const QString row =
+                    QStringLiteral("%1: %2").arg(QLatin1String(file), QLatin1String(d.name));
+            QTest::newRow(qPrintable(row))
+                    << QString::fromLatin1(file) << QString::fromLatin1(d.damage) << told;
         }
 }
 
@@ -609,16 +668,19 @@ void TestFaults::dataFiles()
     QFETCH(QString, file);
     QFETCH(QString, damage);
     QFETCH(QString, told);
-    if (damage == QLatin1String("no permission") && RanAsNormalUser()) return;
-    if (const QString why = CannotMake(damage); !why.isEmpty()) QSKIP(qPrintable(why));
+    if (damage == QLatin1String("no permission") && RanAsNormalUser())
+        return;
+    if (const QString why = CannotMake(damage); !why.isEmpty())
+        QSKIP(qPrintable(why));
     KelFixture f(ShippedIni.constData());
     const QString path = f.dir.filePath(file);
     Damage(path, damage);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     PrinterStandIn printer([] { return std::make_unique<RecordingPrinter>(); });
     f.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
 
-    FrmKel& w = f.start(Today);
+    FrmKel &w = f.start(Today);
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
 
@@ -634,7 +696,7 @@ void TestFaults::dataFiles()
         w.instruct_print->click();
         // Told before the printer is asked for, and no job is started.
         QCOMPARE(f.messages.size(), std::size_t(1));
-        const Message& m = f.messages[0];
+        const Message &m = f.messages[0];
         QVERIFY2(m.text.contains(Native(path)), qPrintable(m.text));
         QVERIFY2(m.text.contains(told), qPrintable(m.text));
         QCOMPARE(printer.made, 0);
@@ -653,7 +715,8 @@ void TestFaults::dataFiles()
     QCOMPARE(w.CurrentView, -1);
 
     UseTheProgram(w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w.ShowView(6);
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     CheckKeptAtNextStart(f, NewBirth);
@@ -661,38 +724,42 @@ void TestFaults::dataFiles()
 
 void TestFaults::hostileHelpPages_data()
 {
-    QTest::addColumn<QString>("body");    // the help file's body; OUTSIDE is a file outside its folder
-    QTest::addColumn<bool>("follow");     // the page's link is followed, from the keyboard
-    QTest::addColumn<QString>("told");    // what the help window says
-    QTest::addColumn<bool>("refused");    // the whole help file is refused (else a note under the page)
+    QTest::addColumn<QString>("body"); // the help file's body; OUTSIDE is a file outside its folder
+    QTest::addColumn<bool>("follow");  // the page's link is followed, from the keyboard
+    QTest::addColumn<QString>("told"); // what the help window says
+    QTest::addColumn<bool>("refused"); // the whole help file is refused (else a note under the page)
 
     const QString outside = QStringLiteral("outside the help's folder");
-    QTest::newRow("a picture of file:///dev/zero") << "<img src=\"file:///dev/zero\">" << false << outside << false;
+    QTest::newRow("a picture of file:///dev/zero")
+            << "<img src=\"file:///dev/zero\">" << false << outside << false;
     QTest::newRow("a picture by a relative path to a link to /dev/zero")
-        << "<img src=\"zero.png\">" << false << outside << false;
+            << "<img src=\"zero.png\">" << false << outside << false;
     QTest::newRow("a style sheet by a link to /dev/zero")
-        << "<link rel=\"stylesheet\" type=\"text/css\" href=\"zero.css\">" << false << outside << false;
+            << "<link rel=\"stylesheet\" type=\"text/css\" href=\"zero.css\">" << false << outside
+            << false;
     QTest::newRow("a followed link to a link to /dev/zero")
-        << "<a href=\"zero.htm\">zero</a>" << true << outside << false;
-    QTest::newRow("a picture that is a FIFO") << "<img src=\"fifo.png\">" << false << "is not an ordinary file"
-                                              << false;
-    QTest::newRow("a picture of /dev/stdin") << "<img src=\"file:///dev/stdin\">" << false << outside << false;
+            << "<a href=\"zero.htm\">zero</a>" << true << outside << false;
+    QTest::newRow("a picture that is a FIFO")
+            << "<img src=\"fifo.png\">" << false << "is not an ordinary file" << false;
+    QTest::newRow("a picture of /dev/stdin")
+            << "<img src=\"file:///dev/stdin\">" << false << outside << false;
     const QString deep = QStringLiteral("nests its parts more than 32 levels deep");
-    QTest::newRow("tables nested 20 deep") << QStringLiteral("<table><tr><td>").repeated(20) << false << deep
-                                           << true;
-    QTest::newRow("tables nested 5,000 deep") << QStringLiteral("<table><tr><td>").repeated(5000) << false << deep
-                                              << true;
-    QTest::newRow("a followed link to a page nested 5,000 deep") << "<a href=\"deep.htm\">deep</a>" << true << deep
-                                                                 << false;
+    QTest::newRow("tables nested 20 deep")
+            << QStringLiteral("<table><tr><td>").repeated(20) << false << deep << true;
+    QTest::newRow("tables nested 5,000 deep")
+            << QStringLiteral("<table><tr><td>").repeated(5000) << false << deep << true;
+    QTest::newRow("a followed link to a page nested 5,000 deep")
+            << "<a href=\"deep.htm\">deep</a>" << true << deep << false;
     // A file outside the folder stands in for /etc/passwd.
     QTest::newRow("a followed link to file:// outside the folder (as file:///etc/passwd)")
-        << "<a href=\"file://OUTSIDE\">secret</a>" << true << outside << false;
+            << "<a href=\"file://OUTSIDE\">secret</a>" << true << outside << false;
     QTest::newRow("a followed link up and out of the folder (as ../../../../etc/passwd)")
-        << "<a href=\"../../../../../../../../../..OUTSIDE\">secret</a>" << true << outside << false;
-    QTest::newRow("a followed javascript: link") << "<a href=\"javascript:alert(1)\">script</a>" << true
-                                                 << "leads outside the help" << false;
-    QTest::newRow("a followed link to the web") << "<a href=\"https://example.org/\">web</a>" << true
-                                                << "leads outside the help" << false;
+            << "<a href=\"../../../../../../../../../..OUTSIDE\">secret</a>" << true << outside
+            << false;
+    QTest::newRow("a followed javascript: link") << "<a href=\"javascript:alert(1)\">script</a>"
+                                                 << true << "leads outside the help" << false;
+    QTest::newRow("a followed link to the web") << "<a href=\"https://example.org/\">web</a>"
+                                                << true << "leads outside the help" << false;
 }
 
 void TestFaults::hostileHelpPages()
@@ -709,18 +776,19 @@ void TestFaults::hostileHelpPages()
         QVERIFY(s.open(QIODevice::WriteOnly));
         s.write("SECRET-LINE\n");
     }
-    for (const char* name : {"zero.png", "zero.css", "zero.htm"})
+    for (const char *name : {"zero.png", "zero.css", "zero.htm"})
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), f.path(name)));
     QCOMPARE(::mkfifo(QFile::encodeName(f.path("fifo.png")).constData(), 0644), 0);
     f.writeFile("deep.htm", QByteArray("<table><tr><td>").repeated(5000));
     body.replace(QStringLiteral("OUTSIDE"), secret);
-    f.writeFile("kel.hlp", ("<html><body><h1>Hostile page</h1><p>" + body + "</p></body></html>").toUtf8());
+    f.writeFile("kel.hlp",
+                ("<html><body><h1>Hostile page</h1><p>" + body + "</p></body></html>").toUtf8());
 
-    FrmKel& w = f.start(Today);
+    FrmKel &w = f.start(Today);
     {
         Watchdog guard(QString::fromLatin1(QTest::currentDataTag()));
         w.ShowHelpContents();
-        HelpWindow* help = w.help();
+        HelpWindow *help = w.help();
         QVERIFY(help && help->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QTRY_VERIFY(help->browser()->document()->isEmpty() == false);
@@ -740,7 +808,7 @@ void TestFaults::hostileHelpPages()
         } else {
             // The page stays, with a note under it of what was not loaded.
             QVERIFY2(shown.contains(QStringLiteral("Hostile page")), qPrintable(shown));
-            auto* note = help->findChild<QLabel*>(QStringLiteral("refusalNote"));
+            auto *note = help->findChild<QLabel *>(QStringLiteral("refusalNote"));
             QVERIFY(note && note->isVisible());
             QVERIFY2(note->text().contains(told), qPrintable(note->text()));
         }
@@ -748,7 +816,8 @@ void TestFaults::hostileHelpPages()
     }
 
     UseTheProgram(w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w.ShowView(6);
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     CheckKeptAtNextStart(f, NewBirth);
@@ -759,16 +828,30 @@ void TestFaults::oversizedDataFiles_data()
     QTest::addColumn<QString>("file");
     // "sparse <bytes>", "text <bytes>", "short lines <bytes>", "lines <count>", "one line <chars>"
     QTest::addColumn<QString>("content");
-    QTest::addColumn<QString>("told");     // empty: shown, with its lines broken
+    QTest::addColumn<QString>("told"); // empty: shown, with its lines broken
 
-    QTest::newRow("info.txt of 2 GB (sparse)") << "info.txt" << "sparse 2147483648" << "is larger than 1 MB";
-    QTest::newRow("info.txt of 100 MB") << "info.txt" << "text 104857600" << "is larger than 1 MB";
-    QTest::newRow("info.txt of one line of 1,000,000 characters") << "info.txt" << "one line 1000000" << "";
-    QTest::newRow("kel.hlp of 50 MB") << "kel.hlp" << "text 52428800" << "is larger than 4 MB";
-    QTest::newRow("kel.hlp of 600 MB (sparse)") << "kel.hlp" << "sparse 629145600" << "is larger than 4 MB";
+    QTest::newRow("info.txt of 2 GB (sparse)") << "info.txt"
+                                               << "sparse 2147483648"
+                                               << "is larger than 1 MB";
+    QTest::newRow("info.txt of 100 MB") << "info.txt"
+                                        << "text 104857600"
+                                        << "is larger than 1 MB";
+    QTest::newRow("info.txt of one line of 1,000,000 characters") << "info.txt"
+                                                                  << "one line 1000000"
+                                                                  << "";
+    QTest::newRow("kel.hlp of 50 MB") << "kel.hlp"
+                                      << "text 52428800"
+                                      << "is larger than 4 MB";
+    QTest::newRow("kel.hlp of 600 MB (sparse)") << "kel.hlp"
+                                                << "sparse 629145600"
+                                                << "is larger than 4 MB";
     // 2,097,152 lines of one letter: a job of 45,591 pages.
-    QTest::newRow("info.prt of 4 MB") << "info.prt" << "short lines 4194304" << "is larger than 1 MB";
-    QTest::newRow("info.prt of 20,000 lines") << "info.prt" << "lines 20000" << "has more than 10,000 lines";
+    QTest::newRow("info.prt of 4 MB") << "info.prt"
+                                      << "short lines 4194304"
+                                      << "is larger than 1 MB";
+    QTest::newRow("info.prt of 20,000 lines") << "info.prt"
+                                              << "lines 20000"
+                                              << "has more than 10,000 lines";
 }
 
 void TestFaults::oversizedDataFiles()
@@ -781,25 +864,28 @@ void TestFaults::oversizedDataFiles()
     const qint64 amount = content.section(QLatin1Char(' '), -1).toLongLong();
     if (content.startsWith(QLatin1String("sparse"))) {
         MakeSparse(path, amount);
-    } else if (content.startsWith(QLatin1String("text")) || content.startsWith(QLatin1String("short lines"))) {
-        const QByteArray line = content.startsWith(QLatin1String("text")) ? "<p>A line of text.</p>\r\n" : "x\n";
+    } else if (content.startsWith(QLatin1String("text"))
+               || content.startsWith(QLatin1String("short lines"))) {
+        const QByteArray line =
+                content.startsWith(QLatin1String("text")) ? "<p>A line of text.</p>\r\n" : "x\n";
         f.writeFile(qPrintable(file), line.repeated(amount / line.size() + 1).left(amount));
     } else if (content.startsWith(QLatin1String("lines"))) {
         f.writeFile(qPrintable(file), QByteArray("A line.\r\n").repeated(amount));
     } else {
         f.writeFile(qPrintable(file), QByteArray(amount, 'x') + "\r\n");
     }
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     PrinterStandIn printer([] { return std::make_unique<RecordingPrinter>(); });
     f.answers = {MessageAnswer::Ok};
 
-    FrmKel* started = nullptr;
+    FrmKel *started = nullptr;
     {
         Watchdog guard(QString::fromLatin1(QTest::currentDataTag()));
         started = &f.start(Today);
         QCoreApplication::processEvents();
         QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-        FrmKel& w = *started;
+        FrmKel &w = *started;
         if (file == QLatin1String("info.txt")) {
             w.ShowView(4);
             QVERIFY(w.instruct->isVisible());
@@ -832,10 +918,11 @@ void TestFaults::oversizedDataFiles()
             w.help()->close();
         }
     }
-    FrmKel& w = *started;
+    FrmKel &w = *started;
     QCOMPARE(w.CurrentView, -1);
     UseTheProgram(w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w.ShowView(6);
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     CheckKeptAtNextStart(f, NewBirth);
@@ -843,11 +930,12 @@ void TestFaults::oversizedDataFiles()
 
 void TestFaults::printOutputFails_data()
 {
-    QTest::addColumn<QString>("printout");  // "chart" or "information"
-    QTest::addColumn<QString>("output");    // "refused", "pdf in a missing folder", "pdf onto a folder"
-    for (const char* printout : {"chart", "information"})
-        for (const char* output : {"refused", "pdf in a missing folder", "pdf onto a folder"})
-            QTest::addRow("%s: %s", printout, output) << QString::fromLatin1(printout) << QString::fromLatin1(output);
+    QTest::addColumn<QString>("printout"); // "chart" or "information"
+    QTest::addColumn<QString>("output"); // "refused", "pdf in a missing folder", "pdf onto a folder"
+    for (const char *printout : {"chart", "information"})
+        for (const char *output : {"refused", "pdf in a missing folder", "pdf onto a folder"})
+            QTest::addRow("%s: %s", printout, output)
+                    << QString::fromLatin1(printout) << QString::fromLatin1(output);
 }
 
 void TestFaults::printOutputFails()
@@ -856,22 +944,24 @@ void TestFaults::printOutputFails()
     QFETCH(QString, output);
     KelFixture f(ShippedIni.constData());
     QString pdf;
-    if (output == QLatin1String("pdf in a missing folder")) pdf = f.path("no-such-folder") + QStringLiteral("/out.pdf");
+    if (output == QLatin1String("pdf in a missing folder"))
+        pdf = f.path("no-such-folder") + QStringLiteral("/out.pdf");
     if (output == QLatin1String("pdf onto a folder")) {
         pdf = f.path("out.pdf");
         QVERIFY(QDir().mkpath(pdf));
     }
     PrinterStandIn printer([pdf]() -> std::unique_ptr<TextPrinter> {
-        if (!pdf.isEmpty()) return QtTextPrinter::ToPdfFile(pdf);
+        if (!pdf.isEmpty())
+            return QtTextPrinter::ToPdfFile(pdf);
         auto p = std::make_unique<RecordingPrinter>();
         p->failOnEnd("The printer is out of paper.");
         return p;
     });
     f.answers = {MessageAnswer::Ok};
 
-    FrmKel& w = f.start(Today);
-    QPushButton* print = nullptr;
-    QPushButton* ok = nullptr;
+    FrmKel &w = f.start(Today);
+    QPushButton *print = nullptr;
+    QPushButton *ok = nullptr;
     if (printout == QLatin1String("chart")) {
         w.ShowView(3);
         print = w.plot->plot_done[0];
@@ -886,12 +976,13 @@ void TestFaults::printOutputFails()
 
     QCOMPARE(printer.made, 1);
     QVERIFY2(f.messages.size() == 2, qPrintable(AllMessages(f)));
-    QCOMPARE(f.messages[0].buttons, MessageButtons::OkCancel);  // the printer prompt
-    const Message& m = f.messages[1];
+    QCOMPARE(f.messages[0].buttons, MessageButtons::OkCancel); // the printer prompt
+    const Message &m = f.messages[1];
     QCOMPARE(m.icon, MessageIcon::Critical);
     QVERIFY2(m.text.contains(QStringLiteral("The printout failed.")), qPrintable(m.text));
     if (pdf.isEmpty()) {
-        QVERIFY2(m.text.contains(QStringLiteral("The printer is out of paper.")), qPrintable(m.text));
+        QVERIFY2(m.text.contains(QStringLiteral("The printer is out of paper.")),
+                 qPrintable(m.text));
     } else {
         QVERIFY2(m.text.contains(pdf), qPrintable(m.text));
         QVERIFY2(m.text.contains(QStringLiteral("could not be written")), qPrintable(m.text));
@@ -906,7 +997,8 @@ void TestFaults::printOutputFails()
 
     f.messages.clear();
     UseTheProgram(w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w.ShowView(6);
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     CheckKeptAtNextStart(f, NewBirth);
@@ -914,23 +1006,27 @@ void TestFaults::printOutputFails()
 
 void TestFaults::printSystemFails_data()
 {
-    QTest::addColumn<QString>("printout");  // "chart" or "information"
+    QTest::addColumn<QString>("printout"); // "chart" or "information"
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("told");  // what the message says happened
-    const struct {
-        const char* fault;
-        const char* told;
+    QTest::addColumn<QString>("told"); // what the message says happened
+    const struct
+    {
+        const char *fault;
+        const char *told;
     } faults[] = {
-        {"queue rejecting jobs", "did not accept the job: Destination \"desk\" is not accepting jobs."},
-        {"print service gone when the job is sent", "could not be reached"},
-        {"print service not running", "The print service of this computer cannot be reached"},
-        {"print service hanging", "did not answer within 0.3 seconds"},
-        {"pdf on a full disk", "No space left on device. The incomplete file was removed; nothing was saved."},
+            {"queue rejecting jobs",
+             "did not accept the job: Destination \"desk\" is not accepting jobs."},
+            {"print service gone when the job is sent", "could not be reached"},
+            {"print service not running", "The print service of this computer cannot be reached"},
+            {"print service hanging", "did not answer within 0.3 seconds"},
+            {"pdf on a full disk",
+             "No space left on device. The incomplete file was removed; nothing was saved."},
     };
-    for (const char* printout : {"chart", "information"})
-        for (const auto& f : faults)
+    for (const char *printout : {"chart", "information"})
+        for (const auto &f : faults)
             QTest::addRow("%s: %s", printout, f.fault)
-                << QString::fromLatin1(printout) << QString::fromLatin1(f.fault) << QString::fromLatin1(f.told);
+                    << QString::fromLatin1(printout) << QString::fromLatin1(f.fault)
+                    << QString::fromLatin1(f.told);
 }
 
 // The print system refusing, gone, not running or hanging, and the PDF
@@ -949,7 +1045,8 @@ void TestFaults::printSystemFails()
     }
     KelFixture f(ShippedIni.constData());
     auto system = std::make_shared<test::FakePrintSystem>();
-    struct Restore {
+    struct Restore
+    {
         ~Restore()
         {
             SetPrintSystem({});
@@ -958,27 +1055,30 @@ void TestFaults::printSystemFails()
     } restore;
     SetPrintSystem(system);
     SetPrintSystemWait(std::chrono::milliseconds(300));
-    if (!fullDisk) system->setPrinters({test::FakePrintSystem::Queue(QStringLiteral("desk"))}, QStringLiteral("desk"));
+    if (!fullDisk)
+        system->setPrinters({test::FakePrintSystem::Queue(QStringLiteral("desk"))},
+                            QStringLiteral("desk"));
     if (fault == QLatin1String("queue rejecting jobs"))
         system->refusal = QStringLiteral("Destination \"desk\" is not accepting jobs.");
     if (fault == QLatin1String("print service gone when the job is sent"))
         system->jobs = test::FakePrintSystem::Behaviour::Unreachable;
     if (fault == QLatin1String("print service not running"))
         system->listing = test::FakePrintSystem::Behaviour::Unreachable;
-    if (fault == QLatin1String("print service hanging")) system->jobs = test::FakePrintSystem::Behaviour::Hang;
+    if (fault == QLatin1String("print service hanging"))
+        system->jobs = test::FakePrintSystem::Behaviour::Hang;
     QString pdf;
     if (fullDisk) {
         QVERIFY2(test::IsSmallTmpfs(smallDisk), qPrintable(smallDisk));
         QVERIFY(test::FillSmallDisk(smallDisk, 4 * 1024));
         pdf = QDir(smallDisk).filePath(QStringLiteral("printout.pdf"));
-        SetSaveFileHandler([pdf](const QString&, const QString&) { return pdf; });
+        SetSaveFileHandler([pdf](const QString &, const QString &) { return pdf; });
     }
     // OK to the prompt; the PDF offered instead is taken only on the full disk.
     f.answers = {MessageAnswer::Ok, fullDisk ? MessageAnswer::Yes : MessageAnswer::No};
 
-    FrmKel& w = f.start(Today);
-    QPushButton* print = nullptr;
-    QPushButton* ok = nullptr;
+    FrmKel &w = f.start(Today);
+    QPushButton *print = nullptr;
+    QPushButton *ok = nullptr;
     if (printout == QLatin1String("chart")) {
         w.ShowView(3);
         print = w.plot->plot_done[0];
@@ -992,20 +1092,22 @@ void TestFaults::printSystemFails()
     print->click();
 
     QVERIFY2(f.messages.size() == (fullDisk ? 3u : 2u), qPrintable(AllMessages(f)));
-    QCOMPARE(f.messages[0].buttons, MessageButtons::OkCancel);  // the printer prompt
-    const Message& m = f.messages.back();
+    QCOMPARE(f.messages[0].buttons, MessageButtons::OkCancel); // the printer prompt
+    const Message &m = f.messages.back();
     QCOMPARE(m.icon, MessageIcon::Critical);
     QVERIFY2(m.text.contains(QStringLiteral("The printout failed.")), qPrintable(m.text));
     QVERIFY2(m.text.contains(told), qPrintable(m.text));
     if (fullDisk) {
         QVERIFY2(m.text.contains(Native(pdf)), qPrintable(m.text));
-        QCOMPARE(f.messages[1].buttons, MessageButtons::YesNo);  // the PDF offered: no printer
-        QCOMPARE(QDir(smallDisk).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"filler"});
+        QCOMPARE(f.messages[1].buttons, MessageButtons::YesNo); // the PDF offered: no printer
+        QCOMPARE(QDir(smallDisk).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList {"filler"});
         QVERIFY(QFile::remove(QDir(smallDisk).filePath(QStringLiteral("filler"))));
     } else {
         if (fault != QLatin1String("print service not running"))
             QVERIFY2(m.text.contains(QStringLiteral("\"desk\"")), qPrintable(m.text));
-        QVERIFY2(m.text.contains(QStringLiteral("Save the printout as a PDF file instead?")), qPrintable(m.text));
+        QVERIFY2(m.text.contains(QStringLiteral("Save the printout as a PDF file instead?")),
+                 qPrintable(m.text));
     }
     // The view is still up and usable; the pointer is back to normal.
     QCOMPARE(w.CurrentView, view);
@@ -1017,7 +1119,8 @@ void TestFaults::printSystemFails()
 
     f.messages.clear();
     UseTheProgram(w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w.ShowView(6);
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     CheckKeptAtNextStart(f, NewBirth);
@@ -1026,11 +1129,11 @@ void TestFaults::printSystemFails()
 void TestFaults::closedDuringTripleSearch()
 {
     KelFixture f(ShippedIni.constData());
-    FrmKel& w = f.start(Today);
+    FrmKel &w = f.start(Today);
     w.dates.birth = NewBirth;
     w.ConfirmDates();
     w.ShowView(3);
-    PlotView& p = *w.plot;
+    PlotView &p = *w.plot;
     p.setSearchPause(0);
     QSignalSpy finished(&p, &PlotView::searchFinished);
     // Closed from inside the first step (the start day is never tested, so
@@ -1038,7 +1141,8 @@ void TestFaults::closedDuringTripleSearch()
     int steps = 0;
     QByteArray writtenAtClose;
     const auto conn = connect(p.day_scroll, &QScrollBar::valueChanged, &w, [&] {
-        if (++steps != 1) return;
+        if (++steps != 1)
+            return;
         QVERIFY(w.close());
         writtenAtClose = f.readFile("kel.ini");
         f.writeFile("kel.ini", "written only once");
@@ -1081,20 +1185,22 @@ void TestFaults::closedWhileMessageOpen()
     const bool failPrint = when == QLatin1String("print failed");
     PrinterStandIn printer([failPrint] {
         auto p = std::make_unique<RecordingPrinter>();
-        if (failPrint) p->failOnEnd("The printer is out of paper.");
+        if (failPrint)
+            p->failOnEnd("The printer is out of paper.");
         return p;
     });
 
     // The message that closes the window, by the words it starts with.
-    const QString closer = startup                                     ? QStringLiteral("There is a problem")
-                           : when.startsWith(QLatin1String("printer")) ? QStringLiteral("Make sure printer")
-                           : failPrint                                 ? QStringLiteral("The printout failed")
-                                                                       : QStringLiteral("The birth date and");
-    const MessageAnswer answer = when == QLatin1String("printer prompt cancel") ? MessageAnswer::Cancel
-                                                                                 : MessageAnswer::Ok;
+    const QString closer = startup                      ? QStringLiteral("There is a problem")
+            : when.startsWith(QLatin1String("printer")) ? QStringLiteral("Make sure printer")
+            : failPrint                                 ? QStringLiteral("The printout failed")
+                                                        : QStringLiteral("The birth date and");
+    const MessageAnswer answer = when == QLatin1String("printer prompt cancel")
+            ? MessageAnswer::Cancel
+            : MessageAnswer::Ok;
     int closes = 0;
     QByteArray writtenAtClose;
-    SetMessageHandler([&](const Message& m) {
+    SetMessageHandler([&](const Message &m) {
         f.messages.push_back(m);
         if (m.text.startsWith(closer)) {
             ++closes;
@@ -1119,7 +1225,7 @@ void TestFaults::closedWhileMessageOpen()
     f.window = std::make_unique<FrmKel>(o);
     f.window->show();
     QCoreApplication::processEvents();
-    FrmKel& w = *f.window;
+    FrmKel &w = *f.window;
 
     if (!startup) {
         w.dates.birth = NewBirth;
@@ -1147,42 +1253,46 @@ void TestFaults::closedWhileMessageOpen()
         return;
     }
     QCOMPARE(f.readFile("kel.ini"), QByteArray("written only once"));
-    const CalendarDate kept = startup ? CalendarDate{7, 4, 1980} : NewBirth;
-    const QByteArray expected = startup ? QByteArray("7,4,1980\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
-                                        : QByteArray("5,17,1984\r\n5,17,1984\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+    const CalendarDate kept = startup ? CalendarDate {7, 4, 1980} : NewBirth;
+    const QByteArray expected = startup
+            ? QByteArray("7,4,1980\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
+            : QByteArray("5,17,1984\r\n5,17,1984\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
     QCOMPARE(writtenAtClose, expected);
-    if (when == QLatin1String("printer prompt ok") || failPrint) QCOMPARE(printer.made, 1);
-    if (when == QLatin1String("printer prompt cancel")) QCOMPARE(printer.made, 0);
+    if (when == QLatin1String("printer prompt ok") || failPrint)
+        QCOMPARE(printer.made, 1);
+    if (when == QLatin1String("printer prompt cancel"))
+        QCOMPARE(printer.made, 0);
 
     // The program goes on: the next start has the dates and works.
-    SetMessageHandler([&](const Message& m) {
+    SetMessageHandler([&](const Message &m) {
         f.messages.push_back(m);
         return MessageAnswer::Ok;
     });
     f.writeFile("kel.ini", writtenAtClose);
     f.messages.clear();
-    FrmKel& again = f.start(Today);
+    FrmKel &again = f.start(Today);
     QCoreApplication::processEvents();
     QCOMPARE(again.dates.birth, kept);
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     UseTheProgram(again);
 }
 
-
 // ---- Where kel.ini is read and written, and how it is saved ---------------
 
 namespace {
 
-void SetTime(const QString& path, qint64 secondsFromNow)
+void SetTime(const QString &path, qint64 secondsFromNow)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(secondsFromNow), QFileDevice::FileModificationTime));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(secondsFromNow),
+                          QFileDevice::FileModificationTime));
 }
 
 // A window of its own on the given folders (the fixture's one is for the
 // fixture's folders).
-std::unique_ptr<FrmKel> StartOn(const QString& programDir, const QString& userDir, std::optional<bool> writable)
+std::unique_ptr<FrmKel> StartOn(const QString &programDir, const QString &userDir,
+                                std::optional<bool> writable)
 {
     StartupOptions o;
     o.programDir = programDir;
@@ -1196,9 +1306,9 @@ std::unique_ptr<FrmKel> StartOn(const QString& programDir, const QString& userDi
     return w;
 }
 
-void CopyDataFiles(const QString& to)
+void CopyDataFiles(const QString &to)
 {
-    for (const char* name : {"info.txt", "info.prt", "kel.hlp"})
+    for (const char *name : {"info.txt", "info.prt", "kel.hlp"})
         QVERIFY(QFile::copy(QDir(kel::test::SourceDataDir()).filePath(QLatin1String(name)),
                             QDir(to).filePath(QLatin1String(name))));
 }
@@ -1208,14 +1318,15 @@ const QByteArray UserIni("7,4,1980\r\n7,4,1980\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
 const QByteArray NewBirthIni("5,17,1984\r\n5,17,1984\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
 const QByteArray NewBirthAfterUserIni("5,17,1984\r\n5,17,1984\r\n7,4,1980\r\n0,0,0\r\n0,0,0\r\n");
 
-}  // namespace
+} // namespace
 
 void TestFaults::whichCopy_data()
 {
-    QTest::addColumn<QString>("programCopy");  // "portable", "read-only file" or "installed"
-    QTest::addColumn<bool>("userCopyRead");    // which copy start-up reads and exit writes
+    QTest::addColumn<QString>("programCopy"); // "portable", "read-only file" or "installed"
+    QTest::addColumn<bool>("userCopyRead");   // which copy start-up reads and exit writes
     QTest::newRow("a portable copy's own kel.ini beside a newer user copy") << "portable" << false;
-    QTest::newRow("a read-only kel.ini with a future time beside an older user copy") << "read-only file" << true;
+    QTest::newRow("a read-only kel.ini with a future time beside an older user copy")
+            << "read-only file" << true;
     QTest::newRow("an installed copy with a user copy") << "installed" << true;
 }
 
@@ -1224,23 +1335,27 @@ void TestFaults::whichCopy()
     QFETCH(QString, programCopy);
     QFETCH(bool, userCopyRead);
     const bool readOnlyFile = programCopy == QLatin1String("read-only file");
-    if (readOnlyFile && RanAsNormalUser()) return;
+    if (readOnlyFile && RanAsNormalUser())
+        return;
     KelFixture f(ShippedIni.constData());
     const QString userIni = f.userDir() + QStringLiteral("/kel.ini");
     f.writeFile("user-config/kel.ini", UserIni);
     // Times must not decide: the copy that is not read is always the newer.
     SetTime(userCopyRead ? f.path("kel.ini") : userIni, 3600 * 24 * 365);
     if (readOnlyFile)
-        QVERIFY(QFile::setPermissions(f.path("kel.ini"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        QVERIFY(QFile::setPermissions(f.path("kel.ini"),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const std::optional<bool> writable =
-        programCopy == QLatin1String("installed") ? std::optional<bool>(false) : std::nullopt;
+            programCopy == QLatin1String("installed") ? std::optional<bool>(false) : std::nullopt;
 
-    FrmKel& w = f.start(Today, writable);
+    FrmKel &w = f.start(Today, writable);
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-    QCOMPARE(w.dates.birth, userCopyRead ? (CalendarDate{7, 4, 1980}) : (CalendarDate{3, 15, 1960}));
+    QCOMPARE(w.dates.birth,
+             userCopyRead ? (CalendarDate {7, 4, 1980}) : (CalendarDate {3, 15, 1960}));
     UseTheProgram(w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w.ShowView(6);
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     // The copy not read is not written either.
@@ -1251,22 +1366,26 @@ void TestFaults::whichCopy()
 
 void TestFaults::fullDisk_data()
 {
-    QTest::addColumn<QString>("full");     // "program folder", "both folders" or "user folder of an installed copy"
-    QTest::addColumn<bool>("noInodes");    // no file can be made there at all
+    QTest::addColumn<QString>(
+            "full"); // "program folder", "both folders" or "user folder of an installed copy"
+    QTest::addColumn<bool>("noInodes"); // no file can be made there at all
     QTest::newRow("the program folder's disk has no byte left") << "program folder" << false;
     QTest::newRow("the program folder's disk has no file left") << "program folder" << true;
     QTest::newRow("the program and the user folder on one full disk") << "both folders" << false;
-    QTest::newRow("an installed copy whose user folder's disk is full") << "user folder of an installed copy" << false;
+    QTest::newRow("an installed copy whose user folder's disk is full")
+            << "user folder of an installed copy" << false;
 }
 
 void TestFaults::fullDisk()
 {
     QFETCH(QString, full);
     QFETCH(bool, noInodes);
-    if (RanInPrivateMountNamespace()) return;
+    if (RanInPrivateMountNamespace())
+        return;
     KelFixture f(ShippedIni.constData());
     SmallDisk disk(noInodes ? "size=512k,nr_inodes=64,mode=0755" : "size=512k,mode=0755");
-    if (!disk.mounted) QSKIP(qPrintable(QStringLiteral("no file system can be mounted here: ") + ErrorText(errno)));
+    if (!disk.mounted)
+        QSKIP(qPrintable(QStringLiteral("no file system can be mounted here: ") + ErrorText(errno)));
 
     const bool installed = full == QLatin1String("user folder of an installed copy");
     const bool both = full == QLatin1String("both folders");
@@ -1281,7 +1400,8 @@ void TestFaults::fullDisk()
         QFile ini(programDir + QStringLiteral("/kel.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write(ShippedIni) == ShippedIni.size());
     }
-    if (installed || both) userDir = disk.path(QStringLiteral("user"));
+    if (installed || both)
+        userDir = disk.path(QStringLiteral("user"));
     QVERIFY(QDir().mkpath(userDir));
     const QString userIni = userDir + QStringLiteral("/kel.ini");
     if (installed) {
@@ -1296,11 +1416,12 @@ void TestFaults::fullDisk()
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     disk.fill(noInodes);
     UseTheProgram(*w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w->ShowView(6);
 
     QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
-    const Message& m = f.messages[0];
+    const Message &m = f.messages[0];
     // Told what happened, where the dates went or that they went nowhere, and
     // the birth date in use.
     QVERIFY2(m.text.contains(ErrorText(ENOSPC)), qPrintable(m.text));
@@ -1308,11 +1429,13 @@ void TestFaults::fullDisk()
     QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
     if (both || installed) {
         QCOMPARE(m.icon, MessageIcon::Critical);
-        QVERIFY2(m.text.startsWith(QStringLiteral("The birth date and the recent birth dates could not be saved.")),
+        QVERIFY2(m.text.startsWith(QStringLiteral(
+                         "The birth date and the recent birth dates could not be saved.")),
                  qPrintable(m.text));
     } else {
         QCOMPARE(m.icon, MessageIcon::Warning);
-        QVERIFY2(m.text.contains(QStringLiteral("They were saved to ") + Native(userIni)), qPrintable(m.text));
+        QVERIFY2(m.text.contains(QStringLiteral("They were saved to ") + Native(userIni)),
+                 qPrintable(m.text));
         QCOMPARE(ReadAll(userIni), NewBirthIni);
     }
     // The old file is as it was, and no half-written file is left.
@@ -1324,7 +1447,7 @@ void TestFaults::fullDisk()
     f.messages.clear();
     w = StartOn(programDir, userDir, installed ? std::optional<bool>(false) : std::nullopt);
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-    QCOMPARE(w->dates.birth, installed ? (CalendarDate{7, 4, 1980}) : (CalendarDate{3, 15, 1960}));
+    QCOMPARE(w->dates.birth, installed ? (CalendarDate {7, 4, 1980}) : (CalendarDate {3, 15, 1960}));
 }
 
 void TestFaults::saveStepFails_data()
@@ -1345,21 +1468,24 @@ void TestFaults::saveStepFails()
     KelFixture f(ShippedIni.constData());
     const QString programIni = f.path("kel.ini");
     // Only the program folder's save fails; the user folder's works.
-    SettingsFile::setSaveFaultForTest([&](SettingsFile::SaveStep at, const QString& path) {
+    SettingsFile::setSaveFaultForTest([&](SettingsFile::SaveStep at, const QString &path) {
         return at == step && path == programIni ? error : 0;
     });
     const auto noFault = qScopeGuard([] { SettingsFile::setSaveFaultForTest({}); });
-    FrmKel& w = f.start(Today);
+    FrmKel &w = f.start(Today);
     UseTheProgram(w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w.ShowView(6);
 
     QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
-    const Message& m = f.messages[0];
+    const Message &m = f.messages[0];
     QCOMPARE(m.icon, MessageIcon::Warning);
-    QVERIFY2(m.text.contains(QStringLiteral("could not be saved to %1 (%2)").arg(Native(programIni), ErrorText(error))),
+    QVERIFY2(m.text.contains(QStringLiteral("could not be saved to %1 (%2)")
+                                     .arg(Native(programIni), ErrorText(error))),
              qPrintable(m.text));
-    QVERIFY2(m.text.contains(QStringLiteral("They were saved to ") + Native(f.userDir() + QStringLiteral("/kel.ini"))),
+    QVERIFY2(m.text.contains(QStringLiteral("They were saved to ")
+                             + Native(f.userDir() + QStringLiteral("/kel.ini"))),
              qPrintable(m.text));
     QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
     QCOMPARE(f.readFile("kel.ini"), ShippedIni);
@@ -1386,27 +1512,31 @@ void TestFaults::killedWhileSaving()
 
     // Names like the temporary files' that are not the program's own, or not
     // ordinary files, are no business of a save.
-    const QStringList others{QStringLiteral("kel.ini.backup"), QStringLiteral("kel.ini.save-1234567"),
-                             QStringLiteral("kel.ini.save-12345"), QStringLiteral("kel.ini.save-my_old")};
-    for (const QString& name : others) f.writeFile(qPrintable(name), "mine");
+    const QStringList others {
+            QStringLiteral("kel.ini.backup"), QStringLiteral("kel.ini.save-1234567"),
+            QStringLiteral("kel.ini.save-12345"), QStringLiteral("kel.ini.save-my_old")};
+    for (const QString &name : others)
+        f.writeFile(qPrintable(name), "mine");
     QVERIFY(QDir().mkpath(f.path("kel.ini.save-Folder")));
     f.writeFile("elsewhere", "the link's target");
     QVERIFY(QFile::link(f.path("elsewhere"), f.path("kel.ini.save-Link01")));
 
     // The next run takes over the lock without a word, and its save removes
     // the temporary file left behind.
-    FrmKel& w = f.start(Today);
+    FrmKel &w = f.start(Today);
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-    QCOMPARE(w.dates.birth, (CalendarDate{3, 15, 1960}));
+    QCOMPARE(w.dates.birth, (CalendarDate {3, 15, 1960}));
     UseTheProgram(w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w.ShowView(6);
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     QCOMPARE(f.readFile("kel.ini"), NewBirthIni);
     QVERIFY(!QFileInfo::exists(f.path(qPrintable(left[0]))));
     QVERIFY(!QFileInfo::exists(f.path("kel.ini.lock")));
-    for (const QString& name : others) QCOMPARE(f.readFile(qPrintable(name)), QByteArray("mine"));
+    for (const QString &name : others)
+        QCOMPARE(f.readFile(qPrintable(name)), QByteArray("mine"));
     QVERIFY(QFileInfo(f.path("kel.ini.save-Folder")).isDir());
     QVERIFY(QFileInfo(f.path("kel.ini.save-Link01")).isSymLink());
     QCOMPARE(f.readFile("elsewhere"), QByteArray("the link's target"));
@@ -1427,7 +1557,7 @@ void TestFaults::twoCopies()
     QFETCH(bool, twoProcesses);
     QFETCH(bool, secondClosesLast);
     KelFixture f(ShippedIni.constData());
-    const CalendarDate firstBirth{7, 4, 1980};
+    const CalendarDate firstBirth {7, 4, 1980};
 
     // The first copy: a window here, or the program in a process of its own.
     QProcess child;
@@ -1435,10 +1565,12 @@ void TestFaults::twoCopies()
     if (twoProcesses) {
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--role=first-copy"), f.programDir(), f.userDir(), Text(firstBirth)});
+                    {QStringLiteral("--role=first-copy"), f.programDir(), f.userDir(),
+                     Text(firstBirth)});
         QVERIFY(child.waitForStarted());
         QByteArray said;
-        while (!said.contains("started") && child.waitForReadyRead(30000)) said += child.readAll();
+        while (!said.contains("started") && child.waitForReadyRead(30000))
+            said += child.readAll();
         QVERIFY2(said.contains("started with no message"), said.constData());
     } else {
         first = StartOn(f.programDir(), f.userDir(), std::nullopt);
@@ -1451,7 +1583,8 @@ void TestFaults::twoCopies()
             child.closeWriteChannel();
             QVERIFY(child.waitForFinished(30000));
             const QByteArray said = child.readAll();
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, said.constData());
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                     said.constData());
             QVERIFY2(said.contains("closed"), said.constData());
         } else {
             first->ShowView(6);
@@ -1459,29 +1592,34 @@ void TestFaults::twoCopies()
     };
 
     // The second copy is told.
-    FrmKel& second = f.start(Today);
+    FrmKel &second = f.start(Today);
     QTRY_COMPARE(f.messages.size(), std::size_t(1));
-    const Message& m = f.messages[0];
+    const Message &m = f.messages[0];
     QCOMPARE(m.icon, MessageIcon::Warning);
-    QVERIFY2(m.text.contains(QStringLiteral("Another copy of Kelvane is running")), qPrintable(m.text));
+    QVERIFY2(m.text.contains(QStringLiteral("Another copy of Kelvane is running")),
+             qPrintable(m.text));
     QVERIFY2(m.text.contains(Native(f.path("kel.ini"))), qPrintable(m.text));
     QVERIFY2(m.text.contains(QStringLiteral("kept only if it is closed last")), qPrintable(m.text));
     UseTheProgram(second);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
 
     // As told: the copy closed last keeps its dates.
     if (secondClosesLast) {
         closeFirst();
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
         second.ShowView(6);
     } else {
         second.ShowView(6);
         closeFirst();
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
     }
     QCOMPARE(f.messages.size(), std::size_t(1));
     const CalendarDate last = secondClosesLast ? NewBirth : firstBirth;
-    const QByteArray lastLine = QStringLiteral("%1,%2,%3\r\n").arg(last.month).arg(last.day).arg(last.year).toLatin1();
+    const QByteArray lastLine =
+            QStringLiteral("%1,%2,%3\r\n").arg(last.month).arg(last.day).arg(last.year).toLatin1();
     QVERIFY2(f.readFile("kel.ini").startsWith(lastLine), f.readFile("kel.ini").constData());
     QVERIFY(!QFileInfo::exists(f.path("kel.ini.lock")));
     CheckKeptAtNextStart(f, last);
@@ -1489,7 +1627,7 @@ void TestFaults::twoCopies()
 
 void TestFaults::noUsableHome_data()
 {
-    QTest::addColumn<QString>("home");  // "unset" or the value of HOME
+    QTest::addColumn<QString>("home"); // "unset" or the value of HOME
     QTest::addColumn<bool>("xdgConfigHome");
     QTest::newRow("HOME unset") << "unset" << false;
     QTest::newRow("HOME empty") << "" << false;
@@ -1529,10 +1667,11 @@ void TestFaults::noUsableHome()
     o.today = Today;
     o.quitOnExit = false;
     f.window = std::make_unique<FrmKel>(o);
-    FrmKel& w = *f.window;
+    FrmKel &w = *f.window;
     const QString userIni = w.settingsFile().userFilePath();
     if (xdgConfigHome) {
-        QCOMPARE(QFileInfo(userIni).absolutePath(), xdg + QLatin1Char('/') + QCoreApplication::applicationName());
+        QCOMPARE(QFileInfo(userIni).absolutePath(),
+                 xdg + QLatin1Char('/') + QCoreApplication::applicationName());
     } else {
         // Checked before anything is saved: nothing may go to the root folder.
         QVERIFY2(userIni.isEmpty(), qPrintable(userIni));
@@ -1541,7 +1680,8 @@ void TestFaults::noUsableHome()
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     UseTheProgram(w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w.ShowView(6);
 
     if (xdgConfigHome) {
@@ -1550,11 +1690,12 @@ void TestFaults::noUsableHome()
         return;
     }
     QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
-    const Message& m = f.messages[0];
+    const Message &m = f.messages[0];
     QCOMPARE(m.icon, MessageIcon::Critical);
     QVERIFY2(m.text.contains(QStringLiteral("could not be saved")), qPrintable(m.text));
     QVERIFY2(m.text.contains(Native(f.programDir())), qPrintable(m.text));
-    QVERIFY2(m.text.contains(QStringLiteral("No folder for your own settings is known")), qPrintable(m.text));
+    QVERIFY2(m.text.contains(QStringLiteral("No folder for your own settings is known")),
+             qPrintable(m.text));
     QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
     QCOMPARE(f.readFile("kel.ini"), ShippedIni);
 }
@@ -1576,7 +1717,8 @@ void TestFaults::privateSettings()
     QFETCH(QString, copy);
     const bool portable = copy.startsWith(QLatin1String("portable"));
     const bool othersCopy = copy.endsWith(QLatin1String(", a user's"));
-    if (othersCopy && ::geteuid() != 0) QSKIP("only root saves another user's file");
+    if (othersCopy && ::geteuid() != 0)
+        QSKIP("only root saves another user's file");
     const mode_t oldMask = ::umask(022);
     const auto restore = qScopeGuard([oldMask] { ::umask(oldMask); });
     KelFixture f(ShippedIni.constData());
@@ -1585,7 +1727,8 @@ void TestFaults::privateSettings()
     const QString userDir = config + QStringLiteral("/Kelvane");
     const QString userIni = userDir + QStringLiteral("/kel.ini");
     const QByteArray programIni = QFile::encodeName(f.path("kel.ini"));
-    struct stat st {};
+    struct stat st
+    { };
     const bool userFile = copy.startsWith(QLatin1String("user file"));
     if (userFile) {
         QVERIFY(QDir().mkpath(userDir));
@@ -1594,20 +1737,24 @@ void TestFaults::privateSettings()
         ini.close();
         QCOMPARE(::chmod(QFile::encodeName(userIni).constData(), 0644), 0);
     }
-    if (portable) QCOMPARE(::chmod(programIni.constData(), 0640), 0);
+    if (portable)
+        QCOMPARE(::chmod(programIni.constData(), 0640), 0);
     uid_t owner = ::geteuid();
     gid_t group = ::getegid();
     if (othersCopy) {
-        const passwd* nobody = ::getpwnam("nobody");
+        const passwd *nobody = ::getpwnam("nobody");
         QVERIFY(nobody);
         owner = nobody->pw_uid;
         group = nobody->pw_gid;
-        QCOMPARE(::chown(userFile ? QFile::encodeName(userIni).constData() : programIni.constData(), owner, group), 0);
+        QCOMPARE(::chown(userFile ? QFile::encodeName(userIni).constData() : programIni.constData(),
+                         owner, group),
+                 0);
     }
 
     auto w = StartOn(f.programDir(), userDir, portable ? std::nullopt : std::optional<bool>(false));
     UseTheProgram(*w);
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     w->ShowView(6);
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
 
@@ -1638,12 +1785,13 @@ void TestFaults::privateSettings()
 namespace {
 
 // A copy that ends, as if killed, between writing its kel.ini and the rename.
-int KilledWhileSaving(const QString& programDir, const QString& userDir)
+int KilledWhileSaving(const QString &programDir, const QString &userDir)
 {
-    SetMessageHandler([](const Message&) { return MessageAnswer::Ok; });
+    SetMessageHandler([](const Message &) { return MessageAnswer::Ok; });
     auto w = StartOn(programDir, userDir, std::nullopt);
-    SettingsFile::setSaveFaultForTest([](SettingsFile::SaveStep step, const QString&) {
-        if (step == SettingsFile::SaveStep::Rename) ::raise(SIGKILL);
+    SettingsFile::setSaveFaultForTest([](SettingsFile::SaveStep step, const QString &) {
+        if (step == SettingsFile::SaveStep::Rename)
+            ::raise(SIGKILL);
         return 0;
     });
     w->dates.birth = NewBirth;
@@ -1655,10 +1803,10 @@ int KilledWhileSaving(const QString& programDir, const QString& userDir)
 
 // The first of two copies: starts, says whether it was told anything, and
 // closes with the given birth date when its standard input closes.
-int FirstCopy(const QString& programDir, const QString& userDir, const QString& birth)
+int FirstCopy(const QString &programDir, const QString &userDir, const QString &birth)
 {
     std::vector<QString> told;
-    SetMessageHandler([&told](const Message& m) {
+    SetMessageHandler([&told](const Message &m) {
         told.push_back(m.text);
         return MessageAnswer::Ok;
     });
@@ -1667,8 +1815,7 @@ int FirstCopy(const QString& programDir, const QString& userDir, const QString& 
     std::printf("started with %s\n", told.empty() ? "no message" : qPrintable(told.front()));
     std::fflush(stdout);
     char buffer[256];
-    while (::read(0, buffer, sizeof buffer) > 0) {
-    }
+    while (::read(0, buffer, sizeof buffer) > 0) { }
     const QDate d = QDate::fromString(birth, QStringLiteral("MMMM d, yyyy"));
     w->dates.birth = {static_cast<std::int16_t>(d.month()), static_cast<std::int16_t>(d.day()),
                       static_cast<std::int16_t>(d.year())};
@@ -1678,23 +1825,26 @@ int FirstCopy(const QString& programDir, const QString& userDir, const QString& 
     return w->exited() && told.size() <= 1 ? 0 : 2;
 }
 
-int RunRole(int argc, char* argv[])
+int RunRole(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     const QStringList args = QCoreApplication::arguments();
     const QString role = args.value(1);
-    if (role == QLatin1String("--role=killed-while-saving")) return KilledWhileSaving(args.value(2), args.value(3));
-    if (role == QLatin1String("--role=first-copy")) return FirstCopy(args.value(2), args.value(3), args.value(4));
+    if (role == QLatin1String("--role=killed-while-saving"))
+        return KilledWhileSaving(args.value(2), args.value(3));
+    if (role == QLatin1String("--role=first-copy"))
+        return FirstCopy(args.value(2), args.value(3), args.value(4));
     std::fprintf(stderr, "unknown role %s\n", qPrintable(role));
     return 2;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
-    if (argc > 1 && std::strncmp(argv[1], "--role=", 7) == 0) return RunRole(argc, argv);
+    if (argc > 1 && std::strncmp(argv[1], "--role=", 7) == 0)
+        return RunRole(argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestFaults tc;

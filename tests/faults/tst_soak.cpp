@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A walk through the whole date range on the real main window, for a person
 // born on the first day the calendar knows: forward to December 31, 2200 with
 // the life bar's page step, back to the birth day with the day bar's page
@@ -30,14 +31,26 @@ namespace {
 constexpr int Periods[3] = {23, 28, 33};
 const QDate BirthDate(1600, 1, 1);
 
-DayNumber Jd(const QDate& d) { return static_cast<DayNumber>(d.toJulianDay()); }
+DayNumber Jd(const QDate &d)
+{
+    return static_cast<DayNumber>(d.toJulianDay());
+}
 const DayNumber Birth = Jd(BirthDate);
 const DayNumber Last = Jd(QDate(2200, 12, 31));
 
-QString DayText(DayNumber j) { return QLocale::c().toString(QDate::fromJulianDay(j), QStringLiteral("MMMM d, yyyy")); }
-QString WeekdayText(DayNumber j) { return QLocale::c().dayName(QDate::fromJulianDay(j).dayOfWeek()); }
+QString DayText(DayNumber j)
+{
+    return QLocale::c().toString(QDate::fromJulianDay(j), QStringLiteral("MMMM d, yyyy"));
+}
+QString WeekdayText(DayNumber j)
+{
+    return QLocale::c().dayName(QDate::fromJulianDay(j).dayOfWeek());
+}
 
-double Angle(DayNumber day, int period) { return 2 * std::numbers::pi * (day - Birth) / period; }
+double Angle(DayNumber day, int period)
+{
+    return 2 * std::numbers::pi * (day - Birth) / period;
+}
 
 // The rounded value from the phase within its period, which keeps the
 // argument small so that no rounding of a large angle decides a band.
@@ -66,10 +79,12 @@ DayNumber ExpectedStop(DayNumber current, DayNumber windowStart, int direction)
 }
 
 // The program on a scratch folder, in the plot view, for the birth above.
-class Walk {
+class Walk
+{
 public:
     // A "today" before the birth puts the start on the birth day.
-    explicit Walk(const QDate& today = QDate(1599, 6, 1)) : f("1,1,1600\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
+    explicit Walk(const QDate &today = QDate(1599, 6, 1))
+        : f("1,1,1600\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
     {
         w = &f.start(today);
         p = w->plot;
@@ -82,60 +97,68 @@ public:
         }
     }
 
-    const PlotState& s() const { return p->state; }
+    const PlotState &s() const { return p->state; }
 
     // What must hold after any step; `where` names the step for the message.
-    void check(const char* where)
+    void check(const char *where)
     {
-        const PlotState& st = s();
+        const PlotState &st = s();
         ++checks;
         const auto at = [&] {
             return QStringLiteral("%1: window %2..%3, current %4")
-                .arg(QLatin1String(where), DayText(st.WindowStart), DayText(st.WindowEnd), DayText(st.CurrentDay));
+                    .arg(QLatin1String(where), DayText(st.WindowStart), DayText(st.WindowEnd),
+                         DayText(st.CurrentDay));
         };
-        if (!(Birth <= st.WindowStart && st.WindowEnd == std::min(st.WindowStart + 50, Last) &&
-              st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd))
+        if (!(Birth <= st.WindowStart && st.WindowEnd == std::min(st.WindowStart + 50, Last)
+              && st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd))
             QFAIL(qPrintable(at()));
         QVERIFY2(p->day_scroll->value() == st.CurrentDay - st.WindowStart + 1, qPrintable(at()));
-        const CalendarDate& d = st.WindowStartDate;
-        QVERIFY2(QDate(d.year, d.month, d.day) == QDate::fromJulianDay(st.WindowStart), qPrintable(at()));
+        const CalendarDate &d = st.WindowStartDate;
+        QVERIFY2(QDate(d.year, d.month, d.day) == QDate::fromJulianDay(st.WindowStart),
+                 qPrintable(at()));
         checkTable(at);
-        if (QTest::currentTestFailed()) return;
-        QVERIFY2(p->plabel[1]->text() == DayText(st.CurrentDay), qPrintable(at() + " / " + p->plabel[1]->text()));
-        QVERIFY2(p->plabel[0]->text() == WeekdayText(st.CurrentDay), qPrintable(at() + " / " + p->plabel[0]->text()));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(p->plabel[1]->text() == DayText(st.CurrentDay),
+                 qPrintable(at() + " / " + p->plabel[1]->text()));
+        QVERIFY2(p->plabel[0]->text() == WeekdayText(st.CurrentDay),
+                 qPrintable(at() + " / " + p->plabel[0]->text()));
     }
 
-    template <class At> void checkTable(const At& at)
+    template<class At> void checkTable(const At &at)
     {
-        const PlotState& st = s();
+        const PlotState &st = s();
         for (int k = 0; k < CycleTableRows; ++k) {
             const DayNumber day = st.WindowStart + k - 1;
             for (int c = 1; c <= 3; ++c) {
                 const double a = Angle(day, Periods[c - 1]);
                 const double v = st.Table.Value[k][c];
                 if (std::abs(v - 20 * std::sin(a)) > 1e-9)
-                    QFAIL(qPrintable(at() + QStringLiteral(": row %1 cycle %2 holds %3, not %4")
-                                                .arg(k)
-                                                .arg(c)
-                                                .arg(v, 0, 'g', 17)
-                                                .arg(20 * std::sin(a), 0, 'g', 17)));
+                    QFAIL(qPrintable(at()
+                                     + QStringLiteral(": row %1 cycle %2 holds %3, not %4")
+                                               .arg(k)
+                                               .arg(c)
+                                               .arg(v, 0, 'g', 17)
+                                               .arg(20 * std::sin(a), 0, 'g', 17)));
                 // At an exact turning point either sign is right.
                 const double cosine = std::cos(a);
                 if (std::abs(cosine) > 1e-9 && st.Table.Direction[k][c] != (cosine > 0 ? 1 : -1))
-                    QFAIL(qPrintable(at() + QStringLiteral(": row %1 cycle %2 direction").arg(k).arg(c)));
+                    QFAIL(qPrintable(
+                            at() + QStringLiteral(": row %1 cycle %2 direction").arg(k).arg(c)));
             }
         }
     }
 
     KelFixture f;
-    FrmKel* w = nullptr;
-    PlotView* p = nullptr;
+    FrmKel *w = nullptr;
+    PlotView *p = nullptr;
     long checks = 0;
 };
 
-}  // namespace
+} // namespace
 
-class TestSoak : public QObject {
+class TestSoak : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
@@ -151,7 +174,8 @@ void TestSoak::wholeRangeWithThePageSteps()
     Walk t;
     QCOMPARE(t.s().CurrentDay, Birth);
     t.check("entering");
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
 
     // Forward: each page step moves the window on by 365 days and puts the
     // current day on its first day, until the window ends on the last day.
@@ -162,7 +186,8 @@ void TestSoak::wholeRangeWithThePageSteps()
         t.p->year_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
         ++lifeSteps;
         t.check("life bar page forward");
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(t.s().WindowStart, std::min(before + 365, Last - 50));
         QCOMPARE(t.s().CurrentDay, t.s().WindowStart);
     }
@@ -177,7 +202,8 @@ void TestSoak::wholeRangeWithThePageSteps()
     for (int i = 0; i < 7; ++i, ++daySteps) {
         t.p->day_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
         t.check("day bar page forward at the end");
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
     }
     QCOMPARE(t.s().CurrentDay, Last);
     QCOMPARE(t.s().StepDirection, -1);
@@ -201,7 +227,8 @@ void TestSoak::wholeRangeWithThePageSteps()
         t.p->day_scroll->triggerAction(QAbstractSlider::SliderPageStepSub);
         ++daySteps;
         t.check("day bar page back");
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(t.s().CurrentDay, expectC);
         QCOMPARE(t.s().WindowStart, expectW);
     }
@@ -214,24 +241,27 @@ void TestSoak::wholeRangeWithThePageSteps()
     // The window is still a working window.
     t.p->plot_done[1]->click();
     QCOMPARE(t.w->CurrentView, -1);
-    qInfo("soak: %ld life-bar page steps, %ld day-bar page steps, %ld checks of the state and the cycle table",
+    qInfo("soak: %ld life-bar page steps, %ld day-bar page steps, %ld checks of the state and the "
+          "cycle table",
           lifeSteps, daySteps, t.checks);
 }
 
 void TestSoak::dayBarBackOntoTheBirthDay_data()
 {
-    QTest::addColumn<int>("after");   // days from the birth to the start
-    QTest::addColumn<int>("action");  // what the day bar is asked first
-    const struct {
-        const char* name;
+    QTest::addColumn<int>("after");  // days from the birth to the start
+    QTest::addColumn<int>("action"); // what the day bar is asked first
+    const struct
+    {
+        const char *name;
         QAbstractSlider::SliderAction action;
     } actions[] = {{"arrow", QAbstractSlider::SliderSingleStepSub},
                    {"page", QAbstractSlider::SliderPageStepSub},
                    {"left end", QAbstractSlider::SliderToMinimum}};
     for (int after = 1; after <= 11; ++after)
-        for (const auto& a : actions)
-            QTest::newRow(qPrintable(QStringLiteral("start %1 days after the birth, %2 back").arg(after).arg(a.name)))
-                << after << int(a.action);
+        for (const auto &a : actions)
+            QTest::newRow(qPrintable(
+                    QStringLiteral("start %1 days after the birth, %2 back").arg(after).arg(a.name)))
+                    << after << int(a.action);
 }
 
 // From a window that starts just after the birth, every way back lands on
@@ -246,17 +276,20 @@ void TestSoak::dayBarBackOntoTheBirthDay()
     QCOMPARE(t.s().CurrentDay, start);
     t.p->day_scroll->triggerAction(QAbstractSlider::SliderAction(action));
     t.check("the first step back");
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
     // A page or the left end stops at the bar's -1, two days before the
     // window's first day.
     const DayNumber landed = start - (action == QAbstractSlider::SliderSingleStepSub ? 1 : 2);
     QCOMPARE(t.s().WindowStart, Birth);
     QCOMPARE(t.s().CurrentDay, landed < Birth ? Birth : Birth + 50);
-    for (QAbstractSlider::SliderAction a : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub})
+    for (QAbstractSlider::SliderAction a :
+         {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub})
         for (int i = 0; i < 60; ++i) {
             t.p->day_scroll->triggerAction(a);
             t.check(a == QAbstractSlider::SliderSingleStepAdd ? "arrow forward" : "arrow back");
-            if (QTest::currentTestFailed()) return;
+            if (QTest::currentTestFailed())
+                return;
         }
 }
 
@@ -264,7 +297,8 @@ void TestSoak::tripleSearchOverLongStretches_data()
 {
     QTest::addColumn<QDate>("start");
     QTest::addColumn<int>("direction");
-    QTest::newRow("forward over the last 30 years into December 31, 2200") << QDate(2171, 1, 1) << +1;
+    QTest::newRow("forward over the last 30 years into December 31, 2200")
+            << QDate(2171, 1, 1) << +1;
     QTest::newRow("backward over the first 30 years into the birth day") << QDate(1630, 1, 1) << -1;
 }
 
@@ -298,29 +332,33 @@ void TestSoak::tripleSearchOverLongStretches()
             if (t.s().CurrentDay != seen) {
                 ++steps;
                 // One day on, or back onto the days after the birth.
-                QVERIFY2(t.s().CurrentDay == seen + direction || (direction < 0 && t.s().CurrentDay == Birth + 50),
+                QVERIFY2(t.s().CurrentDay == seen + direction
+                                 || (direction < 0 && t.s().CurrentDay == Birth + 50),
                          qPrintable(DayText(seen) + " -> " + DayText(t.s().CurrentDay)));
                 seen = t.s().CurrentDay;
             }
             t.check("triple search");
-            if (QTest::currentTestFailed()) return;
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY2(guard < 3L * (Last - Birth), "the search does not end");
         }
         QVERIFY2(t.s().CurrentDay == expected,
                  qPrintable(QStringLiteral("from %1 the search stopped on %2, not on %3")
-                                .arg(DayText(from), DayText(t.s().CurrentDay), DayText(expected))));
+                                    .arg(DayText(from), DayText(t.s().CurrentDay),
+                                         DayText(expected))));
         QVERIFY(t.p->search->isVisible() && !t.p->search_stop->isVisible());
         QVERIFY(t.p->plot_done[0]->isEnabled() && t.p->plot_done[1]->isEnabled());
         if (expected != Last && expected != Birth) {
             const QString state = t.p->plabel[2]->text();
-            QVERIFY2(state == QLatin1String("High") || state == QLatin1String("Low") ||
-                         state == QLatin1String("Critical"),
+            QVERIFY2(state == QLatin1String("High") || state == QLatin1String("Low")
+                             || state == QLatin1String("Critical"),
                      qPrintable(state));
             QCOMPARE(t.p->plabel[3]->text(), state);
             QCOMPARE(t.p->plabel[4]->text(), state);
         }
     }
-    qInfo("soak: %ld triple searches at full speed, %ld days walked, %ld checks of the state and the cycle table",
+    qInfo("soak: %ld triple searches at full speed, %ld days walked, %ld checks of the state and "
+          "the cycle table",
           searches, steps, t.checks);
 }
 

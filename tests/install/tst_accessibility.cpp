@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard and screen readers: every command of every view is reached from
 // the keyboard alone, and the controls tell a screen reader what they are.
 
 #include "../window/kelfixture.h"
 
-#include "window/dateeditorpanel.h"
-#include "window/helpwindow.h"
-#include "window/frmabout.h"
-#include "window/plotview.h"
-#include "window/toolbartips.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
+#include "window/dateeditorpanel.h"
+#include "window/frmabout.h"
+#include "window/helpwindow.h"
+#include "window/plotview.h"
+#include "window/toolbartips.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,7 +34,7 @@ const QByteArray WithRecent = "3,15,1960\r\n7,4,1976\r\n0,0,0\r\n0,0,0\r\n0,0,0\
 // has the keyboard, which passes it on to its open menu or focused control.
 void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
-    QWindow* target = QGuiApplication::focusWindow();
+    QWindow *target = QGuiApplication::focusWindow();
     QVERIFY2(target, "no window takes the keyboard");
     QTest::keyClick(target, key, mods);
 }
@@ -42,53 +43,60 @@ void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 void MenuKeys(Qt::Key menu, Qt::Key item)
 {
     Key(menu, Qt::AltModifier);
-    QTRY_VERIFY2(qobject_cast<QMenu*>(QApplication::activePopupWidget()), "the menu did not open");
+    QTRY_VERIFY2(qobject_cast<QMenu *>(QApplication::activePopupWidget()), "the menu did not open");
     Key(item);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
-QString Name(QObject* o)
+QString Name(QObject *o)
 {
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(o);
     return a ? a->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
-QString Description(QObject* o)
+QString Description(QObject *o)
 {
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(o);
     return a ? a->text(QAccessible::Description) : QString();
 }
 
-FrmKel& StartActive(KelFixture& fx, QDate today = QDate(2000, 6, 15))
+FrmKel &StartActive(KelFixture &fx, QDate today = QDate(2000, 6, 15))
 {
-    FrmKel& w = fx.start(today);
+    FrmKel &w = fx.start(today);
     w.activateWindow();
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&w);
     return w;
 }
 
-bool InIdleView(FrmKel& w) { return w.CurrentView == -1 && w.Toolbar->isVisible() && w.menuBar()->isVisible(); }
+bool InIdleView(FrmKel &w)
+{
+    return w.CurrentView == -1 && w.Toolbar->isVisible() && w.menuBar()->isVisible();
+}
 
 // How many Tab presses bring the focus to target; -1 when the chain never does.
-int TabsTo(QWidget* target)
+int TabsTo(QWidget *target)
 {
     for (int i = 0; i < 40; ++i) {
-        if (QApplication::focusWidget() == target) return i;
-        if (!QApplication::focusWidget()) return -1;
+        if (QApplication::focusWidget() == target)
+            return i;
+        if (!QApplication::focusWidget())
+            return -1;
         Key(Qt::Key_Tab);
     }
     return -1;
 }
 
-bool PrinterPromptAsked(const KelFixture& fx)
+bool PrinterPromptAsked(const KelFixture &fx)
 {
-    for (const auto& m : fx.messages)
-        if (m.text.contains(QLatin1String("printer"))) return true;
+    for (const auto &m : fx.messages)
+        if (m.text.contains(QLatin1String("printer")))
+            return true;
     return false;
 }
 
-}  // namespace
+} // namespace
 
-class TstAccessibility : public QObject {
+class TstAccessibility : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -101,9 +109,12 @@ private slots:
         QTest::addColumn<int>("menuKey");
         QTest::addColumn<int>("itemKey");
         QTest::addColumn<int>("view");
-        QTest::newRow("Alt+V C: Change Dates, Alt+O confirms") << int(Qt::Key_V) << int(Qt::Key_C) << 1;
-        QTest::newRow("Alt+V P: Plot Bio-Rhythms, Alt+O leaves") << int(Qt::Key_V) << int(Qt::Key_P) << 2;
-        QTest::newRow("Alt+V B: Bio-Rhythms Information, Alt+O closes") << int(Qt::Key_V) << int(Qt::Key_B) << 0;
+        QTest::newRow("Alt+V C: Change Dates, Alt+O confirms")
+                << int(Qt::Key_V) << int(Qt::Key_C) << 1;
+        QTest::newRow("Alt+V P: Plot Bio-Rhythms, Alt+O leaves")
+                << int(Qt::Key_V) << int(Qt::Key_P) << 2;
+        QTest::newRow("Alt+V B: Bio-Rhythms Information, Alt+O closes")
+                << int(Qt::Key_V) << int(Qt::Key_B) << 0;
     }
     void viewsFromTheMenuAndBack()
     {
@@ -111,7 +122,7 @@ private slots:
         QFETCH(int, itemKey);
         QFETCH(int, view);
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         MenuKeys(Qt::Key(menuKey), Qt::Key(itemKey));
         QCOMPARE(w.CurrentView, view);
         // The view's first control has the keys, so the user can go on typing.
@@ -124,9 +135,9 @@ private slots:
     void recentDateFromTheMenu()
     {
         KelFixture fx(WithRecent.constData());
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         MenuKeys(Qt::Key_V, Qt::Key_1);
-        QCOMPARE(w.dates.birth, (kel::CalendarDate{7, 4, 1976}));
+        QCOMPARE(w.dates.birth, (kel::CalendarDate {7, 4, 1976}));
         QVERIFY(InIdleView(w));
     }
 
@@ -140,7 +151,7 @@ private slots:
     {
         QFETCH(bool, f1);
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         if (f1)
             Key(Qt::Key_F1);
         else
@@ -151,7 +162,7 @@ private slots:
     void aboutFromTheKeyboard()
     {
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         bool shown = false;
         // The box is modal: it is looked at and closed from inside its loop,
         // by Return as a user would; after five seconds by force, so that a
@@ -162,8 +173,9 @@ private slots:
         connect(&poll, &QTimer::timeout, this, [&] {
             // The key goes in only once the box's own window has the keyboard:
             // being the active modal widget comes a moment before that.
-            if (w.about() && w.about()->isVisible() && QApplication::activeModalWidget() == w.about()
-                && w.about()->windowHandle() && QGuiApplication::focusWindow() == w.about()->windowHandle()) {
+            if (w.about() && w.about()->isVisible()
+                && QApplication::activeModalWidget() == w.about() && w.about()->windowHandle()
+                && QGuiApplication::focusWindow() == w.about()->windowHandle()) {
                 if (!shown) {
                     shown = true;
                     Key(Qt::Key_Return);
@@ -181,7 +193,7 @@ private slots:
     void exitFromTheKeyboard()
     {
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         MenuKeys(Qt::Key_V, Qt::Key_X);
         QVERIFY(w.exited());
     }
@@ -189,7 +201,7 @@ private slots:
     void toolbarFromTheKeyboard_data()
     {
         QTest::addColumn<int>("button");
-        QTest::addColumn<int>("view");  // -2: the help window
+        QTest::addColumn<int>("view"); // -2: the help window
         QTest::newRow("Change Dates button") << 0 << 1;
         QTest::newRow("Plot button") << 1 << 2;
         QTest::newRow("Information button") << 2 << 0;
@@ -200,8 +212,9 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, view);
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
-        if (!QApplication::focusWidget()) w.cmdTool[0]->setFocus();  // a window that starts with no focus
+        FrmKel &w = StartActive(fx);
+        if (!QApplication::focusWidget())
+            w.cmdTool[0]->setFocus(); // a window that starts with no focus
         QVERIFY2(TabsTo(w.cmdTool[button]) >= 0, "Tab never reaches the button");
         Key(Qt::Key_Space);
         if (view == -2)
@@ -213,7 +226,7 @@ private slots:
     void everyPlotControlFromTheKeyboard()
     {
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         MenuKeys(Qt::Key_V, Qt::Key_P);
         QCOMPARE(w.CurrentView, 2);
         QCOMPARE(QApplication::focusWidget(), w.plot->day_scroll);
@@ -233,8 +246,9 @@ private slots:
         QVERIFY(w.plot->SearchState != 1);
 
         // Tab reaches the other controls of the view.
-        for (QWidget* c : std::initializer_list<QWidget*>{w.plot->year_scroll, w.plot->search, w.plot->plot_done[0],
-                                                          w.plot->plot_done[1]})
+        for (QWidget *c :
+             std::initializer_list<QWidget *> {w.plot->year_scroll, w.plot->search,
+                                               w.plot->plot_done[0], w.plot->plot_done[1]})
             QVERIFY2(TabsTo(c) >= 0, qPrintable(Name(c) + QStringLiteral(" is not reached by Tab")));
 
         // Alt+P prints: the printer prompt comes up (and is cancelled).
@@ -246,7 +260,7 @@ private slots:
     void informationPrintFromTheKeyboard()
     {
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         MenuKeys(Qt::Key_V, Qt::Key_B);
         QCOMPARE(w.CurrentView, 0);
         Key(Qt::Key_P, Qt::AltModifier);
@@ -258,15 +272,16 @@ private slots:
     void toolbarButtonsNamedByTheirTips_data()
     {
         QTest::addColumn<int>("button");
-        for (int i = 0; i < 4; ++i) QTest::newRow(qPrintable(kel::ToolbarTips::TipText(i))) << i;
+        for (int i = 0; i < 4; ++i)
+            QTest::newRow(qPrintable(kel::ToolbarTips::TipText(i))) << i;
     }
     void toolbarButtonsNamedByTheirTips()
     {
         QFETCH(int, button);
         KelFixture fx;
-        FrmKel& w = fx.start();
-        QToolButton* b = w.cmdTool[button];
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        FrmKel &w = fx.start();
+        QToolButton *b = w.cmdTool[button];
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::Button);
         QCOMPARE(a->text(QAccessible::Name), kel::ToolbarTips::TipText(button));
@@ -279,21 +294,25 @@ private slots:
     void viewButtonsHaveMnemonics_data()
     {
         QTest::addColumn<QString>("which");
-        for (const char* n : {"information OK", "information Print", "dates OK", "date error OK", "Triple Search",
-                              "Stop Search", "plot Print", "plot OK"})
+        for (const char *n : {"information OK", "information Print", "dates OK", "date error OK",
+                              "Triple Search", "Stop Search", "plot Print", "plot OK"})
             QTest::newRow(n) << QString::fromLatin1(n);
     }
     void viewButtonsHaveMnemonics()
     {
         QFETCH(QString, which);
         KelFixture fx;
-        FrmKel& w = fx.start();
-        const std::map<QString, QPushButton*> buttons = {
-            {QStringLiteral("information OK"), w.instruct_done}, {QStringLiteral("information Print"), w.instruct_print},
-            {QStringLiteral("dates OK"), w.editor->new_done},     {QStringLiteral("date error OK"), w.editor->cdate_ok},
-            {QStringLiteral("Triple Search"), w.plot->search},   {QStringLiteral("Stop Search"), w.plot->search_stop},
-            {QStringLiteral("plot Print"), w.plot->plot_done[0]}, {QStringLiteral("plot OK"), w.plot->plot_done[1]}};
-        QPushButton* b = buttons.at(which);
+        FrmKel &w = fx.start();
+        const std::map<QString, QPushButton *> buttons = {
+                {QStringLiteral("information OK"), w.instruct_done},
+                {QStringLiteral("information Print"), w.instruct_print},
+                {QStringLiteral("dates OK"), w.editor->new_done},
+                {QStringLiteral("date error OK"), w.editor->cdate_ok},
+                {QStringLiteral("Triple Search"), w.plot->search},
+                {QStringLiteral("Stop Search"), w.plot->search_stop},
+                {QStringLiteral("plot Print"), w.plot->plot_done[0]},
+                {QStringLiteral("plot OK"), w.plot->plot_done[1]}};
+        QPushButton *b = buttons.at(which);
         QVERIFY2(!QKeySequence::mnemonic(b->text()).isEmpty(), qPrintable(b->text()));
         // A screen reader says the name, never the ampersand.
         QVERIFY(!Name(b).isEmpty());
@@ -302,13 +321,15 @@ private slots:
 
     void dateFieldsNamedWithTheirValues()
     {
-        KelFixture fx;  // born March 15, 1960
-        FrmKel& w = StartActive(fx, QDate(2000, 6, 15));
+        KelFixture fx; // born March 15, 1960
+        FrmKel &w = StartActive(fx, QDate(2000, 6, 15));
         MenuKeys(Qt::Key_V, Qt::Key_C);
-        const QStringList expected = {QStringLiteral("Birth month: Mar"), QStringLiteral("Birth day: 15"),
-                                      QStringLiteral("Birth year: 1960"), QStringLiteral("Start month: Jun"),
-                                      QStringLiteral("Start day: 15"),   QStringLiteral("Start year: 2000")};
-        for (int i = 0; i < 6; ++i) QCOMPARE(Name(w.editor->nlabel[i]), expected[i]);
+        const QStringList expected = {
+                QStringLiteral("Birth month: Mar"), QStringLiteral("Birth day: 15"),
+                QStringLiteral("Birth year: 1960"), QStringLiteral("Start month: Jun"),
+                QStringLiteral("Start day: 15"),    QStringLiteral("Start year: 2000")};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(Name(w.editor->nlabel[i]), expected[i]);
         // The bar that changes the selected field says which field and value.
         QVERIFY(!Name(w.editor->nscroll).isEmpty());
         QCOMPARE(Description(w.editor->nscroll), QStringLiteral("Start month: Jun"));
@@ -321,21 +342,23 @@ private slots:
 
     void dayPanelNamedWithItsStates()
     {
-        KelFixture fx;  // born March 15, 1960
-        FrmKel& w = StartActive(fx, QDate(2000, 6, 15));
+        KelFixture fx; // born March 15, 1960
+        FrmKel &w = StartActive(fx, QDate(2000, 6, 15));
         MenuKeys(Qt::Key_V, Qt::Key_P);
         QCOMPARE(w.CurrentView, 2);
-        const QStringList roles = {QStringLiteral("Current weekday"), QStringLiteral("Current date"),
-                                   QStringLiteral("Physical cycle state"), QStringLiteral("Emotional cycle state"),
-                                   QStringLiteral("Intellectual cycle state")};
+        const QStringList roles = {
+                QStringLiteral("Current weekday"), QStringLiteral("Current date"),
+                QStringLiteral("Physical cycle state"), QStringLiteral("Emotional cycle state"),
+                QStringLiteral("Intellectual cycle state")};
         for (int i = 0; i < 5; ++i) {
-            QLabel* l = w.plot->plabel[i];
-            QTRY_VERIFY(!l->text().isEmpty());  // filled by the first paint
+            QLabel *l = w.plot->plabel[i];
+            QTRY_VERIFY(!l->text().isEmpty()); // filled by the first paint
             QVERIFY2(Name(l).startsWith(roles[i]), qPrintable(Name(l)));
         }
         // What the label shows must reach the screen reader too, and follow
         // the current day as it moves.
-        QVERIFY2(Name(w.plot->plabel[2]).contains(w.plot->plabel[2]->text()), qPrintable(Name(w.plot->plabel[2])));
+        QVERIFY2(Name(w.plot->plabel[2]).contains(w.plot->plabel[2]->text()),
+                 qPrintable(Name(w.plot->plabel[2])));
     }
 
     void barsTellTheDatesTheyStandFor_data()
@@ -343,29 +366,37 @@ private slots:
         QTest::addColumn<QString>("moves");
         QTest::addColumn<QString>("dayBar");
         QTest::addColumn<QString>("lifeBar");
-        QTest::newRow("on entering") << QString() << "June 15, 2000" << "June 15, 2000";
-        QTest::newRow("three days on: the life bar lags, as its position does")
-            << "day+3" << "June 18, 2000" << "June 15, 2000";
-        QTest::newRow("past the window's end: both on the new window") << "day+51" << "August 4, 2000"
-                                                                         << "August 4, 2000";
-        QTest::newRow("a year on with the life bar") << "life+365" << "June 15, 2001" << "June 15, 2001";
+        QTest::newRow("on entering") << QString() << "June 15, 2000"
+                                     << "June 15, 2000";
+        QTest::newRow("three days on: the life bar lags, as its position does") << "day+3"
+                                                                                << "June 18, 2000"
+                                                                                << "June 15, 2000";
+        QTest::newRow("past the window's end: both on the new window") << "day+51"
+                                                                       << "August 4, 2000"
+                                                                       << "August 4, 2000";
+        QTest::newRow("a year on with the life bar") << "life+365"
+                                                     << "June 15, 2001"
+                                                     << "June 15, 2001";
     }
     void barsTellTheDatesTheyStandFor()
     {
         QFETCH(QString, moves);
         QFETCH(QString, dayBar);
         QFETCH(QString, lifeBar);
-        KelFixture fx;  // born March 15, 1960
-        FrmKel& w = StartActive(fx, QDate(2000, 6, 15));
+        KelFixture fx; // born March 15, 1960
+        FrmKel &w = StartActive(fx, QDate(2000, 6, 15));
         MenuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
         if (moves.startsWith(QLatin1String("day+")))
-            for (int i = 0, n = moves.mid(4).toInt(); i < n; ++i) Key(Qt::Key_Right);
-        if (moves == QLatin1String("life+365")) w.plot->year_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        const std::pair<QScrollBar*, QString> bars[2] = {{w.plot->day_scroll, QStringLiteral("Current day: ") + dayBar},
-                                                         {w.plot->year_scroll, QStringLiteral("Place in life: ") + lifeBar}};
-        for (const auto& [bar, said] : bars) {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(bar);
+            for (int i = 0, n = moves.mid(4).toInt(); i < n; ++i)
+                Key(Qt::Key_Right);
+        if (moves == QLatin1String("life+365"))
+            w.plot->year_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        const std::pair<QScrollBar *, QString> bars[2] = {
+                {w.plot->day_scroll, QStringLiteral("Current day: ") + dayBar},
+                {w.plot->year_scroll, QStringLiteral("Place in life: ") + lifeBar}};
+        for (const auto &[bar, said] : bars) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(bar);
             QVERIFY(a);
             QCOMPARE(a->role(), QAccessible::ScrollBar);
             QCOMPARE(a->text(QAccessible::Description), said);
@@ -387,8 +418,8 @@ private slots:
     void tripleSearchResultIsAnnounced()
     {
         QFETCH(bool, stop);
-        KelFixture fx;  // born March 15, 1960
-        FrmKel& w = StartActive(fx, QDate(2000, 6, 15));
+        KelFixture fx; // born March 15, 1960
+        FrmKel &w = StartActive(fx, QDate(2000, 6, 15));
         MenuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
         w.plot->setSearchPause(stop ? 5000 : 0);
@@ -410,14 +441,16 @@ private slots:
             QCOMPARE(w.plot->plabel[4]->text(), state);
             why = QStringLiteral("all three cycles are ") + state.toLower();
         }
-        const QString expected = QStringLiteral("Triple search %1 on %2, %3: %4.")
-                                     .arg(stop ? QStringLiteral("stopped") : QStringLiteral("found"), weekday, day, why);
+        const QString expected =
+                QStringLiteral("Triple search %1 on %2, %3: %4.")
+                        .arg(stop ? QStringLiteral("stopped") : QStringLiteral("found"), weekday,
+                             day, why);
         QCOMPARE(w.plot->lastSearchResult(), expected);
         // Told by the status, whose name changes to it (that the change
         // reaches a screen reader as an event is checked over AT-SPI in
         // tst_atspi: this platform has no bridge to carry events)...
         QCOMPARE(Name(w.plot->searchStatus), expected);
-        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(w.plot->searchStatus);
+        QAccessibleInterface *status = QAccessible::queryAccessibleInterface(w.plot->searchStatus);
         QVERIFY(status && !status->state().invisible);
         // ...and by the search button, which has the focus again.
         QCOMPARE(QApplication::focusWidget(), w.plot->search);
@@ -426,32 +459,39 @@ private slots:
 
     void chartNamedAndDescribed()
     {
-        KelFixture fx;  // born March 15, 1960
-        FrmKel& w = StartActive(fx, QDate(2000, 6, 15));
+        KelFixture fx; // born March 15, 1960
+        FrmKel &w = StartActive(fx, QDate(2000, 6, 15));
         MenuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
-        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(w.plot->chartFace);
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(w.plot->chartFace);
         QVERIFY(chart);
         QCOMPARE(chart->role(), QAccessible::Chart);
         QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Biorhythm chart"));
         QVERIFY(!chart->state().invisible);
         // It is part of the window's tree, under the client area.
-        QAccessibleInterface* parent = chart->parent();
+        QAccessibleInterface *parent = chart->parent();
         QVERIFY(parent && parent->object() == w.client);
         const auto expected = [&w] {
-            return QStringLiteral("Born March 15, 1960. Chart from %1 (Start) to %2 (End). Current day %3, %4: "
+            return QStringLiteral("Born March 15, 1960. Chart from %1 (Start) to %2 (End). Current "
+                                  "day %3, %4: "
                                   "physical cycle %5, emotional cycle %6, intellectual cycle %7.")
-                .arg(QString::fromStdString(kel::DateText(kel::DayNumberToDate(w.plot->state.WindowStart))),
-                     QString::fromStdString(kel::DateText(kel::DayNumberToDate(w.plot->state.WindowEnd))),
-                     w.plot->plabel[0]->text(), w.plot->plabel[1]->text(), w.plot->plabel[2]->text(),
-                     w.plot->plabel[3]->text(), w.plot->plabel[4]->text());
+                    .arg(QString::fromStdString(
+                                 kel::DateText(kel::DayNumberToDate(w.plot->state.WindowStart))),
+                         QString::fromStdString(
+                                 kel::DateText(kel::DayNumberToDate(w.plot->state.WindowEnd))),
+                         w.plot->plabel[0]->text(), w.plot->plabel[1]->text(),
+                         w.plot->plabel[2]->text(), w.plot->plabel[3]->text(),
+                         w.plot->plabel[4]->text());
         };
         QCOMPARE(chart->text(QAccessible::Description), expected());
-        QVERIFY(chart->text(QAccessible::Description).contains(
-            QLatin1String("from June 15, 2000 (Start) to August 4, 2000 (End). Current day Thursday, June 15, 2000")));
+        QVERIFY(chart->text(QAccessible::Description)
+                        .contains(QLatin1String("from June 15, 2000 (Start) to August 4, 2000 "
+                                                "(End). Current day Thursday, June 15, 2000")));
         // It follows the current day and the window.
-        for (int i = 0; i < 60; ++i) Key(Qt::Key_Right);
-        QVERIFY(chart->text(QAccessible::Description).contains(QLatin1String("Current day Sunday, August 13, 2000")));
+        for (int i = 0; i < 60; ++i)
+            Key(Qt::Key_Right);
+        QVERIFY(chart->text(QAccessible::Description)
+                        .contains(QLatin1String("Current day Sunday, August 13, 2000")));
         QCOMPARE(chart->text(QAccessible::Description), expected());
         // Gone with the view.
         Key(Qt::Key_Escape);

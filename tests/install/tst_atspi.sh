@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end through the desktop's accessibility bus: the real program on a
 # virtual X server, with a session bus and the AT-SPI bus of its own, read by
 # the AT-SPI client library as a screen reader reads it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen with a device pixel ratio of 2 (QT_SCALE_FACTOR=2, as
 // on a HiDPI desktop): the surface has the device's resolution, so lines and
 // text are drawn at that resolution instead of being stretched, and the layout
@@ -24,15 +25,16 @@ using kel::test::KelFixture;
 
 // Aligned 2 × 2 blocks whose four pixels are not all alike. A picture drawn
 // at half the resolution and stretched has none.
-int MixedBlocks(const QImage& image)
+int MixedBlocks(const QImage &image)
 {
     const QImage img = image.convertToFormat(QImage::Format_RGB32);
     int mixed = 0;
     for (int y = 0; y + 1 < img.height(); y += 2) {
-        const auto* a = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(img.constScanLine(y + 1));
+        const auto *a = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(img.constScanLine(y + 1));
         for (int x = 0; x + 1 < img.width(); x += 2)
-            if (a[x] != a[x + 1] || a[x] != b[x] || a[x] != b[x + 1]) ++mixed;
+            if (a[x] != a[x + 1] || a[x] != b[x] || a[x] != b[x + 1])
+                ++mixed;
     }
     return mixed;
 }
@@ -41,23 +43,27 @@ int MixedBlocks(const QImage& image)
 // neighbourhood of the given radius has that colour. Thin strokes (text, lines
 // of one logical unit) wear away, so what is compared is where the panels,
 // bars and frames lie, which antialiasing does not blur.
-std::map<QRgb, QRect> SolidBoxes(const QImage& image, int radius)
+std::map<QRgb, QRect> SolidBoxes(const QImage &image, int radius)
 {
     const QImage img = image.convertToFormat(QImage::Format_RGB32);
-    const auto at = [&img](int x, int y) { return reinterpret_cast<const QRgb*>(img.constScanLine(y))[x] & 0xffffff; };
+    const auto at = [&img](int x, int y) {
+        return reinterpret_cast<const QRgb *>(img.constScanLine(y))[x] & 0xffffff;
+    };
     std::map<QRgb, QRect> out;
     for (int y = radius; y + radius < img.height(); ++y)
         for (int x = radius; x + radius < img.width(); ++x) {
             const QRgb c = at(x, y);
             bool solid = true;
             for (int dy = -radius; dy <= radius && solid; ++dy)
-                for (int dx = -radius; dx <= radius && solid; ++dx) solid = at(x + dx, y + dy) == c;
-            if (solid) out[c] |= QRect(x, y, 1, 1);
+                for (int dx = -radius; dx <= radius && solid; ++dx)
+                    solid = at(x + dx, y + dy) == c;
+            if (solid)
+                out[c] |= QRect(x, y, 1, 1);
         }
     return out;
 }
 
-using Painter = void (*)(kel::Canvas&);
+using Painter = void (*)(kel::Canvas &);
 
 QImage Render(Painter paint, QSize logicalSize, double ratio)
 {
@@ -71,13 +77,17 @@ QImage Render(Painter paint, QSize logicalSize, double ratio)
     return image;
 }
 
-void PlotFrame(kel::Canvas& c) { kel::PaintPlotFrame(c, {3, 15, 1960}, 10.8); }
+void PlotFrame(kel::Canvas &c)
+{
+    kel::PaintPlotFrame(c, {3, 15, 1960}, 10.8);
+}
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(Painter)
 
-class TstHiDpi : public QObject {
+class TstHiDpi : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -94,14 +104,16 @@ private slots:
     {
         QFETCH(int, command);
         KelFixture fx;
-        kel::FrmKel& w = fx.start();
+        kel::FrmKel &w = fx.start();
         w.ShowView(command);
         w.client->repaint();
         QCOMPARE(w.devicePixelRatio(), 2);
         // One surface pixel for each device pixel of the client area.
         QCOMPARE(w.client->surface().size(), w.client->size() * 2);
         const int mixed = MixedBlocks(w.client->surface());
-        QVERIFY2(mixed > 100, qPrintable(QStringLiteral("only %1 blocks show detail finer than 2 px").arg(mixed)));
+        QVERIFY2(mixed > 100,
+                 qPrintable(
+                         QStringLiteral("only %1 blocks show detail finer than 2 px").arg(mixed)));
     }
 
     void controlsAtTheirLogicalPlaces()
@@ -109,7 +121,7 @@ private slots:
         // Controls are placed in the device-independent pixels of the client
         // area; the ratio must not enter (it would halve or double them).
         KelFixture fx;
-        kel::FrmKel& w = fx.start();
+        kel::FrmKel &w = fx.start();
         w.ShowView(4);
         QCOMPARE(w.instruct->geometry(), w.client->toWidget(QRectF(88, 49, 464, 238)));
         QVERIFY(w.instruct->geometry().right() < w.client->width());
@@ -133,8 +145,9 @@ private slots:
         const auto one = SolidBoxes(Render(paint, logical, 1), 1);
         const auto two = SolidBoxes(Render(paint, logical, 2), 2);
         int compared = 0;
-        for (const auto& [colour, b1] : one) {
-            if (colour == 0xffffff) continue;  // the background
+        for (const auto &[colour, b1] : one) {
+            if (colour == 0xffffff)
+                continue; // the background
             const auto it = two.find(colour);
             QVERIFY2(it != two.end(), qPrintable(QString::number(colour, 16)));
             const QRect b2 = it->second;
@@ -143,12 +156,19 @@ private slots:
                            QPointF((b2.right() + 1) / 2.0, (b2.bottom() + 1) / 2.0));
             const QRectF e(QPointF(b1.left(), b1.top()), QPointF(b1.right() + 1, b1.bottom() + 1));
             const auto near = [](double a, double b) { return std::abs(a - b) <= 1.5; };
-            QVERIFY2(near(h.left(), e.left()) && near(h.top(), e.top()) && near(h.right(), e.right()) &&
-                         near(h.bottom(), e.bottom()),
-                     qPrintable(QStringLiteral("colour %1: (%2,%3)-(%4,%5) at ratio 1, (%6,%7)-(%8,%9) at 2, halved")
-                                    .arg(colour, 6, 16, QLatin1Char('0'))
-                                    .arg(e.left()).arg(e.top()).arg(e.right()).arg(e.bottom())
-                                    .arg(h.left()).arg(h.top()).arg(h.right()).arg(h.bottom())));
+            QVERIFY2(near(h.left(), e.left()) && near(h.top(), e.top())
+                             && near(h.right(), e.right()) && near(h.bottom(), e.bottom()),
+                     qPrintable(QStringLiteral("colour %1: (%2,%3)-(%4,%5) at ratio 1, "
+                                               "(%6,%7)-(%8,%9) at 2, halved")
+                                        .arg(colour, 6, 16, QLatin1Char('0'))
+                                        .arg(e.left())
+                                        .arg(e.top())
+                                        .arg(e.right())
+                                        .arg(e.bottom())
+                                        .arg(h.left())
+                                        .arg(h.top())
+                                        .arg(h.right())
+                                        .arg(h.bottom())));
             ++compared;
         }
         QVERIFY(compared >= 1);
@@ -162,7 +182,7 @@ private slots:
         // exactly what one full redraw draws.
         QFETCH(QString, moves);
         KelFixture fx;
-        kel::FrmKel& w = fx.start();
+        kel::FrmKel &w = fx.start();
         w.ShowView(3);
         kel::test::Settle(w);
         kel::test::RunMoves(w, moves);
@@ -194,12 +214,14 @@ private slots:
         // applying the ratio: 10.8 points are 14 pixels at ratio 1 but 29 (not
         // 28) at ratio 2, so canvas texts come out 3.6 % wider. Rounding at
         // ratio 1 and then multiplying by the ratio keeps them alike.
-        QVERIFY2(std::abs(width[1] - width[0]) <= 0.01 * width[0],
-                 qPrintable(QStringLiteral("%1 at ratio 1, %2 at ratio 2").arg(width[0]).arg(width[1])));
+        QVERIFY2(
+                std::abs(width[1] - width[0]) <= 0.01 * width[0],
+                qPrintable(
+                        QStringLiteral("%1 at ratio 1, %2 at ratio 2").arg(width[0]).arg(width[1])));
     }
 };
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     // Read once, when the application is made.
     qputenv("QT_SCALE_FACTOR", "2");

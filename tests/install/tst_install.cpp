@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed program as a user gets it: a real `cmake --install` into a
 // temporary prefix, the desktop files checked by Debian's validators, and the
 // installed program run for real with a clean environment.
@@ -23,7 +24,8 @@ namespace {
 
 const QString AppId = QStringLiteral("org.kelvane.Kelvane");
 
-struct Run {
+struct Run
+{
     int exitCode = -1;
     QProcess::ExitStatus status = QProcess::CrashExit;
     QByteArray out;
@@ -31,13 +33,13 @@ struct Run {
     bool finished = false;
 };
 
-QByteArray ReadAll(const QString& path)
+QByteArray ReadAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool WriteAll(const QString& path, const QByteArray& bytes)
+bool WriteAll(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
@@ -45,41 +47,52 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
 
 namespace fs = std::filesystem;
 
-bool WriteBytes(const fs::path& path, const QByteArray& bytes)
+bool WriteBytes(const fs::path &path, const QByteArray &bytes)
 {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     return f.write(bytes.constData(), bytes.size()) && f.flush();
 }
 
-QByteArray ReadBytes(const fs::path& path)
+QByteArray ReadBytes(const fs::path &path)
 {
     std::ifstream f(path, std::ios::binary);
     return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(f), {}));
 }
 
-QByteArray Record(const char* birth, const char* recent0 = "0,0,0")
+QByteArray Record(const char *birth, const char *recent0 = "0,0,0")
 {
     return QByteArray(birth) + "\r\n" + recent0 + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
 }
 
-class TstInstall : public QObject {
+class TstInstall : public QObject
+{
     Q_OBJECT
 
     QTemporaryDir scratch_;
     QString prefix_;
     QString runtimeDir_;
 
-    QString lib(const QString& name = {}) const { return prefix_ + QStringLiteral("/lib/kelvane/") + name; }
-    QString share(const QString& name = {}) const { return prefix_ + QStringLiteral("/share/kelvane/") + name; }
-    QString launcher(const QString& prefix) const { return prefix + QStringLiteral("/bin/kelvane"); }
+    QString lib(const QString &name = {}) const
+    {
+        return prefix_ + QStringLiteral("/lib/kelvane/") + name;
+    }
+    QString share(const QString &name = {}) const
+    {
+        return prefix_ + QStringLiteral("/share/kelvane/") + name;
+    }
+    QString launcher(const QString &prefix) const
+    {
+        return prefix + QStringLiteral("/bin/kelvane");
+    }
 
     // Installs the build into prefix, as `cmake --install` does for a user.
-    bool install(const QString& prefix, QByteArray* log)
+    bool install(const QString &prefix, QByteArray *log)
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral(KEL_CMAKE_COMMAND),
-                {QStringLiteral("--install"), QStringLiteral(KEL_BUILD_DIR), QStringLiteral("--prefix"), prefix});
+                {QStringLiteral("--install"), QStringLiteral(KEL_BUILD_DIR),
+                 QStringLiteral("--prefix"), prefix});
         const bool done = p.waitForFinished(120000);
         *log = p.readAll();
         return done && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -87,7 +100,7 @@ class TstInstall : public QObject {
 
     // Only what the test gives: no display, no platform, no settings of the
     // machine's user leak in.
-    QProcessEnvironment baseEnvironment(const QString& home) const
+    QProcessEnvironment baseEnvironment(const QString &home) const
     {
         QProcessEnvironment env;
         env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
@@ -97,13 +110,14 @@ class TstInstall : public QObject {
         return env;
     }
 
-    Run run(const QString& program, const QStringList& args, const QProcessEnvironment& env,
-            const QString& workDir = {})
+    Run run(const QString &program, const QStringList &args, const QProcessEnvironment &env,
+            const QString &workDir = {})
     {
         Run r;
         QProcess p;
         p.setProcessEnvironment(env);
-        if (!workDir.isEmpty()) p.setWorkingDirectory(workDir);
+        if (!workDir.isEmpty())
+            p.setWorkingDirectory(workDir);
         p.start(program, args);
         r.finished = p.waitForFinished(60000);
         if (!r.finished) {
@@ -119,7 +133,8 @@ class TstInstall : public QObject {
 
     // Starts the installed program on the offscreen platform; the test hook
     // closes its window as soon as it has started, the way a user would.
-    Run startAndClose(const QString& program, const QProcessEnvironment& baseEnv, const QString& workDir = {})
+    Run startAndClose(const QString &program, const QProcessEnvironment &baseEnv,
+                      const QString &workDir = {})
     {
         QProcessEnvironment env = baseEnv;
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -127,16 +142,17 @@ class TstInstall : public QObject {
         return run(program, {}, env, workDir);
     }
 
-    static QString Describe(const Run& r)
+    static QString Describe(const Run &r)
     {
         return QStringLiteral("finished %1, exit code %2, %3; stderr: %4")
-            .arg(r.finished)
-            .arg(r.exitCode)
-            .arg(r.status == QProcess::NormalExit ? QStringLiteral("normal exit") : QStringLiteral("crashed"))
-            .arg(QString::fromLocal8Bit(r.err));
+                .arg(r.finished)
+                .arg(r.exitCode)
+                .arg(r.status == QProcess::NormalExit ? QStringLiteral("normal exit")
+                                                      : QStringLiteral("crashed"))
+                .arg(QString::fromLocal8Bit(r.err));
     }
 
-    QString freshDir(const QString& name) const
+    QString freshDir(const QString &name) const
     {
         const QString d = scratch_.filePath(name);
         QDir(d).removeRecursively();
@@ -150,7 +166,9 @@ private slots:
         QVERIFY(scratch_.isValid());
         prefix_ = scratch_.filePath(QStringLiteral("prefix"));
         runtimeDir_ = freshDir(QStringLiteral("runtime"));
-        QFile::setPermissions(runtimeDir_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(runtimeDir_,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner);
         QByteArray log;
         QVERIFY2(install(prefix_, &log), log.constData());
     }
@@ -161,13 +179,16 @@ private slots:
         QTest::addColumn<bool>("executable");
         QTest::newRow("program in its own folder") << QStringLiteral("lib/kelvane/kelvane") << true;
         QTest::newRow("launcher in bin") << QStringLiteral("bin/kelvane") << true;
-        for (const char* f : {"info.txt", "info.prt", "kel.hlp", "kel.ini"})
-            QTest::newRow(qPrintable(QStringLiteral("data file %1 in share/kelvane").arg(QLatin1String(f))))
-                << QStringLiteral("share/kelvane/") + QLatin1String(f) << false;
+        for (const char *f : {"info.txt", "info.prt", "kel.hlp", "kel.ini"})
+            QTest::newRow(qPrintable(
+                    QStringLiteral("data file %1 in share/kelvane").arg(QLatin1String(f))))
+                    << QStringLiteral("share/kelvane/") + QLatin1String(f) << false;
         QTest::newRow("installed-copy marker beside the program")
-            << QStringLiteral("lib/kelvane/kelvane.installed") << false;
-        QTest::newRow("desktop entry") << QStringLiteral("share/applications/%1.desktop").arg(AppId) << false;
-        QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId) << false;
+                << QStringLiteral("lib/kelvane/kelvane.installed") << false;
+        QTest::newRow("desktop entry")
+                << QStringLiteral("share/applications/%1.desktop").arg(AppId) << false;
+        QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId)
+                                  << false;
         QTest::newRow("manual page") << QStringLiteral("share/man/man1/kelvane.1.gz") << false;
         QTest::newRow("copyright") << QStringLiteral("share/doc/kelvane/copyright") << false;
         QTest::newRow("changelog") << QStringLiteral("share/doc/kelvane/changelog.gz") << false;
@@ -184,7 +205,8 @@ private slots:
     void dataFilesAreTheSources_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* f : {"info.txt", "info.prt", "kel.hlp", "kel.ini"}) QTest::newRow(f) << QString::fromLatin1(f);
+        for (const char *f : {"info.txt", "info.prt", "kel.hlp", "kel.ini"})
+            QTest::newRow(f) << QString::fromLatin1(f);
     }
     void dataFilesAreTheSources()
     {
@@ -202,15 +224,18 @@ private slots:
         // staging, the Debian package, a copied tree).
         const std::filesystem::path link = launcher(prefix_).toStdString();
         QVERIFY(std::filesystem::is_symlink(link));
-        QVERIFY2(std::filesystem::read_symlink(link).is_relative(), std::filesystem::read_symlink(link).c_str());
-        QCOMPARE(QFileInfo(launcher(prefix_)).canonicalFilePath(), QFileInfo(lib(QStringLiteral("kelvane"))).canonicalFilePath());
+        QVERIFY2(std::filesystem::read_symlink(link).is_relative(),
+                 std::filesystem::read_symlink(link).c_str());
+        QCOMPARE(QFileInfo(launcher(prefix_)).canonicalFilePath(),
+                 QFileInfo(lib(QStringLiteral("kelvane"))).canonicalFilePath());
 
         const QString moved = scratch_.filePath(QStringLiteral("moved-prefix"));
         QByteArray log;
         QVERIFY2(install(moved, &log), log.constData());
         QVERIFY(QDir().rename(moved, moved + QStringLiteral("-elsewhere")));
-        const Run r = run(launcher(moved + QStringLiteral("-elsewhere")), {QStringLiteral("--version")},
-                          baseEnvironment(freshDir(QStringLiteral("home-moved"))));
+        const Run r =
+                run(launcher(moved + QStringLiteral("-elsewhere")), {QStringLiteral("--version")},
+                    baseEnvironment(freshDir(QStringLiteral("home-moved"))));
         QVERIFY2(r.finished && r.exitCode == 0, qPrintable(Describe(r)));
         QDir(moved + QStringLiteral("-elsewhere")).removeRecursively();
     }
@@ -218,41 +243,47 @@ private slots:
     void icons_data()
     {
         QTest::addColumn<int>("size");
-        for (int s : {16, 22, 24, 32, 48, 64, 128, 256, 512}) QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(s))) << s;
+        for (int s : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+            QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(s))) << s;
     }
     void icons()
     {
         // Each size is the window icon drawn at that size, not a scaled copy.
         QFETCH(int, size);
-        const QString path =
-            prefix_ + QStringLiteral("/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
+        const QString path = prefix_
+                + QStringLiteral("/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
         QImage installed;
         QVERIFY2(installed.load(path, "PNG"), qPrintable(path));
         QCOMPARE(installed.size(), QSize(size, size));
         const QImage drawn = kel::WindowIconImage(size);
-        QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32),
+                 drawn.convertToFormat(QImage::Format_ARGB32));
     }
 
     void desktopEntry()
     {
         const QString path = prefix_ + QStringLiteral("/share/applications/%1.desktop").arg(AppId);
         std::map<QString, QString> entry;
-        for (const QByteArray& line : ReadAll(path).split('\n')) {
+        for (const QByteArray &line : ReadAll(path).split('\n')) {
             const qsizetype eq = line.indexOf('=');
-            if (eq > 0) entry[QString::fromUtf8(line.left(eq))] = QString::fromUtf8(line.mid(eq + 1));
+            if (eq > 0)
+                entry[QString::fromUtf8(line.left(eq))] = QString::fromUtf8(line.mid(eq + 1));
         }
         QCOMPARE(entry[QStringLiteral("Type")], QStringLiteral("Application"));
         QCOMPARE(entry[QStringLiteral("Name")], QStringLiteral("Kelvane"));
         QVERIFY(!entry[QStringLiteral("Comment")].isEmpty());
         QVERIFY(!entry[QStringLiteral("Categories")].isEmpty());
         // What the menu starts and shows must be what was installed.
-        QVERIFY2(QFileInfo(prefix_ + QStringLiteral("/bin/") + entry[QStringLiteral("Exec")]).isExecutable(),
+        QVERIFY2(QFileInfo(prefix_ + QStringLiteral("/bin/") + entry[QStringLiteral("Exec")])
+                         .isExecutable(),
                  qPrintable(entry[QStringLiteral("Exec")]));
-        QVERIFY(QFileInfo::exists(prefix_ + QStringLiteral("/share/icons/hicolor/48x48/apps/") +
-                                  entry[QStringLiteral("Icon")] + QStringLiteral(".png")));
+        QVERIFY(QFileInfo::exists(prefix_ + QStringLiteral("/share/icons/hicolor/48x48/apps/")
+                                  + entry[QStringLiteral("Icon")] + QStringLiteral(".png")));
 
-        const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-        if (validator.isEmpty()) QSKIP("desktop-file-validate is not installed (Debian: desktop-file-utils)");
+        const QString validator =
+                QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        if (validator.isEmpty())
+            QSKIP("desktop-file-validate is not installed (Debian: desktop-file-utils)");
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(validator, {path});
@@ -268,13 +299,18 @@ private slots:
         QString id, launchable, firstRelease;
         QStringList releases;
         while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-            if (xml.name() == QLatin1String("id")) id = xml.readElementText();
-            else if (xml.name() == QLatin1String("launchable")) launchable = xml.readElementText();
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("id"))
+                id = xml.readElementText();
+            else if (xml.name() == QLatin1String("launchable"))
+                launchable = xml.readElementText();
             else if (xml.name() == QLatin1String("release")) {
-                releases << xml.attributes().value(QLatin1String("version")).toString() + QLatin1Char(' ') +
-                                xml.attributes().value(QLatin1String("date")).toString();
-                if (firstRelease.isEmpty()) firstRelease = xml.attributes().value(QLatin1String("version")).toString();
+                releases << xml.attributes().value(QLatin1String("version")).toString()
+                                + QLatin1Char(' ')
+                                + xml.attributes().value(QLatin1String("date")).toString();
+                if (firstRelease.isEmpty())
+                    firstRelease = xml.attributes().value(QLatin1String("version")).toString();
             }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
@@ -284,26 +320,33 @@ private slots:
         QCOMPARE(firstRelease, QStringLiteral(KEL_VERSION));
         // The releases are those of the changelog, with the same dates.
         QStringList changelog;
-        static const QRegularExpression heading(QStringLiteral("^## +(\\S+) +- +(\\d{4}-\\d{2}-\\d{2}) *$"));
-        for (const QByteArray& line : ReadAll(QStringLiteral(KEL_SOURCE_DIR "/CHANGELOG.md")).split('\n')) {
+        static const QRegularExpression heading(
+                QStringLiteral("^## +(\\S+) +- +(\\d{4}-\\d{2}-\\d{2}) *$"));
+        for (const QByteArray &line :
+             ReadAll(QStringLiteral(KEL_SOURCE_DIR "/CHANGELOG.md")).split('\n')) {
             const QRegularExpressionMatch m = heading.match(QString::fromUtf8(line).trimmed());
-            if (m.hasMatch()) changelog << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+            if (m.hasMatch())
+                changelog << m.captured(1) + QLatin1Char(' ') + m.captured(2);
         }
         QVERIFY(!changelog.isEmpty());
         QCOMPARE(releases, changelog);
 
         const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
-        if (validator.isEmpty()) QSKIP("appstreamcli is not installed (Debian: appstream)");
+        if (validator.isEmpty())
+            QSKIP("appstreamcli is not installed (Debian: appstream)");
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(validator, {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"), path});
+        p.start(validator,
+                {QStringLiteral("validate"), QStringLiteral("--pedantic"),
+                 QStringLiteral("--no-net"), path});
         QVERIFY(p.waitForFinished(60000));
         const QByteArray said = p.readAll();
         QVERIFY2(p.exitCode() == 0, said.constData());
         // No error, warning or remark either; only pedantic hints may stay
         // (the id's capital K, which the desktop entry and the icons share).
-        for (const QByteArray& line : said.split('\n'))
-            QVERIFY2(!line.startsWith("E:") && !line.startsWith("W:") && !line.startsWith("I:"), said.constData());
+        for (const QByteArray &line : said.split('\n'))
+            QVERIFY2(!line.startsWith("E:") && !line.startsWith("W:") && !line.startsWith("I:"),
+                     said.constData());
     }
 
     void versionWithoutDisplay()
@@ -311,7 +354,8 @@ private slots:
         // Asked on a machine with no desktop, such as over ssh or in a package check.
         const Run r = run(launcher(prefix_), {QStringLiteral("--version")},
                           baseEnvironment(freshDir(QStringLiteral("home-version"))));
-        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0, qPrintable(Describe(r)));
+        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
+                 qPrintable(Describe(r)));
         QCOMPARE(r.out, QByteArray("Kelvane " KEL_VERSION "\n"));
     }
 
@@ -319,10 +363,12 @@ private slots:
     {
         const Run r = run(launcher(prefix_), {QStringLiteral("--help")},
                           baseEnvironment(freshDir(QStringLiteral("home-help"))));
-        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0, qPrintable(Describe(r)));
+        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
+                 qPrintable(Describe(r)));
         QStringList options;
-        for (const QByteArray& line : r.out.split('\n'))
-            if (line.trimmed().startsWith('-')) options << QString::fromUtf8(line.trimmed());
+        for (const QByteArray &line : r.out.split('\n'))
+            if (line.trimmed().startsWith('-'))
+                options << QString::fromUtf8(line.trimmed());
         QCOMPARE(options.size(), 2);
         QVERIFY2(options[0].startsWith(QLatin1String("-h, --help ")), qPrintable(options[0]));
         QVERIFY2(options[1].startsWith(QLatin1String("-v, --version ")), qPrintable(options[1]));
@@ -333,8 +379,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("named");
-        QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << QByteArray("frobnicate");
-        QTest::newRow("file argument") << QStringList{QStringLiteral("kel.ini")} << QByteArray("kel.ini");
+        QTest::newRow("unknown option")
+                << QStringList {QStringLiteral("--frobnicate")} << QByteArray("frobnicate");
+        QTest::newRow("file argument")
+                << QStringList {QStringLiteral("kel.ini")} << QByteArray("kel.ini");
     }
     void badArguments()
     {
@@ -357,14 +405,16 @@ private slots:
         QTest::newRow("no display named") << QString();
         // A display number no server listens on: Qt itself would abort here.
         int n = 900;
-        while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) ++n;
+        while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            ++n;
         QTest::newRow("display with no server") << QStringLiteral(":%1").arg(n);
     }
     void noDisplay()
     {
         QFETCH(QString, display);
         QProcessEnvironment env = baseEnvironment(freshDir(QStringLiteral("home-nodisplay")));
-        if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
         const Run r = run(launcher(prefix_), {}, env);
         QVERIFY2(r.finished && r.status == QProcess::NormalExit, qPrintable(Describe(r)));
         QCOMPARE(r.exitCode, 1);
@@ -377,10 +427,12 @@ private slots:
         // lets the program start.
         QProcessEnvironment env = baseEnvironment(freshDir(QStringLiteral("home-qtoptions")));
         env.insert(QStringLiteral("KEL_QUIT_AFTER_START_MS"), QStringLiteral("0"));
-        const Run r = run(launcher(prefix_), {QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                                              QStringLiteral("-reverse")},
+        const Run r = run(launcher(prefix_),
+                          {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                           QStringLiteral("-reverse")},
                           env);
-        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0, qPrintable(Describe(r)));
+        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
+                 qPrintable(Describe(r)));
     }
 
     void perUserSettings_data()
@@ -412,8 +464,10 @@ private slots:
         const QByteArray installedFirst = Record("7,4,1976", "3,15,1960");
         QVERIFY(WriteAll(installedIni, installedFirst));
         Run r = startAndClose(launcher(prefix), env);
-        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0, qPrintable(Describe(r)));
-        QVERIFY2(QFileInfo::exists(userIni), qPrintable(userIni + QStringLiteral(" was not written")));
+        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
+                 qPrintable(Describe(r)));
+        QVERIFY2(QFileInfo::exists(userIni),
+                 qPrintable(userIni + QStringLiteral(" was not written")));
         QCOMPARE(ReadAll(userIni), installedFirst);
         QCOMPARE(ReadAll(installedIni), installedFirst);
 
@@ -424,12 +478,19 @@ private slots:
         QVERIFY(WriteAll(userIni, userSecond));
         QVERIFY(WriteAll(installedIni, installedSecond));
         r = startAndClose(launcher(prefix), env);
-        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0, qPrintable(Describe(r)));
+        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
+                 qPrintable(Describe(r)));
         QCOMPARE(ReadAll(userIni), userSecond);
         QCOMPARE(ReadAll(installedIni), installedSecond);
         // Nothing else was left in the installed folders.
-        QCOMPARE(QDir(prefix + QStringLiteral("/lib/kelvane")).entryList(QDir::Files | QDir::Hidden).size(), 2);
-        QCOMPARE(QDir(prefix + QStringLiteral("/share/kelvane")).entryList(QDir::Files | QDir::Hidden).size(), 4);
+        QCOMPARE(QDir(prefix + QStringLiteral("/lib/kelvane"))
+                         .entryList(QDir::Files | QDir::Hidden)
+                         .size(),
+                 2);
+        QCOMPARE(QDir(prefix + QStringLiteral("/share/kelvane"))
+                         .entryList(QDir::Files | QDir::Hidden)
+                         .size(),
+                 4);
     }
 
     void portableCopyKeepsSettingsBeside()
@@ -438,16 +499,18 @@ private slots:
         // stays beside it and the user's folder is not touched.
         const QString portable = freshDir(QStringLiteral("portable"));
         QVERIFY(QFile::copy(lib(QStringLiteral("kelvane")), portable + QStringLiteral("/kelvane")));
-        for (const QString& f : QDir(share()).entryList(QDir::Files))
+        for (const QString &f : QDir(share()).entryList(QDir::Files))
             QVERIFY(QFile::copy(share(f), portable + QLatin1Char('/') + f));
         QFile::setPermissions(portable + QStringLiteral("/kelvane"),
                               QFile::permissions(lib(QStringLiteral("kelvane"))));
         // Blanks between the numbers read the same; the file written at exit
         // has commas, which shows that it was written there.
-        QVERIFY(WriteAll(portable + QStringLiteral("/kel.ini"), "1 31 1985\n7 4 1976\n0 0 0\n0 0 0\n0 0 0\n"));
+        QVERIFY(WriteAll(portable + QStringLiteral("/kel.ini"),
+                         "1 31 1985\n7 4 1976\n0 0 0\n0 0 0\n0 0 0\n"));
         const QString home = freshDir(QStringLiteral("portable-home"));
         const Run r = startAndClose(portable + QStringLiteral("/kelvane"), baseEnvironment(home));
-        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0, qPrintable(Describe(r)));
+        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
+                 qPrintable(Describe(r)));
         QCOMPARE(ReadAll(portable + QStringLiteral("/kel.ini")), Record("1,31,1985", "7,4,1976"));
         QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/Kelvane")));
     }
@@ -487,7 +550,7 @@ private slots:
             QVERIFY(fs::create_directory(odd, ec));
             program = odd / "kelvane";
             QVERIFY(fs::copy_file(lib(QStringLiteral("kelvane")).toStdString(), program, ec));
-            for (const QString& f : QDir(share()).entryList(QDir::Files))
+            for (const QString &f : QDir(share()).entryList(QDir::Files))
                 QVERIFY(fs::copy_file(share(f).toStdString(), odd / f.toStdString(), ec));
             ini = odd / "kel.ini";
             // Blanks read as commas; the commas written at exit show where it went.
@@ -498,8 +561,10 @@ private slots:
         fs::create_symlink(program, link, ec);
         QVERIFY2(!ec, ec.message().c_str());
 
-        const Run r = startAndClose(QString::fromStdString(link.string()), baseEnvironment(home), cwd);
-        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0, qPrintable(Describe(r)));
+        const Run r =
+                startAndClose(QString::fromStdString(link.string()), baseEnvironment(home), cwd);
+        QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
+                 qPrintable(Describe(r)));
         if (installed) {
             // The first run read the installed kel.ini and wrote the user's copy.
             QCOMPARE(ReadAll(userIni), Record("7,4,1976", "3,15,1960"));
@@ -508,7 +573,10 @@ private slots:
             QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/Kelvane")));
         }
         QVERIFY2(QDir(cwd).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 qPrintable(QDir(cwd).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' ')));
+                 qPrintable(
+                         QDir(cwd)
+                                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                                 .join(u' ')));
         fs::remove_all(odd, ec);
     }
 
@@ -517,13 +585,15 @@ private slots:
         // man reads the installed, compressed page; it renders without a
         // warning, names the version and documents every option --help lists.
         const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
-        if (man.isEmpty()) QSKIP("man is not installed (Debian: man-db)");
+        if (man.isEmpty())
+            QSKIP("man is not installed (Debian: man-db)");
         QProcess p;
         QProcessEnvironment env = baseEnvironment(freshDir(QStringLiteral("home-man")));
         env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
         p.setProcessEnvironment(env);
-        p.start(man, {QStringLiteral("--warnings"), QStringLiteral("-l"),
-                      prefix_ + QStringLiteral("/share/man/man1/kelvane.1.gz")});
+        p.start(man,
+                {QStringLiteral("--warnings"), QStringLiteral("-l"),
+                 prefix_ + QStringLiteral("/share/man/man1/kelvane.1.gz")});
         QVERIFY(p.waitForFinished(60000));
         const QString page = QString::fromUtf8(p.readAllStandardOutput());
         const QByteArray warnings = p.readAllStandardError();
@@ -534,19 +604,21 @@ private slots:
                              baseEnvironment(freshDir(QStringLiteral("home-help"))));
         QVERIFY2(help.finished && help.exitCode == 0, qPrintable(Describe(help)));
         int options = 0;
-        for (const QByteArray& line : help.out.split('\n')) {
+        for (const QByteArray &line : help.out.split('\n')) {
             const QByteArray l = line.trimmed();
-            if (!l.startsWith('-')) continue;
+            if (!l.startsWith('-'))
+                continue;
             ++options;
             // "-h, --help   Show ..." as "-h, --help" in the page's OPTIONS.
             const QString names = QString::fromUtf8(l.left(l.indexOf("  ")));
-            QVERIFY2(page.contains(names), qPrintable(names + QStringLiteral(" is not in the manual page")));
+            QVERIFY2(page.contains(names),
+                     qPrintable(names + QStringLiteral(" is not in the manual page")));
         }
         QVERIFY(options > 0);
     }
 };
 
-}  // namespace
+} // namespace
 
 QTEST_MAIN(TstInstall)
 #include "tst_install.moc"

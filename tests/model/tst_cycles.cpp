@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cycle values, their rounding and day states, and the cycle table of a
 // chart window, checked against direct evaluation of the sines.
 #include "calendar/calendar.h"
@@ -16,10 +17,19 @@ namespace {
 
 // The sine of a cycle on a day, from the unreduced phase and the exact pi:
 // what the table must agree with, up to the stored pi's last digit.
-double DirectValue(int period, long phase) { return 20 * std::sin(2 * std::numbers::pi * phase / period); }
-double DirectSlope(int period, long phase) { return std::cos(2 * std::numbers::pi * phase / period); }
+double DirectValue(int period, long phase)
+{
+    return 20 * std::sin(2 * std::numbers::pi * phase / period);
+}
+double DirectSlope(int period, long phase)
+{
+    return std::cos(2 * std::numbers::pi * phase / period);
+}
 
-int Sign(double x) { return (x > 0) - (x < 0); }
+int Sign(double x)
+{
+    return (x > 0) - (x < 0);
+}
 
 // A table row of three chosen values, for the triple-day rules.
 CycleTable RowOf(double p, double e, double i)
@@ -31,9 +41,10 @@ CycleTable RowOf(double p, double e, double i)
     return t;
 }
 
-}  // namespace
+} // namespace
 
-class TestCycles : public QObject {
+class TestCycles : public QObject
+{
     Q_OBJECT
 private slots:
     void birthDayIsZeroRisingAndCritical();
@@ -58,7 +69,8 @@ void TestCycles::birthDayIsZeroRisingAndCritical()
         const int p = CyclePeriod[c];
         QCOMPARE(CycleValue(p, 0), 0.0);
         QCOMPARE(CycleDirection(p, 0), std::int16_t(1));
-        QCOMPARE(QString::fromUtf8(ClassifyDay(RoundCycleValue(CycleValue(p, 0)), CycleDirection(p, 0))),
+        QCOMPARE(QString::fromUtf8(
+                         ClassifyDay(RoundCycleValue(CycleValue(p, 0)), CycleDirection(p, 0))),
                  QStringLiteral("Critical"));
     }
 }
@@ -86,14 +98,15 @@ void TestCycles::quarterPeriods()
     QFETCH(int, rounded);
     const double v = CycleValue(period, phase);
     QCOMPARE(int(RoundCycleValue(v)), rounded);
-    QTEST(QString::fromUtf8(ClassifyDay(RoundCycleValue(v), CycleDirection(period, phase))), "state");
+    QTEST(QString::fromUtf8(ClassifyDay(RoundCycleValue(v), CycleDirection(period, phase))),
+          "state");
 }
 
 void TestCycles::rounding_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("rounded");
-    QTest::addColumn<QString>("state");  // with the cycle rising
+    QTest::addColumn<QString>("state"); // with the cycle rising
     QTest::newRow("15.5 to 16: High") << 15.5 << 16 << "High";
     QTest::newRow("4.5 to 4: Critical") << 4.5 << 4 << "Critical";
     QTest::newRow("5.5 to 6") << 5.5 << 6 << "Positive-Rising";
@@ -172,13 +185,14 @@ void TestCycles::tableMatchesDirectEvaluation_data()
 {
     QTest::addColumn<CalendarDate>("birth");
     QTest::addColumn<CalendarDate>("windowStart");
-    const CalendarDate birth{3, 12, 1961};
+    const CalendarDate birth {3, 12, 1961};
     QTest::newRow("window starting on the birth day") << birth << birth;
-    QTest::newRow("window starting the day after birth") << birth << CalendarDate{3, 13, 1961};
-    QTest::newRow("window a few weeks after birth") << birth << CalendarDate{4, 30, 1961};
-    QTest::newRow("window decades after birth") << birth << CalendarDate{1, 1, 2000};
-    QTest::newRow("window in the last supported year") << birth << CalendarDate{11, 10, 2200};
-    QTest::newRow("longest life: 1600 to 2200") << CalendarDate{1, 1, 1600} << CalendarDate{11, 10, 2200};
+    QTest::newRow("window starting the day after birth") << birth << CalendarDate {3, 13, 1961};
+    QTest::newRow("window a few weeks after birth") << birth << CalendarDate {4, 30, 1961};
+    QTest::newRow("window decades after birth") << birth << CalendarDate {1, 1, 2000};
+    QTest::newRow("window in the last supported year") << birth << CalendarDate {11, 10, 2200};
+    QTest::newRow("longest life: 1600 to 2200")
+            << CalendarDate {1, 1, 1600} << CalendarDate {11, 10, 2200};
 }
 
 void TestCycles::tableMatchesDirectEvaluation()
@@ -199,9 +213,11 @@ void TestCycles::tableMatchesDirectEvaluation()
             // The stored pi is off in its 12th digit, the reduced phase keeps the error tiny.
             QVERIFY2(std::abs(table.Value[k][c] - direct) < 1e-9, where.constData());
             // At an exact turning point the two pis may disagree on the sign.
-            if (std::abs(slope) > 1e-9) QVERIFY2(table.Direction[k][c] == Sign(slope), where.constData());
-            QVERIFY2(QByteArray(ClassifyDay(RoundCycleValue(table.Value[k][c]), table.Direction[k][c])) ==
-                         ClassifyDay(RoundCycleValue(direct), Sign(slope)),
+            if (std::abs(slope) > 1e-9)
+                QVERIFY2(table.Direction[k][c] == Sign(slope), where.constData());
+            QVERIFY2(QByteArray(
+                             ClassifyDay(RoundCycleValue(table.Value[k][c]), table.Direction[k][c]))
+                             == ClassifyDay(RoundCycleValue(direct), Sign(slope)),
                      where.constData());
         }
     }
@@ -237,11 +253,16 @@ void TestCycles::tripleDays_data()
     QTest::newRow("-15.5 rounds down to a low") << -15.5 << -16.0 << -19.0 << int(TripleKind::Low);
     QTest::newRow("one at -15.4 is no low") << -20.0 << -15.4 << -20.0 << int(TripleKind::None);
     QTest::newRow("all three near zero") << 4.0 << -4.0 << 0.0 << int(TripleKind::Critical);
-    QTest::newRow("halves round to even into critical") << 4.5 << -4.5 << 0.5 << int(TripleKind::Critical);
-    QTest::newRow("each cycle on the band's edge: 16") << 16.0 << 16.0 << 16.0 << int(TripleKind::High);
-    QTest::newRow("each cycle on the band's edge: -16") << -16.0 << -16.0 << -16.0 << int(TripleKind::Low);
-    QTest::newRow("each cycle on the band's edge: 4") << 4.0 << 4.0 << 4.0 << int(TripleKind::Critical);
-    QTest::newRow("each cycle on the band's edge: -4") << -4.0 << -4.0 << -4.0 << int(TripleKind::Critical);
+    QTest::newRow("halves round to even into critical")
+            << 4.5 << -4.5 << 0.5 << int(TripleKind::Critical);
+    QTest::newRow("each cycle on the band's edge: 16")
+            << 16.0 << 16.0 << 16.0 << int(TripleKind::High);
+    QTest::newRow("each cycle on the band's edge: -16")
+            << -16.0 << -16.0 << -16.0 << int(TripleKind::Low);
+    QTest::newRow("each cycle on the band's edge: 4")
+            << 4.0 << 4.0 << 4.0 << int(TripleKind::Critical);
+    QTest::newRow("each cycle on the band's edge: -4")
+            << -4.0 << -4.0 << -4.0 << int(TripleKind::Critical);
     QTest::newRow("one at 4.6 is no critical") << 0.0 << 4.6 << 0.0 << int(TripleKind::None);
     QTest::newRow("one at -4.6 is no critical") << -4.6 << 0.0 << 0.0 << int(TripleKind::None);
     QTest::newRow("high, low and critical mixed") << 20.0 << -20.0 << 0.0 << int(TripleKind::None);

@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of the plot view: curves, cycle table, labels, marker, day panel
 // and what the two scroll bars do to the window and the current day.
-#include "plot/chart.h"
 #include "fakecontrols.h"
-#include "support/recordingcanvas.h"
+#include "plot/chart.h"
 #include "plot/triplesearch.h"
+#include "support/recordingcanvas.h"
 
 #include <QStringList>
 #include <QtTest>
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <map>
 #include <random>
 #include <string>
@@ -27,13 +28,14 @@ using kel::test::FakeControls;
 namespace {
 
 const Rgb White = PaletteColour(15);
-const Rgb LightYellow{255, 255, 192};
+const Rgb LightYellow {255, 255, 192};
 
-struct Rig {
+struct Rig
+{
     PlotState state;
     RecordingCanvas canvas;
     FakeControls controls;
-    Chart chart{state, canvas, controls};
+    Chart chart {state, canvas, controls};
 
     Rig() { wire(); }
     explicit Rig(RecordingCanvas::Measure measure) : canvas(std::move(measure)) { wire(); }
@@ -53,7 +55,7 @@ struct Rig {
 };
 
 // "m/d/y", or "B+n" / "S-n" relative to the birth and start days.
-DayNumber ParseDay(const QString& text, DayNumber birth = 0, DayNumber start = 0)
+DayNumber ParseDay(const QString &text, DayNumber birth = 0, DayNumber start = 0)
 {
     if (text.startsWith('B') || text.startsWith('S')) {
         const DayNumber base = text.startsWith('B') ? birth : start;
@@ -67,36 +69,40 @@ DayNumber ParseDay(const QString& text, DayNumber birth = 0, DayNumber start = 0
 // listed texts get fixed widths, chosen to land on exact halves.
 RecordingCanvas::Measure MeasureWith(std::map<std::string, double> fixed)
 {
-    return [fixed](const std::string& text, double, bool) {
-        if (auto it = fixed.find(text); it != fixed.end()) return it->second;
+    return [fixed](const std::string &text, double, bool) {
+        if (auto it = fixed.find(text); it != fixed.end())
+            return it->second;
         double w = 0;
-        for (char ch : text) w += (ch >= '0' && ch <= '9') ? 5.5 : (ch == ' ' || ch == ',') ? 2.5 : 6.5;
+        for (char ch : text)
+            w += (ch >= '0' && ch <= '9') ? 5.5 : (ch == ' ' || ch == ',') ? 2.5 : 6.5;
         return w;
     };
 }
 
-bool IsPlotAreaFill(const CanvasOp& op)
+bool IsPlotAreaFill(const CanvasOp &op)
 {
-    return op.kind == CanvasOp::FillRect && op.x1 == 37 && op.y1 == 49 && op.x2 == 467 && op.y2 == 327 &&
-           op.colour == White;
+    return op.kind == CanvasOp::FillRect && op.x1 == 37 && op.y1 == 49 && op.x2 == 467
+            && op.y2 == 327 && op.colour == White;
 }
 
-bool Redrew(const RecordingCanvas& canvas)
+bool Redrew(const RecordingCanvas &canvas)
 {
-    const auto& ops = canvas.ops();
+    const auto &ops = canvas.ops();
     return std::any_of(ops.begin(), ops.end(), IsPlotAreaFill);
 }
 
 // The curve of each cycle: its set point and the 53 lines after it.
-struct Curve {
+struct Curve
+{
     CanvasOp point;
     std::vector<CanvasOp> lines;
 };
-std::vector<Curve> Curves(const RecordingCanvas& canvas)
+std::vector<Curve> Curves(const RecordingCanvas &canvas)
 {
     std::vector<Curve> out;
-    for (const auto& op : canvas.ops()) {
-        if (op.kind == CanvasOp::SetPoint) out.push_back({op, {}});
+    for (const auto &op : canvas.ops()) {
+        if (op.kind == CanvasOp::SetPoint)
+            out.push_back({op, {}});
         else if (op.kind == CanvasOp::LineTo && !out.empty() && out.back().lines.size() < 53)
             out.back().lines.push_back(op);
     }
@@ -104,15 +110,17 @@ std::vector<Curve> Curves(const RecordingCanvas& canvas)
 }
 
 // The text written right after `first`, the second half of a label.
-std::string TextAfter(const RecordingCanvas& canvas, const std::string& first)
+std::string TextAfter(const RecordingCanvas &canvas, const std::string &first)
 {
     const auto texts = canvas.opsOf(CanvasOp::Text);
     for (std::size_t i = 0; i + 1 < texts.size(); ++i)
-        if (texts[i].text == first) return texts[i + 1].text;
+        if (texts[i].text == first)
+            return texts[i + 1].text;
     return {};
 }
 
-void CompareOp(const CanvasOp& op, CanvasOp::Kind kind, double x1, double y1, double x2, double y2, Rgb colour)
+void CompareOp(const CanvasOp &op, CanvasOp::Kind kind, double x1, double y1, double x2, double y2,
+               Rgb colour)
 {
     QCOMPARE(op.kind, kind);
     QCOMPARE(op.x1, x1);
@@ -126,15 +134,20 @@ void AddWindows()
 {
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("start");
-    QTest::newRow("window on the birth day") << "1/1/1970" << "1/1/1970";
-    QTest::newRow("window years after birth") << "3/15/1985" << "5/5/1999";
-    QTest::newRow("birth in 1600, window at the end of 2200") << "1/1/1600" << "12/31/2200";
-    QTest::newRow("birth late in 2200, window starts before it") << "12/1/2200" << "12/1/2200";
+    QTest::newRow("window on the birth day") << "1/1/1970"
+                                             << "1/1/1970";
+    QTest::newRow("window years after birth") << "3/15/1985"
+                                              << "5/5/1999";
+    QTest::newRow("birth in 1600, window at the end of 2200") << "1/1/1600"
+                                                              << "12/31/2200";
+    QTest::newRow("birth late in 2200, window starts before it") << "12/1/2200"
+                                                                 << "12/1/2200";
 }
 
-}  // namespace
+} // namespace
 
-class TestChart : public QObject {
+class TestChart : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -165,26 +178,29 @@ private slots:
     void drawChartOrder()
     {
         Rig rig;
-        rig.controls.day = 30;  // a bar that does not show the current day yet
+        rig.controls.day = 30; // a bar that does not show the current day yet
         rig.open(Day(3, 15, 1985), Day(5, 5, 1999));
-        const auto& ops = rig.canvas.ops();
+        const auto &ops = rig.canvas.ops();
         QVERIFY(IsPlotAreaFill(ops.front()));
-        QVERIFY2(rig.controls.busyAtChange == std::vector<bool>({true, true}), "both bars are set while RedrawBusy");
+        QVERIFY2(rig.controls.busyAtChange == std::vector<bool>({true, true}),
+                 "both bars are set while RedrawBusy");
         QCOMPARE(rig.controls.day, 1);
         QCOMPARE(rig.controls.life, rig.state.CurrentDay - rig.state.BirthDayNumber + 1);
         QVERIFY(!rig.state.RedrawBusy);
 
         std::vector<CanvasOp::Kind> kinds;
-        for (const auto& op : ops) kinds.push_back(op.kind);
-        std::vector<CanvasOp::Kind> expected{CanvasOp::FillRect};
+        for (const auto &op : ops)
+            kinds.push_back(op.kind);
+        std::vector<CanvasOp::Kind> expected {CanvasOp::FillRect};
         for (int c = 0; c < 3; ++c) {
             expected.push_back(CanvasOp::SetPoint);
             expected.insert(expected.end(), 53, CanvasOp::LineTo);
         }
-        for (auto k : {CanvasOp::FillRect, CanvasOp::Text, CanvasOp::Text, CanvasOp::FillRect, CanvasOp::Text,
-                       CanvasOp::Text, CanvasOp::Line, CanvasOp::Line,                   // labels, pointers
-                       CanvasOp::FillRect, CanvasOp::Text, CanvasOp::Line,               // marker label
-                       CanvasOp::Line, CanvasOp::Line})                                  // zero line, marker
+        for (auto k :
+             {CanvasOp::FillRect, CanvasOp::Text, CanvasOp::Text, CanvasOp::FillRect,
+              CanvasOp::Text, CanvasOp::Text, CanvasOp::Line, CanvasOp::Line, // labels, pointers
+              CanvasOp::FillRect, CanvasOp::Text, CanvasOp::Line,             // marker label
+              CanvasOp::Line, CanvasOp::Line})                                // zero line, marker
             expected.push_back(k);
         QVERIFY(kinds == expected);
         QVERIFY(rig.canvas.textColour() == White);
@@ -201,17 +217,19 @@ private slots:
         const auto curves = Curves(rig.canvas);
         QCOMPARE(curves.size(), std::size_t(3));
         for (int c = 1; c <= 3; ++c) {
-            const Curve& curve = curves[static_cast<std::size_t>(c - 1)];
+            const Curve &curve = curves[static_cast<std::size_t>(c - 1)];
             const Rgb colour = PaletteColour(CycleColour[c]);
-            QVERIFY2(curve.point.colour == colour, "curves in the order Physical, Emotional, Intellectual");
+            QVERIFY2(curve.point.colour == colour,
+                     "curves in the order Physical, Emotional, Intellectual");
             QCOMPARE(curve.point.x1, 37.0);
             QCOMPARE(curve.point.y1, ChartY(rig.state.Table.Value[0][c]));
             QCOMPARE(curve.lines.size(), std::size_t(53));
-            const CanvasOp& first = curve.lines.front();
-            QVERIFY2(first.x1 == first.x2 && first.y1 == first.y2 && first.x1 == 37.0 && first.y1 == curve.point.y1,
+            const CanvasOp &first = curve.lines.front();
+            QVERIFY2(first.x1 == first.x2 && first.y1 == first.y2 && first.x1 == 37.0
+                             && first.y1 == curve.point.y1,
                      "the first segment has zero length at the set point");
             for (int k = 0; k < 53; ++k) {
-                const CanvasOp& op = curve.lines[static_cast<std::size_t>(k)];
+                const CanvasOp &op = curve.lines[static_cast<std::size_t>(k)];
                 QVERIFY(op.colour == colour);
                 QCOMPARE(op.lineWidth, 1);
                 QCOMPARE(op.style, LineStyle::Solid);
@@ -227,10 +245,10 @@ private slots:
         rig.open(Day(1, 1, 1970), Day(1, 1, 1970));
         const auto curves = Curves(rig.canvas);
         for (int c = 1; c <= 3; ++c) {
-            const Curve& curve = curves[static_cast<std::size_t>(c - 1)];
+            const Curve &curve = curves[static_cast<std::size_t>(c - 1)];
             const double dayBefore = -20 * std::sin(2 * CyclePi / CyclePeriod[c]);
             QVERIFY(std::abs(curve.point.y1 - ChartY(dayBefore)) < 1e-9);
-            QVERIFY(curve.point.y1 > 188);  // slightly negative, below the zero line
+            QVERIFY(curve.point.y1 > 188); // slightly negative, below the zero line
             QCOMPARE(curve.lines[1].x2, ChartX(0));
             QCOMPARE(curve.lines[1].y2, 188.0);
         }
@@ -256,7 +274,8 @@ private slots:
                 QVERIFY2(std::abs(rig.state.Table.Value[k][c] - value) < tolerance,
                          qPrintable(QString("row %1 cycle %2").arg(k).arg(c)));
                 const double cosine = std::cos(angle);
-                if (std::abs(cosine) > tolerance) QCOMPARE(int(rig.state.Table.Direction[k][c]), cosine > 0 ? 1 : -1);
+                if (std::abs(cosine) > tolerance)
+                    QCOMPARE(int(rig.state.Table.Direction[k][c]), cosine > 0 ? 1 : -1);
             }
         }
     }
@@ -272,10 +291,14 @@ private slots:
         QTest::addColumn<int>("endRight");
         // 61 + 100.5 + 3 = 164.5 and 293 + 90.5 + 3 = 386.5 round down to even.
         QTest::newRow("short May 5 box, halves down to even")
-            << "5/5/1999" << "Start: May 5, 1999" << "End: Jun 24, 1999" << 100.5 << 90.5 << 164 << 386;
+                << "5/5/1999"
+                << "Start: May 5, 1999"
+                << "End: Jun 24, 1999" << 100.5 << 90.5 << 164 << 386;
         // 165.5 and 387.5 round up to even: the longer date gives the wider box.
         QTest::newRow("wider Sep 25 box, halves up to even")
-            << "9/25/1999" << "Start: Sep 25, 1999" << "End: Nov 14, 1999" << 101.5 << 91.5 << 166 << 388;
+                << "9/25/1999"
+                << "Start: Sep 25, 1999"
+                << "End: Nov 14, 1999" << 101.5 << 91.5 << 166 << 388;
     }
     void labelBoxes()
     {
@@ -286,7 +309,8 @@ private slots:
         QFETCH(double, endWidth);
         QFETCH(int, startRight);
         QFETCH(int, endRight);
-        Rig rig(MeasureWith({{startText.toStdString(), startWidth}, {endText.toStdString(), endWidth}}));
+        Rig rig(MeasureWith(
+                {{startText.toStdString(), startWidth}, {endText.toStdString(), endWidth}}));
         rig.open(Day(3, 15, 1985), ParseDay(start));
 
         const Rgb red = PaletteColour(4), yellow = PaletteColour(14), blue = PaletteColour(1);
@@ -295,13 +319,16 @@ private slots:
         CompareOp(fills[2], CanvasOp::FillRect, 293, 333, endRight, 346, red);
 
         const auto texts = rig.canvas.opsOf(CanvasOp::Text);
-        const std::string startDate = startText.toStdString().substr(7), endDate = endText.toStdString().substr(5);
-        CompareOp(texts[0], CanvasOp::Text, 64, 332.5, 64 + rig.canvas.textWidth("Start: "), 332.5, yellow);
+        const std::string startDate = startText.toStdString().substr(7),
+                          endDate = endText.toStdString().substr(5);
+        CompareOp(texts[0], CanvasOp::Text, 64, 332.5, 64 + rig.canvas.textWidth("Start: "), 332.5,
+                  yellow);
         QCOMPARE(texts[0].text, std::string("Start: "));
         QCOMPARE(texts[1].text, startDate);
         QCOMPARE(texts[1].x1, texts[0].x2);
         QVERIFY(texts[1].colour == White);
-        CompareOp(texts[2], CanvasOp::Text, 296, 332.5, 296 + rig.canvas.textWidth("End: "), 332.5, yellow);
+        CompareOp(texts[2], CanvasOp::Text, 296, 332.5, 296 + rig.canvas.textWidth("End: "), 332.5,
+                  yellow);
         QCOMPARE(texts[3].text, endDate);
         QCOMPARE(texts[3].x1, texts[2].x2);
         QVERIFY(texts[3].colour == White);
@@ -320,7 +347,7 @@ private slots:
         rig.open(Day(1, 1, 1950), Day(12, 1, 2200));
         QCOMPARE(rig.state.WindowStart, Day(11, 11, 2200));
         QCOMPARE(rig.state.WindowEnd, LastDayNumber);
-        QVERIFY(rig.state.WindowStartDate == (CalendarDate{11, 11, 2200}));
+        QVERIFY(rig.state.WindowStartDate == (CalendarDate {11, 11, 2200}));
         QCOMPARE(rig.state.CurrentDay, Day(12, 1, 2200));
         QCOMPARE(TextAfter(rig.canvas, "Start: "), std::string("Nov 11, 2200"));
         QCOMPARE(TextAfter(rig.canvas, "End: "), std::string("Dec 31, 2200"));
@@ -359,14 +386,15 @@ private slots:
         const std::string label = ShortDateText(DayNumberToDate(rig.state.CurrentDay));
         const int boxLeft = column * 8 - 11;
         const int boxRight = boxLeft + 7 * int(label.size()) + 3;
-        const auto& ops = rig.canvas.ops();
+        const auto &ops = rig.canvas.ops();
         QCOMPARE(ops.size(), std::size_t(5));
         CompareOp(ops[0], CanvasOp::FillRect, boxLeft, 308, boxRight, 321, PaletteColour(1));
         QCOMPARE(ops[1].text, label);
         QCOMPARE(ops[1].x1, double((column - 1) * 8));
         QCOMPARE(ops[1].y1, 308.0);
         QVERIFY(ops[1].colour == White);
-        CompareOp(ops[2], CanvasOp::Line, markerX, 315, labelLeft ? boxRight : boxLeft, 315, PaletteColour(0));
+        CompareOp(ops[2], CanvasOp::Line, markerX, 315, labelLeft ? boxRight : boxLeft, 315,
+                  PaletteColour(0));
         QCOMPARE(ops[2].style, LineStyle::Solid);
         CompareOp(ops[3], CanvasOp::Line, 37, 188, 467, 188, PaletteColour(0));
         QCOMPARE(ops[3].style, LineStyle::Dotted);
@@ -378,7 +406,7 @@ private slots:
     void markerLabelWidensToTheRightOnly()
     {
         // Offset 10: marker x 128, column 19, box from 141; 141 + w + 3 lands on halves.
-        auto boxOf = [](DayNumber day, const std::string& label, double width) {
+        auto boxOf = [](DayNumber day, const std::string &label, double width) {
             Rig rig(MeasureWith({{label, width}}));
             rig.open(Day(1, 1, 1970), day - 10);
             rig.state.CurrentDay = day;
@@ -390,8 +418,8 @@ private slots:
         const CanvasOp sep = boxOf(Day(9, 25, 1999), "Sep 25, 1999", 60.5);
         QCOMPARE(may.x1, 141.0);
         QCOMPARE(sep.x1, 141.0);
-        QCOMPARE(may.x2, 200.0);  // 199.5 up to even
-        QCOMPARE(sep.x2, 204.0);  // 204.5 down to even
+        QCOMPARE(may.x2, 200.0); // 199.5 up to even
+        QCOMPARE(sep.x2, 204.0); // 204.5 down to even
     }
 
     void dayPanel_data()
@@ -400,21 +428,27 @@ private slots:
         QTest::addColumn<QString>("day");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("birth day all critical")
-            << "1/1/2000" << "1/1/2000"
-            << QStringList{"Saturday", "January 1, 2000", "Critical", "Critical", "Critical"};
+                << "1/1/2000"
+                << "1/1/2000"
+                << QStringList {"Saturday", "January 1, 2000", "Critical", "Critical", "Critical"};
         QTest::newRow("states in cycle order")
-            << "1/1/2000" << "2/15/2000"
-            << QStringList{"Tuesday", "February 15, 2000", "Negative-Rising", "Negative-Dropping",
-                           "Positive-Dropping"};
+                << "1/1/2000"
+                << "2/15/2000"
+                << QStringList {"Tuesday", "February 15, 2000", "Negative-Rising",
+                                "Negative-Dropping", "Positive-Dropping"};
         QTest::newRow("rising and dropping from the directions")
-            << "1/1/2000" << "4/11/2000"
-            << QStringList{"Tuesday", "April 11, 2000", "Positive-Dropping", "Negative-Dropping",
-                           "Positive-Rising"};
+                << "1/1/2000"
+                << "4/11/2000"
+                << QStringList {"Tuesday", "April 11, 2000", "Positive-Dropping",
+                                "Negative-Dropping", "Positive-Rising"};
         QTest::newRow("high, low and critical at once")
-            << "1/1/2000" << "2/20/2000" << QStringList{"Sunday", "February 20, 2000", "High", "Low", "Critical"};
+                << "1/1/2000"
+                << "2/20/2000"
+                << QStringList {"Sunday", "February 20, 2000", "High", "Low", "Critical"};
         QTest::newRow("birth in 1600, last day of 2200")
-            << "1/1/1600" << "12/31/2200"
-            << QStringList{"Wednesday", "December 31, 2200", "Negative-Rising", "Low", "Low"};
+                << "1/1/1600"
+                << "12/31/2200"
+                << QStringList {"Wednesday", "December 31, 2200", "Negative-Rising", "Low", "Low"};
     }
     void dayPanel()
     {
@@ -424,7 +458,8 @@ private slots:
         Rig rig;
         rig.open(ParseDay(birth), ParseDay(day));
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(QString::fromStdString(rig.controls.panel[static_cast<std::size_t>(i)]), texts[i]);
+            QCOMPARE(QString::fromStdString(rig.controls.panel[static_cast<std::size_t>(i)]),
+                     texts[i]);
     }
 
     void eraseMarkerRepairsTheCurves_data()
@@ -447,7 +482,7 @@ private slots:
         rig.canvas.reset();
         rig.chart.EraseMarker();
 
-        const auto& ops = rig.canvas.ops();
+        const auto &ops = rig.canvas.ops();
         QCOMPARE(ops.size(), std::size_t(2 + 3 * 2));
         CompareOp(ops[0], CanvasOp::Line, markerX, 51, markerX, 325, White);
         QCOMPARE(ops[0].style, LineStyle::Solid);
@@ -457,11 +492,11 @@ private slots:
         // curves, drawn again only where the white line cut them: outside it
         // they may lie under later curves.
         for (std::size_t c = 0; c < 3; ++c) {
-            const auto& drawn = curves[c].lines;
+            const auto &drawn = curves[c].lines;
             const std::size_t d = static_cast<std::size_t>(offset);
             for (std::size_t s = 0; s < 2; ++s) {
-                const CanvasOp& got = ops[2 + 2 * c + s];
-                const CanvasOp& want = drawn[d + 1 + s];
+                const CanvasOp &got = ops[2 + 2 * c + s];
+                const CanvasOp &want = drawn[d + 1 + s];
                 CompareOp(got, got.kind, want.x1, want.y1, want.x2, want.y2, want.colour);
                 QCOMPARE(got.style, LineStyle::Solid);
                 QVERIFY(got.clipped);
@@ -513,73 +548,178 @@ private slots:
     {
         QTest::addColumn<QString>("birth");
         QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("moves");  // d/l for the bar, =n to set, +n/-n to move
+        QTest::addColumn<QString>("moves"); // d/l for the bar, =n to set, +n/-n to move
         QTest::addColumn<QString>("windowStart");
         QTest::addColumn<QString>("current");
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("dayBar");
-        QTest::addColumn<bool>("redrawn");  // by the last move
+        QTest::addColumn<bool>("redrawn"); // by the last move
 
         QTest::newRow("day right past the last day moves the window on by 50")
-            << "1/1/1970" << "5/5/1999" << "d=51 d+1" << "S+50" << "S+50" << 1 << 1 << true;
+                << "1/1/1970"
+                << "5/5/1999"
+                << "d=51 d+1"
+                << "S+50"
+                << "S+50" << 1 << 1 << true;
         QTest::newRow("day left at the birth window stays on the birth day")
-            << "1/1/1970" << "1/1/1970" << "d-1" << "B" << "B" << 1 << 1 << false;
-        QTest::newRow("day right after the birth clamp moves on")
-            << "1/1/1970" << "1/1/1970" << "d-1 d+1" << "B" << "B+1" << 1 << 2 << false;
+                << "1/1/1970"
+                << "1/1/1970"
+                << "d-1"
+                << "B"
+                << "B" << 1 << 1 << false;
+        QTest::newRow("day right after the birth clamp moves on") << "1/1/1970"
+                                                                  << "1/1/1970"
+                                                                  << "d-1 d+1"
+                                                                  << "B"
+                                                                  << "B+1" << 1 << 2 << false;
         QTest::newRow("day left from a window 10 days after birth goes back to birth")
-            << "1/1/1970" << "B+10" << "d-1" << "B" << "B+50" << -1 << 51 << true;
+                << "1/1/1970"
+                << "B+10"
+                << "d-1"
+                << "B"
+                << "B+50" << -1 << 51 << true;
         QTest::newRow("day left from an ordinary window goes back by 50")
-            << "1/1/1970" << "5/5/1999" << "d-1" << "S-50" << "S" << -1 << 51 << true;
-        QTest::newRow("day thumb to the left end drops the overshoot")
-            << "1/1/1970" << "5/5/1999" << "d=-1" << "S-50" << "S" << -1 << 51 << true;
-        QTest::newRow("day page inside the window")
-            << "1/1/1970" << "5/5/1999" << "d=20 d+10" << "S" << "S+29" << 1 << 30 << false;
-        QTest::newRow("day step back inside the window")
-            << "1/1/1970" << "5/5/1999" << "d=20 d-1" << "S" << "S+18" << -1 << 19 << false;
-        QTest::newRow("day page past the window drops the overshoot")
-            << "1/1/1970" << "5/5/1999" << "d=45 d+10" << "S+50" << "S+50" << 1 << 1 << true;
+                << "1/1/1970"
+                << "5/5/1999"
+                << "d-1"
+                << "S-50"
+                << "S" << -1 << 51 << true;
+        QTest::newRow("day thumb to the left end drops the overshoot") << "1/1/1970"
+                                                                       << "5/5/1999"
+                                                                       << "d=-1"
+                                                                       << "S-50"
+                                                                       << "S" << -1 << 51 << true;
+        QTest::newRow("day page inside the window") << "1/1/1970"
+                                                    << "5/5/1999"
+                                                    << "d=20 d+10"
+                                                    << "S"
+                                                    << "S+29" << 1 << 30 << false;
+        QTest::newRow("day step back inside the window") << "1/1/1970"
+                                                         << "5/5/1999"
+                                                         << "d=20 d-1"
+                                                         << "S"
+                                                         << "S+18" << -1 << 19 << false;
+        QTest::newRow("day page past the window drops the overshoot") << "1/1/1970"
+                                                                      << "5/5/1999"
+                                                                      << "d=45 d+10"
+                                                                      << "S+50"
+                                                                      << "S+50" << 1 << 1 << true;
         QTest::newRow("day right at Dec 31 2200 stays and turns round")
-            << "1/1/1970" << "12/31/2200" << "d+1" << "11/11/2200" << "12/31/2200" << -1 << 51 << false;
+                << "1/1/1970"
+                << "12/31/2200"
+                << "d+1"
+                << "11/11/2200"
+                << "12/31/2200" << -1 << 51 << false;
         QTest::newRow("day left after the end clamp moves back")
-            << "1/1/1970" << "12/31/2200" << "d+1 d-1" << "11/11/2200" << "12/30/2200" << -1 << 50 << false;
+                << "1/1/1970"
+                << "12/31/2200"
+                << "d+1 d-1"
+                << "11/11/2200"
+                << "12/30/2200" << -1 << 50 << false;
         QTest::newRow("life page near the end puts the window on Dec 31 2200")
-            << "1/1/2100" << "10/1/2200" << "l+365" << "11/11/2200" << "11/11/2200" << 1 << 1 << true;
+                << "1/1/2100"
+                << "10/1/2200"
+                << "l+365"
+                << "11/11/2200"
+                << "11/11/2200" << 1 << 1 << true;
         QTest::newRow("life bar to 0 puts the window on the birth day")
-            << "1/1/1970" << "5/5/1999" << "l=0" << "B" << "B+50" << -1 << 51 << true;
+                << "1/1/1970"
+                << "5/5/1999"
+                << "l=0"
+                << "B"
+                << "B+50" << -1 << 51 << true;
         QTest::newRow("life arrow after a day move shifts the window by 40")
-            << "1/1/1970" << "5/5/1999" << "d+10 l+50" << "S+40" << "S+40" << 1 << 1 << true;
-        QTest::newRow("life arrow back")
-            << "1/1/1970" << "5/5/1999" << "l-50" << "S-50" << "S" << -1 << 51 << true;
+                << "1/1/1970"
+                << "5/5/1999"
+                << "d+10 l+50"
+                << "S+40"
+                << "S+40" << 1 << 1 << true;
+        QTest::newRow("life arrow back") << "1/1/1970"
+                                         << "5/5/1999"
+                                         << "l-50"
+                                         << "S-50"
+                                         << "S" << -1 << 51 << true;
         QTest::newRow("life arrow back near birth stops at the birth day")
-            << "1/1/1970" << "B+20" << "l-50" << "B" << "B+50" << -1 << 51 << true;
-        QTest::newRow("life arrow back for a birth in 1600")
-            << "1/1/1600" << "6/1/2000" << "l-50" << "S-50" << "S" << -1 << 51 << true;
-        QTest::newRow("life page forward for a birth in 1600")
-            << "1/1/1600" << "6/1/2000" << "l+365" << "S+365" << "S+365" << 1 << 1 << true;
+                << "1/1/1970"
+                << "B+20"
+                << "l-50"
+                << "B"
+                << "B+50" << -1 << 51 << true;
+        QTest::newRow("life arrow back for a birth in 1600") << "1/1/1600"
+                                                             << "6/1/2000"
+                                                             << "l-50"
+                                                             << "S-50"
+                                                             << "S" << -1 << 51 << true;
+        QTest::newRow("life page forward for a birth in 1600") << "1/1/1600"
+                                                               << "6/1/2000"
+                                                               << "l+365"
+                                                               << "S+365"
+                                                               << "S+365" << 1 << 1 << true;
         QTest::newRow("birth late in 2200: day left stays on the birth day")
-            << "12/1/2200" << "12/1/2200" << "d-1" << "11/11/2200" << "B" << 1 << 21 << false;
-        QTest::newRow("birth late in 2200: day thumb to the left end")
-            << "12/1/2200" << "12/1/2200" << "d=-1" << "11/11/2200" << "B" << 1 << 21 << false;
-        QTest::newRow("birth late in 2200: life bar to 0")
-            << "12/1/2200" << "12/1/2200" << "l=0" << "11/11/2200" << "12/31/2200" << -1 << 51 << true;
+                << "12/1/2200"
+                << "12/1/2200"
+                << "d-1"
+                << "11/11/2200"
+                << "B" << 1 << 21 << false;
+        QTest::newRow("birth late in 2200: day thumb to the left end") << "12/1/2200"
+                                                                       << "12/1/2200"
+                                                                       << "d=-1"
+                                                                       << "11/11/2200"
+                                                                       << "B" << 1 << 21 << false;
+        QTest::newRow("birth late in 2200: life bar to 0") << "12/1/2200"
+                                                           << "12/1/2200"
+                                                           << "l=0"
+                                                           << "11/11/2200"
+                                                           << "12/31/2200" << -1 << 51 << true;
         QTest::newRow("birth late in 2200: life page forward stays on or after birth")
-            << "12/1/2200" << "12/1/2200" << "l+365" << "11/11/2200" << "B" << 1 << 21 << true;
+                << "12/1/2200"
+                << "12/1/2200"
+                << "l+365"
+                << "11/11/2200"
+                << "B" << 1 << 21 << true;
         QTest::newRow("birth late in 2200: day right past the end")
-            << "12/1/2200" << "12/5/2200" << "d=51 d+1" << "11/11/2200" << "12/31/2200" << -1 << 51 << false;
-        QTest::newRow("birth on Dec 31 2200: day left")
-            << "12/31/2200" << "12/31/2200" << "d-1" << "11/11/2200" << "B" << 1 << 51 << false;
-        QTest::newRow("birth on Dec 31 2200: life bar to 0")
-            << "12/31/2200" << "12/31/2200" << "l=0" << "11/11/2200" << "B" << -1 << 51 << true;
+                << "12/1/2200"
+                << "12/5/2200"
+                << "d=51 d+1"
+                << "11/11/2200"
+                << "12/31/2200" << -1 << 51 << false;
+        QTest::newRow("birth on Dec 31 2200: day left") << "12/31/2200"
+                                                        << "12/31/2200"
+                                                        << "d-1"
+                                                        << "11/11/2200"
+                                                        << "B" << 1 << 51 << false;
+        QTest::newRow("birth on Dec 31 2200: life bar to 0") << "12/31/2200"
+                                                             << "12/31/2200"
+                                                             << "l=0"
+                                                             << "11/11/2200"
+                                                             << "B" << -1 << 51 << true;
         // A window that starts the day after the birth: a step back of two
         // days or more clamps the day onto the birth, before the window.
         QTest::newRow("window a day after birth: day page left starts the window on the birth day")
-            << "12/21/2025" << "B+1" << "d-10" << "B" << "B" << 1 << 1 << true;
-        QTest::newRow("window a day after birth: day thumb to the left end starts it on the birth day")
-            << "12/21/2025" << "B+1" << "d=-1" << "B" << "B" << 1 << 1 << true;
+                << "12/21/2025"
+                << "B+1"
+                << "d-10"
+                << "B"
+                << "B" << 1 << 1 << true;
+        QTest::newRow(
+                "window a day after birth: day thumb to the left end starts it on the birth day")
+                << "12/21/2025"
+                << "B+1"
+                << "d=-1"
+                << "B"
+                << "B" << 1 << 1 << true;
         QTest::newRow("window a day after birth: page left, then right moves inside the window")
-            << "12/21/2025" << "B+1" << "d-10 d+1" << "B" << "B+1" << 1 << 2 << false;
+                << "12/21/2025"
+                << "B+1"
+                << "d-10 d+1"
+                << "B"
+                << "B+1" << 1 << 2 << false;
         QTest::newRow("window a day after birth: arrow left moves the window back to the birth day")
-            << "12/21/2025" << "B+1" << "d-1" << "B" << "B+50" << -1 << 51 << true;
+                << "12/21/2025"
+                << "B+1"
+                << "d-1"
+                << "B"
+                << "B+50" << -1 << 51 << true;
     }
     void navigation()
     {
@@ -596,42 +736,49 @@ private slots:
         const DayNumber b = ParseDay(birth);
         const DayNumber s = ParseDay(start, b);
         rig.open(b, s);
-        for (const QString& move : moves.split(' ')) {
+        for (const QString &move : moves.split(' ')) {
             rig.canvas.reset();
             const bool dayBarMove = move[0] == 'd';
             const int n = move.mid(2).toInt();
             const int from = dayBarMove ? rig.controls.day : rig.controls.life;
             const int to = move[1] == '=' ? n : move[1] == '+' ? from + n : from - n;
-            if (dayBarMove) rig.controls.setDayBar(to);
-            else rig.controls.setLifeBar(to);
+            if (dayBarMove)
+                rig.controls.setDayBar(to);
+            else
+                rig.controls.setLifeBar(to);
         }
 
-        const PlotState& st = rig.state;
+        const PlotState &st = rig.state;
         QCOMPARE(st.WindowStart, ParseDay(windowStart, b, s));
         QCOMPARE(st.CurrentDay, ParseDay(current, b, s));
         QCOMPARE(st.StepDirection, step);
         QCOMPARE(rig.controls.day, dayBar);
         QCOMPARE(Redrew(rig.canvas), redrawn);
         QCOMPARE(rig.controls.panel[1], DateText(DayNumberToDate(st.CurrentDay)));
-        QVERIFY2(st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd, "current day outside the window");
-        const auto& ops = rig.canvas.ops();
+        QVERIFY2(st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd,
+                 "current day outside the window");
+        const auto &ops = rig.canvas.ops();
         QVERIFY(!ops.empty());
         CompareOp(ops.back(), CanvasOp::Line, st.MarkerX, 51, st.MarkerX, 325, PaletteColour(13));
         // Every line of the last move stays on the plot area's width; the
         // frame and the texts left of it are never drawn over.
-        for (const CanvasOp& op : ops) {
-            if (op.kind != CanvasOp::Line && op.kind != CanvasOp::LineTo && op.kind != CanvasOp::SetPoint) continue;
+        for (const CanvasOp &op : ops) {
+            if (op.kind != CanvasOp::Line && op.kind != CanvasOp::LineTo
+                && op.kind != CanvasOp::SetPoint)
+                continue;
             QVERIFY2(op.x1 >= 37 && op.x2 >= 37 && op.x1 <= 467 && op.x2 <= 467,
                      qPrintable(QString("line from x %1 to x %2").arg(op.x1).arg(op.x2)));
         }
         if (redrawn) {
-            auto isStrip = [](const CanvasOp& op) {
-                return op.kind == CanvasOp::FillRect && op.x1 == 37 && op.y1 == 329 && op.x2 == 467 &&
-                       op.y2 == 349 && op.colour == LightYellow;
+            auto isStrip = [](const CanvasOp &op) {
+                return op.kind == CanvasOp::FillRect && op.x1 == 37 && op.y1 == 329 && op.x2 == 467
+                        && op.y2 == 349 && op.colour == LightYellow;
             };
-            QVERIFY2(std::find_if(ops.begin(), ops.end(), isStrip) < std::find_if(ops.begin(), ops.end(), IsPlotAreaFill),
+            QVERIFY2(std::find_if(ops.begin(), ops.end(), isStrip)
+                             < std::find_if(ops.begin(), ops.end(), IsPlotAreaFill),
                      "the label strip is cleared before the redraw");
-            QCOMPARE(TextAfter(rig.canvas, "Start: "), ShortDateText(DayNumberToDate(st.WindowStart)));
+            QCOMPARE(TextAfter(rig.canvas, "Start: "),
+                     ShortDateText(DayNumberToDate(st.WindowStart)));
             QCOMPARE(rig.controls.life, st.CurrentDay - st.BirthDayNumber + 1);
         } else {
             QVERIFY2(ops.front().kind == CanvasOp::Line && ops.front().colour == White,
@@ -644,13 +791,20 @@ private slots:
         QTest::addColumn<QString>("birth");
         QTest::addColumn<QString>("start");
         QTest::addColumn<unsigned>("seed");
-        QTest::newRow("birth on the first day of 1600") << "1/1/1600" << "1/1/1600" << 1u;
-        QTest::newRow("birth in 1600, start in 2200") << "2/29/1600" << "6/1/2200" << 2u;
-        QTest::newRow("ordinary life") << "3/15/1985" << "5/5/1999" << 3u;
-        QTest::newRow("birth exactly 50 days before the end") << "11/11/2200" << "11/11/2200" << 4u;
-        QTest::newRow("birth 40 days before the end") << "11/21/2200" << "12/10/2200" << 5u;
-        QTest::newRow("birth on the last day") << "12/31/2200" << "12/31/2200" << 6u;
-        QTest::newRow("window a day after the birth") << "12/21/2025" << "12/22/2025" << 7u;
+        QTest::newRow("birth on the first day of 1600") << "1/1/1600"
+                                                        << "1/1/1600" << 1u;
+        QTest::newRow("birth in 1600, start in 2200") << "2/29/1600"
+                                                      << "6/1/2200" << 2u;
+        QTest::newRow("ordinary life") << "3/15/1985"
+                                       << "5/5/1999" << 3u;
+        QTest::newRow("birth exactly 50 days before the end") << "11/11/2200"
+                                                              << "11/11/2200" << 4u;
+        QTest::newRow("birth 40 days before the end") << "11/21/2200"
+                                                      << "12/10/2200" << 5u;
+        QTest::newRow("birth on the last day") << "12/31/2200"
+                                               << "12/31/2200" << 6u;
+        QTest::newRow("window a day after the birth") << "12/21/2025"
+                                                      << "12/22/2025" << 7u;
     }
     void randomWalkKeepsInvariants()
     {
@@ -661,22 +815,51 @@ private slots:
         const DayNumber b = ParseDay(birth);
         rig.open(b, ParseDay(start));
         std::mt19937 random(seed);
-        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-        const PlotState& st = rig.state;
+        auto pick = [&](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(random);
+        };
+        const PlotState &st = rig.state;
         for (int i = 0; i < 4000; ++i) {
             rig.canvas.reset();
             const int action = pick(0, 9);
             QString what;
             switch (action) {
-            case 0: rig.controls.setDayBar(rig.controls.day + 1); what = "day +1"; break;
-            case 1: rig.controls.setDayBar(rig.controls.day - 1); what = "day -1"; break;
-            case 2: rig.controls.setDayBar(rig.controls.day + pick(0, 1) * 20 - 10); what = "day page"; break;
-            case 3: rig.controls.setDayBar(pick(-1, 52)); what = "day thumb"; break;
-            case 4: rig.controls.setLifeBar(rig.controls.life + pick(0, 1) * 100 - 50); what = "life arrow"; break;
-            case 5: rig.controls.setLifeBar(rig.controls.life + pick(0, 1) * 730 - 365); what = "life page"; break;
-            case 6: rig.controls.setLifeBar(pick(0, rig.controls.lifeMax)); what = "life thumb"; break;
-            case 7: rig.controls.setLifeBar(pick(0, 1) ? rig.controls.lifeMax : 0); what = "life ends"; break;
-            default: TripleSearchStep(rig.state, rig.controls); what = "search step"; break;
+            case 0:
+                rig.controls.setDayBar(rig.controls.day + 1);
+                what = "day +1";
+                break;
+            case 1:
+                rig.controls.setDayBar(rig.controls.day - 1);
+                what = "day -1";
+                break;
+            case 2:
+                rig.controls.setDayBar(rig.controls.day + pick(0, 1) * 20 - 10);
+                what = "day page";
+                break;
+            case 3:
+                rig.controls.setDayBar(pick(-1, 52));
+                what = "day thumb";
+                break;
+            case 4:
+                rig.controls.setLifeBar(rig.controls.life + pick(0, 1) * 100 - 50);
+                what = "life arrow";
+                break;
+            case 5:
+                rig.controls.setLifeBar(rig.controls.life + pick(0, 1) * 730 - 365);
+                what = "life page";
+                break;
+            case 6:
+                rig.controls.setLifeBar(pick(0, rig.controls.lifeMax));
+                what = "life thumb";
+                break;
+            case 7:
+                rig.controls.setLifeBar(pick(0, 1) ? rig.controls.lifeMax : 0);
+                what = "life ends";
+                break;
+            default:
+                TripleSearchStep(rig.state, rig.controls);
+                what = "search step";
+                break;
             }
             const QByteArray where = QString("step %1 (%2)").arg(i).arg(what).toUtf8();
             QVERIFY2(st.BirthDayNumber <= st.CurrentDay && st.CurrentDay <= LastDayNumber, where);
@@ -690,10 +873,13 @@ private slots:
             QVERIFY2(rig.controls.panel[1] == DateText(DayNumberToDate(st.CurrentDay)), where);
             CycleTable fresh;
             FillCycleTable(fresh, st.WindowStart, st.BirthDayNumber);
-            QVERIFY2(std::equal(&fresh.Value[0][0], &fresh.Value[0][0] + 53 * 4, &st.Table.Value[0][0]), where);
+            QVERIFY2(std::equal(&fresh.Value[0][0], &fresh.Value[0][0] + 53 * 4,
+                                &st.Table.Value[0][0]),
+                     where);
             if (!rig.canvas.ops().empty()) {
-                const CanvasOp& last = rig.canvas.ops().back();
-                QVERIFY2(last.kind == CanvasOp::Line && last.x1 == st.MarkerX && last.colour == PaletteColour(13),
+                const CanvasOp &last = rig.canvas.ops().back();
+                QVERIFY2(last.kind == CanvasOp::Line && last.x1 == st.MarkerX
+                                 && last.colour == PaletteColour(13),
                          where);
             }
         }
@@ -704,8 +890,8 @@ private slots:
     // stops the program with a message; run in a child process here.
     void currentDayOutsideTheWindowStopsTheProgram_data()
     {
-        QTest::addColumn<int>("offset");  // CurrentDay - WindowStart
-        QTest::addColumn<bool>("erase");  // EraseMarker, else ShowDayInfo
+        QTest::addColumn<int>("offset"); // CurrentDay - WindowStart
+        QTest::addColumn<bool>("erase"); // EraseMarker, else ShowDayInfo
         QTest::newRow("erasing the marker a day before the window") << -1 << true;
         QTest::newRow("erasing the marker a day after the window") << 51 << true;
         QTest::newRow("marking a day before the window") << -1 << false;
@@ -724,14 +910,17 @@ private slots:
             Rig rig;
             rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
             rig.state.CurrentDay = rig.state.WindowStart + offset;
-            if (erase) rig.chart.EraseMarker();
-            else rig.chart.ShowDayInfo();
+            if (erase)
+                rig.chart.EraseMarker();
+            else
+                rig.chart.ShowDayInfo();
             _exit(0);
         }
         close(err[1]);
         QByteArray told;
         char buffer[512];
-        for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) told.append(buffer, n);
+        for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;)
+            told.append(buffer, n);
         close(err[0]);
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
@@ -744,7 +933,8 @@ private slots:
         QTest::addColumn<QString>("birth");
         QTest::addColumn<int>("maximum");
         QTest::newRow("young person keeps the layout's range") << "1/1/2150" << 32767;
-        QTest::newRow("birth on the first day of 1600") << "1/1/1600" << int(LastDayNumber - Day(1, 1, 1600) + 1);
+        QTest::newRow("birth on the first day of 1600")
+                << "1/1/1600" << int(LastDayNumber - Day(1, 1, 1600) + 1);
     }
     void lifeBarMaximumReachesTheLastDay()
     {

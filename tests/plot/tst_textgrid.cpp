@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text on the character grid, clearing and the shadowed panel, on a
 // recording canvas.
-#include "support/recordingcanvas.h"
 #include "plot/textgrid.h"
+#include "support/recordingcanvas.h"
 
 #include <QtTest>
 
@@ -10,33 +11,44 @@ using namespace kel;
 namespace {
 
 // Odd widths, so that a centred text keeps a half unit.
-double OddMeasure(const std::string& text, double, bool) { return 2.0 * text.size() + 1; }
+double OddMeasure(const std::string &text, double, bool)
+{
+    return 2.0 * text.size() + 1;
+}
 
 enum Align { Left, Centred, Right };
 
-void Print(Canvas& c, Align align, int colour, double row, double column, const std::string& text)
+void Print(Canvas &c, Align align, int colour, double row, double column, const std::string &text)
 {
     switch (align) {
-    case Left: PrintAtCell(c, colour, row, column, text); break;
-    case Centred: PrintCentredAtCell(c, colour, row, column, text); break;
-    case Right: PrintRightAtCell(c, colour, row, column, text); break;
+    case Left:
+        PrintAtCell(c, colour, row, column, text);
+        break;
+    case Centred:
+        PrintCentredAtCell(c, colour, row, column, text);
+        break;
+    case Right:
+        PrintRightAtCell(c, colour, row, column, text);
+        break;
     }
 }
 
-struct Box {
+struct Box
+{
     double left, top, right, bottom;
 };
 
-Box Extent(const CanvasOp& op)
+Box Extent(const CanvasOp &op)
 {
     const double spread = op.kind == CanvasOp::OutlineRect ? op.lineWidth / 2.0 : 0;
-    return {std::min(op.x1, op.x2) - spread, std::min(op.y1, op.y2) - spread, std::max(op.x1, op.x2) + spread,
-            std::max(op.y1, op.y2) + spread};
+    return {std::min(op.x1, op.x2) - spread, std::min(op.y1, op.y2) - spread,
+            std::max(op.x1, op.x2) + spread, std::max(op.y1, op.y2) + spread};
 }
 
-}  // namespace
+} // namespace
 
-class TestTextGrid : public QObject {
+class TestTextGrid : public QObject
+{
     Q_OBJECT
 private slots:
     void palette_data();
@@ -85,7 +97,7 @@ void TestTextGrid::palette()
     QFETCH(int, r);
     QFETCH(int, g);
     QFETCH(int, b);
-    QCOMPARE(PaletteColour(n), (Rgb{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)}));
+    QCOMPARE(PaletteColour(n), (Rgb {std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)}));
 }
 
 void TestTextGrid::printing_data()
@@ -98,18 +110,24 @@ void TestTextGrid::printing_data()
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
 
-    QTest::newRow("at cell: first cell is the origin") << int(Left) << 15 << 1.0 << 1.0 << "a" << 0.0 << 0.0;
-    QTest::newRow("at cell: whole cell") << int(Left) << 15 << 2.0 << 15.0 << "Physical" << 112.0 << 14.0;
-    QTest::newRow("at cell: half a row") << int(Left) << 1 << 12.5 << 58.0 << "Please adjust. " << 456.0 << 161.0;
-    QTest::newRow("at cell: quarter rows") << int(Left) << 11 << 19.25 << 61.0 << "Small" << 480.0 << 255.5;
-    QTest::newRow("at cell: half a column") << int(Left) << 15 << 10.0 << 41.5 << "," << 324.0 << 126.0;
+    QTest::newRow("at cell: first cell is the origin")
+            << int(Left) << 15 << 1.0 << 1.0 << "a" << 0.0 << 0.0;
+    QTest::newRow("at cell: whole cell")
+            << int(Left) << 15 << 2.0 << 15.0 << "Physical" << 112.0 << 14.0;
+    QTest::newRow("at cell: half a row")
+            << int(Left) << 1 << 12.5 << 58.0 << "Please adjust. " << 456.0 << 161.0;
+    QTest::newRow("at cell: quarter rows")
+            << int(Left) << 11 << 19.25 << 61.0 << "Small" << 480.0 << 255.5;
+    QTest::newRow("at cell: half a column")
+            << int(Left) << 15 << 10.0 << 41.5 << "," << 324.0 << 126.0;
     QTest::newRow("centred: on the column's left edge, half kept")
-        << int(Centred) << 14 << 7.75 << 40.5 << "CHANGE DATES" << 316 - 25 / 2.0 << 94.5;
-    QTest::newRow("centred: whole column") << int(Centred) << 14 << 2.0 << 70.0 << "Birth Date:" << 552 - 23 / 2.0
-                                           << 14.0;
-    QTest::newRow("right: ends at the column's left edge") << int(Right) << 0 << 6.0 << 5.0 << "High" << 32 - 9.0
-                                                           << 70.0;
-    QTest::newRow("right: may start left of the window") << int(Right) << 4 << 1.0 << 1.0 << "Crit" << -9.0 << 0.0;
+            << int(Centred) << 14 << 7.75 << 40.5 << "CHANGE DATES" << 316 - 25 / 2.0 << 94.5;
+    QTest::newRow("centred: whole column")
+            << int(Centred) << 14 << 2.0 << 70.0 << "Birth Date:" << 552 - 23 / 2.0 << 14.0;
+    QTest::newRow("right: ends at the column's left edge")
+            << int(Right) << 0 << 6.0 << 5.0 << "High" << 32 - 9.0 << 70.0;
+    QTest::newRow("right: may start left of the window")
+            << int(Right) << 4 << 1.0 << 1.0 << "Crit" << -9.0 << 0.0;
 }
 
 void TestTextGrid::printing()
@@ -122,7 +140,7 @@ void TestTextGrid::printing()
     RecordingCanvas c(OddMeasure);
     Print(c, Align(align), colour, row, column, text.toStdString());
     QCOMPARE(int(c.ops().size()), 1);
-    const CanvasOp& op = c.ops()[0];
+    const CanvasOp &op = c.ops()[0];
     QCOMPARE(int(op.kind), int(CanvasOp::Text));
     QCOMPARE(QString::fromStdString(op.text), text);
     QTEST(op.x1, "x");
@@ -170,10 +188,12 @@ void TestTextGrid::clearTextArea_data()
     QTest::addColumn<double>("y1");
     QTest::addColumn<double>("x2");
     QTest::addColumn<double>("y2");
-    QTest::newRow("idle view: beyond the bottom of the window") << 1.0 << 5.0 << 25.0 << 70.0 << 30.0 << -2.0
-                                                                << 610.0 << 380.0;
-    QTest::newRow("date-error box") << 8.0 << 55.0 << 13.0 << 19.0 << 430.0 << 96.0 << 602.0 << 310.0;
-    QTest::newRow("one cell at the origin") << 1.0 << 1.0 << 1.0 << 1.0 << -2.0 << -2.0 << 26.0 << 44.0;
+    QTest::newRow("idle view: beyond the bottom of the window")
+            << 1.0 << 5.0 << 25.0 << 70.0 << 30.0 << -2.0 << 610.0 << 380.0;
+    QTest::newRow("date-error box")
+            << 8.0 << 55.0 << 13.0 << 19.0 << 430.0 << 96.0 << 602.0 << 310.0;
+    QTest::newRow("one cell at the origin")
+            << 1.0 << 1.0 << 1.0 << 1.0 << -2.0 << -2.0 << 26.0 << 44.0;
     QTest::newRow("fractional cells") << 2.5 << 3.5 << 1.0 << 2.0 << 18.0 << 19.0 << 54.0 << 65.0;
 }
 
@@ -184,11 +204,11 @@ void TestTextGrid::clearTextArea()
     QFETCH(double, rows);
     QFETCH(double, columns);
     RecordingCanvas c;
-    const Rgb paper{255, 255, 224};
+    const Rgb paper {255, 255, 224};
     c.setBackground(paper);
     ClearTextArea(c, row, column, rows, columns);
     QCOMPARE(int(c.ops().size()), 1);
-    const CanvasOp& op = c.ops()[0];
+    const CanvasOp &op = c.ops()[0];
     QCOMPARE(int(op.kind), int(CanvasOp::FillRect));
     QTEST(op.x1, "x1");
     QTEST(op.y1, "y1");
@@ -209,12 +229,14 @@ void TestTextGrid::panel_data()
     QTest::addColumn<double>("y0");
     QTest::addColumn<double>("x1");
     QTest::addColumn<double>("y1");
-    QTest::newRow("date-error box") << 4 << 14 << 8 << 55 << 9 << 19 << 432.0 << 98.0 << 584.0 << 224.0;
-    QTest::newRow("information panel") << 12 << 1 << 3 << 10 << 21 << 62 << 72.0 << 28.0 << 568.0 << 322.0;
+    QTest::newRow("date-error box")
+            << 4 << 14 << 8 << 55 << 9 << 19 << 432.0 << 98.0 << 584.0 << 224.0;
+    QTest::newRow("information panel")
+            << 12 << 1 << 3 << 10 << 21 << 62 << 72.0 << 28.0 << 568.0 << 322.0;
     QTest::newRow("top-left cell") << 0 << 15 << 1 << 1 << 1 << 1 << 0.0 << 0.0 << 8.0 << 14.0;
     // The shadow then ends at 648, past the right edge at 639: clipped, not moved.
-    QTest::newRow("last columns: shadow runs past the edge") << 12 << 1 << 20 << 75 << 3 << 6 << 592.0 << 266.0
-                                                              << 640.0 << 308.0;
+    QTest::newRow("last columns: shadow runs past the edge")
+            << 12 << 1 << 20 << 75 << 3 << 6 << 592.0 << 266.0 << 640.0 << 308.0;
 }
 
 void TestTextGrid::panel()
@@ -231,7 +253,7 @@ void TestTextGrid::panel()
     QFETCH(double, y1);
     RecordingCanvas c;
     DrawPanel(c, border, fill, row, column, height, width);
-    const auto& ops = c.ops();
+    const auto &ops = c.ops();
     QCOMPARE(int(ops.size()), 3);
 
     // The shadow first, so that the panel covers all of it but an L.
@@ -302,7 +324,8 @@ void TestTextGrid::clearOfTheSamePlaceErasesThePanel()
     const Box clear = Extent(c.ops().back());
     for (int i = 0; i < 3; ++i) {
         const Box b = Extent(c.ops()[i]);
-        QVERIFY2(b.left >= clear.left && b.top >= clear.top && b.right <= clear.right && b.bottom <= clear.bottom,
+        QVERIFY2(b.left >= clear.left && b.top >= clear.top && b.right <= clear.right
+                         && b.bottom <= clear.bottom,
                  qPrintable(QStringLiteral("op %1 of the panel is left").arg(i)));
     }
 }

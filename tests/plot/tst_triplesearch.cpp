@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The triple search's steps, checked against a scan that evaluates the
 // cycles directly, without the cycle table or the chart window.
-#include "plot/chart.h"
 #include "fakecontrols.h"
-#include "support/recordingcanvas.h"
+#include "plot/chart.h"
 #include "plot/triplesearch.h"
+#include "support/recordingcanvas.h"
 
 #include <QtTest>
 
@@ -19,11 +20,12 @@ using kel::test::FakeControls;
 
 namespace {
 
-struct Rig {
+struct Rig
+{
     PlotState state;
     RecordingCanvas canvas;
     FakeControls controls;
-    Chart chart{state, canvas, controls};
+    Chart chart {state, canvas, controls};
 
     // Opens the plot view on `start` and puts the current day on `current`
     // with the day bar, then sets the direction of the last move.
@@ -38,34 +40,39 @@ struct Rig {
     }
 };
 
-struct Pass {
+struct Pass
+{
     DayNumber current, windowStart;
     bool goesOn;
 };
 
-std::vector<Pass> RunSearch(Rig& rig)
+std::vector<Pass> RunSearch(Rig &rig)
 {
     std::vector<Pass> passes;
     for (int i = 0; i < 100000; ++i) {
         const bool goesOn = TripleSearchStep(rig.state, rig.controls);
         passes.push_back({rig.state.CurrentDay, rig.state.WindowStart, goesOn});
-        if (!goesOn) break;
+        if (!goesOn)
+            break;
     }
     return passes;
 }
 
 // The same bands as the day states, from 20 sin(2 pi (D - birth) / P) rounded
 // halves to even: three "High", three "Low" or three "Critical".
-const char* TripleAt(DayNumber birth, DayNumber day)
+const char *TripleAt(DayNumber birth, DayNumber day)
 {
-    std::array<long, 3> v{};
+    std::array<long, 3> v {};
     for (int c = 0; c < 3; ++c)
         v[static_cast<std::size_t>(c)] =
-            std::lrint(20 * std::sin(2 * CyclePi * (day - birth) / (23 + 5 * c)));
+                std::lrint(20 * std::sin(2 * CyclePi * (day - birth) / (23 + 5 * c)));
     auto all = [&](auto test) { return std::all_of(v.begin(), v.end(), test); };
-    if (all([](long x) { return x >= 16; })) return "High";
-    if (all([](long x) { return x <= -16; })) return "Low";
-    if (all([](long x) { return std::labs(x) <= 4; })) return "Critical";
+    if (all([](long x) { return x >= 16; }))
+        return "High";
+    if (all([](long x) { return x <= -16; }))
+        return "Low";
+    if (all([](long x) { return std::labs(x) <= 4; }))
+        return "Critical";
     return nullptr;
 }
 
@@ -74,7 +81,8 @@ const char* TripleAt(DayNumber birth, DayNumber day)
 DayNumber ScanFrom(DayNumber birth, DayNumber from, int direction)
 {
     DayNumber d = from;
-    do d += direction;
+    do
+        d += direction;
     while (!TripleAt(birth, d) && d > birth && d < LastDayNumber);
     return d;
 }
@@ -82,15 +90,18 @@ DayNumber ScanFrom(DayNumber birth, DayNumber from, int direction)
 // The days a walk visits, one pass each: every day once, except that a
 // window jump leaves the current day where it was, on the new window's edge
 // (or inside a window pinned to end on the last day), so that day is tested twice.
-int CheckWalk(const std::vector<Pass>& passes, DayNumber from, DayNumber window, int direction)
+int CheckWalk(const std::vector<Pass> &passes, DayNumber from, DayNumber window, int direction)
 {
     int jumps = 0;
-    for (const Pass& p : passes) {
+    for (const Pass &p : passes) {
         if (p.windowStart != window) {
             ++jumps;
-            if (p.current != from) return -1;
-            const DayNumber edge = direction > 0 ? std::min(p.current, LastDayNumber - 50) : p.current - 50;
-            if (p.windowStart != edge) return -1;
+            if (p.current != from)
+                return -1;
+            const DayNumber edge =
+                    direction > 0 ? std::min(p.current, LastDayNumber - 50) : p.current - 50;
+            if (p.windowStart != edge)
+                return -1;
         } else if (p.current != from + direction) {
             return -1;
         }
@@ -100,9 +111,10 @@ int CheckWalk(const std::vector<Pass>& passes, DayNumber from, DayNumber window,
     return jumps;
 }
 
-}  // namespace
+} // namespace
 
-class TestTripleSearch : public QObject {
+class TestTripleSearch : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -110,16 +122,24 @@ private slots:
     {
         QTest::addColumn<QString>("birth");
         QTest::addColumn<QString>("start");
-        QTest::addColumn<int>("offset");  // of the current day in the window
+        QTest::addColumn<int>("offset"); // of the current day in the window
         QTest::addColumn<int>("direction");
-        QTest::newRow("forward from mid-window") << "1/1/1970" << "5/5/1999" << 25 << 1;
-        QTest::newRow("backward from mid-window") << "1/1/1970" << "5/5/1999" << 25 << -1;
-        QTest::newRow("forward from near the window's end") << "1/1/1970" << "5/5/1999" << 48 << 1;
-        QTest::newRow("backward from near the window's start") << "3/15/1985" << "1/1/2020" << 2 << -1;
-        QTest::newRow("forward for a birth in 1600") << "1/1/1600" << "6/1/2150" << 48 << 1;
-        QTest::newRow("backward for a birth in 1600") << "1/1/1600" << "6/1/2150" << 2 << -1;
-        QTest::newRow("forward, other birth") << "7/30/1942" << "2/20/1960" << 48 << 1;
-        QTest::newRow("backward, other birth") << "7/30/1942" << "2/2/1960" << 45 << -1;
+        QTest::newRow("forward from mid-window") << "1/1/1970"
+                                                 << "5/5/1999" << 25 << 1;
+        QTest::newRow("backward from mid-window") << "1/1/1970"
+                                                  << "5/5/1999" << 25 << -1;
+        QTest::newRow("forward from near the window's end") << "1/1/1970"
+                                                            << "5/5/1999" << 48 << 1;
+        QTest::newRow("backward from near the window's start") << "3/15/1985"
+                                                               << "1/1/2020" << 2 << -1;
+        QTest::newRow("forward for a birth in 1600") << "1/1/1600"
+                                                     << "6/1/2150" << 48 << 1;
+        QTest::newRow("backward for a birth in 1600") << "1/1/1600"
+                                                      << "6/1/2150" << 2 << -1;
+        QTest::newRow("forward, other birth") << "7/30/1942"
+                                              << "2/20/1960" << 48 << 1;
+        QTest::newRow("backward, other birth") << "7/30/1942"
+                                               << "2/2/1960" << 45 << -1;
     }
     void stopsOnTheFirstTripleDay()
     {
@@ -127,7 +147,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(int, offset);
         QFETCH(int, direction);
-        auto parse = [](const QString& t) {
+        auto parse = [](const QString &t) {
             const QStringList p = t.split('/');
             return Day(p[0].toInt(), p[1].toInt(), p[2].toInt());
         };
@@ -135,7 +155,7 @@ private slots:
         Rig rig(b, s, s + offset, direction);
         const DayNumber from = rig.state.CurrentDay;
         const DayNumber expected = ScanFrom(b, from, direction);
-        const char* kind = TripleAt(b, expected);
+        const char *kind = TripleAt(b, expected);
         QVERIFY2(kind, "every row ends on a triple day well away from the limits");
         const DayNumber window = rig.state.WindowStart;
 
@@ -144,9 +164,11 @@ private slots:
         QVERIFY(!passes.back().goesOn);
         // Each edge day costs one pass more and changes nothing.
         const int jumps = CheckWalk(passes, from, window, direction);
-        QVERIFY2(jumps >= 1, qPrintable(QString("jumps %1, from %2 to %3").arg(jumps).arg(from).arg(expected)));
+        QVERIFY2(jumps >= 1,
+                 qPrintable(QString("jumps %1, from %2 to %3").arg(jumps).arg(from).arg(expected)));
         QCOMPARE(passes.size(), std::size_t(std::abs(expected - from) + jumps));
-        for (std::size_t i = 2; i < 5; ++i) QCOMPARE(rig.controls.panel[i], std::string(kind));
+        for (std::size_t i = 2; i < 5; ++i)
+            QCOMPARE(rig.controls.panel[i], std::string(kind));
     }
 
     void startDayIsNeverTested_data()
@@ -186,7 +208,8 @@ private slots:
         const DayNumber b = Day(3, 15, 1985);
         // The last triple day before the end; from there no triple day follows.
         DayNumber from = LastDayNumber - 1;
-        while (!TripleAt(b, from)) --from;
+        while (!TripleAt(b, from))
+            --from;
         QVERIFY2(!TripleAt(b, LastDayNumber) && LastDayNumber - from > 1, "pick another birth");
         Rig rig(b, from, from, 1);
         const DayNumber window = rig.state.WindowStart;
@@ -211,7 +234,8 @@ private slots:
         QCOMPARE(rig.state.WindowStart, b);
         QCOMPARE(rig.state.CurrentDay, b + 50);
         QCOMPARE(goesOn, TripleAt(b, b + 50) == nullptr);
-        if (goesOn) RunSearch(rig);
+        if (goesOn)
+            RunSearch(rig);
         // Walking back from birth + 50, the days of the old window are tested again.
         QCOMPARE(rig.state.CurrentDay, goesOn ? ScanFrom(b, b + 50, -1) : b + 50);
     }

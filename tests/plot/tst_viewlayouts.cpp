@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn layouts of the views, checked op by op on a recording canvas.
 #include "calendar/calendar.h"
-#include "support/recordingcanvas.h"
 #include "plot/textgrid.h"
 #include "plot/viewlayouts.h"
+#include "support/recordingcanvas.h"
 
 #include <QtTest>
 
@@ -17,26 +18,41 @@ enum View { Idle, Information, DateView, ErrorBox, EraseBox, PlotFrame };
 constexpr double Base = 12;
 // The plot view's background, which no palette colour equals, so a clear in
 // a palette colour shows up as wrong.
-constexpr Rgb Paper{255, 255, 224};
+constexpr Rgb Paper {255, 255, 224};
 // Marks a row whose colour is the canvas background, not a palette colour.
 constexpr int Background = -1;
 
 // Odd widths, so that centring leaves a half unit; bold text is wider, so a
 // heading measured before bold is switched on lands elsewhere.
-double OddMeasure(const std::string& text, double, bool bold) { return 2.0 * text.size() + (bold ? 3 : 1); }
+double OddMeasure(const std::string &text, double, bool bold)
+{
+    return 2.0 * text.size() + (bold ? 3 : 1);
+}
 
 // The birth date of the plot frame rows: a Tuesday.
-const CalendarDate Birth{1, 5, 1999};
+const CalendarDate Birth {1, 5, 1999};
 
-void Paint(RecordingCanvas& c, View v)
+void Paint(RecordingCanvas &c, View v)
 {
     switch (v) {
-    case Idle: PaintIdleView(c); break;
-    case Information: PaintInformationView(c); break;
-    case DateView: PaintDateView(c); break;
-    case ErrorBox: DrawDateErrorBox(c); break;
-    case EraseBox: EraseDateErrorBox(c); break;
-    case PlotFrame: PaintPlotFrame(c, Birth, Base); break;
+    case Idle:
+        PaintIdleView(c);
+        break;
+    case Information:
+        PaintInformationView(c);
+        break;
+    case DateView:
+        PaintDateView(c);
+        break;
+    case ErrorBox:
+        DrawDateErrorBox(c);
+        break;
+    case EraseBox:
+        EraseDateErrorBox(c);
+        break;
+    case PlotFrame:
+        PaintPlotFrame(c, Birth, Base);
+        break;
     }
 }
 
@@ -51,49 +67,55 @@ RecordingCanvas PaintedCanvas(View v)
     return c;
 }
 
-Rgb ColourOf(int colour) { return colour == Background ? Paper : PaletteColour(colour); }
-
-void AddShape(const QByteArray& name, View v, int index, CanvasOp::Kind kind, double x1, double y1, double x2, double y2,
-              int colour, int width = 1)
+Rgb ColourOf(int colour)
 {
-    QTest::newRow(name.constData()) << int(v) << index << int(kind) << x1 << y1 << x2 << y2 << colour << width << QString()
-                        << false << Base;
+    return colour == Background ? Paper : PaletteColour(colour);
 }
 
-void AddText(const char* name, View v, int index, const char* text, double x, double y, int colour,
+void AddShape(const QByteArray &name, View v, int index, CanvasOp::Kind kind, double x1, double y1,
+              double x2, double y2, int colour, int width = 1)
+{
+    QTest::newRow(name.constData()) << int(v) << index << int(kind) << x1 << y1 << x2 << y2
+                                    << colour << width << QString() << false << Base;
+}
+
+void AddText(const char *name, View v, int index, const char *text, double x, double y, int colour,
              bool bold = false, double size = Base)
 {
-    QTest::newRow(name) << int(v) << index << int(CanvasOp::Text) << x << y << 0.0 << 0.0 << colour << 1
-                        << QString::fromUtf8(text) << bold << size;
+    QTest::newRow(name) << int(v) << index << int(CanvasOp::Text) << x << y << 0.0 << 0.0 << colour
+                        << 1 << QString::fromUtf8(text) << bold << size;
 }
 
 // A shadowed panel: shadow, panel, then the border at width 2.
-void AddPanel(const char* what, View v, int first, double x0, double y0, double x1, double y1, int fill, int border)
+void AddPanel(const char *what, View v, int first, double x0, double y0, double x1, double y1,
+              int fill, int border)
 {
     const QByteArray n(what);
-    AddShape(n + ": shadow one cell right and one row down", v, first, CanvasOp::FillRect, x0 + 8, y0 + 14, x1 + 8,
-             y1 + 14, 8);
+    AddShape(n + ": shadow one cell right and one row down", v, first, CanvasOp::FillRect, x0 + 8,
+             y0 + 14, x1 + 8, y1 + 14, 8);
     AddShape(n + ": panel", v, first + 1, CanvasOp::FillRect, x0, y0, x1, y1, fill);
     AddShape(n + ": border 2 wide", v, first + 2, CanvasOp::OutlineRect, x0, y0, x1, y1, border, 2);
 }
 
-struct Box {
+struct Box
+{
     double left, top, right, bottom;
 };
 
 // Where an op puts paint: a thick outline spreads by half its width, a text
 // takes the height of its cell.
-Box Extent(const CanvasOp& op)
+Box Extent(const CanvasOp &op)
 {
     const double spread = op.kind == CanvasOp::OutlineRect ? op.lineWidth / 2.0 : 0;
     const double bottom = op.kind == CanvasOp::Text ? op.y1 + 14 : op.y2;
-    return {std::min(op.x1, op.x2) - spread, std::min(op.y1, op.y2) - spread, std::max(op.x1, op.x2) + spread,
-            std::max(op.y1, bottom) + spread};
+    return {std::min(op.x1, op.x2) - spread, std::min(op.y1, op.y2) - spread,
+            std::max(op.x1, op.x2) + spread, std::max(op.y1, bottom) + spread};
 }
 
-}  // namespace
+} // namespace
 
-class TestViewLayouts : public QObject {
+class TestViewLayouts : public QObject
+{
     Q_OBJECT
 private slots:
     void layout_data();
@@ -125,16 +147,17 @@ void TestViewLayouts::layout_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<double>("fontSize");
 
-    AddShape("idle: clear reaches x 30..610, y -2..380 in the background", Idle, 0, CanvasOp::FillRect, 30, -2, 610,
-             380, Background);
+    AddShape("idle: clear reaches x 30..610, y -2..380 in the background", Idle, 0,
+             CanvasOp::FillRect, 30, -2, 610, 380, Background);
 
     AddPanel("information", Information, 0, 72, 28, 568, 322, 1, 12);
 
     // Centred on column 40.5, x = 316 - w / 2 with the half kept.
     AddPanel("date view", DateView, 0, 240, 84, 392, 238, 1, 12);
-    AddText("date view: CHANGE DATES bold, measured bold", DateView, 3, "CHANGE DATES", 316 - 27 / 2.0, 94.5, 14,
-            true);
-    AddText("date view: Birth: caption, bold off again", DateView, 4, "Birth:", 316 - 13 / 2.0, 112, 11);
+    AddText("date view: CHANGE DATES bold, measured bold", DateView, 3, "CHANGE DATES",
+            316 - 27 / 2.0, 94.5, 14, true);
+    AddText("date view: Birth: caption, bold off again", DateView, 4, "Birth:", 316 - 13 / 2.0, 112,
+            11);
     AddText("date view: Start: caption", DateView, 5, "Start:", 316 - 13 / 2.0, 140, 11);
     AddText("date view: Change: at row 13.5", DateView, 6, "Change:", 316 - 15 / 2.0, 175, 14);
     AddText("date view: comma of the birth date", DateView, 7, ",", 324, 126, 15);
@@ -144,24 +167,30 @@ void TestViewLayouts::layout_data()
     AddText("error box: line 1", ErrorBox, 3, "Start date is", 456, 112, 1);
     AddText("error box: line 2 keeps its trailing blank", ErrorBox, 4, "before birth ", 456, 126, 1);
     AddText("error box: line 3", ErrorBox, 5, "date.", 456, 140, 1);
-    AddText("error box: Please adjust. at row 12.5 keeps its blank", ErrorBox, 6, "Please adjust. ", 456, 161, 1);
+    AddText("error box: Please adjust. at row 12.5 keeps its blank", ErrorBox, 6, "Please adjust. ",
+            456, 161, 1);
 
-    AddShape("erase box: rows 8.., column 55.., 13 by 19 cells", EraseBox, 0, CanvasOp::FillRect, 430, 96, 602, 310,
-             Background);
+    AddShape("erase box: rows 8.., column 55.., 13 by 19 cells", EraseBox, 0, CanvasOp::FillRect,
+             430, 96, 602, 310, Background);
 
     AddShape("plot: legend bar black", PlotFrame, 0, CanvasOp::FillRect, 36, 7, 468, 35, 0);
-    AddShape("plot: legend bar outline light red, width 1", PlotFrame, 1, CanvasOp::OutlineRect, 36, 7, 468, 35, 12);
+    AddShape("plot: legend bar outline light red, width 1", PlotFrame, 1, CanvasOp::OutlineRect, 36,
+             7, 468, 35, 12);
     AddText("plot: legend Physical", PlotFrame, 2, "Physical", 112, 14, 15);
     AddText("plot: legend Emotional", PlotFrame, 3, "Emotional", 248, 14, 15);
     AddText("plot: legend Intellectual", PlotFrame, 4, "Intellectual", 384, 14, 15);
     AddShape("plot: Physical swatch", PlotFrame, 5, CanvasOp::FillRect, 58, 12, 105, 29, 15);
     AddShape("plot: Emotional swatch", PlotFrame, 6, CanvasOp::FillRect, 194, 12, 241, 29, 15);
     AddShape("plot: Intellectual swatch", PlotFrame, 7, CanvasOp::FillRect, 338, 12, 375, 29, 15);
-    AddShape("plot: Physical line light red, width 2", PlotFrame, 8, CanvasOp::Line, 60, 21, 103, 21, 12, 2);
-    AddShape("plot: Emotional line green, width 2", PlotFrame, 9, CanvasOp::Line, 196, 21, 239, 21, 2, 2);
-    AddShape("plot: Intellectual line light blue, width 2", PlotFrame, 10, CanvasOp::Line, 340, 21, 373, 21, 9, 2);
+    AddShape("plot: Physical line light red, width 2", PlotFrame, 8, CanvasOp::Line, 60, 21, 103,
+             21, 12, 2);
+    AddShape("plot: Emotional line green, width 2", PlotFrame, 9, CanvasOp::Line, 196, 21, 239, 21,
+             2, 2);
+    AddShape("plot: Intellectual line light blue, width 2", PlotFrame, 10, CanvasOp::Line, 340, 21,
+             373, 21, 9, 2);
     AddShape("plot: right panel black", PlotFrame, 11, CanvasOp::FillRect, 474, 7, 629, 342, 0);
-    AddShape("plot: right panel outline back at width 1", PlotFrame, 12, CanvasOp::OutlineRect, 474, 7, 629, 342, 12);
+    AddShape("plot: right panel outline back at width 1", PlotFrame, 12, CanvasOp::OutlineRect, 474,
+             7, 629, 342, 12);
     AddShape("plot: right panel line at 63", PlotFrame, 13, CanvasOp::Line, 474, 63, 629, 63, 12);
     AddShape("plot: right panel line at 203", PlotFrame, 14, CanvasOp::Line, 474, 203, 629, 203, 12);
     AddShape("plot: right panel line at 301", PlotFrame, 15, CanvasOp::Line, 474, 301, 629, 301, 12);
@@ -170,19 +199,25 @@ void TestViewLayouts::layout_data()
     AddText("plot: birth weekday", PlotFrame, 17, "Tuesday", 552 - 15 / 2.0, 28, 15);
     AddText("plot: birth date text", PlotFrame, 18, "January 5, 1999", 552 - 31 / 2.0, 42, 15);
     AddText("plot: Current Date: heading", PlotFrame, 19, "Current Date:", 552 - 27 / 2.0, 70, 14);
-    AddText("plot: Physical Cycle heading", PlotFrame, 20, "Physical Cycle", 552 - 29 / 2.0, 112, 11);
-    AddText("plot: Emotional Cycle heading", PlotFrame, 21, "Emotional Cycle", 552 - 31 / 2.0, 140, 11);
-    AddText("plot: Intellectual Cycle heading", PlotFrame, 22, "Intellectual Cycle", 552 - 37 / 2.0, 168, 11);
+    AddText("plot: Physical Cycle heading", PlotFrame, 20, "Physical Cycle", 552 - 29 / 2.0, 112,
+            11);
+    AddText("plot: Emotional Cycle heading", PlotFrame, 21, "Emotional Cycle", 552 - 31 / 2.0, 140,
+            11);
+    AddText("plot: Intellectual Cycle heading", PlotFrame, 22, "Intellectual Cycle", 552 - 37 / 2.0,
+            168, 11);
     AddText("plot: Change Date heading", PlotFrame, 23, "Change Date", 552 - 23 / 2.0, 238, 14);
-    AddText("plot: Small caption, small font", PlotFrame, 24, "Small", 480, 255.5, 11, false, 0.75 * Base);
+    AddText("plot: Small caption, small font", PlotFrame, 24, "Small", 480, 255.5, 11, false,
+            0.75 * Base);
     AddText("plot: first Change caption", PlotFrame, 25, "Change", 480, 266, 11, false, 0.75 * Base);
     AddText("plot: Large caption", PlotFrame, 26, "Large", 480, 276.5, 11, false, 0.75 * Base);
-    AddText("plot: second Change caption", PlotFrame, 27, "Change", 480, 287, 11, false, 0.75 * Base);
+    AddText("plot: second Change caption", PlotFrame, 27, "Change", 480, 287, 11, false,
+            0.75 * Base);
     // Right-aligned on column 5, x = 32 - w, back at the base font.
     AddText("plot: High axis label", PlotFrame, 28, "High", 32 - 9, 70, 0);
     AddText("plot: Crit axis label", PlotFrame, 29, "Crit", 32 - 9, 182, 0);
     AddText("plot: Low axis label", PlotFrame, 30, "Low", 32 - 7, 294, 0);
-    AddShape("plot: frame black, width 2", PlotFrame, 31, CanvasOp::OutlineRect, 35, 47, 469, 329, 0, 2);
+    AddShape("plot: frame black, width 2", PlotFrame, 31, CanvasOp::OutlineRect, 35, 47, 469, 329,
+             0, 2);
 }
 
 void TestViewLayouts::layout()
@@ -195,7 +230,7 @@ void TestViewLayouts::layout()
 
     const RecordingCanvas c = PaintedCanvas(View(view));
     QVERIFY2(index < int(c.ops().size()), "the view draws fewer ops than expected");
-    const CanvasOp& op = c.ops()[index];
+    const CanvasOp &op = c.ops()[index];
     QCOMPARE(int(op.kind), kind);
     QTEST(op.x1, "x1");
     QTEST(op.y1, "y1");
@@ -208,7 +243,8 @@ void TestViewLayouts::layout()
     } else {
         QTEST(op.x2, "x2");
         QTEST(op.y2, "y2");
-        if (op.kind != CanvasOp::FillRect) QCOMPARE(op.lineWidth, width);
+        if (op.kind != CanvasOp::FillRect)
+            QCOMPARE(op.lineWidth, width);
     }
 }
 
@@ -263,7 +299,7 @@ void TestViewLayouts::plotFrameCaptionsAreSmallAndRestored()
     c.setFontSize(9.5);
     PaintPlotFrame(c, Birth, 9.5);
     int small = 0;
-    for (const CanvasOp& op : c.opsOf(CanvasOp::Text)) {
+    for (const CanvasOp &op : c.opsOf(CanvasOp::Text)) {
         const bool caption = op.text == "Small" || op.text == "Large" || op.text == "Change";
         QCOMPARE(op.fontSize, caption ? 7.125 : 9.5);
         small += caption;
@@ -279,10 +315,14 @@ void TestViewLayouts::plotFrameShowsTheBirthDate_data()
     QTest::addColumn<int>("year");
     QTest::addColumn<QString>("weekday");
     QTest::addColumn<QString>("date");
-    QTest::newRow("a Saturday in 2000") << 1 << 1 << 2000 << "Saturday" << "January 1, 2000";
-    QTest::newRow("a Sunday, two-digit day") << 12 << 25 << 1977 << "Sunday" << "December 25, 1977";
-    QTest::newRow("the first supported day") << 1 << 1 << 1600 << "Saturday" << "January 1, 1600";
-    QTest::newRow("leap day") << 2 << 29 << 1960 << "Monday" << "February 29, 1960";
+    QTest::newRow("a Saturday in 2000") << 1 << 1 << 2000 << "Saturday"
+                                        << "January 1, 2000";
+    QTest::newRow("a Sunday, two-digit day") << 12 << 25 << 1977 << "Sunday"
+                                             << "December 25, 1977";
+    QTest::newRow("the first supported day") << 1 << 1 << 1600 << "Saturday"
+                                             << "January 1, 1600";
+    QTest::newRow("leap day") << 2 << 29 << 1960 << "Monday"
+                              << "February 29, 1960";
 }
 
 void TestViewLayouts::plotFrameShowsTheBirthDate()
@@ -293,13 +333,15 @@ void TestViewLayouts::plotFrameShowsTheBirthDate()
     QFETCH(QString, weekday);
     QFETCH(QString, date);
     RecordingCanvas c(OddMeasure);
-    PaintPlotFrame(c, CalendarDate{std::int16_t(month), std::int16_t(day), std::int16_t(year)}, Base);
+    PaintPlotFrame(c, CalendarDate {std::int16_t(month), std::int16_t(day), std::int16_t(year)},
+                   Base);
     const auto texts = c.opsOf(CanvasOp::Text);
-    const auto heading = std::find_if(texts.begin(), texts.end(), [](const CanvasOp& op) { return op.text == "Birth Date:"; });
+    const auto heading = std::find_if(texts.begin(), texts.end(),
+                                      [](const CanvasOp &op) { return op.text == "Birth Date:"; });
     QVERIFY(heading != texts.end());
     QVERIFY(texts.end() - heading > 2);
-    const CanvasOp& w = heading[1];
-    const CanvasOp& d = heading[2];
+    const CanvasOp &w = heading[1];
+    const CanvasOp &d = heading[2];
     QCOMPARE(QString::fromStdString(w.text), weekday);
     QCOMPARE(QString::fromStdString(d.text), date);
     QCOMPARE(w.x1, 552 - (2.0 * weekday.size() + 1) / 2);
@@ -315,15 +357,16 @@ void TestViewLayouts::eraseCoversTheWholeErrorBox()
     EraseDateErrorBox(c);
     QCOMPARE(int(c.ops().size()), 1);
     const Box erase = Extent(c.ops()[0]);
-    for (const CanvasOp& op : drawn) {
+    for (const CanvasOp &op : drawn) {
         const Box b = Extent(op);
-        QVERIFY2(b.left >= erase.left && b.top >= erase.top && b.right <= erase.right && b.bottom <= erase.bottom,
+        QVERIFY2(b.left >= erase.left && b.top >= erase.top && b.right <= erase.right
+                         && b.bottom <= erase.bottom,
                  qPrintable(QStringLiteral("left behind: op %1 (%2, %3)-(%4, %5)")
-                                .arg(int(op.kind))
-                                .arg(b.left)
-                                .arg(b.top)
-                                .arg(b.right)
-                                .arg(b.bottom)));
+                                    .arg(int(op.kind))
+                                    .arg(b.left)
+                                    .arg(b.top)
+                                    .arg(b.right)
+                                    .arg(b.bottom)));
     }
 }
 
@@ -341,9 +384,10 @@ void TestViewLayouts::idleClearCoversThePanelViews()
     QFETCH(int, view);
     const RecordingCanvas painted = PaintedCanvas(View(view));
     const Box clear = Extent(PaintedCanvas(Idle).ops()[0]);
-    for (const CanvasOp& op : painted.ops()) {
+    for (const CanvasOp &op : painted.ops()) {
         const Box b = Extent(op);
-        QVERIFY(b.left >= clear.left && b.top >= clear.top && b.right <= clear.right && b.bottom <= clear.bottom);
+        QVERIFY(b.left >= clear.left && b.top >= clear.top && b.right <= clear.right
+                && b.bottom <= clear.bottom);
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A print system of the test's: it lists the printers it is given and
 // accepts, refuses, cannot be reached or hangs, and keeps every job it took.
 // A hanging call keeps hanging whatever its deadline (as a call stuck inside
@@ -16,18 +17,23 @@
 
 namespace kel::test {
 
-class FakePrintSystem : public PrintSystem {
+class FakePrintSystem : public PrintSystem
+{
 public:
     enum class Behaviour { Answer, Unreachable, Hang };
 
-    struct Job {
+    struct Job
+    {
         QString printer;
         QString title;
         QByteArray pdf;
         bool offWindowThread = false;
     };
 
-    FakePrintSystem() : windowThread_(std::this_thread::get_id()) { list.answer = PrintAnswer::Done; }
+    FakePrintSystem() : windowThread_(std::this_thread::get_id())
+    {
+        list.answer = PrintAnswer::Done;
+    }
     ~FakePrintSystem() override { release(); }
 
     // A reachable service with these printers and this default.
@@ -38,7 +44,7 @@ public:
         list.printers = std::move(printers);
         list.defaultPrinter = std::move(defaultPrinter);
     }
-    static PrintQueue Queue(const QString& name, const QString& description = QString())
+    static PrintQueue Queue(const QString &name, const QString &description = QString())
     {
         PrintQueue q;
         q.name = name;
@@ -47,25 +53,34 @@ public:
         return q;
     }
 
-    PrinterList printers(const StopWhen& stop) override
+    PrinterList printers(const StopWhen &stop) override
     {
         std::unique_lock lock(mutex_);
         ++listings_;
-        if (listing == Behaviour::Hang) hang(lock);
+        if (listing == Behaviour::Hang)
+            hang(lock);
         if (listing == Behaviour::Unreachable)
-            return {PrintAnswer::Unreachable, QStringLiteral("/run/print.sock: Connection refused"), {}, QString()};
-        if (stop.reached()) return {PrintAnswer::TimedOut, QString(), {}, QString()};
+            return {PrintAnswer::Unreachable,
+                    QStringLiteral("/run/print.sock: Connection refused"),
+                    {},
+                    QString()};
+        if (stop.reached())
+            return {PrintAnswer::TimedOut, QString(), {}, QString()};
         return list;
     }
 
-    JobResult submit(const PrintQueue& queue, const QString& title, const QByteArray& pdf, const StopWhen&) override
+    JobResult submit(const PrintQueue &queue, const QString &title, const QByteArray &pdf,
+                     const StopWhen &) override
     {
         std::unique_lock lock(mutex_);
         ++submissions_;
-        if (jobs == Behaviour::Hang) hang(lock);
+        if (jobs == Behaviour::Hang)
+            hang(lock);
         if (jobs == Behaviour::Unreachable)
-            return {PrintAnswer::Unreachable, 0, QStringLiteral("/run/print.sock: Connection refused")};
-        if (!refusal.isEmpty()) return {PrintAnswer::Refused, 0, refusal};
+            return {PrintAnswer::Unreachable, 0,
+                    QStringLiteral("/run/print.sock: Connection refused")};
+        if (!refusal.isEmpty())
+            return {PrintAnswer::Refused, 0, refusal};
         taken_.push_back({queue.name, title, pdf, std::this_thread::get_id() != windowThread_});
         return {PrintAnswer::Done, int(taken_.size()), QString()};
     }
@@ -104,10 +119,10 @@ public:
     PrinterList list;
     Behaviour listing = Behaviour::Answer;
     Behaviour jobs = Behaviour::Answer;
-    QString refusal;  // non-empty: every job is refused with these words
+    QString refusal; // non-empty: every job is refused with these words
 
 private:
-    void hang(std::unique_lock<std::mutex>& lock)
+    void hang(std::unique_lock<std::mutex> &lock)
     {
         ++hanging_;
         wake_.wait(lock, [this] { return released_; });
@@ -125,4 +140,4 @@ private:
     std::vector<Job> taken_;
 };
 
-}  // namespace kel::test
+} // namespace kel::test

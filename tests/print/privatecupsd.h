@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A print service of the test's own: cupsd run from a temporary folder with
 // its own configuration, spool, logs, socket and a port on 127.0.0.1 only,
 // and a printer (backend) that keeps each job's document and title in a
@@ -28,15 +29,18 @@
 
 namespace kel::test {
 
-class PrivateCupsd {
+class PrivateCupsd
+{
 public:
     // Why no private service can be run here; empty when it can.
     static QString CannotRun()
     {
-        for (const char* tool : {"cupsd", "lpadmin", "cupsreject", "cupsaccept", "cupsdisable", "lpstat"})
+        for (const char *tool :
+             {"cupsd", "lpadmin", "cupsreject", "cupsaccept", "cupsdisable", "lpstat"})
             if (Tool(tool).isEmpty())
-                return QStringLiteral("%1 is not installed (scripts/setup --test installs cups-daemon and cups-client)")
-                    .arg(QLatin1String(tool));
+                return QStringLiteral("%1 is not installed (scripts/setup --test installs "
+                                      "cups-daemon and cups-client)")
+                        .arg(QLatin1String(tool));
         if (!QFileInfo(QStringLiteral("/usr/lib/cups/daemon/cups-exec")).isExecutable())
             return QStringLiteral("/usr/lib/cups/daemon/cups-exec is missing");
         return {};
@@ -44,26 +48,30 @@ public:
 
     PrivateCupsd() = default;
     ~PrivateCupsd() { stop(); }
-    PrivateCupsd(const PrivateCupsd&) = delete;
-    PrivateCupsd& operator=(const PrivateCupsd&) = delete;
+    PrivateCupsd(const PrivateCupsd &) = delete;
+    PrivateCupsd &operator=(const PrivateCupsd &) = delete;
 
     // Writes the configuration and starts the service; true once it answers.
-    bool start(QString* why)
+    bool start(QString *why)
     {
-        if (!dir_.isValid()) return fail(why, QStringLiteral("no temporary folder"));
+        if (!dir_.isValid())
+            return fail(why, QStringLiteral("no temporary folder"));
         const QDir d(dir_.path());
-        for (const char* sub : {"spool", "tmp", "cache", "state", "log", "ppd", "ssl", "out", "client", "bin/backend"})
+        for (const char *sub : {"spool", "tmp", "cache", "state", "log", "ppd", "ssl", "out",
+                                "client", "bin/backend"})
             d.mkpath(QLatin1String(sub));
         // The service's programs, with one backend of the test's own.
-        for (const char* sub : {"daemon", "filter", "cgi-bin", "notifier", "monitor", "driver"}) {
+        for (const char *sub : {"daemon", "filter", "cgi-bin", "notifier", "monitor", "driver"}) {
             const QString real = QStringLiteral("/usr/lib/cups/") + QLatin1String(sub);
-            if (QFileInfo::exists(real)) QFile::link(real, d.filePath(QStringLiteral("bin/") + QLatin1String(sub)));
+            if (QFileInfo::exists(real))
+                QFile::link(real, d.filePath(QStringLiteral("bin/") + QLatin1String(sub)));
         }
         const QString backend = d.filePath(QStringLiteral("bin/backend/kelvanetest"));
         write(backend,
               "#!/bin/sh\n"
               "# Keeps the job's document and title in the folder its device names.\n"
-              "if [ $# -eq 0 ]; then echo 'direct kelvanetest \"Unknown\" \"Kelvane test output\"'; exit 0; fi\n"
+              "if [ $# -eq 0 ]; then echo 'direct kelvanetest \"Unknown\" \"Kelvane test "
+              "output\"'; exit 0; fi\n"
               "dir=${DEVICE_URI#kelvanetest:}\n"
               "printf '%s' \"$3\" > \"$dir/job-$1.title\" || exit 1\n"
               "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > \"$dir/job-$1.part\" || exit 1\n"
@@ -71,32 +79,42 @@ public:
         QFile::setPermissions(backend, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         port_ = FreePort();
-        if (port_ <= 0) return fail(why, QStringLiteral("no free port on 127.0.0.1"));
+        if (port_ <= 0)
+            return fail(why, QStringLiteral("no free port on 127.0.0.1"));
         const QString root = dir_.path();
         write(d.filePath(QStringLiteral("cups-files.conf")),
-              QStringLiteral("ServerRoot %1\nServerBin %1/bin\nRequestRoot %1/spool\nTempDir %1/tmp\n"
-                             "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
-                             "AccessLog %1/log/access_log\nPageLog %1/log/page_log\nPrintcap %1/printcap\n"
-                             "SystemGroup root\n")
-                  .arg(root)
-                  .toUtf8());
+              QStringLiteral(
+                      "ServerRoot %1\nServerBin %1/bin\nRequestRoot %1/spool\nTempDir %1/tmp\n"
+                      "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
+                      "AccessLog %1/log/access_log\nPageLog %1/log/page_log\nPrintcap %1/printcap\n"
+                      "SystemGroup root\n")
+                      .arg(root)
+                      .toUtf8());
         write(d.filePath(QStringLiteral("cupsd.conf")),
-              QStringLiteral("LogLevel info\nListen %1\nListen 127.0.0.1:%2\nBrowsing No\nWebInterface No\n"
+              QStringLiteral("LogLevel info\nListen %1\nListen 127.0.0.1:%2\nBrowsing "
+                             "No\nWebInterface No\n"
                              "DefaultAuthType None\nIdleExitTimeout 0\n"
                              "<Location />\n  Order allow,deny\n  Allow localhost\n</Location>\n"
-                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-                  .arg(socket())
-                  .arg(port_)
-                  .toUtf8());
+                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n  "
+                             "</Limit>\n</Policy>\n")
+                      .arg(socket())
+                      .arg(port_)
+                      .toUtf8());
 
         daemon_.setProcessChannelMode(QProcess::MergedChannels);
-        daemon_.start(Tool("cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")),
-                                      QStringLiteral("-s"), d.filePath(QStringLiteral("cups-files.conf"))});
-        if (!daemon_.waitForStarted(10000)) return fail(why, QStringLiteral("cupsd did not start: ") + daemon_.errorString());
+        daemon_.start(Tool("cupsd"),
+                      {QStringLiteral("-f"), QStringLiteral("-c"),
+                       d.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
+                       d.filePath(QStringLiteral("cups-files.conf"))});
+        if (!daemon_.waitForStarted(10000))
+            return fail(why, QStringLiteral("cupsd did not start: ") + daemon_.errorString());
         for (int waited = 0; waited < 15000; waited += 100) {
             if (daemon_.state() != QProcess::Running)
-                return fail(why, QStringLiteral("cupsd ended: ") + QString::fromLocal8Bit(daemon_.readAll()) + log());
-            if (QFileInfo::exists(socket()) && run("lpstat", {QStringLiteral("-r")})) return true;
+                return fail(why,
+                            QStringLiteral("cupsd ended: ")
+                                    + QString::fromLocal8Bit(daemon_.readAll()) + log());
+            if (QFileInfo::exists(socket()) && run("lpstat", {QStringLiteral("-r")}))
+                return true;
             QThread::msleep(100);
         }
         return fail(why, QStringLiteral("cupsd did not answer within 15 s") + log());
@@ -104,7 +122,8 @@ public:
 
     void stop()
     {
-        if (daemon_.state() == QProcess::NotRunning) return;
+        if (daemon_.state() == QProcess::NotRunning)
+            return;
         resume();
         daemon_.terminate();
         if (!daemon_.waitForFinished(10000)) {
@@ -116,7 +135,8 @@ public:
     void pause() { ::kill(pid_t(daemon_.processId()), SIGSTOP); }
     void resume()
     {
-        if (daemon_.state() != QProcess::NotRunning) ::kill(pid_t(daemon_.processId()), SIGCONT);
+        if (daemon_.state() != QProcess::NotRunning)
+            ::kill(pid_t(daemon_.processId()), SIGCONT);
     }
 
     QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
@@ -124,17 +144,22 @@ public:
     QString clientFolder() const { return dir_.filePath(QStringLiteral("client")); }
 
     // A printer that keeps its jobs; description may be empty.
-    bool addPrinter(const QString& name, const QString& description = QString())
+    bool addPrinter(const QString &name, const QString &description = QString())
     {
-        QStringList args{QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                         QStringLiteral("kelvanetest:") + dir_.filePath(QStringLiteral("out")), QStringLiteral("-m"),
-                         QStringLiteral("raw")};
-        if (!description.isEmpty()) args << QStringLiteral("-D") << description;
+        QStringList args {QStringLiteral("-p"),
+                          name,
+                          QStringLiteral("-E"),
+                          QStringLiteral("-v"),
+                          QStringLiteral("kelvanetest:") + dir_.filePath(QStringLiteral("out")),
+                          QStringLiteral("-m"),
+                          QStringLiteral("raw")};
+        if (!description.isEmpty())
+            args << QStringLiteral("-D") << description;
         return run("lpadmin", args);
     }
-    bool setDefault(const QString& name) { return run("lpadmin", {QStringLiteral("-d"), name}); }
+    bool setDefault(const QString &name) { return run("lpadmin", {QStringLiteral("-d"), name}); }
     // Runs one of the service's tools against it; its output in *output.
-    bool run(const char* tool, const QStringList& args, QString* output = nullptr) const
+    bool run(const char *tool, const QStringList &args, QString *output = nullptr) const
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -143,13 +168,16 @@ public:
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(Tool(tool), args);
-        const bool ok = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        if (output) *output = QString::fromLocal8Bit(p.readAll());
+        const bool ok = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit
+                && p.exitCode() == 0;
+        if (output)
+            *output = QString::fromLocal8Bit(p.readAll());
         return ok;
     }
 
     // The jobs the printer has kept: job number -> title and document.
-    struct Kept {
+    struct Kept
+    {
         QString title;
         QByteArray pdf;
     };
@@ -157,11 +185,12 @@ public:
     {
         std::map<int, Kept> jobs;
         const QDir out(dir_.filePath(QStringLiteral("out")));
-        for (const QString& name : out.entryList({QStringLiteral("job-*.pdf")}, QDir::Files)) {
+        for (const QString &name : out.entryList({QStringLiteral("job-*.pdf")}, QDir::Files)) {
             const int id = name.mid(4, name.size() - 8).toInt();
             QFile title(out.filePath(QStringLiteral("job-%1.title").arg(id)));
             QFile pdf(out.filePath(name));
-            if (!title.open(QIODevice::ReadOnly) || !pdf.open(QIODevice::ReadOnly)) continue;
+            if (!title.open(QIODevice::ReadOnly) || !pdf.open(QIODevice::ReadOnly))
+                continue;
             jobs[id] = {QString::fromUtf8(title.readAll()), pdf.readAll()};
         }
         return jobs;
@@ -170,86 +199,96 @@ public:
     QString log() const
     {
         QFile f(dir_.filePath(QStringLiteral("log/error_log")));
-        return f.open(QIODevice::ReadOnly) ? QStringLiteral("\n--- error_log ---\n") + QString::fromLocal8Bit(f.readAll().right(4000))
+        return f.open(QIODevice::ReadOnly) ? QStringLiteral("\n--- error_log ---\n")
+                        + QString::fromLocal8Bit(f.readAll().right(4000))
                                            : QString();
     }
 
 private:
-    static QString Tool(const char* name)
+    static QString Tool(const char *name)
     {
         return QStandardPaths::findExecutable(QLatin1String(name),
-                                              {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
-                                               QStringLiteral("/sbin"), QStringLiteral("/bin")});
+                                              {QStringLiteral("/usr/sbin"),
+                                               QStringLiteral("/usr/bin"), QStringLiteral("/sbin"),
+                                               QStringLiteral("/bin")});
     }
-    static void write(const QString& path, const QByteArray& bytes)
+    static void write(const QString &path, const QByteArray &bytes)
     {
         QFile f(path);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(bytes);
     }
+
 public:
     // A loopback port nothing listens on at the moment.
     static int FreePort()
     {
         const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (s < 0) return -1;
-        sockaddr_in a{};
+        if (s < 0)
+            return -1;
+        sockaddr_in a {};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         a.sin_port = 0;
         socklen_t length = sizeof a;
         int port = -1;
-        if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-            ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &length) == 0)
+        if (::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0
+            && ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &length) == 0)
             port = ntohs(a.sin_port);
         ::close(s);
         return port;
     }
 
 private:
-    bool fail(QString* why, const QString& text)
+    bool fail(QString *why, const QString &text)
     {
-        if (why) *why = text;
+        if (why)
+            *why = text;
         stop();
         return false;
     }
 
-    QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/kelvane-cupsd-XXXXXX")};
+    QTemporaryDir dir_ {QDir::tempPath() + QStringLiteral("/kelvane-cupsd-XXXXXX")};
     QProcess daemon_;
     int port_ = 0;
 };
 
 // Points the print clients of this process (each new thread's) at `service`.
-class ClientOfPrivateCupsd {
+class ClientOfPrivateCupsd
+{
 public:
-    explicit ClientOfPrivateCupsd(const PrivateCupsd& service)
+    explicit ClientOfPrivateCupsd(const PrivateCupsd &service)
     {
         set("CUPS_SERVER", service.socket().toLocal8Bit());
         set("CUPS_SERVERROOT", service.clientFolder().toLocal8Bit());
-        set("HOME", service.clientFolder().toLocal8Bit());  // no ~/.cups/lpoptions of the user's
+        set("HOME", service.clientFolder().toLocal8Bit()); // no ~/.cups/lpoptions of the user's
         unset("LPDEST");
         unset("PRINTER");
     }
     ~ClientOfPrivateCupsd()
     {
-        for (const auto& [name, value] : saved_) {
-            if (value.second) qputenv(name.constData(), value.first);
-            else qunsetenv(name.constData());
+        for (const auto &[name, value] : saved_) {
+            if (value.second)
+                qputenv(name.constData(), value.first);
+            else
+                qunsetenv(name.constData());
         }
     }
-    ClientOfPrivateCupsd(const ClientOfPrivateCupsd&) = delete;
-    ClientOfPrivateCupsd& operator=(const ClientOfPrivateCupsd&) = delete;
+    ClientOfPrivateCupsd(const ClientOfPrivateCupsd &) = delete;
+    ClientOfPrivateCupsd &operator=(const ClientOfPrivateCupsd &) = delete;
 
 private:
-    void keep(const char* name)
+    void keep(const char *name)
     {
-        if (!saved_.count(name)) saved_[name] = {qgetenv(name), qEnvironmentVariableIsSet(name)};
+        if (!saved_.count(name))
+            saved_[name] = {qgetenv(name), qEnvironmentVariableIsSet(name)};
     }
-    void set(const char* name, const QByteArray& value)
+    void set(const char *name, const QByteArray &value)
     {
         keep(name);
         qputenv(name, value);
     }
-    void unset(const char* name)
+    void unset(const char *name)
     {
         keep(name);
         qunsetenv(name);
@@ -257,4 +296,4 @@ private:
     std::map<QByteArray, std::pair<QByteArray, bool>> saved_;
 };
 
-}  // namespace kel::test
+} // namespace kel::test

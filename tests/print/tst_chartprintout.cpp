@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart printout, line by line, through the recording printer.
 #include "print/chartprintout.h"
 
@@ -15,15 +16,16 @@
 using namespace kel;
 
 namespace {
-const std::string Tab(9, ' ');  // print column 10
+const std::string Tab(9, ' '); // print column 10
 
 // A day line assembled from its parts, the way the layout table reads.
-QString Assemble(const QString& date, const QString& p, const QString& e, const QString& i,
-                 const QList<QPair<int, char>>& marks)
+QString Assemble(const QString &date, const QString &p, const QString &e, const QString &i,
+                 const QList<QPair<int, char>> &marks)
 {
     QString bar(41, QLatin1Char(' '));
     bar[20] = QLatin1Char('|');
-    for (const auto& [column, letter] : marks) bar[column - 23] = QLatin1Char(letter);
+    for (const auto &[column, letter] : marks)
+        bar[column - 23] = QLatin1Char(letter);
     return date.leftJustified(6) + "  " + p + " " + e + " " + i + "   " + bar;
 }
 
@@ -32,7 +34,8 @@ CycleTable TableWithRow(int row, double p, double e, double i)
     // Every other row holds values that would show if the wrong row were read.
     CycleTable table;
     for (int k = 0; k < CycleTableRows; ++k)
-        for (int c = 1; c <= CycleCount; ++c) table.Value[k][c] = 17;
+        for (int c = 1; c <= CycleCount; ++c)
+            table.Value[k][c] = 17;
     table.Value[row][1] = p;
     table.Value[row][2] = e;
     table.Value[row][3] = i;
@@ -63,21 +66,26 @@ QString IndependentDayLine(qint64 day, qint64 birth)
                 ++count;
                 letter = letters[c];
             }
-        bar += count > 1 ? QChar('*') : count == 1 ? QChar(letter) : pos == 0 ? QChar('|') : QChar(' ');
+        bar += count > 1     ? QChar('*')
+                : count == 1 ? QChar(letter)
+                : pos == 0   ? QChar('|')
+                             : QChar(' ');
     }
     const QString date = QLocale::c().toString(QDate::fromJulianDay(day), "MMM d");
     return date.leftJustified(6) + "  " + fields + "   " + bar;
 }
 
-QStringList Lines(const RecordingPrinter& printer)
+QStringList Lines(const RecordingPrinter &printer)
 {
     QStringList lines;
-    for (const auto& line : printer.lines()) lines << QString::fromStdString(line);
+    for (const auto &line : printer.lines())
+        lines << QString::fromStdString(line);
     return lines;
 }
-}  // namespace
+} // namespace
 
-class TestChartPrintout : public QObject {
+class TestChartPrintout : public QObject
+{
     Q_OBJECT
 private slots:
     void wholePage();
@@ -90,13 +98,14 @@ private slots:
 
 void TestChartPrintout::wholePage()
 {
-    const CalendarDate birth{6, 15, 1960};
-    const CalendarDate start{1, 5, 1999};
+    const CalendarDate birth {6, 15, 1960};
+    const CalendarDate start {1, 5, 1999};
     CycleTable table;
     FillCycleTable(table, DateToDayNumber(start), DateToDayNumber(birth));
     // Row 51 is on the screen but not on paper: give it a value no printed
     // day has, so that printing it would show.
-    for (int c = 1; c <= CycleCount; ++c) table.Value[51][c] = -20;
+    for (int c = 1; c <= CycleCount; ++c)
+        table.Value[51][c] = -20;
 
     RecordingPrinter printer;
     QVERIFY(PrintChart(printer, {birth, start, DateToDayNumber(start), &table}));
@@ -110,25 +119,29 @@ void TestChartPrintout::wholePage()
     QCOMPARE(lines[0], QString());
     QVERIFY2(lines[1].startsWith(QString::fromStdString(Tab) + "KELVANE "), qPrintable(lines[1]));
     QCOMPARE(lines[1], QString::fromStdString(Tab + ProductName + " " + PublisherNotice));
-    QCOMPARE(lines[2], QString::fromStdString(Tab) + "Birth Date: June 15, 1960     Start Date: January 5, 1999");
+    QCOMPARE(lines[2],
+             QString::fromStdString(Tab)
+                     + "Birth Date: June 15, 1960     Start Date: January 5, 1999");
     QCOMPARE(lines[3], QString());
-    const QString header = QString::fromStdString(Tab) +
-                           " Date    P   E   I    Low                 0                High";
+    const QString header = QString::fromStdString(Tab)
+            + " Date    P   E   I    Low                 0                High";
     QCOMPARE(lines[4], header);
     QCOMPARE(lines[5],
-             QString::fromStdString(Tab) + "------  --- --- ---   -----------------------------------------");
+             QString::fromStdString(Tab)
+                     + "------  --- --- ---   -----------------------------------------");
     QCOMPARE(lines[56], QString(31, ' ') + "P-Physical   E-Emotional   I-Intellectual");
 
     const DayNumber first = DateToDayNumber(start);
     for (int k = 1; k <= 50; ++k) {
-        const QString& line = lines[5 + k];
+        const QString &line = lines[5 + k];
         QCOMPARE(line.size(), 9 + 63);
-        QVERIFY2(line.startsWith(QString::fromStdString(Tab + ChartDayLine(first + k - 1, table, k))),
+        QVERIFY2(line.startsWith(
+                         QString::fromStdString(Tab + ChartDayLine(first + k - 1, table, k))),
                  qPrintable(QString("day %1: %2").arg(k).arg(line)));
         // The zero column always shows the mark or a cycle, never a blank.
         QVERIFY(line[9 + 42] != QChar(' '));
     }
-    QVERIFY(lines[55].startsWith(QString::fromStdString(Tab) + "Feb 23 "));  // the 50th day
+    QVERIFY(lines[55].startsWith(QString::fromStdString(Tab) + "Feb 23 ")); // the 50th day
     QCOMPARE(header.indexOf('0'), 9 + 42);
     QCOMPARE(header.indexOf("Low"), 9 + 22);
     QCOMPARE(header.lastIndexOf('h'), lines[6].size() - 1);
@@ -144,29 +157,41 @@ void TestChartPrintout::dayLine_data()
 
     const QDate jan5(1999, 1, 5);
     QTest::newRow("0 prints with two blanks and its letter hides the zero mark")
-        << jan5 << 0.0 << 10.0 << -10.0 << Assemble("Jan 5", "  0", "+10", "-10", {{43, 'P'}, {53, 'E'}, {33, 'I'}});
+            << jan5 << 0.0 << 10.0 << -10.0
+            << Assemble("Jan 5", "  0", "+10", "-10", {{43, 'P'}, {53, 'E'}, {33, 'I'}});
     QTest::newRow("halves round up: 4.5 is +5, -4.5 is -4, -0.5 is 0")
-        << jan5 << 4.5 << -4.5 << -0.5 << Assemble("Jan 5", " +5", " -4", "  0", {{48, 'P'}, {39, 'E'}, {43, 'I'}});
+            << jan5 << 4.5 << -4.5 << -0.5
+            << Assemble("Jan 5", " +5", " -4", "  0", {{48, 'P'}, {39, 'E'}, {43, 'I'}});
     QTest::newRow("-4.6 prints -5 and 4.4 prints +4")
-        << jan5 << -4.6 << 4.4 << 0.49 << Assemble("Jan 5", " -5", " +4", "  0", {{38, 'P'}, {47, 'E'}, {43, 'I'}});
+            << jan5 << -4.6 << 4.4 << 0.49
+            << Assemble("Jan 5", " -5", " +4", "  0", {{38, 'P'}, {47, 'E'}, {43, 'I'}});
     QTest::newRow("+20 is the last column, -20 the first of the bar")
-        << jan5 << 20.0 << -20.0 << 1.0 << Assemble("Jan 5", "+20", "-20", " +1", {{63, 'P'}, {23, 'E'}, {44, 'I'}});
+            << jan5 << 20.0 << -20.0 << 1.0
+            << Assemble("Jan 5", "+20", "-20", " +1", {{63, 'P'}, {23, 'E'}, {44, 'I'}});
     QTest::newRow("two cycles on one position give one star")
-        << jan5 << 7.2 << 6.8 << -3.0 << Assemble("Jan 5", " +7", " +7", " -3", {{50, '*'}, {40, 'I'}});
+            << jan5 << 7.2 << 6.8 << -3.0
+            << Assemble("Jan 5", " +7", " +7", " -3", {{50, '*'}, {40, 'I'}});
     QTest::newRow("three cycles on one position give one star")
-        << jan5 << -12.3 << -11.9 << -12.4 << Assemble("Jan 5", "-12", "-12", "-12", {{31, '*'}});
+            << jan5 << -12.3 << -11.9 << -12.4
+            << Assemble("Jan 5", "-12", "-12", "-12", {{31, '*'}});
     QTest::newRow("two cycles at zero give a star over the zero mark")
-        << jan5 << 0.2 << -0.3 << 5.0 << Assemble("Jan 5", "  0", "  0", " +5", {{43, '*'}, {48, 'I'}});
+            << jan5 << 0.2 << -0.3 << 5.0
+            << Assemble("Jan 5", "  0", "  0", " +5", {{43, '*'}, {48, 'I'}});
     QTest::newRow("+12, -5 and 0: E at 38, I over the zero mark, P at 55")
-        << jan5 << 12.0 << -5.0 << 0.0 << Assemble("Jan 5", "+12", " -5", "  0", {{55, 'P'}, {38, 'E'}, {43, 'I'}});
+            << jan5 << 12.0 << -5.0 << 0.0
+            << Assemble("Jan 5", "+12", " -5", "  0", {{55, 'P'}, {38, 'E'}, {43, 'I'}});
     QTest::newRow("one-digit day leaves column 6 blank")
-        << QDate(2024, 3, 9) << 1.0 << 2.0 << 3.0 << Assemble("Mar 9", " +1", " +2", " +3", {{44, 'P'}, {45, 'E'}, {46, 'I'}});
+            << QDate(2024, 3, 9) << 1.0 << 2.0 << 3.0
+            << Assemble("Mar 9", " +1", " +2", " +3", {{44, 'P'}, {45, 'E'}, {46, 'I'}});
     QTest::newRow("two-digit day fills column 6")
-        << QDate(2000, 2, 29) << 1.0 << 2.0 << 3.0 << Assemble("Feb 29", " +1", " +2", " +3", {{44, 'P'}, {45, 'E'}, {46, 'I'}});
+            << QDate(2000, 2, 29) << 1.0 << 2.0 << 3.0
+            << Assemble("Feb 29", " +1", " +2", " +3", {{44, 'P'}, {45, 'E'}, {46, 'I'}});
     QTest::newRow("December of the last year")
-        << QDate(2200, 12, 31) << -1.0 << -2.0 << -3.0 << Assemble("Dec 31", " -1", " -2", " -3", {{42, 'P'}, {41, 'E'}, {40, 'I'}});
+            << QDate(2200, 12, 31) << -1.0 << -2.0 << -3.0
+            << Assemble("Dec 31", " -1", " -2", " -3", {{42, 'P'}, {41, 'E'}, {40, 'I'}});
     QTest::newRow("a value past the bar's end stays on the bar")
-        << jan5 << 25.0 << -31.0 << 0.0 << Assemble("Jan 5", "+20", "-20", "  0", {{63, 'P'}, {23, 'E'}, {43, 'I'}});
+            << jan5 << 25.0 << -31.0 << 0.0
+            << Assemble("Jan 5", "+20", "-20", "  0", {{63, 'P'}, {23, 'E'}, {43, 'I'}});
 }
 
 void TestChartPrintout::dayLine()
@@ -190,16 +215,20 @@ void TestChartPrintout::matchesDirectComputation_data()
     QTest::addColumn<QDate>("start");
     QTest::newRow("decades after birth") << QDate(1960, 6, 15) << QDate(1999, 1, 5);
     QTest::newRow("window starting on the birth day") << QDate(2000, 3, 1) << QDate(2000, 3, 1);
-    QTest::newRow("window over a leap day and a year end") << QDate(1899, 12, 31) << QDate(2000, 2, 1);
-    QTest::newRow("first supported year to the last window") << QDate(1600, 1, 1) << QDate(2200, 11, 11);
+    QTest::newRow("window over a leap day and a year end")
+            << QDate(1899, 12, 31) << QDate(2000, 2, 1);
+    QTest::newRow("first supported year to the last window")
+            << QDate(1600, 1, 1) << QDate(2200, 11, 11);
 }
 
 void TestChartPrintout::matchesDirectComputation()
 {
     QFETCH(QDate, birth);
     QFETCH(QDate, start);
-    const CalendarDate b{std::int16_t(birth.month()), std::int16_t(birth.day()), std::int16_t(birth.year())};
-    const CalendarDate s{std::int16_t(start.month()), std::int16_t(start.day()), std::int16_t(start.year())};
+    const CalendarDate b {std::int16_t(birth.month()), std::int16_t(birth.day()),
+                          std::int16_t(birth.year())};
+    const CalendarDate s {std::int16_t(start.month()), std::int16_t(start.day()),
+                          std::int16_t(start.year())};
     const DayNumber windowStart = DateToDayNumber(s);
     QCOMPARE(qint64(windowStart), start.toJulianDay());
 
@@ -210,7 +239,9 @@ void TestChartPrintout::matchesDirectComputation()
     const QStringList lines = Lines(printer);
     QCOMPARE(lines.size(), 57);
     for (int k = 1; k <= 50; ++k)
-        QCOMPARE(lines[5 + k], QString(9, ' ') + IndependentDayLine(start.toJulianDay() + k - 1, birth.toJulianDay()));
+        QCOMPARE(lines[5 + k],
+                 QString(9, ' ')
+                         + IndependentDayLine(start.toJulianDay() + k - 1, birth.toJulianDay()));
 }
 
 void TestChartPrintout::reportsThePrinterFailure()
@@ -218,7 +249,7 @@ void TestChartPrintout::reportsThePrinterFailure()
     CycleTable table;
     RecordingPrinter printer;
     printer.failOnEnd("The printer \"desk\" did not accept the job.");
-    const CalendarDate day{1, 5, 1999};
+    const CalendarDate day {1, 5, 1999};
     QVERIFY(!PrintChart(printer, {day, day, DateToDayNumber(day), &table}));
     QCOMPARE(printer.error(), std::string("The printer \"desk\" did not accept the job."));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print system through the CUPS client library, against a print service
 // of the test's own (a private cupsd on its own socket and a loopback port)
 // and against none at all: the printers and the default it reports, a job
@@ -20,18 +21,18 @@ using kel::test::PrivateCupsd;
 
 namespace {
 
-StopWhen In(int milliseconds, const std::atomic<bool>* cancelled = nullptr)
+StopWhen In(int milliseconds, const std::atomic<bool> *cancelled = nullptr)
 {
     return StopWhen(StopWhen::Clock::now() + std::chrono::milliseconds(milliseconds), cancelled);
 }
 
 // Runs call on a new thread; false when it has not answered within 60 s (it
 // is then left to itself: a hang is the fault being looked for).
-template <class Result, class Call>
-bool Answers(Call call, Result* out)
+template<class Result, class Call> bool Answers(Call call, Result *out)
 {
-    struct Shared {
-        std::atomic<bool> done{false};
+    struct Shared
+    {
+        std::atomic<bool> done {false};
         Result result;
     };
     auto shared = std::make_shared<Shared>();
@@ -39,51 +40,60 @@ bool Answers(Call call, Result* out)
         shared->result = call();
         shared->done = true;
     }).detach();
-    for (int waited = 0; waited < 60000 && !shared->done; waited += 20) QTest::qWait(20);
-    if (!shared->done) return false;
+    for (int waited = 0; waited < 60000 && !shared->done; waited += 20)
+        QTest::qWait(20);
+    if (!shared->done)
+        return false;
     *out = shared->result;
     return true;
 }
 
-PrinterList Printers(PrintSystem& system, int milliseconds = 20000)
+PrinterList Printers(PrintSystem &system, int milliseconds = 20000)
 {
     PrinterList list;
-    if (!Answers<PrinterList>([&system, milliseconds] { return system.printers(In(milliseconds)); }, &list))
+    if (!Answers<PrinterList>([&system, milliseconds] { return system.printers(In(milliseconds)); },
+                              &list))
         list.error = QStringLiteral("no answer at all");
     return list;
 }
 
-JobResult Submit(PrintSystem& system, const QString& printer, const QString& title, const QByteArray& pdf,
-                 int milliseconds = 20000)
+JobResult Submit(PrintSystem &system, const QString &printer, const QString &title,
+                 const QByteArray &pdf, int milliseconds = 20000)
 {
     PrintQueue queue;
     queue.name = printer;
     JobResult result;
-    if (!Answers<JobResult>([&system, queue, title, pdf, milliseconds] { return system.submit(queue, title, pdf, In(milliseconds)); },
-                            &result))
+    if (!Answers<JobResult>(
+                [&system, queue, title, pdf, milliseconds] {
+                    return system.submit(queue, title, pdf, In(milliseconds));
+                },
+                &result))
         result.error = QStringLiteral("no answer at all");
     return result;
 }
 
-const PrintQueue* Find(const PrinterList& list, const QString& name)
+const PrintQueue *Find(const PrinterList &list, const QString &name)
 {
-    for (const PrintQueue& q : list.printers)
-        if (q.name == name) return &q;
+    for (const PrintQueue &q : list.printers)
+        if (q.name == name)
+            return &q;
     return nullptr;
 }
 
-QString Names(const PrinterList& list)
+QString Names(const PrinterList &list)
 {
     QStringList names;
-    for (const PrintQueue& q : list.printers) names << q.name;
+    for (const PrintQueue &q : list.printers)
+        names << q.name;
     return names.join(QLatin1Char(','));
 }
 
 const QByteArray Document("%PDF-1.4\n% a stand-in document\n%%EOF\n");
 
-}  // namespace
+} // namespace
 
-class TestCupsPrintSystem : public QObject {
+class TestCupsPrintSystem : public QObject
+{
     Q_OBJECT
 private slots:
     void noServiceIsUnreachable_data();
@@ -96,7 +106,7 @@ private slots:
 
 private:
     // Starts the service or says why the test cannot run here.
-    bool startService(PrivateCupsd& service)
+    bool startService(PrivateCupsd &service)
     {
         if (const QString why = PrivateCupsd::CannotRun(); !why.isEmpty()) {
             skipReason_ = why;
@@ -135,12 +145,14 @@ void TestCupsPrintSystem::noServiceIsUnreachable()
     qputenv("CUPS_SERVERROOT", dir.path().toLocal8Bit());
     const auto system = MakeCupsPrintSystem();
     const PrinterList list = Printers(*system);
-    const JobResult job = Submit(*system, QStringLiteral("any"), QStringLiteral("Kelvane information"), Document);
+    const JobResult job =
+            Submit(*system, QStringLiteral("any"), QStringLiteral("Kelvane information"), Document);
     qunsetenv("CUPS_SERVER");
     qunsetenv("CUPS_SERVERROOT");
 
     QCOMPARE(int(list.answer), int(PrintAnswer::Unreachable));
-    QVERIFY2(list.error.contains(socket ? server : QStringLiteral("127.0.0.1")), qPrintable(list.error));
+    QVERIFY2(list.error.contains(socket ? server : QStringLiteral("127.0.0.1")),
+             qPrintable(list.error));
     QVERIFY(list.printers.empty());
     QCOMPARE(int(job.answer), int(PrintAnswer::Unreachable));
     QVERIFY2(!job.error.isEmpty(), "no reason given");
@@ -149,7 +161,8 @@ void TestCupsPrintSystem::noServiceIsUnreachable()
 void TestCupsPrintSystem::printersAndTheDefault()
 {
     PrivateCupsd service;
-    if (!startService(service)) QSKIP(qPrintable(skipReason_));
+    if (!startService(service))
+        QSKIP(qPrintable(skipReason_));
     const ClientOfPrivateCupsd client(service);
     const auto system = MakeCupsPrintSystem();
 
@@ -164,13 +177,15 @@ void TestCupsPrintSystem::printersAndTheDefault()
     list = Printers(*system);
     QCOMPARE(int(list.answer), int(PrintAnswer::Done));
     QCOMPARE(Names(list), QStringLiteral("desk,hall"));
-    QCOMPARE(list.defaultPrinter, QString());  // installed, none chosen
+    QCOMPARE(list.defaultPrinter, QString()); // installed, none chosen
     QCOMPARE(Find(list, QStringLiteral("desk"))->description, QStringLiteral("Desk printer"));
     QVERIFY(!Find(list, QStringLiteral("desk"))->stopped);
     QVERIFY(Find(list, QStringLiteral("desk"))->acceptingJobs);
 
     QVERIFY(service.setDefault(QStringLiteral("hall")));
-    QVERIFY(service.run("cupsdisable", {QStringLiteral("-r"), QStringLiteral("out of reach"), QStringLiteral("hall")}));
+    QVERIFY(service.run(
+            "cupsdisable",
+            {QStringLiteral("-r"), QStringLiteral("out of reach"), QStringLiteral("hall")}));
     QVERIFY(service.run("cupsreject", {QStringLiteral("desk")}));
     list = Printers(*system);
     QCOMPARE(list.defaultPrinter, QStringLiteral("hall"));
@@ -189,12 +204,14 @@ void TestCupsPrintSystem::printersAndTheDefault()
 void TestCupsPrintSystem::jobTakenThenRefused()
 {
     PrivateCupsd service;
-    if (!startService(service)) QSKIP(qPrintable(skipReason_));
+    if (!startService(service))
+        QSKIP(qPrintable(skipReason_));
     const ClientOfPrivateCupsd client(service);
     QVERIFY(service.addPrinter(QStringLiteral("desk")));
     const auto system = MakeCupsPrintSystem();
 
-    const JobResult taken = Submit(*system, QStringLiteral("desk"), QStringLiteral("Kelvane chart, March 15, 1960"), Document);
+    const JobResult taken = Submit(*system, QStringLiteral("desk"),
+                                   QStringLiteral("Kelvane chart, March 15, 1960"), Document);
     QCOMPARE(int(taken.answer), int(PrintAnswer::Done));
     QVERIFY2(taken.jobId > 0, qPrintable(taken.error));
     QTRY_VERIFY_WITH_TIMEOUT(service.kept().count(taken.jobId) == 1, 20000);
@@ -202,12 +219,15 @@ void TestCupsPrintSystem::jobTakenThenRefused()
     QCOMPARE(service.kept().at(taken.jobId).pdf, Document);
 
     QVERIFY(service.run("cupsreject", {QStringLiteral("desk")}));
-    const JobResult refused = Submit(*system, QStringLiteral("desk"), QStringLiteral("Kelvane information"), Document);
+    const JobResult refused = Submit(*system, QStringLiteral("desk"),
+                                     QStringLiteral("Kelvane information"), Document);
     QCOMPARE(int(refused.answer), int(PrintAnswer::Refused));
     QCOMPARE(refused.jobId, 0);
-    QVERIFY2(refused.error.contains(QStringLiteral("not accepting jobs")), qPrintable(refused.error));
+    QVERIFY2(refused.error.contains(QStringLiteral("not accepting jobs")),
+             qPrintable(refused.error));
 
-    const JobResult nowhere = Submit(*system, QStringLiteral("no-such-printer"), QStringLiteral("Kelvane information"), Document);
+    const JobResult nowhere = Submit(*system, QStringLiteral("no-such-printer"),
+                                     QStringLiteral("Kelvane information"), Document);
     QCOMPARE(int(nowhere.answer), int(PrintAnswer::Refused));
     QVERIFY2(!nowhere.error.isEmpty(), "no reason given");
     QTest::qWait(500);
@@ -218,9 +238,10 @@ void TestCupsPrintSystem::serviceThatDoesNotAnswer_data()
 {
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("service");
-    for (const char* call : {"printers", "job"})
-        for (const char* service : {"stopped (SIGSTOP)", "ended"})
-            QTest::addRow("%s: service %s", call, service) << QString::fromLatin1(call) << QString::fromLatin1(service);
+    for (const char *call : {"printers", "job"})
+        for (const char *service : {"stopped (SIGSTOP)", "ended"})
+            QTest::addRow("%s: service %s", call, service)
+                    << QString::fromLatin1(call) << QString::fromLatin1(service);
 }
 
 // A service that hangs ends the call at its deadline; one that is gone is
@@ -230,13 +251,16 @@ void TestCupsPrintSystem::serviceThatDoesNotAnswer()
     QFETCH(QString, call);
     QFETCH(QString, service);
     PrivateCupsd cupsd;
-    if (!startService(cupsd)) QSKIP(qPrintable(skipReason_));
+    if (!startService(cupsd))
+        QSKIP(qPrintable(skipReason_));
     const ClientOfPrivateCupsd client(cupsd);
     QVERIFY(cupsd.addPrinter(QStringLiteral("desk")));
     QVERIFY(cupsd.setDefault(QStringLiteral("desk")));
     const bool hangs = service.startsWith(QLatin1String("stopped"));
-    if (hangs) cupsd.pause();
-    else cupsd.stop();
+    if (hangs)
+        cupsd.pause();
+    else
+        cupsd.stop();
     const auto system = MakeCupsPrintSystem();
 
     PrintAnswer answer = PrintAnswer::Done;
@@ -246,21 +270,24 @@ void TestCupsPrintSystem::serviceThatDoesNotAnswer()
         answer = list.answer;
         error = list.error;
     } else {
-        const JobResult job = Submit(*system, QStringLiteral("desk"), QStringLiteral("Kelvane information"), Document, 1500);
+        const JobResult job = Submit(*system, QStringLiteral("desk"),
+                                     QStringLiteral("Kelvane information"), Document, 1500);
         answer = job.answer;
         error = job.error;
     }
     cupsd.resume();
     QVERIFY2(error != QStringLiteral("no answer at all"), "the call hung past its deadline");
     QCOMPARE(int(answer), int(hangs ? PrintAnswer::TimedOut : PrintAnswer::Unreachable));
-    if (!hangs) QVERIFY2(error.contains(cupsd.socket()), qPrintable(error));
+    if (!hangs)
+        QVERIFY2(error.contains(cupsd.socket()), qPrintable(error));
 }
 
 // The window stops waiting long before the deadline: the call ends too.
 void TestCupsPrintSystem::givingUpEndsTheCall()
 {
     PrivateCupsd cupsd;
-    if (!startService(cupsd)) QSKIP(qPrintable(skipReason_));
+    if (!startService(cupsd))
+        QSKIP(qPrintable(skipReason_));
     const ClientOfPrivateCupsd client(cupsd);
     QVERIFY(cupsd.addPrinter(QStringLiteral("desk")));
     cupsd.pause();
@@ -269,7 +296,9 @@ void TestCupsPrintSystem::givingUpEndsTheCall()
     QTimer::singleShot(500, this, [cancelled] { *cancelled = true; });
     PrinterList list;
     // An hour's deadline: only the giving up can end it within the minute.
-    QVERIFY2(Answers<PrinterList>([system, cancelled] { return system->printers(In(3600000, cancelled.get())); }, &list),
+    QVERIFY2(Answers<PrinterList>(
+                     [system, cancelled] { return system->printers(In(3600000, cancelled.get())); },
+                     &list),
              "the call did not end when its caller gave up");
     cupsd.resume();
     QCOMPARE(int(list.answer), int(PrintAnswer::TimedOut));

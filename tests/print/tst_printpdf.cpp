@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt printer end to end: jobs go into PDF files that poppler's pdftotext
 // reads back, word by word with positions, so that the grid (10 characters
 // and 6 lines per inch), the page breaks and the text are all checked.
@@ -5,12 +6,12 @@
 #include "print/qttextprinter.h"
 
 #include "calendar/calendar.h"
+#include "fulldisk.h"
 #include "model/cycles.h"
 #include "print/chartprintout.h"
-#include "support/recordingprinter.h"
-#include "fulldisk.h"
 #include "printscripts.h"
 #include "startup/infoprint.h"
+#include "support/recordingprinter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,14 +28,14 @@
 using namespace kel;
 
 namespace {
-constexpr double Advance = 7.2;     // points per column at 12 points
-constexpr double LineHeight = 12;   // points per line
+constexpr double Advance = 7.2;   // points per column at 12 points
+constexpr double LineHeight = 12; // points per line
 
 // A word as placed on a page: "row:column:text", rows and columns from the
 // page's printable area (row 0, column 1 at its top left).
 using PlacedWords = QStringList;
 
-PlacedWords WordsOfLines(const QStringList& lines)
+PlacedWords WordsOfLines(const QStringList &lines)
 {
     PlacedWords words;
     for (int row = 0; row < lines.size(); ++row) {
@@ -48,62 +49,71 @@ PlacedWords WordsOfLines(const QStringList& lines)
     return words;
 }
 
-QList<QStringList> PagesOf(const RecordingPrinter& printer)
+QList<QStringList> PagesOf(const RecordingPrinter &printer)
 {
     QList<QStringList> pages;
-    for (const auto& page : printer.pages()) {
+    for (const auto &page : printer.pages()) {
         QStringList lines;
-        for (const auto& line : page) lines << QString::fromStdString(line);
+        for (const auto &line : page)
+            lines << QString::fromStdString(line);
         pages << lines;
     }
     return pages;
 }
 
-QString Collapsed(QString line) { return line.simplified(); }
+QString Collapsed(QString line)
+{
+    return line.simplified();
+}
 
-struct PdfPage {
+struct PdfPage
+{
     double width = 0, height = 0;
     PlacedWords words;
-    QString offGrid;  // words that are not on a character cell, for the message
+    QString offGrid; // words that are not on a character cell, for the message
 };
 
-class PdfFixture {
+class PdfFixture
+{
 public:
     bool ready() const { return !pdftotext_.isEmpty() && dir_.isValid(); }
-    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString path(const QString &name) const { return dir_.filePath(name); }
 
     // Runs pdftotext; empty when it fails.
-    QByteArray run(const QStringList& args) const
+    QByteArray run(const QStringList &args) const
     {
         QProcess p;
         p.start(pdftotext_, args);
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return {};
         return p.readAllStandardOutput();
     }
 
     // The lines of each page as pdftotext lays them out, blanks collapsed.
-    QList<QStringList> layoutText(const QString& pdf) const
+    QList<QStringList> layoutText(const QString &pdf) const
     {
         const QString text = QString::fromUtf8(run({"-layout", pdf, "-"}));
         QStringList pages = text.split(QChar('\f'));
-        pages.removeLast();  // every page ends with a form feed
+        pages.removeLast(); // every page ends with a form feed
         QList<QStringList> result;
-        for (const QString& page : pages) {
+        for (const QString &page : pages) {
             QStringList lines;
-            for (const QString& line : page.split('\n'))
-                if (!Collapsed(line).isEmpty()) lines << Collapsed(line);
+            for (const QString &line : page.split('\n'))
+                if (!Collapsed(line).isEmpty())
+                    lines << Collapsed(line);
             result << lines;
         }
         return result;
     }
 
     // The words of each page with their cells, from the word boxes.
-    QList<PdfPage> placedWords(const QString& pdf, const QRectF& printable) const
+    QList<PdfPage> placedWords(const QString &pdf, const QRectF &printable) const
     {
         const QString html = QString::fromUtf8(run({"-bbox", pdf, "-"}));
-        static const QRegularExpression tag(QStringLiteral(
-            "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
-            "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+        static const QRegularExpression tag(
+                QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
+                               "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                               "yMax=\"[\\d.]+\">([^<]*)</word>"));
         QList<PdfPage> pages;
         for (auto it = tag.globalMatch(html); it.hasNext();) {
             const auto m = it.next();
@@ -111,19 +121,27 @@ public:
                 pages.append({m.captured(1).toDouble(), m.captured(2).toDouble(), {}, {}});
                 continue;
             }
-            if (pages.isEmpty()) continue;
-            const double x = m.captured(3).toDouble(), y = m.captured(4).toDouble(), xMax = m.captured(5).toDouble();
+            if (pages.isEmpty())
+                continue;
+            const double x = m.captured(3).toDouble(), y = m.captured(4).toDouble(),
+                         xMax = m.captured(5).toDouble();
             const QString text = QTextDocumentFragment::fromHtml(m.captured(6)).toPlainText();
             const double column = (x - printable.left()) / Advance + 1;
             const double row = (y - printable.top()) / LineHeight;
             const double cells = (xMax - x) / Advance;
             // Off the grid, or not as wide as a fixed-pitch face makes it.
-            if (std::abs(column - std::round(column)) > 0.1 || std::abs(row - std::round(row)) > 0.1 ||
-                std::abs(cells - text.size()) > 0.05)
-                pages.last().offGrid += QString(" %1 at column %2, row %3, %4 cells;").arg(text).arg(column).arg(row).arg(cells);
-            pages.last().words << QString("%1:%2:%3").arg(std::lround(row)).arg(std::lround(column)).arg(text);
+            if (std::abs(column - std::round(column)) > 0.1 || std::abs(row - std::round(row)) > 0.1
+                || std::abs(cells - text.size()) > 0.05)
+                pages.last().offGrid += QString(" %1 at column %2, row %3, %4 cells;")
+                                                .arg(text)
+                                                .arg(column)
+                                                .arg(row)
+                                                .arg(cells);
+            pages.last().words
+                    << QString("%1:%2:%3").arg(std::lround(row)).arg(std::lround(column)).arg(text);
         }
-        for (auto& page : pages) page.words.sort();
+        for (auto &page : pages)
+            page.words.sort();
         return pages;
     }
 
@@ -133,41 +151,49 @@ private:
 };
 
 // pdfinfo's report on a PDF (poppler-utils, beside pdftotext); empty without it.
-QString PdfInfo(const QString& pdf)
+QString PdfInfo(const QString &pdf)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    if (tool.isEmpty()) return {};
+    if (tool.isEmpty())
+        return {};
     QProcess p;
     p.start(tool, {pdf});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QRectF Printable(QtTextPrinter& printer) { return printer.device().pageLayout().paintRect(QPageLayout::Point); }
+QRectF Printable(QtTextPrinter &printer)
+{
+    return printer.device().pageLayout().paintRect(QPageLayout::Point);
+}
 
 // Compares the pages of a PDF with what the recording printer got from the
 // same job: the same words in the same cells, page by page.
-void ComparePages(const PdfFixture& pdf, const QString& file, QtTextPrinter& printer,
-                  const QList<QStringList>& expected)
+void ComparePages(const PdfFixture &pdf, const QString &file, QtTextPrinter &printer,
+                  const QList<QStringList> &expected)
 {
     const QList<PdfPage> pages = pdf.placedWords(file, Printable(printer));
     QCOMPARE(pages.size(), expected.size());
     for (int i = 0; i < pages.size(); ++i) {
-        QVERIFY2(pages[i].offGrid.isEmpty(), qPrintable(QString("page %1:%2").arg(i + 1).arg(pages[i].offGrid)));
+        QVERIFY2(pages[i].offGrid.isEmpty(),
+                 qPrintable(QString("page %1:%2").arg(i + 1).arg(pages[i].offGrid)));
         QCOMPARE(pages[i].words, WordsOfLines(expected[i]));
     }
 }
 
-struct ChartJob {
-    CalendarDate birth{6, 15, 1960};
-    CalendarDate start{1, 5, 1999};
+struct ChartJob
+{
+    CalendarDate birth {6, 15, 1960};
+    CalendarDate start {1, 5, 1999};
     CycleTable table;
     ChartJob() { FillCycleTable(table, DateToDayNumber(start), DateToDayNumber(birth)); }
     ChartPrintData data() const { return {birth, start, DateToDayNumber(start), &table}; }
 };
-}  // namespace
+} // namespace
 
-class TestPrintPdf : public QObject {
+class TestPrintPdf : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -202,7 +228,8 @@ void TestPrintPdf::pageLayoutFitsThePrintouts()
 {
     auto printer = QtTextPrinter::ToPdfFile(pdf_.path("layout.pdf"));
     // The widest lines are the title lines, to print column 78; the chart is 57 lines.
-    QVERIFY2(printer->columnsPerPage() >= 78, qPrintable(QString::number(printer->columnsPerPage())));
+    QVERIFY2(printer->columnsPerPage() >= 78,
+             qPrintable(QString::number(printer->columnsPerPage())));
     QVERIFY2(printer->linesPerPage() >= 57, qPrintable(QString::number(printer->linesPerPage())));
     const QPageLayout layout = printer->device().pageLayout();
     QCOMPARE(layout.pageSize().id(), QPageSize::A4);
@@ -223,12 +250,14 @@ void TestPrintPdf::chartPrintout()
 
     const QList<QStringList> text = pdf_.layoutText(file);
     QCOMPARE(text.size(), 1);
-    const QStringList& lines = text[0];
-    QCOMPARE(lines.size(), 55);  // the two empty lines leave no text
+    const QStringList &lines = text[0];
+    QCOMPARE(lines.size(), 55); // the two empty lines leave no text
     QCOMPARE(lines[0], QString("KELVANE ") + QString::fromLatin1(kel::PublisherNotice));
     QCOMPARE(lines[1], QString("Birth Date: June 15, 1960 Start Date: January 5, 1999"));
     QCOMPARE(lines[2], QString("Date P E I Low 0 High"));
-    QCOMPARE(lines[4], Collapsed(QString::fromStdString(ChartDayLine(DateToDayNumber(job.start), job.table, 1))));
+    QCOMPARE(lines[4],
+             Collapsed(QString::fromStdString(
+                     ChartDayLine(DateToDayNumber(job.start), job.table, 1))));
     QCOMPARE(lines[54], QString("P-Physical E-Emotional I-Intellectual"));
 
     ComparePages(pdf_, file, *printer, PagesOf(recorded));
@@ -238,7 +267,8 @@ void TestPrintPdf::placement_data()
 {
     QTest::addColumn<int>("script");
     const auto scripts = printscripts::Scripts();
-    for (int i = 0; i < static_cast<int>(scripts.size()); ++i) QTest::newRow(scripts[i].name) << i;
+    for (int i = 0; i < static_cast<int>(scripts.size()); ++i)
+        QTest::newRow(scripts[i].name) << i;
 }
 
 void TestPrintPdf::placement()
@@ -345,7 +375,9 @@ void TestPrintPdf::documentInMemory()
     out.close();
     ComparePages(pdf_, file, *printer, PagesOf(recorded));
     const QString info = PdfInfo(file);
-    if (!info.isEmpty()) QVERIFY2(info.contains(QStringLiteral("Title:           Kelvane chart, June 15, 1960")), qPrintable(info));
+    if (!info.isEmpty())
+        QVERIFY2(info.contains(QStringLiteral("Title:           Kelvane chart, June 15, 1960")),
+                 qPrintable(info));
 }
 
 void TestPrintPdf::fullDisk_data()
@@ -374,13 +406,15 @@ void TestPrintPdf::fullDisk()
     }
     // Room for the start of the document only (a chart is some 11 KB).
     QVERIFY(test::FillSmallDisk(folder, 4 * 1024));
-    QVERIFY2(test::FreeBytes(folder) <= 8 * 1024, qPrintable(QString::number(test::FreeBytes(folder))));
+    QVERIFY2(test::FreeBytes(folder) <= 8 * 1024,
+             qPrintable(QString::number(test::FreeBytes(folder))));
 
     const ChartJob job;
     auto printer = QtTextPrinter::ToPdfFile(file);
     QVERIFY(!PrintChart(*printer, job.data()));
     const QString error = QString::fromStdString(printer->error());
-    QVERIFY2(error.contains(file) && error.contains(QStringLiteral("No space left on device")), qPrintable(error));
+    QVERIFY2(error.contains(file) && error.contains(QStringLiteral("No space left on device")),
+             qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("nothing was saved")), qPrintable(error));
     QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     left.sort();
@@ -414,7 +448,8 @@ void TestPrintPdf::informationPrintout()
     QFETCH(int, bodyLines);
     QFETCH(int, pages);
     std::vector<std::string> lines;
-    for (int n = 1; n <= bodyLines; ++n) lines.push_back("Body line " + std::to_string(n));
+    for (int n = 1; n <= bodyLines; ++n)
+        lines.push_back("Body line " + std::to_string(n));
 
     RecordingPrinter recorded;
     QVERIFY(PrintInformation(recorded, lines));

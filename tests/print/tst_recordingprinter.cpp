@@ -1,27 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording printer stands in for paper in the printout tests, so its
 // placement rules must be those of the real printer (the same scripts run
 // through the PDF printer in tst_printpdf).
-#include "support/recordingprinter.h"
 #include "printscripts.h"
+#include "support/recordingprinter.h"
 
 #include <QtTest>
 
 using kel::RecordingPrinter;
 
 namespace {
-QList<QStringList> PagesOf(const RecordingPrinter& printer)
+QList<QStringList> PagesOf(const RecordingPrinter &printer)
 {
     QList<QStringList> pages;
-    for (const auto& page : printer.pages()) {
+    for (const auto &page : printer.pages()) {
         QStringList lines;
-        for (const auto& line : page) lines << QString::fromStdString(line);
+        for (const auto &line : page)
+            lines << QString::fromStdString(line);
         pages << lines;
     }
     return pages;
 }
-}  // namespace
+} // namespace
 
-class TestRecordingPrinter : public QObject {
+class TestRecordingPrinter : public QObject
+{
     Q_OBJECT
 private slots:
     void placement_data();
@@ -35,7 +38,8 @@ void TestRecordingPrinter::placement_data()
 {
     QTest::addColumn<int>("script");
     const auto scripts = printscripts::Scripts();
-    for (int i = 0; i < static_cast<int>(scripts.size()); ++i) QTest::newRow(scripts[i].name) << i;
+    for (int i = 0; i < static_cast<int>(scripts.size()); ++i)
+        QTest::newRow(scripts[i].name) << i;
 }
 
 void TestRecordingPrinter::placement()
@@ -59,7 +63,7 @@ void TestRecordingPrinter::endDocCanBeMadeToFail()
     QCOMPARE(printer.error(), std::string("paper jam"));
     QVERIFY(printer.ended());
     // What was printed is still there to look at.
-    QCOMPARE(printer.lines(), std::vector<std::string>{"         x"});
+    QCOMPARE(printer.lines(), std::vector<std::string> {"         x"});
 
     // The failure was for that one job.
     printer.printAt(1, "y");
@@ -77,7 +81,7 @@ void TestRecordingPrinter::outputAfterEndDocStartsANewDocument()
     QVERIFY(printer.endDoc());
     printer.printAt(1, "second job");
     QVERIFY(!printer.ended());
-    QCOMPARE(printer.pages(), (std::vector<std::vector<std::string>>{{"second job"}}));
+    QCOMPARE(printer.pages(), (std::vector<std::vector<std::string>> {{"second job"}}));
 }
 
 void TestRecordingPrinter::recordsTheFontOfTheFirstLine()

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -21,17 +21,18 @@ Q_DECLARE_METATYPE(kel::DataFileFault)
 namespace {
 
 // Small limits, so that the cases need no large files.
-constexpr DataFileKind Small{"test file", "show", 64, 0};
+constexpr DataFileKind Small {"test file", "show", 64, 0};
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
+bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-}  // namespace
+} // namespace
 
-class TestDataFile : public QObject {
+class TestDataFile : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -53,19 +54,26 @@ void TestDataFile::refused_data()
     QTest::addColumn<QString>("told");
 
     QTest::newRow("missing") << "missing" << DataFileFault::NotFound << "was not found.";
-    QTest::newRow("a dangling link") << "dangling link" << DataFileFault::NotFound << "was not found.";
+    QTest::newRow("a dangling link")
+            << "dangling link" << DataFileFault::NotFound << "was not found.";
     QTest::newRow("a folder") << "folder" << DataFileFault::Folder << "is a folder, not a file.";
     // Opening a FIFO for reading waits for a writer: it would block for good.
     QTest::newRow("a FIFO") << "fifo" << DataFileFault::NotOrdinary << "is not an ordinary file.";
-    QTest::newRow("a socket") << "socket" << DataFileFault::NotOrdinary << "is not an ordinary file.";
+    QTest::newRow("a socket") << "socket" << DataFileFault::NotOrdinary
+                              << "is not an ordinary file.";
     // Reading a device such as /dev/zero never ends.
-    QTest::newRow("a link to a device") << "device link" << DataFileFault::NotOrdinary << "is not an ordinary file.";
-    QTest::newRow("one byte over the limit") << "65 bytes" << DataFileFault::TooLarge
-                                             << "is larger than 64 bytes, far more than any test file holds";
-    QTest::newRow("over the limit, sparse") << "sparse" << DataFileFault::TooLarge << "is larger than 64 bytes";
+    QTest::newRow("a link to a device")
+            << "device link" << DataFileFault::NotOrdinary << "is not an ordinary file.";
+    QTest::newRow("one byte over the limit")
+            << "65 bytes" << DataFileFault::TooLarge
+            << "is larger than 64 bytes, far more than any test file holds";
+    QTest::newRow("over the limit, sparse")
+            << "sparse" << DataFileFault::TooLarge << "is larger than 64 bytes";
     // Files of the kernel say they are empty and hold more.
-    QTest::newRow("a size that lies") << "proc" << DataFileFault::TooLarge << "is larger than 64 bytes";
-    QTest::newRow("every read fails") << "read error" << DataFileFault::Unreadable << "could not be read (";
+    QTest::newRow("a size that lies")
+            << "proc" << DataFileFault::TooLarge << "is larger than 64 bytes";
+    QTest::newRow("every read fails")
+            << "read error" << DataFileFault::Unreadable << "could not be read (";
 }
 
 void TestDataFile::refused()
@@ -76,32 +84,39 @@ void TestDataFile::refused()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.txt"));
     const QByteArray local = QFile::encodeName(path);
-    if (setup == QLatin1String("dangling link")) QVERIFY(QFile::link(path + QStringLiteral(".gone"), path));
-    if (setup == QLatin1String("folder")) QVERIFY(QDir().mkpath(path));
-    if (setup == QLatin1String("fifo")) QCOMPARE(::mkfifo(local.constData(), 0644), 0);
+    if (setup == QLatin1String("dangling link"))
+        QVERIFY(QFile::link(path + QStringLiteral(".gone"), path));
+    if (setup == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    if (setup == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(local.constData(), 0644), 0);
     if (setup == QLatin1String("socket")) {
         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
         QVERIFY(s >= 0);
-        sockaddr_un address{};
+        sockaddr_un address {};
         address.sun_family = AF_UNIX;
         QVERIFY(std::size_t(local.size()) < sizeof(address.sun_path));
         std::memcpy(address.sun_path, local.constData(), std::size_t(local.size()));
-        QCOMPARE(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        QCOMPARE(::bind(s, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
         ::close(s);
     }
-    if (setup == QLatin1String("device link")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-    if (setup == QLatin1String("65 bytes")) QVERIFY(WriteBytes(path, QByteArray(65, 'x')));
+    if (setup == QLatin1String("device link"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    if (setup == QLatin1String("65 bytes"))
+        QVERIFY(WriteBytes(path, QByteArray(65, 'x')));
     if (setup == QLatin1String("sparse")) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.resize(qint64(2) << 30));
     }
     if (setup == QLatin1String("proc")) {
-        if (!QFileInfo(QStringLiteral("/proc/self/status")).isFile()) QSKIP("no /proc here");
+        if (!QFileInfo(QStringLiteral("/proc/self/status")).isFile())
+            QSKIP("no /proc here");
         QVERIFY(QFile::link(QStringLiteral("/proc/self/status"), path));
     }
     if (setup == QLatin1String("read error")) {
-        if (!QFileInfo(QStringLiteral("/proc/self/mem")).isFile()) QSKIP("no /proc here");
+        if (!QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
+            QSKIP("no /proc here");
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
     }
 
@@ -147,8 +162,12 @@ void TestDataFile::decoded_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e") << QStringLiteral("Gr\u00f6\u00dfe");
-    QTest::newRow("Latin-1") << QByteArray("Gr\xf6\xdf" "e \xa9") << QStringLiteral("Gr\u00f6\u00dfe \u00a9");
+    QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xb6\xc3\x9f"
+                                         "e")
+                           << QStringLiteral("Gr\u00f6\u00dfe");
+    QTest::newRow("Latin-1") << QByteArray("Gr\xf6\xdf"
+                                           "e \xa9")
+                             << QStringLiteral("Gr\u00f6\u00dfe \u00a9");
     QTest::newRow("line ends kept") << QByteArray("a\r\nb\nc\r") << QStringLiteral("a\r\nb\nc\r");
 }
 
@@ -168,16 +187,23 @@ void TestDataFile::longLinesBroken_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("broken");
-    QTest::newRow("short lines kept") << "abc\r\ndef" << "abc\r\ndef";
-    QTest::newRow("a line of exactly the length kept") << "abcd\r\nab" << "abcd\r\nab";
-    QTest::newRow("one character over") << "abcde" << "abcd\ne";
-    QTest::newRow("broken more than once") << "abcdefghij" << "abcd\nefgh\nij";
-    QTest::newRow("each line counted from its own start") << "abc\r\nabcdef\nab" << "abc\r\nabcd\nef\nab";
-    QTest::newRow("CR alone ends a line") << "abc\rabcde" << "abc\rabcd\ne";
-    QTest::newRow("a line end right after the length") << "abcd\nabcd\n" << "abcd\nabcd\n";
+    QTest::newRow("short lines kept") << "abc\r\ndef"
+                                      << "abc\r\ndef";
+    QTest::newRow("a line of exactly the length kept") << "abcd\r\nab"
+                                                       << "abcd\r\nab";
+    QTest::newRow("one character over") << "abcde"
+                                        << "abcd\ne";
+    QTest::newRow("broken more than once") << "abcdefghij"
+                                           << "abcd\nefgh\nij";
+    QTest::newRow("each line counted from its own start") << "abc\r\nabcdef\nab"
+                                                          << "abc\r\nabcd\nef\nab";
+    QTest::newRow("CR alone ends a line") << "abc\rabcde"
+                                          << "abc\rabcd\ne";
+    QTest::newRow("a line end right after the length") << "abcd\nabcd\n"
+                                                       << "abcd\nabcd\n";
     // A character beyond the 16-bit range is two UTF-16 units; it stays whole.
     QTest::newRow("a pair of UTF-16 units is not split")
-        << QStringLiteral("abc\U0001F600x") << QStringLiteral("abc\U0001F600\nx");
+            << QStringLiteral("abc\U0001F600x") << QStringLiteral("abc\U0001F600\nx");
 }
 
 void TestDataFile::longLinesBroken()
@@ -211,9 +237,10 @@ void TestDataFile::limitsOfTheThreeFiles()
     }
     const DataFileText tooLarge = ReadDataFile(path, InformationText);
     QCOMPARE(tooLarge.error.message,
-             QStringLiteral("The information text %1 is larger than 1 MB, far more than any information text "
+             QStringLiteral("The information text %1 is larger than 1 MB, far more than any "
+                            "information text "
                             "holds; it was not read.")
-                 .arg(path));
+                     .arg(path));
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

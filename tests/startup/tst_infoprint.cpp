@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information printout: reading info.prt and laying it out in pages.
 #include <QDir>
 #include <QFile>
@@ -15,32 +16,34 @@ using namespace kel;
 
 namespace {
 
-struct PrintedLine {
+struct PrintedLine
+{
     int column = 1;
     std::string text;
-    friend bool operator==(const PrintedLine&, const PrintedLine&) = default;
+    friend bool operator==(const PrintedLine &, const PrintedLine &) = default;
 };
 
 // Keeps the pages of lines a job would print, and the order of the calls.
-class FakePrinter : public TextPrinter {
+class FakePrinter : public TextPrinter
+{
 public:
-    void setFont(const std::string& family, double points) override
+    void setFont(const std::string &family, double points) override
     {
         calls.push_back("font " + family + " " + std::to_string(static_cast<int>(points)));
     }
-    void printAt(int column, const std::string& text, bool endLine = true) override
+    void printAt(int column, const std::string &text, bool endLine = true) override
     {
         calls.push_back("line");
-        pages.back().push_back(PrintedLine{column, text});
+        pages.back().push_back(PrintedLine {column, text});
         open = !endLine;
     }
-    void continueLine(const std::string& text, bool endLine = true) override
+    void continueLine(const std::string &text, bool endLine = true) override
     {
         calls.push_back("line");
         if (open) {
             pages.back().back().text += text;
         } else {
-            pages.back().push_back(PrintedLine{1, text});
+            pages.back().push_back(PrintedLine {1, text});
         }
         open = !endLine;
     }
@@ -57,7 +60,7 @@ public:
     }
     std::string error() const override { return endDocResult ? std::string() : "out of paper"; }
 
-    std::vector<std::vector<PrintedLine>> pages{1};
+    std::vector<std::vector<PrintedLine>> pages {1};
     std::vector<std::string> calls;
     bool open = false;
     bool endDocResult = true;
@@ -75,19 +78,21 @@ std::vector<PrintedLine> Heading(int page)
 std::vector<std::string> NumberedLines(int count)
 {
     std::vector<std::string> lines;
-    for (int i = 1; i <= count; ++i) lines.push_back("Line " + std::to_string(i));
+    for (int i = 1; i <= count; ++i)
+        lines.push_back("Line " + std::to_string(i));
     return lines;
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
+bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-}  // namespace
+} // namespace
 
-class TestInfoPrint : public QObject {
+class TestInfoPrint : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -133,12 +138,14 @@ void TestInfoPrint::pages()
 
     int next = 0;
     for (int p = 0; p < pageCount; ++p) {
-        const std::vector<PrintedLine>& page = printer.pages[p];
-        const std::vector<PrintedLine> heading(page.begin(), page.begin() + std::min<std::size_t>(8, page.size()));
+        const std::vector<PrintedLine> &page = printer.pages[p];
+        const std::vector<PrintedLine> heading(
+                page.begin(), page.begin() + std::min<std::size_t>(8, page.size()));
         QCOMPARE(heading, Heading(p + 1));
         const int body = static_cast<int>(page.size()) - 8;
         QCOMPARE(body, p + 1 == pageCount ? lastPageBody : 46);
-        for (int i = 0; i < body; ++i) QCOMPARE(page[8 + i], (PrintedLine{10, lines[next++]}));
+        for (int i = 0; i < body; ++i)
+            QCOMPARE(page[8 + i], (PrintedLine {10, lines[next++]}));
     }
     QCOMPARE(next, lineCount);
 }
@@ -146,20 +153,24 @@ void TestInfoPrint::pages()
 void TestInfoPrint::emptyLinesPrintAndCount()
 {
     std::vector<std::string> lines = NumberedLines(47);
-    for (int i = 0; i < 47; i += 3) lines[i].clear();
+    for (int i = 0; i < 47; i += 3)
+        lines[i].clear();
     FakePrinter printer;
     QVERIFY(PrintInformation(printer, lines));
     QCOMPARE(printer.pages.size(), std::size_t(2));
-    QCOMPARE(printer.pages[0][8], (PrintedLine{10, ""}));
-    QCOMPARE(printer.pages[1].back(), (PrintedLine{10, lines[46]}));
+    QCOMPARE(printer.pages[0][8], (PrintedLine {10, ""}));
+    QCOMPARE(printer.pages[1].back(), (PrintedLine {10, lines[46]}));
 }
 
 void TestInfoPrint::linesPrintUnchanged()
 {
-    const std::vector<std::string> lines{"  indented", "trailing   ", "tab\there", "Gr\xc3\xb6\xc3\x9f" "e"};
+    const std::vector<std::string> lines {"  indented", "trailing   ", "tab\there",
+                                          "Gr\xc3\xb6\xc3\x9f"
+                                          "e"};
     FakePrinter printer;
     QVERIFY(PrintInformation(printer, lines));
-    for (std::size_t i = 0; i < lines.size(); ++i) QCOMPARE(printer.pages[0][8 + i], (PrintedLine{10, lines[i]}));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        QCOMPARE(printer.pages[0][8 + i], (PrintedLine {10, lines[i]}));
 }
 
 void TestInfoPrint::fontBeforeAnythingElse()
@@ -167,7 +178,9 @@ void TestInfoPrint::fontBeforeAnythingElse()
     FakePrinter printer;
     QVERIFY(PrintInformation(printer, NumberedLines(3)));
     QCOMPARE(printer.calls.front(), std::string("font Courier New 12"));
-    QCOMPARE(std::count(printer.calls.begin(), printer.calls.end(), std::string("font Courier New 12")), 1);
+    QCOMPARE(std::count(printer.calls.begin(), printer.calls.end(),
+                        std::string("font Courier New 12")),
+             1);
 }
 
 void TestInfoPrint::endDocResultIsReturned()
@@ -182,27 +195,34 @@ void TestInfoPrint::readLines_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\n") << QStringList{"one", "two"};
-    QTest::newRow("LF") << QByteArray("one\ntwo\n") << QStringList{"one", "two"};
-    QTest::newRow("no line end at the end") << QByteArray("one\r\ntwo") << QStringList{"one", "two"};
+    QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\n") << QStringList {"one", "two"};
+    QTest::newRow("LF") << QByteArray("one\ntwo\n") << QStringList {"one", "two"};
+    QTest::newRow("no line end at the end")
+            << QByteArray("one\r\ntwo") << QStringList {"one", "two"};
     QTest::newRow("empty lines kept") << QByteArray("\r\none\r\n\r\n\r\ntwo\r\n\r\n")
-                                      << QStringList{"", "one", "", "", "two", ""};
-    QTest::newRow("lone CR ends a line") << QByteArray("one\rtwo\r\n") << QStringList{"one", "two"};
-    QTest::newRow("blanks kept") << QByteArray("  one  \r\n\ttwo\r\n") << QStringList{"  one  ", "\ttwo"};
-    QTest::newRow("UTF-8 kept") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e\r\n") << QStringList{"Gr\u00f6\u00dfe"};
-    QTest::newRow("Latin-1 converted") << QByteArray("Gr\xf6\xdf" "e \xa9\r\n")
-                                       << QStringList{"Gr\u00f6\u00dfe \u00a9"};
-    QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBFone\r\n") << QStringList{"one"};
+                                      << QStringList {"", "one", "", "", "two", ""};
+    QTest::newRow("lone CR ends a line")
+            << QByteArray("one\rtwo\r\n") << QStringList {"one", "two"};
+    QTest::newRow("blanks kept") << QByteArray("  one  \r\n\ttwo\r\n")
+                                 << QStringList {"  one  ", "\ttwo"};
+    QTest::newRow("UTF-8 kept") << QByteArray("Gr\xc3\xb6\xc3\x9f"
+                                              "e\r\n")
+                                << QStringList {"Gr\u00f6\u00dfe"};
+    QTest::newRow("Latin-1 converted") << QByteArray("Gr\xf6\xdf"
+                                                     "e \xa9\r\n")
+                                       << QStringList {"Gr\u00f6\u00dfe \u00a9"};
+    QTest::newRow("byte-order mark dropped")
+            << QByteArray("\xEF\xBB\xBFone\r\n") << QStringList {"one"};
     // Blank lines are printed like any other: only a file without a line has
     // nothing to print.
-    QTest::newRow("only line ends and blanks print as lines") << QByteArray("\r\n  \r\n\r\n")
-                                                              << QStringList{"", "  ", ""};
-    QTest::newRow("one line end is one empty line") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("only line ends and blanks print as lines")
+            << QByteArray("\r\n  \r\n\r\n") << QStringList {"", "  ", ""};
+    QTest::newRow("one line end is one empty line") << QByteArray("\r\n") << QStringList {""};
     QTest::newRow("a line of 9,000 characters is broken into lines of 4,000")
-        << QByteArray(9000, 'x') + "\r\nend\r\n"
-        << QStringList{QString(4000, 'x'), QString(4000, 'x'), QString(1000, 'x'), "end"};
+            << QByteArray(9000, 'x') + "\r\nend\r\n"
+            << QStringList {QString(4000, 'x'), QString(4000, 'x'), QString(1000, 'x'), "end"};
     QTest::newRow("10,000 lines, the most that is printed")
-        << QByteArray("x\n").repeated(10000) << QStringList(10000, QStringLiteral("x"));
+            << QByteArray("x\n").repeated(10000) << QStringList(10000, QStringLiteral("x"));
 }
 
 void TestInfoPrint::readLines()
@@ -212,11 +232,12 @@ void TestInfoPrint::readLines()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("info.prt"));
     QVERIFY(WriteBytes(path, bytes));
-    std::vector<std::string> read{"left over"};
+    std::vector<std::string> read {"left over"};
     const DataFileError error = ReadInfoLines(path, &read);
     QVERIFY2(!error, qPrintable(error.message));
     QStringList got;
-    for (const std::string& l : read) got << QString::fromStdString(l);
+    for (const std::string &l : read)
+        got << QString::fromStdString(l);
     QCOMPARE(got, lines);
 }
 
@@ -224,12 +245,18 @@ void TestInfoPrint::readFailures_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("told");
-    QTest::newRow("missing") << "missing" << "was not found";
-    QTest::newRow("folder") << "folder" << "is a folder, not a file";
-    QTest::newRow("empty file") << "" << "is empty; there is nothing to print";
-    QTest::newRow("a FIFO") << "fifo" << "is not an ordinary file";
-    QTest::newRow("larger than 1 MB") << "too large" << "is larger than 1 MB";
-    QTest::newRow("more than 10,000 lines") << "too many lines" << "has more than 10,000 lines";
+    QTest::newRow("missing") << "missing"
+                             << "was not found";
+    QTest::newRow("folder") << "folder"
+                            << "is a folder, not a file";
+    QTest::newRow("empty file") << ""
+                                << "is empty; there is nothing to print";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "is not an ordinary file";
+    QTest::newRow("larger than 1 MB") << "too large"
+                                      << "is larger than 1 MB";
+    QTest::newRow("more than 10,000 lines") << "too many lines"
+                                            << "has more than 10,000 lines";
 }
 
 void TestInfoPrint::readFailures()
@@ -243,13 +270,13 @@ void TestInfoPrint::readFailures()
     } else if (setup == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     } else if (setup == QLatin1String("too large")) {
-        QVERIFY(WriteBytes(path, QByteArray("A line of text.\r\n").repeated(70000)));  // 1.1 MB
+        QVERIFY(WriteBytes(path, QByteArray("A line of text.\r\n").repeated(70000))); // 1.1 MB
     } else if (setup == QLatin1String("too many lines")) {
         QVERIFY(WriteBytes(path, QByteArray("\r\n").repeated(10001)));
     } else if (setup != QLatin1String("missing")) {
         QVERIFY(WriteBytes(path, setup.toLatin1()));
     }
-    std::vector<std::string> lines{"left over"};
+    std::vector<std::string> lines {"left over"};
     const DataFileError error = ReadInfoLines(path, &lines);
     QVERIFY(error);
     QVERIFY(lines.empty());
@@ -259,7 +286,8 @@ void TestInfoPrint::readFailures()
 
 void TestInfoPrint::readUnreadable()
 {
-    if (geteuid() == 0) QSKIP("root reads files whatever their permissions");
+    if (geteuid() == 0)
+        QSKIP("root reads files whatever their permissions");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("info.prt"));
     QVERIFY(WriteBytes(path, "one\r\n"));
@@ -275,7 +303,8 @@ void TestInfoPrint::installedTextFitsTheLine()
     // Lines are printed as they are, never wrapped: from column 10 on, an
     // 80-column line leaves 71 characters.
     const QString dataDir = qEnvironmentVariable("KEL_DATA_DIR");
-    if (dataDir.isEmpty()) QSKIP("KEL_DATA_DIR is not set");
+    if (dataDir.isEmpty())
+        QSKIP("KEL_DATA_DIR is not set");
     std::vector<std::string> lines;
     const DataFileError error = ReadInfoLines(dataDir + QStringLiteral("/info.prt"), &lines);
     QVERIFY2(!error, qPrintable(error.message));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: the reader and writer of kel.ini's text, and where the
 // file is read from and written to.
 #include <QDir>
@@ -25,38 +26,41 @@ namespace {
 
 // The used recent entries, space separated; checks on the way that the unused
 // ones come last and are all zero.
-QString UsedRecent(const SettingsRecord& r)
+QString UsedRecent(const SettingsRecord &r)
 {
     QStringList used;
     bool sawEmpty = false;
-    for (const CalendarDate& d : r.recent) {
+    for (const CalendarDate &d : r.recent) {
         if (d.month == 0) {
             sawEmpty = true;
-            if (d.day != 0 || d.year != 0) return QStringLiteral("empty entry not all zero: ") + Show(d);
+            if (d.day != 0 || d.year != 0)
+                return QStringLiteral("empty entry not all zero: ") + Show(d);
             continue;
         }
-        if (sawEmpty) return QStringLiteral("used entry after an empty one: ") + Show(d);
+        if (sawEmpty)
+            return QStringLiteral("used entry after an empty one: ") + Show(d);
         used << Show(d);
     }
     return used.join(QLatin1Char(' '));
 }
 
-SettingsRecord Record(const QString& birth, const QStringList& recent)
+SettingsRecord Record(const QString &birth, const QStringList &recent)
 {
     SettingsRecord r;
     r.birth = DateFrom(birth);
-    for (int i = 0; i < recent.size() && i < 4; ++i) r.recent[i] = DateFrom(recent[i]);
+    for (int i = 0; i < recent.size() && i < 4; ++i)
+        r.recent[i] = DateFrom(recent[i]);
     return r;
 }
 
 // What the rest of the program relies on, whatever the file held.
-void CheckUsable(const SettingsRecord& r)
+void CheckUsable(const SettingsRecord &r)
 {
     QVERIFY2(IsValidDate(r.birth), qPrintable(Show(r.birth)));
     bool sawEmpty = false;
-    for (const CalendarDate& d : r.recent) {
+    for (const CalendarDate &d : r.recent) {
         if (d.month == 0) {
-            QCOMPARE(d, CalendarDate{});
+            QCOMPARE(d, CalendarDate {});
             sawEmpty = true;
         } else {
             QVERIFY2(!sawEmpty, "used entry after an empty one");
@@ -65,13 +69,13 @@ void CheckUsable(const SettingsRecord& r)
     }
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
+bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-QByteArray ReadBytes(const QString& path)
+QByteArray ReadBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -79,9 +83,10 @@ QByteArray ReadBytes(const QString& path)
 
 const QByteArray GoodFile = "3,15,1960\r\n1,2,1990\r\n7,4,1976\r\n0,0,0\r\n0,0,0\r\n";
 
-}  // namespace
+} // namespace
 
-class TestSettings : public QObject {
+class TestSettings : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -116,133 +121,198 @@ void TestSettings::parse_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("recent");
-    QTest::addColumn<QString>("problem");  // a part of the expected problem; empty: none
+    QTest::addColumn<QString>("problem"); // a part of the expected problem; empty: none
 
     const QString noProblem;
-    QTest::newRow("commas and CR LF") << GoodFile << "3/15/1960" << "1/2/1990 7/4/1976" << noProblem;
-    QTest::newRow("LF only") << QByteArray("3,15,1960\n1,2,1990\n7,4,1976\n0,0,0\n0,0,0\n") << "3/15/1960"
+    QTest::newRow("commas and CR LF") << GoodFile << "3/15/1960"
+                                      << "1/2/1990 7/4/1976" << noProblem;
+    QTest::newRow("LF only") << QByteArray("3,15,1960\n1,2,1990\n7,4,1976\n0,0,0\n0,0,0\n")
+                             << "3/15/1960"
                              << "1/2/1990 7/4/1976" << noProblem;
     QTest::newRow("no line end after the fifth line")
-        << QByteArray("3,15,1960\r\n1,2,1990\r\n7,4,1976\r\n0,0,0\r\n0,0,0") << "3/15/1960" << "1/2/1990 7/4/1976"
-        << noProblem;
+            << QByteArray("3,15,1960\r\n1,2,1990\r\n7,4,1976\r\n0,0,0\r\n0,0,0") << "3/15/1960"
+            << "1/2/1990 7/4/1976" << noProblem;
     QTest::newRow("blanks instead of commas")
-        << QByteArray("3 15 1960\r\n1 2 1990\r\n7 4 1976\r\n0 0 0\r\n0 0 0\r\n") << "3/15/1960" << "1/2/1990 7/4/1976"
-        << noProblem;
-    QTest::newRow("numbers aligned in columns")
-        << QByteArray(" 3  15  1960\r\n 1   2  1990\r\n 7   4  1976\r\n 0   0     0\r\n 0   0     0\r\n")
-        << "3/15/1960" << "1/2/1990 7/4/1976" << noProblem;
+            << QByteArray("3 15 1960\r\n1 2 1990\r\n7 4 1976\r\n0 0 0\r\n0 0 0\r\n") << "3/15/1960"
+            << "1/2/1990 7/4/1976" << noProblem;
+    QTest::newRow("numbers aligned in columns") << QByteArray(
+            " 3  15  1960\r\n 1   2  1990\r\n 7   4  1976\r\n 0   0     0\r\n 0   0     0\r\n")
+                                                << "3/15/1960"
+                                                << "1/2/1990 7/4/1976" << noProblem;
     QTest::newRow("blanks around commas")
-        << QByteArray(" 3 , 15 ,1960 \r\n 1 ,2, 1990\r\n7 ,4 ,1976\r\n0 ,0 ,0\r\n0, 0, 0\r\n") << "3/15/1960"
-        << "1/2/1990 7/4/1976" << noProblem;
-    QTest::newRow("tabs as blanks") << QByteArray("3\t15\t1960\n1\t2\t1990\n7\t4\t1976\n0\t0\t0\n0\t0\t0\n")
-                                    << "3/15/1960" << "1/2/1990 7/4/1976" << noProblem;
-    QTest::newRow("all on one line") << QByteArray("3,15,1960,1,2,1990,7,4,1976,0,0,0,0,0,0") << "3/15/1960"
-                                     << "1/2/1990 7/4/1976" << noProblem;
+            << QByteArray(" 3 , 15 ,1960 \r\n 1 ,2, 1990\r\n7 ,4 ,1976\r\n0 ,0 ,0\r\n0, 0, 0\r\n")
+            << "3/15/1960"
+            << "1/2/1990 7/4/1976" << noProblem;
+    QTest::newRow("tabs as blanks")
+            << QByteArray("3\t15\t1960\n1\t2\t1990\n7\t4\t1976\n0\t0\t0\n0\t0\t0\n") << "3/15/1960"
+            << "1/2/1990 7/4/1976" << noProblem;
+    QTest::newRow("all on one line")
+            << QByteArray("3,15,1960,1,2,1990,7,4,1976,0,0,0,0,0,0") << "3/15/1960"
+            << "1/2/1990 7/4/1976" << noProblem;
     QTest::newRow("records split across lines")
-        << QByteArray("3\r\n15,1960,1\r\n2\r\n\r\n1990 7 4\n1976,0\r\n0 0 0 0 0\r\n") << "3/15/1960"
-        << "1/2/1990 7/4/1976" << noProblem;
-    QTest::newRow("comma before a line end") << QByteArray("3,15,\r\n1960,1,2,\r\n1990,7,4,1976,0,0,0,0,0,0\r\n")
-                                             << "3/15/1960" << "1/2/1990 7/4/1976" << noProblem;
+            << QByteArray("3\r\n15,1960,1\r\n2\r\n\r\n1990 7 4\n1976,0\r\n0 0 0 0 0\r\n")
+            << "3/15/1960"
+            << "1/2/1990 7/4/1976" << noProblem;
+    QTest::newRow("comma before a line end")
+            << QByteArray("3,15,\r\n1960,1,2,\r\n1990,7,4,1976,0,0,0,0,0,0\r\n") << "3/15/1960"
+            << "1/2/1990 7/4/1976" << noProblem;
     QTest::newRow("empty field reads as 0, not skipped")
-        << QByteArray("3,15,1960\r\n,5,1990\r\n7,4,1976\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960" << "7/4/1976"
-        << noProblem;
-    QTest::newRow("signs and leading zeros") << QByteArray("+3,015,+01960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
-                                             << "3/15/1960" << "1/2/1990" << noProblem;
+            << QByteArray("3,15,1960\r\n,5,1990\r\n7,4,1976\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960"
+            << "7/4/1976" << noProblem;
+    QTest::newRow("signs and leading zeros")
+            << QByteArray("+3,015,+01960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960"
+            << "1/2/1990" << noProblem;
     QTest::newRow("byte-order mark at the start")
-        << QByteArray("\xEF\xBB\xBF" "3,15,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960"
-        << "1/2/1990" << noProblem;
+            << QByteArray("\xEF\xBB\xBF"
+                          "3,15,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
+            << "3/15/1960"
+            << "1/2/1990" << noProblem;
     QTest::newRow("all-zero recent entries give an empty list")
-        << QByteArray("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960" << "" << noProblem;
+            << QByteArray("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960"
+            << "" << noProblem;
     QTest::newRow("month 0 entry is empty whatever its day and year")
-        << QByteArray("3,15,1960\r\n0,5,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960" << "" << noProblem;
+            << QByteArray("3,15,1960\r\n0,5,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960"
+            << "" << noProblem;
     QTest::newRow("empty slot between used ones is closed up")
-        << QByteArray("3,15,1960\r\n1,2,1990\r\n0,0,0\r\n7,4,1976\r\n0,0,0\r\n") << "3/15/1960" << "1/2/1990 7/4/1976"
-        << noProblem;
+            << QByteArray("3,15,1960\r\n1,2,1990\r\n0,0,0\r\n7,4,1976\r\n0,0,0\r\n") << "3/15/1960"
+            << "1/2/1990 7/4/1976" << noProblem;
     QTest::newRow("full list, years at the limits")
-        << QByteArray("12,31,2200\r\n1,1,1600\r\n12,31,2200\r\n2,29,2000\r\n2,28,1900\r\n") << "12/31/2200"
-        << "1/1/1600 12/31/2200 2/29/2000 2/28/1900" << noProblem;
-    QTest::newRow("trailing blank lines are ignored") << GoodFile + "\r\n\r\n   \r\n\t\n" << "3/15/1960"
+            << QByteArray("12,31,2200\r\n1,1,1600\r\n12,31,2200\r\n2,29,2000\r\n2,28,1900\r\n")
+            << "12/31/2200"
+            << "1/1/1600 12/31/2200 2/29/2000 2/28/1900" << noProblem;
+    QTest::newRow("trailing blank lines are ignored") << GoodFile + "\r\n\r\n   \r\n\t\n"
+                                                      << "3/15/1960"
                                                       << "1/2/1990 7/4/1976" << noProblem;
-    QTest::newRow("old end-of-file mark is ignored") << GoodFile + "\x1a" << "3/15/1960" << "1/2/1990 7/4/1976"
-                                                     << noProblem;
+    QTest::newRow("old end-of-file mark is ignored") << GoodFile + "\x1a"
+                                                     << "3/15/1960"
+                                                     << "1/2/1990 7/4/1976" << noProblem;
     QTest::newRow("comma after the fifteenth number")
-        << QByteArray("3,15,1960,1,2,1990,7,4,1976,0,0,0,0,0,0,\r\n") << "3/15/1960" << "1/2/1990 7/4/1976"
-        << noProblem;
+            << QByteArray("3,15,1960,1,2,1990,7,4,1976,0,0,0,0,0,0,\r\n") << "3/15/1960"
+            << "1/2/1990 7/4/1976" << noProblem;
 
-    QTest::newRow("more numbers after the fifteenth") << GoodFile + "5,6,1970\r\n" << "3/15/1960"
-                                                      << "1/2/1990 7/4/1976" << "more than its five dates";
-    QTest::newRow("text after the fifteenth number") << GoodFile + "[View]\r\n" << "3/15/1960"
-                                                     << "1/2/1990 7/4/1976" << "the rest of the file is ignored";
-    QTest::newRow("empty file") << QByteArray() << "1/1/1970" << "" << "holds no dates; January 1, 1970";
-    QTest::newRow("only blank lines") << QByteArray("\r\n  \r\n\n") << "1/1/1970" << "" << "holds no dates";
-    QTest::newRow("ends inside the birth date") << QByteArray("3,15") << "1/1/1970" << ""
+    QTest::newRow("more numbers after the fifteenth") << GoodFile + "5,6,1970\r\n"
+                                                      << "3/15/1960"
+                                                      << "1/2/1990 7/4/1976"
+                                                      << "more than its five dates";
+    QTest::newRow("text after the fifteenth number") << GoodFile + "[View]\r\n"
+                                                     << "3/15/1960"
+                                                     << "1/2/1990 7/4/1976"
+                                                     << "the rest of the file is ignored";
+    QTest::newRow("empty file") << QByteArray() << "1/1/1970"
+                                << ""
+                                << "holds no dates; January 1, 1970";
+    QTest::newRow("only blank lines") << QByteArray("\r\n  \r\n\n") << "1/1/1970"
+                                      << ""
+                                      << "holds no dates";
+    QTest::newRow("ends inside the birth date") << QByteArray("3,15") << "1/1/1970"
+                                                << ""
                                                 << "ends before the birth date is complete";
-    QTest::newRow("birth date only") << QByteArray("3,15,1960\r\n") << "3/15/1960" << ""
+    QTest::newRow("birth date only") << QByteArray("3,15,1960\r\n") << "3/15/1960"
+                                     << ""
                                      << "ends after 3 of its 15 numbers";
-    QTest::newRow("ends inside a recent entry") << QByteArray("3,15,1960\r\n1,2,1990\r\n7,4") << "3/15/1960"
-                                                << "1/2/1990" << "ends after 8 of its 15 numbers";
+    QTest::newRow("ends inside a recent entry")
+            << QByteArray("3,15,1960\r\n1,2,1990\r\n7,4") << "3/15/1960"
+            << "1/2/1990"
+            << "ends after 8 of its 15 numbers";
     QTest::newRow("birth field not a number")
-        << QByteArray("3,abc,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970" << "1/2/1990"
-        << "The birth date in kel.ini holds \"abc\", which is not a number; January 1, 1970 is used instead.";
+            << QByteArray("3,abc,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970"
+            << "1/2/1990"
+            << "The birth date in kel.ini holds \"abc\", which is not a number; January 1, 1970 is "
+               "used instead.";
     QTest::newRow("decimal point is not a number")
-        << QByteArray("3,15.5,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970" << "" << "\"15.5\"";
-    QTest::newRow("sign alone is not a number") << QByteArray("3,-,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
-                                                << "1/1/1970" << "" << "not a number";
+            << QByteArray("3,15.5,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970"
+            << ""
+            << "\"15.5\"";
+    QTest::newRow("sign alone is not a number")
+            << QByteArray("3,-,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970"
+            << ""
+            << "not a number";
     QTest::newRow("birth year above 16 bits")
-        << QByteArray("3,15,70000\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970" << "1/2/1990"
-        << "70000, which is out of range";
-    QTest::newRow("one past the 16-bit range") << QByteArray("3,32768,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
-                                               << "1/1/1970" << "" << "32768, which is out of range";
-    QTest::newRow("below the 16-bit range") << QByteArray("-32769,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
-                                            << "1/1/1970" << "" << "out of range";
+            << QByteArray("3,15,70000\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970"
+            << "1/2/1990"
+            << "70000, which is out of range";
+    QTest::newRow("one past the 16-bit range")
+            << QByteArray("3,32768,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970"
+            << ""
+            << "32768, which is out of range";
+    QTest::newRow("below the 16-bit range")
+            << QByteArray("-32769,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970"
+            << ""
+            << "out of range";
     QTest::newRow("far too many digits")
-        << QByteArray("3,15,99999999999999999999999999\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970" << ""
-        << "out of range";
+            << QByteArray("3,15,99999999999999999999999999\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
+            << "1/1/1970"
+            << ""
+            << "out of range";
     QTest::newRow("16-bit extremes are numbers, not dates")
-        << QByteArray("32767,-32768,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970" << ""
-        << "not a valid date (32767/-32768/1960)";
+            << QByteArray("32767,-32768,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970"
+            << ""
+            << "not a valid date (32767/-32768/1960)";
     QTest::newRow("invalid birth date")
-        << QByteArray("2,30,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970" << "1/2/1990"
-        << "The birth date in kel.ini is not a valid date (2/30/1960); January 1, 1970 is used instead.";
+            << QByteArray("2,30,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970"
+            << "1/2/1990"
+            << "The birth date in kel.ini is not a valid date (2/30/1960); January 1, 1970 is used "
+               "instead.";
     // The date editor keeps Feb 29 when the year steps to a common year, and
     // Exit writes it so: the next start must give it back.
     QTest::newRow("Feb 29 kept in the common year 1900")
-        << QByteArray("2,29,1900\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "2/29/1900" << "" << noProblem;
+            << QByteArray("2,29,1900\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "2/29/1900"
+            << "" << noProblem;
     QTest::newRow("Feb 29 of a common year as birth date and recent entry")
-        << QByteArray("2,29,1999\r\n2,29,1999\r\n2,29,2200\r\n0,0,0\r\n0,0,0\r\n") << "2/29/1999"
-        << "2/29/1999 2/29/2200" << noProblem;
-    QTest::newRow("no Feb 30 in a leap year") << QByteArray("2,30,2000\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
-                                              << "1/1/1970" << "" << "not a valid date (2/30/2000)";
+            << QByteArray("2,29,1999\r\n2,29,1999\r\n2,29,2200\r\n0,0,0\r\n0,0,0\r\n")
+            << "2/29/1999"
+            << "2/29/1999 2/29/2200" << noProblem;
+    QTest::newRow("no Feb 30 in a leap year")
+            << QByteArray("2,30,2000\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970"
+            << ""
+            << "not a valid date (2/30/2000)";
     QTest::newRow("recent Apr 31 is left out")
-        << QByteArray("3,15,1960\r\n4,31,1999\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960" << "1/2/1990"
-        << "Recent birth date 1 (4/31/1999) in kel.ini is not a valid date and is left out.";
-    QTest::newRow("birth date all zero") << QByteArray("0,0,0\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
-                                         << "1/1/1970" << "1/2/1990" << "not a valid date (0/0/0)";
-    QTest::newRow("birth year before 1600") << QByteArray("3,15,1599\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
-                                            << "1/1/1970" << "" << "(3/15/1599) is outside the years 1600 to 2200";
-    QTest::newRow("birth year after 2200") << QByteArray("3,15,2201\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
-                                           << "1/1/1970" << "" << "outside the years 1600 to 2200";
+            << QByteArray("3,15,1960\r\n4,31,1999\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960"
+            << "1/2/1990"
+            << "Recent birth date 1 (4/31/1999) in kel.ini is not a valid date and is left out.";
+    QTest::newRow("birth date all zero")
+            << QByteArray("0,0,0\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970"
+            << "1/2/1990"
+            << "not a valid date (0/0/0)";
+    QTest::newRow("birth year before 1600")
+            << QByteArray("3,15,1599\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970"
+            << ""
+            << "(3/15/1599) is outside the years 1600 to 2200";
+    QTest::newRow("birth year after 2200")
+            << QByteArray("3,15,2201\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970"
+            << ""
+            << "outside the years 1600 to 2200";
     QTest::newRow("recent month 13 is left out")
-        << QByteArray("3,15,1960\r\n13,5,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960" << "1/2/1990"
-        << "Recent birth date 1 (13/5/1960) in kel.ini is not a valid date and is left out.";
+            << QByteArray("3,15,1960\r\n13,5,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960"
+            << "1/2/1990"
+            << "Recent birth date 1 (13/5/1960) in kel.ini is not a valid date and is left out.";
     QTest::newRow("recent month -1 is left out")
-        << QByteArray("3,15,1960\r\n1,2,1990\r\n-1,5,1960\r\n7,4,1976\r\n0,0,0\r\n") << "3/15/1960"
-        << "1/2/1990 7/4/1976" << "Recent birth date 2 (-1/5/1960)";
+            << QByteArray("3,15,1960\r\n1,2,1990\r\n-1,5,1960\r\n7,4,1976\r\n0,0,0\r\n")
+            << "3/15/1960"
+            << "1/2/1990 7/4/1976"
+            << "Recent birth date 2 (-1/5/1960)";
     QTest::newRow("recent date out of the years is left out")
-        << QByteArray("3,15,1960\r\n1,2,1990\r\n7,4,1500\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960" << "1/2/1990"
-        << "Recent birth date 2 (7/4/1500)";
+            << QByteArray("3,15,1960\r\n1,2,1990\r\n7,4,1500\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960"
+            << "1/2/1990"
+            << "Recent birth date 2 (7/4/1500)";
     QTest::newRow("recent field not a number is left out")
-        << QByteArray("3,15,1960\r\n1,x,1990\r\n7,4,1976\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960" << "7/4/1976"
-        << "Recent birth date 1 (1/x/1990)";
+            << QByteArray("3,15,1960\r\n1,x,1990\r\n7,4,1976\r\n0,0,0\r\n0,0,0\r\n") << "3/15/1960"
+            << "7/4/1976"
+            << "Recent birth date 1 (1/x/1990)";
     QTest::newRow("several bad recent entries in one sentence")
-        << QByteArray("3,15,1960\r\n13,5,1960\r\n1,2,1990\r\n2,30,1970\r\n5,99999,1980\r\n") << "3/15/1960"
-        << "1/2/1990"
-        << "Recent birth dates 1 (13/5/1960), 3 (2/30/1970) and 4 (5/99999/1980) in kel.ini are not valid dates";
+            << QByteArray("3,15,1960\r\n13,5,1960\r\n1,2,1990\r\n2,30,1970\r\n5,99999,1980\r\n")
+            << "3/15/1960"
+            << "1/2/1990"
+            << "Recent birth dates 1 (13/5/1960), 3 (2/30/1970) and 4 (5/99999/1980) in kel.ini "
+               "are not valid dates";
     QTest::newRow("bad birth and bad recent entry both told")
-        << QByteArray("2,30,1960\r\n13,5,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970" << ""
-        << "January 1, 1970 is used instead. Recent birth date 1 (13/5/1960)";
-    QTest::newRow("binary garbage") << QByteArray("\x00\xff\x01,\x80\x80\r\n\x1b[2J", 12) << "1/1/1970" << ""
-                                    << "which is not a number";
+            << QByteArray("2,30,1960\r\n13,5,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << "1/1/1970"
+            << ""
+            << "January 1, 1970 is used instead. Recent birth date 1 (13/5/1960)";
+    QTest::newRow("binary garbage")
+            << QByteArray("\x00\xff\x01,\x80\x80\r\n\x1b[2J", 12) << "1/1/1970"
+            << ""
+            << "which is not a number";
 }
 
 void TestSettings::parse()
@@ -267,12 +337,14 @@ void TestSettings::parseKeepsMessagesPrintableAndShort()
 {
     // A field of megabytes or of control characters must not end up whole in a
     // message box.
-    const std::string text = "3," + std::string(100000, 'x') + ",1960\r\n\x07\x1b\x7f\xc3\xa9,1,1990\r\n";
+    const std::string text =
+            "3," + std::string(100000, 'x') + ",1960\r\n\x07\x1b\x7f\xc3\xa9,1,1990\r\n";
     const SettingsReadResult r = ParseSettings(text);
     QVERIFY(!r.problem.empty());
     QVERIFY2(r.problem.size() < 400, r.problem.c_str());
     QVERIFY(r.problem.find("xxxxxxxxxxxx...") != std::string::npos);
-    for (char c : r.problem) QVERIFY2(c >= 0x20 && c <= 0x7e, r.problem.c_str());
+    for (char c : r.problem)
+        QVERIFY2(c >= 0x20 && c <= 0x7e, r.problem.c_str());
 }
 
 void TestSettings::parseSurvivesDamagedFiles()
@@ -285,8 +357,10 @@ void TestSettings::parseSurvivesDamagedFiles()
     for (std::size_t n = 0; n <= good.size(); ++n) {
         const SettingsReadResult r = ParseSettings(good.substr(0, n));
         CheckUsable(r.record);
-        if (QTest::currentTestFailed()) return;
-        if (n < complete) QVERIFY2(!r.problem.empty(), good.substr(0, n).c_str());
+        if (QTest::currentTestFailed())
+            return;
+        if (n < complete)
+            QVERIFY2(!r.problem.empty(), good.substr(0, n).c_str());
     }
     std::mt19937 random(20260101u);
     const std::string alphabet = "0123456789,, \r\n\t-+x\x1a";
@@ -297,20 +371,24 @@ void TestSettings::parseSurvivesDamagedFiles()
             const std::size_t at = random() % (text.size() + 1);
             switch (random() % 3) {
             case 0:
-                if (at < text.size()) text[at] = static_cast<char>(random() % 256);
+                if (at < text.size())
+                    text[at] = static_cast<char>(random() % 256);
                 break;
             case 1:
                 text.insert(at, 1, alphabet[random() % alphabet.size()]);
                 break;
             default:
-                if (at < text.size()) text.erase(at, 1);
+                if (at < text.size())
+                    text.erase(at, 1);
                 break;
             }
         }
         const SettingsReadResult r = ParseSettings(text);
         CheckUsable(r.record);
-        for (char c : r.problem) QVERIFY2(c >= 0x20 && c <= 0x7e, r.problem.c_str());
-        if (QTest::currentTestFailed()) return;
+        for (char c : r.problem)
+            QVERIFY2(c >= 0x20 && c <= 0x7e, r.problem.c_str());
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -320,13 +398,14 @@ void TestSettings::format_data()
     QTest::addColumn<QStringList>("recent");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("empty list") << "3/15/1960" << QStringList{}
+    QTest::newRow("empty list") << "3/15/1960" << QStringList {}
                                 << QByteArray("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
-    QTest::newRow("full list") << "12/31/2200" << QStringList{"1/1/1600", "2/29/2000", "10/5/1999", "7/4/1976"}
-                               << QByteArray("12,31,2200\r\n1,1,1600\r\n2,29,2000\r\n10,5,1999\r\n7,4,1976\r\n");
+    QTest::newRow("full list")
+            << "12/31/2200" << QStringList {"1/1/1600", "2/29/2000", "10/5/1999", "7/4/1976"}
+            << QByteArray("12,31,2200\r\n1,1,1600\r\n2,29,2000\r\n10,5,1999\r\n7,4,1976\r\n");
     QTest::newRow("empty entry with stray numbers written as zeros")
-        << "3/15/1960" << QStringList{"1/2/1990", "0/5/1990"}
-        << QByteArray("3,15,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+            << "3/15/1960" << QStringList {"1/2/1990", "0/5/1990"}
+            << QByteArray("3,15,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
 }
 
 void TestSettings::format()
@@ -342,10 +421,12 @@ void TestSettings::formatRoundTrip_data()
 {
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QStringList>("recent");
-    QTest::newRow("empty list") << "1/1/1970" << QStringList{};
-    QTest::newRow("one entry") << "2/29/1960" << QStringList{"2/29/1960"};
-    QTest::newRow("full list") << "12/31/2200" << QStringList{"1/1/1600", "2/29/2000", "10/5/1999", "7/4/1976"};
-    QTest::newRow("Feb 29 kept in common years") << "2/29/1999" << QStringList{"2/29/1999", "2/29/1900", "2/29/2200"};
+    QTest::newRow("empty list") << "1/1/1970" << QStringList {};
+    QTest::newRow("one entry") << "2/29/1960" << QStringList {"2/29/1960"};
+    QTest::newRow("full list") << "12/31/2200"
+                               << QStringList {"1/1/1600", "2/29/2000", "10/5/1999", "7/4/1976"};
+    QTest::newRow("Feb 29 kept in common years")
+            << "2/29/1999" << QStringList {"2/29/1999", "2/29/1900", "2/29/2200"};
 }
 
 void TestSettings::formatRoundTrip()
@@ -365,20 +446,22 @@ void TestSettings::formatRoundTrip()
 void TestSettings::everyConfirmableDateReadsBack()
 {
     static const int longest[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const CalendarDate other{7, 4, 1976};
+    const CalendarDate other {7, 4, 1976};
     for (int year = 1600; year <= 2200; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= longest[month] + 1; ++day) {
-                const CalendarDate d{static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
-                                     static_cast<std::int16_t>(year)};
+                const CalendarDate d {static_cast<std::int16_t>(month),
+                                      static_cast<std::int16_t>(day),
+                                      static_cast<std::int16_t>(year)};
                 SettingsRecord written;
                 written.birth = d;
-                written.recent = {other, d, CalendarDate{}, CalendarDate{}};
+                written.recent = {other, d, CalendarDate {}, CalendarDate {}};
                 const SettingsReadResult back = ParseSettings(FormatSettings(written));
                 if (day <= longest[month]) {
                     if (!(back.record == written) || !back.problem.empty())
-                        QFAIL(qPrintable(Show(d) + QStringLiteral(" read back as ") + Show(back.record.birth) +
-                                         QStringLiteral(": ") + QString::fromStdString(back.problem)));
+                        QFAIL(qPrintable(Show(d) + QStringLiteral(" read back as ")
+                                         + Show(back.record.birth) + QStringLiteral(": ")
+                                         + QString::fromStdString(back.problem)));
                 } else if (back.record.birth == d || back.problem.empty()) {
                     QFAIL(qPrintable(Show(d) + QStringLiteral(" was accepted")));
                 }
@@ -393,7 +476,8 @@ namespace {
 
 // A program folder and a user configuration folder (not yet created) in a
 // fresh temporary folder.
-struct Folders {
+struct Folders
+{
     QTemporaryDir root;
     QString program;
     QString user;
@@ -407,7 +491,7 @@ struct Folders {
     QString userIni() const { return user + QStringLiteral("/kel.ini"); }
 };
 
-}  // namespace
+} // namespace
 
 void TestSettings::loadFromWritableProgramFolder()
 {
@@ -427,7 +511,8 @@ void TestSettings::writabilityIsProbed()
     Folders f;
     SettingsFile existing(f.program, f.user);
     QVERIFY(existing.programDirWritable());
-    QCOMPARE(QDir(f.program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(f.program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 
     SettingsFile missing(f.root.filePath(QStringLiteral("no-such-folder")), f.user);
     QVERIFY(!missing.programDirWritable());
@@ -439,18 +524,25 @@ void TestSettings::writabilityIsProbed()
 
 void TestSettings::loadFailures_data()
 {
-    QTest::addColumn<QString>("setup");  // "missing", "folder" or the file's bytes after "bytes:"
+    QTest::addColumn<QString>("setup"); // "missing", "folder" or the file's bytes after "bytes:"
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("birth");
 
-    QTest::newRow("missing file") << "missing" << "was not found. January 1, 1970 is used" << "1/1/1970";
-    QTest::newRow("folder named kel.ini") << "folder" << "is a folder, not a file. January 1, 1970 is used"
+    QTest::newRow("missing file") << "missing"
+                                  << "was not found. January 1, 1970 is used"
+                                  << "1/1/1970";
+    QTest::newRow("folder named kel.ini") << "folder"
+                                          << "is a folder, not a file. January 1, 1970 is used"
                                           << "1/1/1970";
-    QTest::newRow("garbage") << "bytes:\x01\x02garbage" << "There is a problem with the settings file"
+    QTest::newRow("garbage") << "bytes:\x01\x02garbage"
+                             << "There is a problem with the settings file"
                              << "1/1/1970";
     QTest::newRow("invalid birth date") << "bytes:2,30,1960,0,0,0,0,0,0,0,0,0,0,0,0"
-                                        << "(2/30/1960); January 1, 1970 is used instead" << "1/1/1970";
-    QTest::newRow("huge file") << "huge" << "far larger than a settings file" << "3/15/1960";
+                                        << "(2/30/1960); January 1, 1970 is used instead"
+                                        << "1/1/1970";
+    QTest::newRow("huge file") << "huge"
+                               << "far larger than a settings file"
+                               << "3/15/1960";
 }
 
 void TestSettings::loadFailures()
@@ -472,12 +564,14 @@ void TestSettings::loadFailures()
     CheckUsable(loaded.record);
     QCOMPARE(Show(loaded.record.birth), birth);
     QVERIFY2(loaded.message.contains(told), qPrintable(loaded.message));
-    QVERIFY2(loaded.message.contains(QDir::toNativeSeparators(f.programIni())), qPrintable(loaded.message));
+    QVERIFY2(loaded.message.contains(QDir::toNativeSeparators(f.programIni())),
+             qPrintable(loaded.message));
 }
 
 void TestSettings::loadUnreadableFile()
 {
-    if (kel::test::RanAsNormalUser()) return;
+    if (kel::test::RanAsNormalUser())
+        return;
     Folders f;
     QVERIFY(WriteBytes(f.programIni(), GoodFile));
     QVERIFY(QFile::setPermissions(f.programIni(), QFileDevice::WriteOwner));
@@ -485,7 +579,8 @@ void TestSettings::loadUnreadableFile()
     file.setProgramDirWritableForTest(true);
     const SettingsFile::Loaded loaded = file.load();
     QCOMPARE(loaded.record.birth, DefaultBirthDate);
-    QVERIFY2(loaded.message.contains(QStringLiteral("could not be read")), qPrintable(loaded.message));
+    QVERIFY2(loaded.message.contains(QStringLiteral("could not be read")),
+             qPrintable(loaded.message));
 }
 
 void TestSettings::readOnlyInstallSeedsUserCopy()
@@ -501,8 +596,8 @@ void TestSettings::readOnlyInstallSeedsUserCopy()
     QCOMPARE(QFileInfo(first.readPath()), QFileInfo(f.programIni()));
     QCOMPARE(Show(loaded.record.birth), QStringLiteral("3/15/1960"));
 
-    const SettingsRecord changed =
-        Record(QStringLiteral("5/6/1980"), {QStringLiteral("5/6/1980"), QStringLiteral("1/2/1990")});
+    const SettingsRecord changed = Record(QStringLiteral("5/6/1980"),
+                                          {QStringLiteral("5/6/1980"), QStringLiteral("1/2/1990")});
     QString error;
     QVERIFY2(first.save(changed, &error), qPrintable(error));
     QCOMPARE(QFileInfo(first.writePath()), QFileInfo(f.userIni()));
@@ -522,17 +617,19 @@ void TestSettings::readOnlyInstallSeedsUserCopy()
 void TestSettings::saveToProgramFolder()
 {
     Folders f;
-    QVERIFY(WriteBytes(f.programIni(), "old text that is longer than the new one, to show truncation\r\n"));
+    QVERIFY(WriteBytes(f.programIni(),
+                       "old text that is longer than the new one, to show truncation\r\n"));
     SettingsFile file(f.program, f.user);
     file.setProgramDirWritableForTest(true);
     const SettingsRecord record = Record(QStringLiteral("3/15/1960"), {QStringLiteral("1/2/1990")});
     QString error;
     QVERIFY2(file.save(record, &error), qPrintable(error));
     QCOMPARE(QFileInfo(file.writePath()), QFileInfo(f.programIni()));
-    QCOMPARE(ReadBytes(f.programIni()), QByteArray("3,15,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
+    QCOMPARE(ReadBytes(f.programIni()),
+             QByteArray("3,15,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
     QVERIFY(!QFileInfo::exists(f.user));
     QCOMPARE(QDir(f.program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("kel.ini")});
+             QStringList {QStringLiteral("kel.ini")});
 }
 
 void TestSettings::saveFallsBackToUserFolder()
@@ -571,7 +668,8 @@ void TestSettings::saveNowhereWritable()
     QFETCH(bool, programCopyIsFolder);
     QFETCH(bool, userFolderKnown);
     Folders f;
-    if (programCopyIsFolder) QVERIFY(QDir().mkpath(f.programIni()));
+    if (programCopyIsFolder)
+        QVERIFY(QDir().mkpath(f.programIni()));
     // A folder below a plain file cannot be created, not even by root.
     const QString blocker = f.root.filePath(QStringLiteral("blocker"));
     QVERIFY(WriteBytes(blocker, "x"));
@@ -580,14 +678,16 @@ void TestSettings::saveNowhereWritable()
     QString error;
     QVERIFY(!file.save(Record(QStringLiteral("3/15/1960"), {}), &error));
     QCOMPARE(file.writePath(), QString());
-    QVERIFY2(error.startsWith(QStringLiteral("The birth date and the recent birth dates could not be saved.")),
+    QVERIFY2(error.startsWith(QStringLiteral(
+                     "The birth date and the recent birth dates could not be saved.")),
              qPrintable(error));
     if (programWritable) {
         QVERIFY2(error.contains(QDir::toNativeSeparators(f.programIni())), qPrintable(error));
     } else {
         QVERIFY2(error.contains(QStringLiteral("is not writable")), qPrintable(error));
     }
-    if (userFolderKnown) QVERIFY2(error.contains(QStringLiteral("could not be created")), qPrintable(error));
+    if (userFolderKnown)
+        QVERIFY2(error.contains(QStringLiteral("could not be created")), qPrintable(error));
 }
 
 void TestSettings::saveReplacesFileWhole()
@@ -598,19 +698,23 @@ void TestSettings::saveReplacesFileWhole()
     Folders f;
     QVERIFY(WriteBytes(f.programIni(), GoodFile));
     const QString otherName = f.root.filePath(QStringLiteral("old-kel.ini"));
-    if (::link(QFile::encodeName(f.programIni()).constData(), QFile::encodeName(otherName).constData()) != 0)
+    if (::link(QFile::encodeName(f.programIni()).constData(),
+               QFile::encodeName(otherName).constData())
+        != 0)
         QSKIP("this file system has no hard links");
     SettingsFile file(f.program, f.user);
     file.setProgramDirWritableForTest(true);
     QString error;
     QVERIFY2(file.save(Record(QStringLiteral("5/6/1980"), {}), &error), qPrintable(error));
-    QCOMPARE(ReadBytes(f.programIni()), QByteArray("5,6,1980\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
+    QCOMPARE(ReadBytes(f.programIni()),
+             QByteArray("5,6,1980\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
     QCOMPARE(ReadBytes(otherName), GoodFile);
 }
 
 void TestSettings::failedSaveKeepsOldFile()
 {
-    if (kel::test::RanAsNormalUser()) return;
+    if (kel::test::RanAsNormalUser())
+        return;
     Folders f;
     QVERIFY(QDir().mkpath(f.user));
     QVERIFY(WriteBytes(f.userIni(), GoodFile));
@@ -620,7 +724,8 @@ void TestSettings::failedSaveKeepsOldFile()
     file.setProgramDirWritableForTest(false);
     QString error;
     const bool saved = file.save(Record(QStringLiteral("5/6/1980"), {}), &error);
-    QFile::setPermissions(f.user, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(f.user,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!saved);
     QCOMPARE(ReadBytes(f.userIni()), GoodFile);
 }

@@ -1,27 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/recordingcanvas.h"
 
 namespace kel {
 
 namespace {
-double CharCount(const std::string& s)
+double CharCount(const std::string &s)
 {
     double n = 0;
     for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) n += 1;
+        if ((c & 0xC0) != 0x80)
+            n += 1;
     return n;
 }
-}  // namespace
+} // namespace
 
 RecordingCanvas::RecordingCanvas()
-    : measure_([](const std::string& text, double, bool) { return 7.0 * CharCount(text); })
-{
-}
+    : measure_([](const std::string &text, double, bool) { return 7.0 * CharCount(text); })
+{ }
 
-RecordingCanvas::RecordingCanvas(Measure measure) : measure_(std::move(measure)) {}
+RecordingCanvas::RecordingCanvas(Measure measure) : measure_(std::move(measure)) { }
 
 CanvasOp RecordingCanvas::make(CanvasOp::Kind kind) const
 {
-    CanvasOp op{};
+    CanvasOp op {};
     op.kind = kind;
     op.lineWidth = lineWidth_;
     op.style = style_;
@@ -29,7 +30,10 @@ CanvasOp RecordingCanvas::make(CanvasOp::Kind kind) const
     op.bold = bold_;
     op.clipped = clipped_;
     if (clipped_) {
-        op.clipX1 = clip_[0]; op.clipY1 = clip_[1]; op.clipX2 = clip_[2]; op.clipY2 = clip_[3];
+        op.clipX1 = clip_[0];
+        op.clipY1 = clip_[1];
+        op.clipX2 = clip_[2];
+        op.clipY2 = clip_[3];
     }
     return op;
 }
@@ -37,21 +41,33 @@ CanvasOp RecordingCanvas::make(CanvasOp::Kind kind) const
 void RecordingCanvas::fillRect(double x1, double y1, double x2, double y2, Rgb colour)
 {
     CanvasOp op = make(CanvasOp::FillRect);
-    op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.colour = colour;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.colour = colour;
     ops_.push_back(op);
 }
 
 void RecordingCanvas::outlineRect(double x1, double y1, double x2, double y2, Rgb colour)
 {
     CanvasOp op = make(CanvasOp::OutlineRect);
-    op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.colour = colour;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.colour = colour;
     ops_.push_back(op);
 }
 
 void RecordingCanvas::line(double x1, double y1, double x2, double y2, Rgb colour)
 {
     CanvasOp op = make(CanvasOp::Line);
-    op.x1 = x1; op.y1 = y1; op.x2 = x2; op.y2 = y2; op.colour = colour;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.colour = colour;
     ops_.push_back(op);
     x_ = x2;
     y_ = y2;
@@ -60,7 +76,11 @@ void RecordingCanvas::line(double x1, double y1, double x2, double y2, Rgb colou
 void RecordingCanvas::lineTo(double x, double y, Rgb colour)
 {
     CanvasOp op = make(CanvasOp::LineTo);
-    op.x1 = x_; op.y1 = y_; op.x2 = x; op.y2 = y; op.colour = colour;
+    op.x1 = x_;
+    op.y1 = y_;
+    op.x2 = x;
+    op.y2 = y;
+    op.colour = colour;
     ops_.push_back(op);
     x_ = x;
     y_ = y;
@@ -69,23 +89,32 @@ void RecordingCanvas::lineTo(double x, double y, Rgb colour)
 void RecordingCanvas::setPoint(double x, double y, Rgb colour)
 {
     CanvasOp op = make(CanvasOp::SetPoint);
-    op.x1 = op.x2 = x; op.y1 = op.y2 = y; op.colour = colour;
+    op.x1 = op.x2 = x;
+    op.y1 = op.y2 = y;
+    op.colour = colour;
     ops_.push_back(op);
     x_ = x;
     y_ = y;
 }
 
-void RecordingCanvas::writeText(const std::string& text)
+void RecordingCanvas::writeText(const std::string &text)
 {
     CanvasOp op = make(CanvasOp::Text);
-    op.x1 = x_; op.y1 = y_; op.colour = textColour_; op.text = text;
+    op.x1 = x_;
+    op.y1 = y_;
+    op.colour = textColour_;
+    op.text = text;
     const double w = textWidth(text);
-    op.x2 = x_ + w; op.y2 = y_;
+    op.x2 = x_ + w;
+    op.y2 = y_;
     ops_.push_back(op);
     x_ += w;
 }
 
-double RecordingCanvas::textWidth(const std::string& text) { return measure_(text, fontSize_, bold_); }
+double RecordingCanvas::textWidth(const std::string &text)
+{
+    return measure_(text, fontSize_, bold_);
+}
 
 void RecordingCanvas::clear()
 {
@@ -97,16 +126,18 @@ void RecordingCanvas::clear()
 std::vector<CanvasOp> RecordingCanvas::opsOf(CanvasOp::Kind kind) const
 {
     std::vector<CanvasOp> out;
-    for (const auto& op : ops_)
-        if (op.kind == kind) out.push_back(op);
+    for (const auto &op : ops_)
+        if (op.kind == kind)
+            out.push_back(op);
     return out;
 }
 
-const CanvasOp* RecordingCanvas::findText(const std::string& text) const
+const CanvasOp *RecordingCanvas::findText(const std::string &text) const
 {
-    for (const auto& op : ops_)
-        if (op.kind == CanvasOp::Text && op.text == text) return &op;
+    for (const auto &op : ops_)
+        if (op.kind == CanvasOp::Text && op.text == text)
+            return &op;
     return nullptr;
 }
 
-}  // namespace kel
+} // namespace kel

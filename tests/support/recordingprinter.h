@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A TextPrinter that keeps what is printed as pages of plain lines, for tests.
 #pragma once
 
@@ -8,11 +9,12 @@
 
 namespace kel {
 
-class RecordingPrinter : public TextPrinter {
+class RecordingPrinter : public TextPrinter
+{
 public:
-    void setFont(const std::string& family, double points) override;
-    void printAt(int column, const std::string& text, bool endLine = true) override;
-    void continueLine(const std::string& text, bool endLine = true) override;
+    void setFont(const std::string &family, double points) override;
+    void printAt(int column, const std::string &text, bool endLine = true) override;
+    void continueLine(const std::string &text, bool endLine = true) override;
     void newPage() override;
     bool endDoc() override;
     std::string error() const override { return error_; }
@@ -35,10 +37,10 @@ public:
     int endDocCount() const { return endCount_; }
 
     // Makes the next endDoc fail with this message, as a real printer might.
-    void failOnEnd(const std::string& message);
+    void failOnEnd(const std::string &message);
 
 private:
-    std::vector<std::string>& openPage();
+    std::vector<std::string> &openPage();
     void beginLine(int column);
 
     std::vector<std::vector<std::string>> pages_;
@@ -55,4 +57,4 @@ private:
     std::string error_;
 };
 
-}  // namespace kel
+} // namespace kel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window on a scratch program folder, with "today" fixed and every
 // message box answered by the test.
 #pragma once
@@ -17,41 +18,50 @@ namespace kel::test {
 
 inline CalendarDate Date(int m, int d, int y)
 {
-    return {static_cast<std::int16_t>(m), static_cast<std::int16_t>(d), static_cast<std::int16_t>(y)};
+    return {static_cast<std::int16_t>(m), static_cast<std::int16_t>(d),
+            static_cast<std::int16_t>(y)};
 }
 
-inline QString Text(const CalendarDate& d) { return QString::fromStdString(DateText(d)); }
+inline QString Text(const CalendarDate &d)
+{
+    return QString::fromStdString(DateText(d));
+}
 
 // The window's caption for these dates.
-inline QString Caption(const CalendarDate& birth, const CalendarDate& start)
+inline QString Caption(const CalendarDate &birth, const CalendarDate &start)
 {
     return QStringLiteral("Kelvane, Dates:  %1 (Birth), %2 (Start)").arg(Text(birth), Text(start));
 }
 
 // The data files the program ships, from the source tree.
-inline QString SourceDataDir() { return QString::fromLocal8Bit(qgetenv("KEL_DATA_DIR")); }
+inline QString SourceDataDir()
+{
+    return QString::fromLocal8Bit(qgetenv("KEL_DATA_DIR"));
+}
 
-class KelFixture {
+class KelFixture
+{
 public:
     // A program folder holding copies of the shipped data files; kelIni, when
     // given, replaces kel.ini (nullptr: no kel.ini at all).
-    explicit KelFixture(const char* kelIni = "3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
+    explicit KelFixture(const char *kelIni = "3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
     {
         const QDir src(SourceDataDir());
-        for (const char* f : {"info.txt", "info.prt", "kel.hlp"})
+        for (const char *f : {"info.txt", "info.prt", "kel.hlp"})
             QFile::copy(src.filePath(QLatin1String(f)), dir.filePath(QLatin1String(f)));
-        if (kelIni) writeFile("kel.ini", kelIni);
+        if (kelIni)
+            writeFile("kel.ini", kelIni);
         QDir().mkpath(userDir());
-        SetMessageHandler([this](const Message& m) {
+        SetMessageHandler([this](const Message &m) {
             messages.push_back(m);
             if (!answers.empty()) {
                 const MessageAnswer a = answers.front();
                 answers.pop_front();
                 return a;
             }
-            return m.buttons == MessageButtons::YesNo ? MessageAnswer::No
-                   : m.buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel
-                                                           : MessageAnswer::Ok;
+            return m.buttons == MessageButtons::YesNo       ? MessageAnswer::No
+                    : m.buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel
+                                                            : MessageAnswer::Ok;
         });
     }
     ~KelFixture()
@@ -63,21 +73,21 @@ public:
 
     QString programDir() const { return dir.path(); }
     QString userDir() const { return dir.path() + QStringLiteral("/user-config"); }
-    QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
-    void writeFile(const char* name, const QByteArray& bytes)
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+    void writeFile(const char *name, const QByteArray &bytes)
     {
         QFile f(path(name));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
-    QByteArray readFile(const char* name) const
+    QByteArray readFile(const char *name) const
     {
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     // Makes and shows the window; today defaults to December 22, 2026.
-    FrmKel& start(QDate today = QDate(2026, 12, 22), std::optional<bool> writable = std::nullopt)
+    FrmKel &start(QDate today = QDate(2026, 12, 22), std::optional<bool> writable = std::nullopt)
     {
         StartupOptions o;
         o.programDir = programDir();
@@ -94,8 +104,8 @@ public:
 
     QTemporaryDir dir;
     std::unique_ptr<FrmKel> window;
-    std::vector<Message> messages;      // every message box asked, in order
-    std::deque<MessageAnswer> answers;  // answers to give, first come first; then Cancel/No/OK
+    std::vector<Message> messages;     // every message box asked, in order
+    std::deque<MessageAnswer> answers; // answers to give, first come first; then Cancel/No/OK
 };
 
-}  // namespace kel::test
+} // namespace kel::test

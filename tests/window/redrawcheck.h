@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot view worked by its bars and searches, and its surface then
 // compared with a fresh paint of the same state, pixel for pixel: whatever the
 // moves drew piece by piece must be what one full redraw draws.
@@ -16,7 +17,7 @@ namespace kel::test {
 
 // Waits until no paint request is left, also the one that the hidden menu
 // bar's resize brings after a view switch.
-inline void Settle(FrmKel& w)
+inline void Settle(FrmKel &w)
 {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
@@ -25,7 +26,7 @@ inline void Settle(FrmKel& w)
 }
 
 // Runs a whole triple search at full speed.
-inline void Search(FrmKel& w)
+inline void Search(FrmKel &w)
 {
     w.plot->setSearchPause(0);
     w.plot->TripleSearch();
@@ -35,26 +36,34 @@ inline void Search(FrmKel& w)
 // Space-separated moves, each optionally "*n" times: "+1" "-1" "+10" "-10"
 // (arrows and pages of the day bar), "=n" (its thumb put on n), the same with
 // an "L" in front for the life bar, and "search".
-inline void RunMoves(FrmKel& w, const QString& script)
+inline void RunMoves(FrmKel &w, const QString &script)
 {
-    for (const QString& item : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &item : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList parts = item.split(QLatin1Char('*'));
         QString move = parts[0];
         const int times = parts.size() > 1 ? parts[1].toInt() : 1;
-        QScrollBar* bar = w.plot->day_scroll;
+        QScrollBar *bar = w.plot->day_scroll;
         if (move.startsWith(QLatin1Char('L'))) {
             bar = w.plot->year_scroll;
             move = move.mid(1);
         }
         for (int i = 0; i < times; ++i) {
-            if (move == QLatin1String("search")) Search(w);
-            else if (move == QLatin1String("+1")) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            else if (move == QLatin1String("-1")) bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            else if (move == QLatin1String("+10")) bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-            else if (move == QLatin1String("-10")) bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-            else if (move.startsWith(QLatin1Char('='))) bar->setValue(move.mid(1).toInt());
-            else QFAIL(qPrintable(QStringLiteral("unknown move ") + move));
-            if (QTest::currentTestFailed()) return;
+            if (move == QLatin1String("search"))
+                Search(w);
+            else if (move == QLatin1String("+1"))
+                bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            else if (move == QLatin1String("-1"))
+                bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            else if (move == QLatin1String("+10"))
+                bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            else if (move == QLatin1String("-10"))
+                bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+            else if (move.startsWith(QLatin1Char('=')))
+                bar->setValue(move.mid(1).toInt());
+            else
+                QFAIL(qPrintable(QStringLiteral("unknown move ") + move));
+            if (QTest::currentTestFailed())
+                return;
         }
         QCoreApplication::processEvents();
     }
@@ -74,7 +83,7 @@ inline void AddMoveRows()
 
 // Every pixel of the surface against a fresh paint of the same state: empty
 // when they are alike, else how many differ and the first few of them.
-inline QString DifferenceFromFreshPaint(FrmKel& w)
+inline QString DifferenceFromFreshPaint(FrmKel &w)
 {
     Settle(w);
     if (w.plot->SearchState == -1) {
@@ -91,20 +100,30 @@ inline QString DifferenceFromFreshPaint(FrmKel& w)
     const double sx = fresh.width() / 639.0, sy = fresh.height() / 349.0;
     if (fresh.pixelColor(static_cast<int>(4 * sx), static_cast<int>(4 * sy)) == QColor(128, 128, 0))
         return QStringLiteral("no fresh paint was made");
-    if (moved.size() != fresh.size()) return QStringLiteral("the surface changed its size");
+    if (moved.size() != fresh.size())
+        return QStringLiteral("the surface changed its size");
     int count = 0;
     QStringList first;
     for (int y = 0; y < fresh.height(); ++y)
         for (int x = 0; x < fresh.width(); ++x)
             if (moved.pixel(x, y) != fresh.pixel(x, y)) {
                 if (++count <= 6)
-                    first << QStringLiteral("(%1, %2) = logical (%3, %4): %5 after the moves, %6 fresh")
-                                 .arg(x).arg(y).arg(x / sx, 0, 'f', 1).arg(y / sy, 0, 'f', 1)
-                                 .arg(moved.pixelColor(x, y).name(), fresh.pixelColor(x, y).name());
+                    first << QStringLiteral(
+                                     "(%1, %2) = logical (%3, %4): %5 after the moves, %6 fresh")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(x / sx, 0, 'f', 1)
+                                     .arg(y / sy, 0, 'f', 1)
+                                     .arg(moved.pixelColor(x, y).name(),
+                                          fresh.pixelColor(x, y).name());
             }
-    if (count == 0) return {};
-    return QStringLiteral("%1 pixels differ on a %2x%3 surface; %4").arg(count).arg(fresh.width()).arg(fresh.height())
-        .arg(first.join(QStringLiteral("; ")));
+    if (count == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ on a %2x%3 surface; %4")
+            .arg(count)
+            .arg(fresh.width())
+            .arg(fresh.height())
+            .arg(first.join(QStringLiteral("; ")));
 }
 
-}  // namespace kel::test
+} // namespace kel::test

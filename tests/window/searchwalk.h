@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The triple search's walk worked out on day numbers alone, without the
 // chart: where a search from a day stops, and after how many steps.
 #pragma once
@@ -8,7 +9,8 @@
 
 namespace kel::test {
 
-struct WalkEnd {
+struct WalkEnd
+{
     DayNumber day = 0;
     int steps = 0;
 };
@@ -18,8 +20,9 @@ struct WalkEnd {
 // the new window's edge, so that day is tested again; backwards near the
 // birth the window starts on the birth day and the day goes to birth + 50.
 // The walk stops on a day isTriple accepts, or on the birth day or the last day.
-template <class IsTriple>
-WalkEnd WalkSearch(DayNumber birth, DayNumber current, DayNumber windowStart, int direction, IsTriple isTriple)
+template<class IsTriple>
+WalkEnd WalkSearch(DayNumber birth, DayNumber current, DayNumber windowStart, int direction,
+                   IsTriple isTriple)
 {
     DayNumber c = current, w = windowStart;
     for (int steps = 1;; ++steps) {
@@ -31,7 +34,8 @@ WalkEnd WalkSearch(DayNumber birth, DayNumber current, DayNumber windowStart, in
             } else {
                 w += 50;
                 c = w;
-                if (w + 50 > LastDayNumber) w = LastDayNumber - 50;
+                if (w + 50 > LastDayNumber)
+                    w = LastDayNumber - 50;
             }
         } else {
             if (c - 1 < birth) {
@@ -43,8 +47,9 @@ WalkEnd WalkSearch(DayNumber birth, DayNumber current, DayNumber windowStart, in
                 c = w + 50;
             }
         }
-        if (c <= birth || c >= LastDayNumber || isTriple(c)) return {c, steps};
+        if (c <= birth || c >= LastDayNumber || isTriple(c))
+            return {c, steps};
     }
 }
 
-}  // namespace kel::test
+} // namespace kel::test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's pictures: their sizes, that they keep to the 16-colour
 // palette (no anti-aliasing, no blurred scaling), that each shows its key
 // colours where they belong, and that the icons carry their drawn sizes.
@@ -34,10 +35,13 @@ int PaletteIndex(QRgb pixel)
     return -1;
 }
 
-QImage Argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+QImage Argb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
 
 // How many pixels of each palette colour an area holds.
-QVector<int> ColourCounts(const QImage& source, QRect area = QRect())
+QVector<int> ColourCounts(const QImage &source, QRect area = QRect())
 {
     const QImage image = Argb(source);
     if (area.isNull())
@@ -54,7 +58,7 @@ QVector<int> ColourCounts(const QImage& source, QRect area = QRect())
 
 // The share of the image's width between the first and the last column in
 // which a colour appears: how far a curve reaches, whatever lies over it.
-double HorizontalReach(const QImage& source, int colour)
+double HorizontalReach(const QImage &source, int colour)
 {
     const QImage image = Argb(source);
     int first = -1, last = -1;
@@ -74,19 +78,20 @@ void AddEveryPicture()
 {
     for (int size : {16, 32, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QStringLiteral("window icon %1").arg(size)))
-            << Picture([size] { return kel::WindowIconImage(size); });
+                << Picture([size] { return kel::WindowIconImage(size); });
     for (int index = 0; index < 4; ++index)
         for (int scale : {1, 2})
             QTest::newRow(qPrintable(QStringLiteral("tool %1 at %2x").arg(index).arg(scale)))
-                << Picture([index, scale] { return kel::ToolPicture(index, scale); });
+                    << Picture([index, scale] { return kel::ToolPicture(index, scale); });
     for (int scale : {1, 2})
         QTest::newRow(qPrintable(QStringLiteral("about logo at %1x").arg(scale)))
-            << Picture([scale] { return kel::AboutLogo(scale); });
+                << Picture([scale] { return kel::AboutLogo(scale); });
 }
 
-}  // namespace
+} // namespace
 
-class TestArtwork : public QObject {
+class TestArtwork : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -120,20 +125,22 @@ void TestArtwork::sizes_data()
 
     for (int size : {16, 32, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QStringLiteral("window icon %1").arg(size)))
-            << Picture([size] { return kel::WindowIconImage(size); }) << QSize(size, size) << qreal(1);
-    QTest::newRow("window icon default is 32") << Picture([] { return kel::WindowIconImage(); }) << QSize(32, 32)
-                                               << qreal(1);
+                << Picture([size] { return kel::WindowIconImage(size); }) << QSize(size, size)
+                << qreal(1);
+    QTest::newRow("window icon default is 32")
+            << Picture([] { return kel::WindowIconImage(); }) << QSize(32, 32) << qreal(1);
     const QSize tool[4] = {{17, 16}, {32, 32}, {32, 32}, {16, 16}};
     for (int index = 0; index < 4; ++index)
         for (int scale : {1, 2, 3})
             QTest::newRow(qPrintable(QStringLiteral("tool %1 at %2x").arg(index).arg(scale)))
-                << Picture([index, scale] { return kel::ToolPicture(index, scale); }) << tool[index] * scale
-                << qreal(scale);
-    QTest::newRow("tool default scale is 1") << Picture([] { return kel::ToolPicture(0); }) << QSize(17, 16)
-                                             << qreal(1);
+                    << Picture([index, scale] { return kel::ToolPicture(index, scale); })
+                    << tool[index] * scale << qreal(scale);
+    QTest::newRow("tool default scale is 1")
+            << Picture([] { return kel::ToolPicture(0); }) << QSize(17, 16) << qreal(1);
     for (int scale : {1, 2})
         QTest::newRow(qPrintable(QStringLiteral("about logo at %1x").arg(scale)))
-            << Picture([scale] { return kel::AboutLogo(scale); }) << QSize(180, 200) * scale << qreal(scale);
+                << Picture([scale] { return kel::AboutLogo(scale); }) << QSize(180, 200) * scale
+                << qreal(scale);
 }
 
 void TestArtwork::toolPictureSizeWithoutDrawing()
@@ -168,9 +175,9 @@ void TestArtwork::onlyPaletteColours()
         for (int x = 0; x < image.width(); ++x)
             if (PaletteIndex(image.pixel(x, y)) == -1)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is #%3, not a palette colour")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(image.pixel(x, y), 8, 16, QLatin1Char('0'))));
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(image.pixel(x, y), 8, 16, QLatin1Char('0'))));
 }
 
 void TestArtwork::keyColours_data()
@@ -180,20 +187,25 @@ void TestArtwork::keyColours_data()
 
     // The curves are the chart's cycle colours: light red, green, light blue.
     for (int size : {16, 32, 256})
-        QTest::newRow(qPrintable(QStringLiteral("window icon %1: curves, axis, plate, shadow").arg(size)))
-            << Picture([size] { return kel::WindowIconImage(size); }) << QList<int>{12, 2, 9, 0, 15, 8};
+        QTest::newRow(
+                qPrintable(QStringLiteral("window icon %1: curves, axis, plate, shadow").arg(size)))
+                << Picture([size] { return kel::WindowIconImage(size); })
+                << QList<int> {12, 2, 9, 0, 15, 8};
     for (int scale : {1, 2}) {
         const QString at = QStringLiteral(" at %1x").arg(scale);
         QTest::newRow(qPrintable("calendar: white sheet, black digits, red strip" + at))
-            << Picture([scale] { return kel::ToolPicture(0, scale); }) << QList<int>{15, 0, 12};
+                << Picture([scale] { return kel::ToolPicture(0, scale); })
+                << QList<int> {15, 0, 12};
         QTest::newRow(qPrintable("chart: red and blue lines on black" + at))
-            << Picture([scale] { return kel::ToolPicture(1, scale); }) << QList<int>{0, 12, 9};
+                << Picture([scale] { return kel::ToolPicture(1, scale); }) << QList<int> {0, 12, 9};
         QTest::newRow(qPrintable("waves: three curves on yellow" + at))
-            << Picture([scale] { return kel::ToolPicture(2, scale); }) << QList<int>{14, 12, 2, 9};
+                << Picture([scale] { return kel::ToolPicture(2, scale); })
+                << QList<int> {14, 12, 2, 9};
         QTest::newRow(qPrintable("help: yellow mark on grey" + at))
-            << Picture([scale] { return kel::ToolPicture(3, scale); }) << QList<int>{14, 7};
+                << Picture([scale] { return kel::ToolPicture(3, scale); }) << QList<int> {14, 7};
         QTest::newRow(qPrintable("logo: waves, sun, band" + at))
-            << Picture([scale] { return kel::AboutLogo(scale); }) << QList<int>{12, 2, 9, 14, 1};
+                << Picture([scale] { return kel::AboutLogo(scale); })
+                << QList<int> {12, 2, 9, 14, 1};
     }
 }
 
@@ -203,7 +215,8 @@ void TestArtwork::keyColours()
     QFETCH(QList<int>, colours);
     const QVector<int> counts = ColourCounts(picture());
     for (int colour : colours)
-        QVERIFY2(counts[colour] > 0, qPrintable(QStringLiteral("palette colour %1 missing").arg(colour)));
+        QVERIFY2(counts[colour] > 0,
+                 qPrintable(QStringLiteral("palette colour %1 missing").arg(colour)));
 }
 
 void TestArtwork::curvesSpanThePicture_data()
@@ -217,10 +230,10 @@ void TestArtwork::curvesSpanThePicture_data()
     QTest::newRow("window icon 16") << Picture([] { return kel::WindowIconImage(16); }) << 0.5;
     for (int size : {32, 64, 256})
         QTest::newRow(qPrintable(QStringLiteral("window icon %1").arg(size)))
-            << Picture([size] { return kel::WindowIconImage(size); }) << 0.7;
+                << Picture([size] { return kel::WindowIconImage(size); }) << 0.7;
     for (int scale : {1, 2})
         QTest::newRow(qPrintable(QStringLiteral("waves tool at %1x").arg(scale)))
-            << Picture([scale] { return kel::ToolPicture(2, scale); }) << 0.8;
+                << Picture([scale] { return kel::ToolPicture(2, scale); }) << 0.8;
     QTest::newRow("about logo") << Picture([] { return kel::AboutLogo(1); }) << 0.8;
 }
 
@@ -231,9 +244,10 @@ void TestArtwork::curvesSpanThePicture()
     const QImage image = picture();
     for (int colour : {12, 2, 9}) {
         const double share = HorizontalReach(image, colour);
-        QVERIFY2(share >= least, qPrintable(QStringLiteral("curve in colour %1 reaches over only %2 of the width")
-                                                .arg(colour)
-                                                .arg(share)));
+        QVERIFY2(share >= least,
+                 qPrintable(QStringLiteral("curve in colour %1 reaches over only %2 of the width")
+                                    .arg(colour)
+                                    .arg(share)));
     }
 }
 
@@ -268,7 +282,9 @@ void TestArtwork::windowIconAxisIsDotted()
         const bool is = PaletteIndex(image.pixel(x, bestRow)) == 0;
         breaks += was && !is;
     }
-    QVERIFY2(breaks >= 4, qPrintable(QStringLiteral("axis row %1 breaks only %2 times").arg(bestRow).arg(breaks)));
+    QVERIFY2(breaks >= 4,
+             qPrintable(
+                     QStringLiteral("axis row %1 breaks only %2 times").arg(bestRow).arg(breaks)));
     // The axis runs through the middle of the plate, where the curves start.
     QVERIFY(qAbs(bestRow - size / 2) <= size / 8);
 }
@@ -282,11 +298,12 @@ void TestArtwork::toolPicturesAreOpaque()
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
                     QVERIFY2(qAlpha(image.pixel(x, y)) == 255,
-                             qPrintable(QStringLiteral("tool %1 at %2x: pixel (%3, %4) is transparent")
-                                            .arg(index)
-                                            .arg(scale)
-                                            .arg(x)
-                                            .arg(y)));
+                             qPrintable(
+                                     QStringLiteral("tool %1 at %2x: pixel (%3, %4) is transparent")
+                                             .arg(index)
+                                             .arg(scale)
+                                             .arg(x)
+                                             .arg(y)));
         }
 }
 
@@ -299,9 +316,10 @@ void TestArtwork::logoNameStandsInTheBand()
         const QRect band(0, 134 * scale, 180 * scale, 42 * scale);
         const QVector<int> inBand = ColourCounts(logo, band);
         QVERIFY2(inBand[1] > inBand[14], "the band is not mostly blue");
-        QVERIFY2(inBand[14] > 150 * scale * scale, qPrintable(QStringLiteral("only %1 yellow pixels of the name at %2x")
-                                                                  .arg(inBand[14])
-                                                                  .arg(scale)));
+        QVERIFY2(inBand[14] > 150 * scale * scale,
+                 qPrintable(QStringLiteral("only %1 yellow pixels of the name at %2x")
+                                    .arg(inBand[14])
+                                    .arg(scale)));
     }
 }
 
@@ -311,9 +329,10 @@ void TestArtwork::doubleScaleKeepsTheColours_data()
     QTest::addColumn<Picture>("twice");
     for (int index = 0; index < 4; ++index)
         QTest::newRow(qPrintable(QStringLiteral("tool %1").arg(index)))
-            << Picture([index] { return kel::ToolPicture(index, 1); })
-            << Picture([index] { return kel::ToolPicture(index, 2); });
-    QTest::newRow("about logo") << Picture([] { return kel::AboutLogo(1); }) << Picture([] { return kel::AboutLogo(2); });
+                << Picture([index] { return kel::ToolPicture(index, 1); })
+                << Picture([index] { return kel::ToolPicture(index, 2); });
+    QTest::newRow("about logo") << Picture([] { return kel::AboutLogo(1); })
+                                << Picture([] { return kel::AboutLogo(2); });
 }
 
 void TestArtwork::doubleScaleKeepsTheColours()
@@ -325,14 +344,17 @@ void TestArtwork::doubleScaleKeepsTheColours()
     const QVector<int> one = ColourCounts(single());
     const QVector<int> two = ColourCounts(twice());
     for (int n = 0; n < 16; ++n) {
-        QVERIFY2((one[n] > 0) == (two[n] > 0), qPrintable(QStringLiteral("colour %1: %2 pixels at 1x, %3 at 2x")
-                                                              .arg(n)
-                                                              .arg(one[n])
-                                                              .arg(two[n])));
+        QVERIFY2((one[n] > 0) == (two[n] > 0),
+                 qPrintable(QStringLiteral("colour %1: %2 pixels at 1x, %3 at 2x")
+                                    .arg(n)
+                                    .arg(one[n])
+                                    .arg(two[n])));
         if (one[n] >= 20) {
             const double ratio = double(two[n]) / one[n];
             QVERIFY2(ratio > 2.0 && ratio < 6.0,
-                     qPrintable(QStringLiteral("colour %1 grows %2 times from 1x to 2x").arg(n).arg(ratio)));
+                     qPrintable(QStringLiteral("colour %1 grows %2 times from 1x to 2x")
+                                        .arg(n)
+                                        .arg(ratio)));
         }
     }
 }
@@ -361,7 +383,8 @@ void TestArtwork::windowIconHoldsEverySize()
     const QIcon icon = kel::WindowIcon();
     const QList<QSize> available = icon.availableSizes();
     for (int size : {16, 32, 48, 64}) {
-        QVERIFY2(available.contains(QSize(size, size)), qPrintable(QStringLiteral("no %1 px icon").arg(size)));
+        QVERIFY2(available.contains(QSize(size, size)),
+                 qPrintable(QStringLiteral("no %1 px icon").arg(size)));
         // The icon hands out the picture drawn at that size, not another
         // size rescaled.
         const QImage fromIcon = Argb(icon.pixmap(QSize(size, size), 1.0).toImage());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart as a picture, on the real main window: the picture against the
 // screen, the SVG and PDF texts, the clipboard, the context menu and its keys,
 // and saving, also into a folder that cannot be written.
@@ -35,36 +36,40 @@ namespace {
 // the controls, in logical units.
 constexpr double PanelTops[5] = {84, 98, 126, 154, 182};
 
-QRect DeviceRect(const QImage& img, double x1, double y1, double x2, double y2)
+QRect DeviceRect(const QImage &img, double x1, double y1, double x2, double y2)
 {
     const double sx = img.width() / 639.0, sy = img.height() / 349.0;
-    return QRect(QPoint(static_cast<int>(std::floor(x1 * sx)), static_cast<int>(std::floor(y1 * sy))),
-                 QPoint(static_cast<int>(std::ceil(x2 * sx)), static_cast<int>(std::ceil(y2 * sy))));
+    return QRect(
+            QPoint(static_cast<int>(std::floor(x1 * sx)), static_cast<int>(std::floor(y1 * sy))),
+            QPoint(static_cast<int>(std::ceil(x2 * sx)), static_cast<int>(std::ceil(y2 * sy))));
 }
 
 // Where the picture and the screen may differ: the controls' section (left
 // out of the picture) and the day panel's rows, whose texts are labels on
 // screen and drawn text in the picture.
-bool Excluded(const QImage& img, int x, int y)
+bool Excluded(const QImage &img, int x, int y)
 {
     // Below the pixel row of the section's top edge, where the panel's outline closes in the picture.
     // and the panel's left edge line, as wide as the pixel ratio
     QRect section = DeviceRect(img, ControlsSectionLeft, ControlsSectionTop, 639, 349);
     section.setTop(section.top() + 1);
     section.setLeft(section.left() - 2);
-    if (section.contains(x, y)) return true;
+    if (section.contains(x, y))
+        return true;
     for (double top : PanelTops)
-        if (DeviceRect(img, 476, top, 628, top + 14).contains(x, y)) return true;
+        if (DeviceRect(img, 476, top, 628, top + 14).contains(x, y))
+            return true;
     return false;
 }
 
-struct Ink {
+struct Ink
+{
     int count = 0;
     QRect box;
 };
 
 // The text pixels (not the black of the panel) of one day-panel row.
-Ink InkOf(const QImage& img, double top)
+Ink InkOf(const QImage &img, double top)
 {
     Ink ink;
     const QRect r = DeviceRect(img, 476, top, 628, top + 14);
@@ -77,14 +82,14 @@ Ink InkOf(const QImage& img, double top)
     return ink;
 }
 
-QString Differences(const QImage& picture, const QImage& screen)
+QString Differences(const QImage &picture, const QImage &screen)
 {
     if (picture.size() != screen.size())
         return QStringLiteral("sizes differ: %1x%2 and %3x%4")
-            .arg(picture.width())
-            .arg(picture.height())
-            .arg(screen.width())
-            .arg(screen.height());
+                .arg(picture.width())
+                .arg(picture.height())
+                .arg(screen.width())
+                .arg(screen.height());
     const QImage a = picture.convertToFormat(QImage::Format_RGB32);
     const QImage b = screen.convertToFormat(QImage::Format_RGB32);
     // Where two curves cross, the one drawn last lies on top. Moving the
@@ -96,7 +101,8 @@ QString Differences(const QImage& picture, const QImage& screen)
     const auto isCurve = [](QRgb c) {
         for (int k = 1; k <= CycleCount; ++k) {
             const Rgb r = PaletteColour(CycleColour[k]);
-            if (QColor(r.r, r.g, r.b).rgb() == (c | 0xff000000)) return true;
+            if (QColor(r.r, r.g, r.b).rgb() == (c | 0xff000000))
+                return true;
         }
         return false;
     };
@@ -119,12 +125,18 @@ QString Differences(const QImage& picture, const QImage& screen)
                     ++inBand;
                     continue;
                 }
-                if (where.size() < 5) where << QStringLiteral("%1,%2").arg(x).arg(y);
+                if (where.size() < 5)
+                    where << QStringLiteral("%1,%2").arg(x).arg(y);
                 ++differing;
             }
-    if (differing) return QStringLiteral("%1 pixels differ, at %2").arg(differing).arg(where.join(QLatin1Char(' ')));
-    if (crossings > a.width() / 10) return QStringLiteral("%1 pixels where curves cross differ").arg(crossings);
-    if (inBand > band.width() + 8) return QStringLiteral("%1 pixels of the frame's bottom line differ").arg(inBand);
+    if (differing)
+        return QStringLiteral("%1 pixels differ, at %2")
+                .arg(differing)
+                .arg(where.join(QLatin1Char(' ')));
+    if (crossings > a.width() / 10)
+        return QStringLiteral("%1 pixels where curves cross differ").arg(crossings);
+    if (inBand > band.width() + 8)
+        return QStringLiteral("%1 pixels of the frame's bottom line differ").arg(inBand);
     // In the day panel the same texts, centred alike: on screen they are
     // labels in the window's font at its exact point size, in the picture
     // drawn text, whose size the drawing rounds to whole pixels as it does
@@ -134,16 +146,18 @@ QString Differences(const QImage& picture, const QImage& screen)
     const int slack = std::max(1, static_cast<int>(std::lround(a.width() / 639.0 / 2)));
     for (double top : PanelTops) {
         const Ink p = InkOf(a, top), s = InkOf(b, top);
-        if (s.count == 0) return QStringLiteral("no text on screen in the row at %1").arg(top);
+        if (s.count == 0)
+            return QStringLiteral("no text on screen in the row at %1").arg(top);
         const double ratio = static_cast<double>(p.count) / s.count;
         const QPoint shift = p.box.center() - s.box.center();
-        if (ratio < 0.8 || ratio > 1.25 || std::abs(shift.x()) > slack || std::abs(shift.y()) > slack)
+        if (ratio < 0.8 || ratio > 1.25 || std::abs(shift.x()) > slack
+            || std::abs(shift.y()) > slack)
             return QStringLiteral("the day panel's row at %1: ink %2 against %3, moved by %4,%5")
-                .arg(top)
-                .arg(p.count)
-                .arg(s.count)
-                .arg(shift.x())
-                .arg(shift.y());
+                    .arg(top)
+                    .arg(p.count)
+                    .arg(s.count)
+                    .arg(shift.x())
+                    .arg(shift.y());
     }
     return QString();
 }
@@ -153,38 +167,51 @@ QString Differences(const QImage& picture, const QImage& screen)
 // top lines, the marker, and the left and right ends of the Start and End
 // boxes, found by their colours along rows and columns of known logical
 // places. -1 where one is not found.
-QList<double> Landmarks(const QImage& img)
+QList<double> Landmarks(const QImage &img)
 {
     const double sx = img.width() / 639.0, sy = img.height() / 349.0;
     const auto row = [&](double y) { return static_cast<int>(y * sy); };
     const auto col = [&](double x) { return static_cast<int>(x * sx); };
-    const auto is = [&](int x, int y, QRgb c) { return (img.pixel(x, y) & 0xffffff) == (c & 0xffffff); };
+    const auto is = [&](int x, int y, QRgb c) {
+        return (img.pixel(x, y) & 0xffffff) == (c & 0xffffff);
+    };
     const auto firstInRow = [&](double y, double fromX, double toX, QRgb c) -> double {
         for (int x = col(fromX); x <= std::min(col(toX), img.width() - 1); ++x)
-            if (is(x, row(y), c)) return x;
+            if (is(x, row(y), c))
+                return x;
         return -1;
     };
     const auto lastInRow = [&](double y, double fromX, double toX, QRgb c) -> double {
         for (int x = std::min(col(toX), img.width() - 1); x >= col(fromX); --x)
-            if (is(x, row(y), c)) return x;
+            if (is(x, row(y), c))
+                return x;
         return -1;
     };
     const auto firstInColumn = [&](double x, double fromY, double toY, QRgb c) -> double {
         for (int y = row(fromY); y <= std::min(row(toY), img.height() - 1); ++y)
-            if (is(col(x), y, c)) return y;
+            if (is(col(x), y, c))
+                return y;
         return -1;
     };
     const QRgb red = qRgb(255, 0, 0), black = qRgb(0, 0, 0), darkRed = qRgb(128, 0, 0);
     double marker = -1;
-    for (double y = 60; y < 70 && marker < 0; y += 0.5) marker = firstInRow(y, 37, 467, qRgb(255, 0, 255));
-    return {firstInRow(20, 0, 100, red),     lastInRow(20, 100, 471, red),       firstInRow(20, 472, 639, red),
-            lastInRow(20, 472, 639, red),    firstInRow(150, 0, 100, black),     firstInColumn(250, 40, 100, black),
-            marker,                          firstInRow(340, 37, 250, darkRed),  lastInRow(340, 37, 250, darkRed),
-            firstInRow(340, 250, 467, darkRed), lastInRow(340, 250, 467, darkRed)};
+    for (double y = 60; y < 70 && marker < 0; y += 0.5)
+        marker = firstInRow(y, 37, 467, qRgb(255, 0, 255));
+    return {firstInRow(20, 0, 100, red),
+            lastInRow(20, 100, 471, red),
+            firstInRow(20, 472, 639, red),
+            lastInRow(20, 472, 639, red),
+            firstInRow(150, 0, 100, black),
+            firstInColumn(250, 40, 100, black),
+            marker,
+            firstInRow(340, 37, 250, darkRed),
+            lastInRow(340, 37, 250, darkRed),
+            firstInRow(340, 250, 467, darkRed),
+            lastInRow(340, 250, 467, darkRed)};
 }
 
 // The texts of an SVG document's text elements, in order.
-QStringList SvgTexts(const QByteArray& svg, QString* error)
+QStringList SvgTexts(const QByteArray &svg, QString *error)
 {
     QStringList texts;
     QXmlStreamReader xml(svg);
@@ -193,19 +220,21 @@ QStringList SvgTexts(const QByteArray& svg, QString* error)
         if (xml.isStartElement() && xml.name() == QLatin1String("text"))
             texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
     }
-    if (xml.hasError()) *error = xml.errorString();
+    if (xml.hasError())
+        *error = xml.errorString();
     return texts;
 }
 
-QByteArray Ini(const QDate& birth)
+QByteArray Ini(const QDate &birth)
 {
-    return QByteArray::number(birth.month()) + ',' + QByteArray::number(birth.day()) + ',' +
-           QByteArray::number(birth.year()) + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+    return QByteArray::number(birth.month()) + ',' + QByteArray::number(birth.day()) + ','
+            + QByteArray::number(birth.year()) + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
 }
 
-class Session {
+class Session
+{
 public:
-    Session(const QDate& birth = QDate(1960, 3, 15), const QDate& today = QDate(2026, 12, 22))
+    Session(const QDate &birth = QDate(1960, 3, 15), const QDate &today = QDate(2026, 12, 22))
         : ini_(Ini(birth)), f(ini_.constData())
     {
         w = &f.start(today);
@@ -226,10 +255,13 @@ public:
         settle();
     }
     QImage screen() const { return w->client->grab().toImage(); }
-    QImage picture() const { return ChartImage(p->PictureSource(), w->client->devicePixelRatioF()); }
+    QImage picture() const
+    {
+        return ChartImage(p->PictureSource(), w->client->devicePixelRatioF());
+    }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        QWindow* target = QGuiApplication::focusWindow();
+        QWindow *target = QGuiApplication::focusWindow();
         QVERIFY(target);
         QTest::keyClick(target, k, mods);
         QCoreApplication::processEvents();
@@ -240,8 +272,9 @@ public:
     {
         const QPoint at = w->client->toWidget(QRectF(x, y, 1, 1)).topLeft();
         QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->client->mapToGlobal(at));
-        QWidget* target = w->client->childAt(at) ? w->client->childAt(at) : w->client;
-        QContextMenuEvent mapped(QContextMenuEvent::Mouse, target->mapFrom(w->client, at), e.globalPos());
+        QWidget *target = w->client->childAt(at) ? w->client->childAt(at) : w->client;
+        QContextMenuEvent mapped(QContextMenuEvent::Mouse, target->mapFrom(w->client, at),
+                                 e.globalPos());
         QApplication::sendEvent(target, &mapped);
     }
 
@@ -250,35 +283,38 @@ private:
 
 public:
     KelFixture f;
-    FrmKel* w = nullptr;
-    PlotView* p = nullptr;
+    FrmKel *w = nullptr;
+    PlotView *p = nullptr;
 };
 
 // Saving answers the file question with this path.
-void AnswerSaveWith(const QString& path, QString* proposed = nullptr)
+void AnswerSaveWith(const QString &path, QString *proposed = nullptr)
 {
-    SetSaveFileHandler([path, proposed](const QString&, const QString& suggested) {
-        if (proposed) *proposed = suggested;
+    SetSaveFileHandler([path, proposed](const QString &, const QString &suggested) {
+        if (proposed)
+            *proposed = suggested;
         return path;
     });
 }
 
-bool Critical(const KelFixture& f, const QString& part)
+bool Critical(const KelFixture &f, const QString &part)
 {
-    for (const Message& m : f.messages)
-        if (m.icon == MessageIcon::Critical && m.text.contains(part)) return true;
+    for (const Message &m : f.messages)
+        if (m.icon == MessageIcon::Critical && m.text.contains(part))
+            return true;
     return false;
 }
 
-QByteArray ReadAll(const QString& path)
+QByteArray ReadAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-}  // namespace
+} // namespace
 
-class TstChartPicture : public QObject {
+class TstChartPicture : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -291,9 +327,12 @@ private slots:
         QTest::addColumn<QDate>("birth");
         QTest::addColumn<QString>("moves");
         QTest::newRow("the start day") << QDate(1960, 3, 15) << QString();
-        QTest::newRow("marker moved 37 days: label left of it") << QDate(1960, 3, 15) << QStringLiteral("day+37");
-        QTest::newRow("after a life-bar step: new window") << QDate(1960, 3, 15) << QStringLiteral("life+1");
-        QTest::newRow("window moved by the day bar, long dates") << QDate(1985, 9, 25) << QStringLiteral("day+60");
+        QTest::newRow("marker moved 37 days: label left of it")
+                << QDate(1960, 3, 15) << QStringLiteral("day+37");
+        QTest::newRow("after a life-bar step: new window")
+                << QDate(1960, 3, 15) << QStringLiteral("life+1");
+        QTest::newRow("window moved by the day bar, long dates")
+                << QDate(1985, 9, 25) << QStringLiteral("day+60");
     }
     void pictureMatchesTheScreen()
     {
@@ -349,21 +388,23 @@ private slots:
         const QList<double> onScreen = Landmarks(screen), inPicture = Landmarks(picture);
         QCOMPARE(inPicture.size(), onScreen.size());
         for (qsizetype i = 0; i < onScreen.size(); ++i) {
-            QVERIFY2(onScreen[i] >= 0 && inPicture[i] >= 0, qPrintable(QStringLiteral("landmark %1 not found").arg(i)));
+            QVERIFY2(onScreen[i] >= 0 && inPicture[i] >= 0,
+                     qPrintable(QStringLiteral("landmark %1 not found").arg(i)));
             QVERIFY2(std::abs(inPicture[i] - onScreen[i] * scale) <= 2,
                      qPrintable(QStringLiteral("landmark %1 at %2, the screen's times %3 is %4")
-                                    .arg(i)
-                                    .arg(inPicture[i])
-                                    .arg(scale)
-                                    .arg(onScreen[i] * scale)));
+                                        .arg(i)
+                                        .arg(inPicture[i])
+                                        .arg(scale)
+                                        .arg(onScreen[i] * scale)));
         }
 
         // The controls' section, which the picture leaves out, is blanked in both.
         QImage scaled = screen.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        for (QImage* img : {&picture, &scaled})
+        for (QImage *img : {&picture, &scaled})
             for (int y = 0; y < size.height(); ++y)
                 for (int x = 0; x < size.width(); ++x)
-                    if (Excluded(*img, x, y)) img->setPixel(x, y, qRgb(0, 0, 0));
+                    if (Excluded(*img, x, y))
+                        img->setPixel(x, y, qRgb(0, 0, 0));
         const QSize blocks(size.width() / 8, size.height() / 8);
         const QImage a = picture.scaled(blocks, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage b = scaled.scaled(blocks, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -375,14 +416,15 @@ private slots:
                                  std::abs(qBlue(p) - qBlue(q))});
             }
         const double mean = sum / (blocks.width() * blocks.height());
-        QVERIFY2(mean < 10, qPrintable(QStringLiteral("mean difference of the blocks %1").arg(mean)));
+        QVERIFY2(mean < 10,
+                 qPrintable(QStringLiteral("mean difference of the blocks %1").arg(mean)));
     }
 
     // ----------------------------------------------------- SVG and PDF
 
     void svgKeepsTheTextsAsText()
     {
-        Session s;  // born March 15, 1960, start December 22, 2026
+        Session s; // born March 15, 1960, start December 22, 2026
         s.enter();
         QBuffer buffer;
         QVERIFY(buffer.open(QIODevice::WriteOnly));
@@ -391,16 +433,20 @@ private slots:
         const QStringList texts = SvgTexts(buffer.data(), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QString all = texts.join(QLatin1Char('|'));
-        for (const char* t : {"Physical", "Emotional", "Intellectual", "High", "Crit", "Low", "Birth Date:",
-                              "March 15, 1960", "Current Date:", "Tuesday", "December 22, 2026", "Physical Cycle",
-                              "Emotional Cycle", "Intellectual Cycle", "Start: ", "Dec 22, 2026", "End: ",
-                              "Feb 10, 2027"})
-            QVERIFY2(texts.contains(QLatin1String(t)), qPrintable(QStringLiteral("\"%1\" missing from %2").arg(t, all)));
+        for (const char *t :
+             {"Physical", "Emotional", "Intellectual", "High", "Crit", "Low",
+              "Birth Date:", "March 15, 1960", "Current Date:", "Tuesday", "December 22, 2026",
+              "Physical Cycle", "Emotional Cycle", "Intellectual Cycle", "Start: ", "Dec 22, 2026",
+              "End: ", "Feb 10, 2027"})
+            QVERIFY2(texts.contains(QLatin1String(t)),
+                     qPrintable(QStringLiteral("\"%1\" missing from %2").arg(t, all)));
         // The day panel's three states, as the labels on screen show them.
-        for (int i = 2; i < 5; ++i) QVERIFY2(texts.contains(s.p->plabel[i]->text()), qPrintable(all));
+        for (int i = 2; i < 5; ++i)
+            QVERIFY2(texts.contains(s.p->plabel[i]->text()), qPrintable(all));
         // The controls' section is left out, its captions too.
-        for (const char* t : {"Change Date", "Small", "Large", "Change"})
-            QVERIFY2(!texts.contains(QLatin1String(t)), qPrintable(QStringLiteral("\"%1\" drawn").arg(t)));
+        for (const char *t : {"Change Date", "Small", "Large", "Change"})
+            QVERIFY2(!texts.contains(QLatin1String(t)),
+                     qPrintable(QStringLiteral("\"%1\" drawn").arg(t)));
         // Lines stay lines: the curves are paths or lines, not an image.
         QVERIFY(!buffer.data().contains("<image"));
         QVERIFY(buffer.data().contains("<title>Kelvane chart, March 15, 1960</title>"));
@@ -409,7 +455,8 @@ private slots:
     void pdfKeepsTheTextsAsText()
     {
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
         Session s;
         s.enter();
         const QString path = s.f.dir.filePath(QStringLiteral("chart.pdf"));
@@ -420,9 +467,10 @@ private slots:
         p.start(pdftotext, {path, QStringLiteral("-")});
         QVERIFY(p.waitForFinished(30000));
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
-        for (const char* t : {"Physical", "Emotional", "Intellectual", "March 15, 1960", "December 22, 2026",
-                              "Start: Dec 22, 2026", "End: Feb 10, 2027"})
-            QVERIFY2(text.contains(QLatin1String(t)), qPrintable(QStringLiteral("\"%1\" missing from:\n%2").arg(t, text)));
+        for (const char *t : {"Physical", "Emotional", "Intellectual", "March 15, 1960",
+                              "December 22, 2026", "Start: Dec 22, 2026", "End: Feb 10, 2027"})
+            QVERIFY2(text.contains(QLatin1String(t)),
+                     qPrintable(QStringLiteral("\"%1\" missing from:\n%2").arg(t, text)));
     }
 
     // ----------------------------------------------- clipboard and menu
@@ -446,8 +494,10 @@ private slots:
         QTest::addColumn<bool>("opens");
         QTest::newRow("right click on the plot") << QStringLiteral("click 250,150") << true;
         QTest::newRow("right click on the legend") << QStringLiteral("click 120,20") << true;
-        QTest::newRow("right click on a day-panel label") << QStringLiteral("click 552,130") << true;
-        QTest::newRow("right click on the Print button: no chart menu") << QStringLiteral("click 590,320") << false;
+        QTest::newRow("right click on a day-panel label")
+                << QStringLiteral("click 552,130") << true;
+        QTest::newRow("right click on the Print button: no chart menu")
+                << QStringLiteral("click 590,320") << false;
         QTest::newRow("Menu key") << QStringLiteral("key menu") << true;
         QTest::newRow("Shift+F10") << QStringLiteral("key shift+f10") << true;
     }
@@ -471,7 +521,7 @@ private slots:
             return;
         }
         QTRY_VERIFY(s.p->chartMenu->isVisible());
-        const QList<QAction*> items = s.p->chartMenu->actions();
+        const QList<QAction *> items = s.p->chartMenu->actions();
         QCOMPARE(items.size(), 2);
         QCOMPARE(items[0]->text(), QStringLiteral("&Copy chart"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
@@ -496,7 +546,8 @@ private slots:
     {
         QFETCH(QString, where);
         Session s;
-        if (where == QLatin1String("information")) s.w->ShowView(4);
+        if (where == QLatin1String("information"))
+            s.w->ShowView(4);
         if (where == QLatin1String("search")) {
             s.enter();
             s.p->setSearchPause(5000);
@@ -549,7 +600,8 @@ private slots:
         s.key(Qt::Key_S, Qt::ControlModifier);
         // Born March 15, 1960; the chart starts on December 22, 2026.
         QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("chart-1960-03-15-2026-12-22.png"));
-        const QString written = QFileInfo(name).suffix().isEmpty() ? path + QStringLiteral(".png") : path;
+        const QString written =
+                QFileInfo(name).suffix().isEmpty() ? path + QStringLiteral(".png") : path;
         QVERIFY2(ReadAll(written).startsWith(magic), qPrintable(written));
         QVERIFY(s.f.messages.empty());
         if (magic.startsWith("\x89PNG")) {
@@ -558,8 +610,10 @@ private slots:
             QCOMPARE(saved.size(), s.screen().size());
         }
         // Nothing is left beside it: the temporary file became the file.
-        const QStringList left = QDir(s.f.dir.path()).entryList({QStringLiteral("*mine*"), QStringLiteral("*MINE*")},
-                                                                QDir::Files | QDir::Hidden);
+        const QStringList left =
+                QDir(s.f.dir.path())
+                        .entryList({QStringLiteral("*mine*"), QStringLiteral("*MINE*")},
+                                   QDir::Files | QDir::Hidden);
         QCOMPARE(left.size(), 1);
     }
 
@@ -568,13 +622,15 @@ private slots:
         Session s(QDate(1601, 1, 2), QDate(1700, 7, 4));
         s.enter();
         QString proposed;
-        AnswerSaveWith(QString(), &proposed);  // the user cancels
-        s.p->year_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);  // the window moves 365 days on
+        AnswerSaveWith(QString(), &proposed); // the user cancels
+        s.p->year_scroll->triggerAction(
+                QAbstractSlider::SliderPageStepAdd); // the window moves 365 days on
         s.settle();
         s.key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("chart-1601-01-02-1701-07-04.png"));
         QVERIFY(s.f.messages.empty());
-        QCOMPARE(ProposedChartFileName({12, 31, 2200}, {1, 5, 1999}), QStringLiteral("chart-2200-12-31-1999-01-05.png"));
+        QCOMPARE(ProposedChartFileName({12, 31, 2200}, {1, 5, 1999}),
+                 QStringLiteral("chart-2200-12-31-1999-01-05.png"));
     }
 
     void saveOverAnExistingFile()
@@ -603,20 +659,25 @@ private slots:
             // Root writes into read-only folders: the check runs again as a
             // normal user, in a process of its own.
             const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-            if (setpriv.isEmpty()) QSKIP("setpriv is missing; as root a read-only folder proves nothing");
+            if (setpriv.isEmpty())
+                QSKIP("setpriv is missing; as root a read-only folder proves nothing");
             QProcess child;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("HOME"), QDir::tempPath());
             env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                                  QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                                  QStringLiteral("saveIntoAFolderThatCannotBeWritten:") + QString::fromLatin1(QTest::currentDataTag())});
+            child.start(setpriv,
+                        {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                         QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                         QStringLiteral("saveIntoAFolderThatCannotBeWritten:")
+                                 + QString::fromLatin1(QTest::currentDataTag())});
             QVERIFY(child.waitForFinished(120000));
             const QByteArray out = child.readAll();
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
-            QVERIFY2(out.contains("PASS   : TstChartPicture::saveIntoAFolderThatCannotBeWritten"), out.constData());
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                     out.constData());
+            QVERIFY2(out.contains("PASS   : TstChartPicture::saveIntoAFolderThatCannotBeWritten"),
+                     out.constData());
             return;
         }
         Session s;
@@ -636,13 +697,21 @@ private slots:
         s.key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY2(Critical(s.f, QStringLiteral("could not be saved")), "no message");
         QVERIFY(Critical(s.f, QDir::toNativeSeparators(path)));
-        QVERIFY(Critical(s.f, how == QLatin1String("read-only") ? QStringLiteral("unchanged")
-                                                                 : QStringLiteral("Nothing was written")));
-        if (how == QLatin1String("read-only")) QCOMPARE(ReadAll(path), QByteArray("old picture"));
+        QVERIFY(Critical(s.f,
+                         how == QLatin1String("read-only")
+                                 ? QStringLiteral("unchanged")
+                                 : QStringLiteral("Nothing was written")));
+        if (how == QLatin1String("read-only"))
+            QCOMPARE(ReadAll(path), QByteArray("old picture"));
         if (QDir(folder).exists()) {
-            const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-            QCOMPARE(left, how == QLatin1String("read-only") ? QStringList{QStringLiteral("chart.png")} : QStringList{});
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            const QStringList left =
+                    QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+            QCOMPARE(left,
+                     how == QLatin1String("read-only") ? QStringList {QStringLiteral("chart.png")}
+                                                       : QStringList {});
+            QFile::setPermissions(folder,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner);
         }
         // The program goes on: the view is still up and the chart can be saved elsewhere.
         QCOMPARE(s.w->CurrentView, 2);
@@ -652,10 +721,11 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     const QByteArray scale = qgetenv("KEL_PICTURE_SCALE");
-    if (!scale.isEmpty()) qputenv("QT_SCALE_FACTOR", scale);
+    if (!scale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", scale);
     QApplication app(argc, argv);
     TstChartPicture t;
     QTEST_SET_MAIN_SOURCE_PATH

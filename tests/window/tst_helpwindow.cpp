@@ -20,47 +20,53 @@ using kel::test::KelFixture;
 
 namespace {
 
-QString Repeated(const char* piece, int times) { return QString::fromLatin1(piece).repeated(times); }
+QString Repeated(const char *piece, int times)
+{
+    return QString::fromLatin1(piece).repeated(times);
+}
 
 // A help folder of two pages: the contents links to a place further down and
 // to the second page; the second page links back.
-const char* const Contents =
-    "<html><head><title>Kelvane Help</title></head><body>"
-    "<h1>Contents</h1><p><a href=\"#far\">Far below</a> and <a href=\"second.htm\">the second page</a>.</p>"
-    "%1"
-    "<h2><a name=\"far\"></a>Far below</h2><p>The word needle stands here, and needle again.</p>"
-    "</body></html>";
-const char* const Second = "<html><body><h1>Second page</h1><p>Another needle.</p>"
+const char *const Contents = "<html><head><title>Kelvane Help</title></head><body>"
+                             "<h1>Contents</h1><p><a href=\"#far\">Far below</a> and <a "
+                             "href=\"second.htm\">the second page</a>.</p>"
+                             "%1"
+                             "<h2><a name=\"far\"></a>Far below</h2><p>The word needle stands "
+                             "here, and needle again.</p>"
+                             "</body></html>";
+const char *const Second = "<html><body><h1>Second page</h1><p>Another needle.</p>"
                            "<p><a href=\"kel.hlp\">Back to the contents</a></p></body></html>";
 
-struct HelpFolder {
+struct HelpFolder
+{
     HelpFolder()
     {
-        Write("kel.hlp", QString::fromLatin1(Contents).arg(Repeated("<p>Filler text to scroll past.</p>", 200)));
+        Write("kel.hlp",
+              QString::fromLatin1(Contents).arg(
+                      Repeated("<p>Filler text to scroll past.</p>", 200)));
         Write("second.htm", QString::fromLatin1(Second));
         owner.resize(300, 200);
         owner.move(0, 0);
         owner.show();
         help = new HelpWindow(&owner);
     }
-    void Write(const char* name, const QString& text)
+    void Write(const char *name, const QString &text)
     {
         QFile f(dir.filePath(QLatin1String(name)));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text.toUtf8());
     }
-    QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     void open()
     {
         help->ShowContents(path("kel.hlp"));
         QVERIFY(QTest::qWaitForWindowActive(help));
     }
-    QTextBrowser* browser() const { return help->browser(); }
+    QTextBrowser *browser() const { return help->browser(); }
     QString page() const { return browser()->toPlainText(); }
-    template <typename T>
-    T* child(const char* name) const
+    template<typename T> T *child(const char *name) const
     {
-        return help->findChild<T*>(QLatin1String(name));
+        return help->findChild<T *>(QLatin1String(name));
     }
     // Follows the page's n-th link (from 1) from the keyboard, as a user would.
     void followLink(int n)
@@ -69,18 +75,20 @@ struct HelpFolder {
         QTextCursor c = browser()->textCursor();
         c.movePosition(QTextCursor::Start);
         browser()->setTextCursor(c);
-        for (int i = 0; i < n; ++i) QTest::keyClick(browser(), Qt::Key_Tab);
+        for (int i = 0; i < n; ++i)
+            QTest::keyClick(browser(), Qt::Key_Tab);
         QTest::keyClick(browser(), Qt::Key_Return);
     }
 
     QTemporaryDir dir;
     QWidget owner;
-    HelpWindow* help = nullptr;
+    HelpWindow *help = nullptr;
 };
 
-}  // namespace
+} // namespace
 
-class TestHelpWindow : public QObject {
+class TestHelpWindow : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -108,15 +116,18 @@ void TestHelpWindow::nestingDepth_data()
     QTest::newRow("a block ends an open paragraph") << "<p>a<div>b</div><p>c" << 1;
     QTest::newRow("list items end at the next item") << "<ul><li>a<li>b<li>c</ul>" << 2;
     QTest::newRow("a list inside an item nests") << "<ul><li>a<ul><li>b<li>c</ul><li>d</ul>" << 4;
-    QTest::newRow("cells and rows end at the next") << "<table><tr><td>a<td>b<tr><th>c<td>d</table>" << 3;
-    QTest::newRow("tables nested 20 deep") << Repeated("<table><tr><td>", 20) + Repeated("</td></tr></table>", 20)
-                                           << 60;
-    QTest::newRow("elements without content hold nothing") << "<p>a<br>b<img src=x.png>c<input></p>" << 1;
+    QTest::newRow("cells and rows end at the next")
+            << "<table><tr><td>a<td>b<tr><th>c<td>d</table>" << 3;
+    QTest::newRow("tables nested 20 deep")
+            << Repeated("<table><tr><td>", 20) + Repeated("</td></tr></table>", 20) << 60;
+    QTest::newRow("elements without content hold nothing")
+            << "<p>a<br>b<img src=x.png>c<input></p>" << 1;
     QTest::newRow("closed by />") << "<div/><span/><b/>text" << 0;
-    QTest::newRow("an end tag closes what was opened after it") << "<div><b><i>x</div><div>y</div>" << 3;
+    QTest::newRow("an end tag closes what was opened after it")
+            << "<div><b><i>x</div><div>y</div>" << 3;
     QTest::newRow("stray end tags are ignored") << "</b></div></table><p>x" << 1;
     QTest::newRow("comments and declarations are skipped")
-        << "<!DOCTYPE html><?xml version=\"1.0\"?><!-- <div><div><div> --><p>x" << 1;
+            << "<!DOCTYPE html><?xml version=\"1.0\"?><!-- <div><div><div> --><p>x" << 1;
     QTest::newRow("a > inside a quoted value") << "<a title=\"x > y\" href='a>b'><b>z</b></a>" << 2;
     QTest::newRow("a / inside an unquoted value does not close") << "<a href=/x/y><b>z" << 2;
     QTest::newRow("names in any case") << "<DIV><Div><div></DIV>" << 3;
@@ -155,8 +166,8 @@ void TestHelpWindow::backAndForward()
     QFETCH(bool, byKeys);
     HelpFolder f;
     f.open();
-    auto* back = f.child<QToolButton>("backButton");
-    auto* forward = f.child<QToolButton>("forwardButton");
+    auto *back = f.child<QToolButton>("backButton");
+    auto *forward = f.child<QToolButton>("forwardButton");
     QVERIFY(back && forward);
     QVERIFY(!back->isEnabled());
     QVERIFY(!forward->isEnabled());
@@ -185,12 +196,12 @@ void TestHelpWindow::backAndForward()
 
     goBack();
     QTRY_VERIFY(f.page().contains(QStringLiteral("Filler text")));
-    QVERIFY(f.browser()->verticalScrollBar()->value() > 0);  // the place it was left at
+    QVERIFY(f.browser()->verticalScrollBar()->value() > 0); // the place it was left at
     QVERIFY(forward->isEnabled());
     goBack();
     QTRY_COMPARE(f.browser()->verticalScrollBar()->value(), 0);
     QVERIFY(!back->isEnabled());
-    goBack();  // nothing before the start
+    goBack(); // nothing before the start
     QVERIFY(f.page().contains(QStringLiteral("Filler text")));
 
     goForward();
@@ -217,7 +228,7 @@ void TestHelpWindow::escClosesTheWindow()
     // With the find bar open, Esc closes the bar first.
     f.open();
     QTest::keyClick(f.browser(), Qt::Key_F, Qt::ControlModifier);
-    auto* bar = f.child<QWidget>("findBar");
+    auto *bar = f.child<QWidget>("findBar");
     QVERIFY(bar && bar->isVisible());
     QTest::keyClick(f.child<QLineEdit>("findField"), Qt::Key_Escape);
     QVERIFY(!bar->isVisible());
@@ -229,7 +240,7 @@ void TestHelpWindow::escClosesTheWindow()
 
 void TestHelpWindow::findInThePage_data()
 {
-    QTest::addColumn<QString>("opener");  // how the find bar is opened
+    QTest::addColumn<QString>("opener"); // how the find bar is opened
     QTest::newRow("Ctrl+F") << "ctrl+f";
     QTest::newRow("the Find button") << "button";
 }
@@ -239,9 +250,9 @@ void TestHelpWindow::findInThePage()
     QFETCH(QString, opener);
     HelpFolder f;
     f.open();
-    auto* bar = f.child<QWidget>("findBar");
-    auto* field = f.child<QLineEdit>("findField");
-    auto* status = f.child<QLabel>("findStatus");
+    auto *bar = f.child<QWidget>("findBar");
+    auto *field = f.child<QLineEdit>("findField");
+    auto *status = f.child<QLabel>("findStatus");
     QVERIFY(bar && field && status);
     QVERIFY(!bar->isVisible());
     if (opener == QLatin1String("button"))
@@ -292,13 +303,14 @@ void TestHelpWindow::opensBesideItsOwner()
     const QRect area = f.owner.screen()->availableGeometry();
     f.owner.setGeometry(area.left(), area.top(), area.width() / 5, area.height() / 2);
     QVERIFY(QTest::qWaitForWindowExposed(&f.owner));
-    QTest::qWait(50);  // until the window's frame is known
+    QTest::qWait(50); // until the window's frame is known
     f.open();
     const QRect help = f.help->frameGeometry();
     const QRect owner = f.owner.frameGeometry();
-    QVERIFY2(help.left() > owner.right(), qPrintable(QStringLiteral("help at x %1, owner ends at %2")
-                                                         .arg(help.left())
-                                                         .arg(owner.right())));
+    QVERIFY2(help.left() > owner.right(),
+             qPrintable(QStringLiteral("help at x %1, owner ends at %2")
+                                .arg(help.left())
+                                .arg(owner.right())));
     QVERIFY(!help.intersects(owner));
     QCOMPARE(help.top(), owner.top());
     QVERIFY(area.contains(f.help->geometry()));
@@ -307,13 +319,14 @@ void TestHelpWindow::opensBesideItsOwner()
 void TestHelpWindow::opensCentredOnTheMainWindowAtAReadableSize()
 {
     KelFixture k;
-    FrmKel& w = k.start();
+    FrmKel &w = k.start();
     w.ShowHelpContents();
-    HelpWindow* help = w.help();
+    HelpWindow *help = w.help();
     QVERIFY(QTest::qWaitForWindowExposed(help));
     // The main window covers 90 % of the screen: no room beside it.
     const QPoint off = help->frameGeometry().center() - w.frameGeometry().center();
-    QVERIFY2(off.manhattanLength() <= 30, qPrintable(QStringLiteral("%1,%2 off centre").arg(off.x()).arg(off.y())));
+    QVERIFY2(off.manhattanLength() <= 30,
+             qPrintable(QStringLiteral("%1,%2 off centre").arg(off.x()).arg(off.y())));
     const QRect area = w.screen()->availableGeometry();
     QVERIFY(area.contains(help->frameGeometry()));
     // Readable: room for lines of 70 characters and more, smaller than the screen.
@@ -341,10 +354,12 @@ void TestHelpWindow::keepsTheSizeTheUserGaveIt()
 
 void TestHelpWindow::badPageStaysOffTheScreen_data()
 {
-    QTest::addColumn<QString>("second");  // what second.htm holds
+    QTest::addColumn<QString>("second"); // what second.htm holds
     QTest::addColumn<QString>("told");
-    QTest::newRow("nested 40 deep") << Repeated("<div>", 40) << "nests its parts more than 32 levels deep";
-    QTest::newRow("empty") << "  \n" << "is empty";
+    QTest::newRow("nested 40 deep")
+            << Repeated("<div>", 40) << "nests its parts more than 32 levels deep";
+    QTest::newRow("empty") << "  \n"
+                           << "is empty";
     QTest::newRow("larger than 4 MB") << Repeated("<p>x</p>", 600000) << "is larger than 4 MB";
 }
 
@@ -358,7 +373,7 @@ void TestHelpWindow::badPageStaysOffTheScreen()
     f.followLink(2);
     // The contents stay, with a note under them that names the page.
     QVERIFY(f.page().contains(QStringLiteral("Filler text")));
-    auto* note = f.child<QLabel>("refusalNote");
+    auto *note = f.child<QLabel>("refusalNote");
     QVERIFY(note && note->isVisible());
     QVERIFY2(note->text().contains(f.path("second.htm")), qPrintable(note->text()));
     QVERIFY2(note->text().contains(told), qPrintable(note->text()));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys every view answers to, typed as a user types them: Esc, F1,
 // Ctrl+Q and Ctrl+P, and the focus mark of the three bars.
 #include "kelfixture.h"
@@ -24,31 +25,37 @@ namespace {
 
 void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
-    QWindow* target = QGuiApplication::focusWindow();
+    QWindow *target = QGuiApplication::focusWindow();
     QVERIFY2(target, "no window takes the keyboard");
     QTest::keyClick(target, key, mods);
     QCoreApplication::processEvents();
 }
 
-FrmKel& StartActive(KelFixture& fx)
+FrmKel &StartActive(KelFixture &fx)
 {
-    FrmKel& w = fx.start(QDate(2000, 6, 15));  // born March 15, 1960
+    FrmKel &w = fx.start(QDate(2000, 6, 15)); // born March 15, 1960
     w.activateWindow();
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&w);
     return w;
 }
 
-bool Idle(FrmKel& w) { return w.CurrentView == -1 && w.Toolbar->isVisible() && w.menuBar()->isVisible(); }
+bool Idle(FrmKel &w)
+{
+    return w.CurrentView == -1 && w.Toolbar->isVisible() && w.menuBar()->isVisible();
+}
 
 // Opens a view by the same command the menus and toolbar run. "search" is
 // the plot view with a triple search running (slowly, so that it is still
 // running when the key comes), "date error" the date view with its error box
 // up (the start moved before the birth).
-void Open(FrmKel& w, const QString& view)
+void Open(FrmKel &w, const QString &view)
 {
-    if (view == QLatin1String("information")) w.ShowView(4);
-    if (view == QLatin1String("dates") || view == QLatin1String("date error")) w.ShowView(2);
-    if (view == QLatin1String("plot") || view == QLatin1String("search")) w.ShowView(3);
+    if (view == QLatin1String("information"))
+        w.ShowView(4);
+    if (view == QLatin1String("dates") || view == QLatin1String("date error"))
+        w.ShowView(2);
+    if (view == QLatin1String("plot") || view == QLatin1String("search"))
+        w.ShowView(3);
     QTRY_VERIFY(!w.client->paintPending());
     if (view == QLatin1String("search")) {
         w.plot->setSearchPause(5000);
@@ -56,26 +63,29 @@ void Open(FrmKel& w, const QString& view)
         QCOMPARE(w.plot->SearchState, 1);
     }
     if (view == QLatin1String("date error")) {
-        w.editor->SelectField(5);  // the start year
+        w.editor->SelectField(5); // the start year
         w.editor->nscroll->setValue(1900);
         w.editor->new_done->click();
         QVERIFY(w.editor->DateErrorShown);
     }
 }
 
-bool PrinterPromptAsked(const KelFixture& fx)
+bool PrinterPromptAsked(const KelFixture &fx)
 {
-    for (const auto& m : fx.messages)
-        if (m.text.contains(QLatin1String("printer"))) return true;
+    for (const auto &m : fx.messages)
+        if (m.text.contains(QLatin1String("printer")))
+            return true;
     return false;
 }
 
-const QStringList Views = {QStringLiteral("idle"),  QStringLiteral("information"), QStringLiteral("dates"),
-                           QStringLiteral("date error"), QStringLiteral("plot"), QStringLiteral("search")};
+const QStringList Views = {QStringLiteral("idle"),  QStringLiteral("information"),
+                           QStringLiteral("dates"), QStringLiteral("date error"),
+                           QStringLiteral("plot"),  QStringLiteral("search")};
 
-}  // namespace
+} // namespace
 
-class TstKeys : public QObject {
+class TstKeys : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -93,7 +103,7 @@ private slots:
     {
         QFETCH(QString, view);
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         Open(w, view);
         Key(Qt::Key_Escape);
         QTRY_VERIFY(Idle(w));
@@ -108,7 +118,7 @@ private slots:
         // OK cannot be pressed during a search; Esc stops the search as Stop
         // Search does, and leaves the view only when pressed again.
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         Open(w, QStringLiteral("search"));
         Key(Qt::Key_Escape);
         QVERIFY(w.plot->SearchState != 1);
@@ -122,19 +132,19 @@ private slots:
     void escapeCancelsTheDateView()
     {
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         const DatePair before = w.dates;
         const QString caption = w.windowTitle();
         const QByteArray ini = fx.readFile("kel.ini");
         Open(w, QStringLiteral("dates"));
         // Change both dates in every field the user can reach.
-        Key(Qt::Key_Right);              // start month: Jul
-        Key(Qt::Key_Tab);                // start day
-        Key(Qt::Key_Right);              // 16
-        w.editor->SelectField(0);        // birth month
-        Key(Qt::Key_Right);              // Apr
-        w.editor->SelectField(2);        // birth year
-        Key(Qt::Key_Left);               // 1959
+        Key(Qt::Key_Right);       // start month: Jul
+        Key(Qt::Key_Tab);         // start day
+        Key(Qt::Key_Right);       // 16
+        w.editor->SelectField(0); // birth month
+        Key(Qt::Key_Right);       // Apr
+        w.editor->SelectField(2); // birth year
+        Key(Qt::Key_Left);        // 1959
         QVERIFY(w.dates.birth != before.birth);
         QVERIFY(w.dates.start != before.start);
         Key(Qt::Key_Escape);
@@ -160,7 +170,7 @@ private slots:
     void escapeClosesTheDateErrorBoxFirst()
     {
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         const DatePair before = w.dates;
         Open(w, QStringLiteral("date error"));
         Key(Qt::Key_Escape);
@@ -180,7 +190,7 @@ private slots:
     void escapeInTheIdleViewDoesNothing()
     {
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         Key(Qt::Key_Escape);
         QVERIFY(Idle(w));
         QVERIFY(!w.exited());
@@ -192,13 +202,14 @@ private slots:
     void f1OpensTheHelpInEveryView_data()
     {
         QTest::addColumn<QString>("view");
-        for (const QString& v : Views) QTest::newRow(qPrintable(v)) << v;
+        for (const QString &v : Views)
+            QTest::newRow(qPrintable(v)) << v;
     }
     void f1OpensTheHelpInEveryView()
     {
         QFETCH(QString, view);
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         Open(w, view);
         Key(Qt::Key_F1);
         QTRY_VERIFY(w.help() && w.help()->isVisible());
@@ -207,13 +218,14 @@ private slots:
     void ctrlQEndsTheProgramInEveryView_data()
     {
         QTest::addColumn<QString>("view");
-        for (const QString& v : Views) QTest::newRow(qPrintable(v)) << v;
+        for (const QString &v : Views)
+            QTest::newRow(qPrintable(v)) << v;
     }
     void ctrlQEndsTheProgramInEveryView()
     {
         QFETCH(QString, view);
         KelFixture fx("7,4,1976\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         QFile::remove(fx.path("kel.ini"));
         Open(w, view);
         Key(Qt::Key_Q, Qt::ControlModifier);
@@ -232,7 +244,8 @@ private slots:
         QTest::addColumn<bool>("prints");
         QTest::newRow("information view") << QStringLiteral("information") << true;
         QTest::newRow("plot view") << QStringLiteral("plot") << true;
-        QTest::newRow("plot view during a search: Print is disabled") << QStringLiteral("search") << false;
+        QTest::newRow("plot view during a search: Print is disabled")
+                << QStringLiteral("search") << false;
         QTest::newRow("idle view: no Print button") << QStringLiteral("idle") << false;
         QTest::newRow("date view: no Print button") << QStringLiteral("dates") << false;
     }
@@ -241,17 +254,19 @@ private slots:
         QFETCH(QString, view);
         QFETCH(bool, prints);
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         Open(w, view);
         Key(Qt::Key_P, Qt::ControlModifier);
         // The same flow as the button: the printer prompt first (answered
         // Cancel here), and the view stays.
         QCOMPARE(PrinterPromptAsked(fx), prints);
-        if (prints) QCOMPARE(fx.messages.size(), std::size_t{1});
-        QCOMPARE(w.CurrentView, view == QLatin1String("idle")        ? -1
-                                : view == QLatin1String("information") ? 0
-                                : view == QLatin1String("dates")       ? 1
-                                                                       : 2);
+        if (prints)
+            QCOMPARE(fx.messages.size(), std::size_t {1});
+        QCOMPARE(w.CurrentView,
+                 view == QLatin1String("idle")                  ? -1
+                         : view == QLatin1String("information") ? 0
+                         : view == QLatin1String("dates")       ? 1
+                                                                : 2);
     }
 
     // ------------------------------------------------------------ focus mark
@@ -267,13 +282,14 @@ private slots:
     {
         QFETCH(QString, bar);
         KelFixture fx;
-        FrmKel& w = StartActive(fx);
+        FrmKel &w = StartActive(fx);
         Open(w, bar == QLatin1String("editor") ? QStringLiteral("dates") : QStringLiteral("plot"));
-        FocusBar* b = bar == QLatin1String("day")    ? static_cast<FocusBar*>(w.plot->day_scroll)
-                      : bar == QLatin1String("life") ? static_cast<FocusBar*>(w.plot->year_scroll)
-                                                     : w.editor->nscroll;
-        QWidget* elsewhere = bar == QLatin1String("editor") ? static_cast<QWidget*>(w.editor->new_done)
-                                                            : static_cast<QWidget*>(w.plot->search);
+        FocusBar *b = bar == QLatin1String("day") ? static_cast<FocusBar *>(w.plot->day_scroll)
+                : bar == QLatin1String("life")    ? static_cast<FocusBar *>(w.plot->year_scroll)
+                                                  : w.editor->nscroll;
+        QWidget *elsewhere = bar == QLatin1String("editor")
+                ? static_cast<QWidget *>(w.editor->new_done)
+                : static_cast<QWidget *>(w.plot->search);
         // The mark is a frame of its colour around the bar, as wide as the
         // focus mark is; without the focus there is none of it.
         const auto markPixels = [b] {
@@ -284,20 +300,24 @@ private slots:
             const int inset = b->focusMarkWidth() * dpr - 1;
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x) {
-                    if (img.pixel(x, y) != mark) continue;
+                    if (img.pixel(x, y) != mark)
+                        continue;
                     ++all;
-                    if (x <= inset || y <= inset || x >= img.width() - 1 - inset || y >= img.height() - 1 - inset)
+                    if (x <= inset || y <= inset || x >= img.width() - 1 - inset
+                        || y >= img.height() - 1 - inset)
                         ++border;
                 }
-            const int frame = 2 * (img.width() + img.height()) * (inset + 1) - 4 * (inset + 1) * (inset + 1);
-            return std::pair<int, int>{border, frame - border + (all - border)};
+            const int frame =
+                    2 * (img.width() + img.height()) * (inset + 1) - 4 * (inset + 1) * (inset + 1);
+            return std::pair<int, int> {border, frame - border + (all - border)};
         };
         b->setFocus();
         QTRY_VERIFY(b->hasFocus());
         const auto [onFrame, missing] = markPixels();
-        QVERIFY2(missing == 0 && onFrame > 0, qPrintable(QStringLiteral("%1 on the frame, %2 missing or astray")
-                                                              .arg(onFrame)
-                                                              .arg(missing)));
+        QVERIFY2(missing == 0 && onFrame > 0,
+                 qPrintable(QStringLiteral("%1 on the frame, %2 missing or astray")
+                                    .arg(onFrame)
+                                    .arg(missing)));
         QVERIFY(b->focusMarkWidth() >= 2);
         elsewhere->setFocus();
         QTRY_VERIFY(!b->hasFocus());

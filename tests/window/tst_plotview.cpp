@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot view on the real main window: entering and leaving it, the day
 // bar and the life bar as the user works them, and the triple search as its
 // timer walks the day bar.
@@ -37,19 +38,32 @@ namespace {
 constexpr double Pi = 3.14159265359;
 constexpr int Periods[3] = {23, 28, 33};
 
-DayNumber Jd(const QDate& d) { return static_cast<DayNumber>(d.toJulianDay()); }
-QDate DateOf(DayNumber j) { return QDate::fromJulianDay(j); }
+DayNumber Jd(const QDate &d)
+{
+    return static_cast<DayNumber>(d.toJulianDay());
+}
+QDate DateOf(DayNumber j)
+{
+    return QDate::fromJulianDay(j);
+}
 const DayNumber Last = Jd(QDate(2200, 12, 31));
 
-QString DayText(DayNumber j) { return QLocale::c().toString(DateOf(j), QStringLiteral("MMMM d, yyyy")); }
+QString DayText(DayNumber j)
+{
+    return QLocale::c().toString(DateOf(j), QStringLiteral("MMMM d, yyyy"));
+}
 
 QString WeekdayText(DayNumber j)
 {
-    static const char* const names[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    static const char *const names[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                         "Friday", "Saturday", "Sunday"};
     return QLatin1String(names[DateOf(j).dayOfWeek() - 1]);
 }
 
-double Phase(DayNumber birth, DayNumber day, int period) { return 2 * Pi * (day - birth) / period; }
+double Phase(DayNumber birth, DayNumber day, int period)
+{
+    return 2 * Pi * (day - birth) / period;
+}
 
 // Nearest integer, halves to even (the default rounding mode).
 int Rounded(DayNumber birth, DayNumber day, int period)
@@ -61,10 +75,14 @@ QString StateText(DayNumber birth, DayNumber day, int period)
 {
     const int v = Rounded(birth, day, period);
     const bool rising = std::cos(Phase(birth, day, period)) > 0;
-    if (v >= 16) return QStringLiteral("High");
-    if (v >= 5) return rising ? QStringLiteral("Positive-Rising") : QStringLiteral("Positive-Dropping");
-    if (v >= -4) return QStringLiteral("Critical");
-    if (v >= -15) return rising ? QStringLiteral("Negative-Rising") : QStringLiteral("Negative-Dropping");
+    if (v >= 16)
+        return QStringLiteral("High");
+    if (v >= 5)
+        return rising ? QStringLiteral("Positive-Rising") : QStringLiteral("Positive-Dropping");
+    if (v >= -4)
+        return QStringLiteral("Critical");
+    if (v >= -15)
+        return rising ? QStringLiteral("Negative-Rising") : QStringLiteral("Negative-Dropping");
     return QStringLiteral("Low");
 }
 
@@ -78,12 +96,15 @@ QString TripleOf(DayNumber birth, DayNumber day)
         low = low && v <= -16;
         critical = critical && std::abs(v) <= 4;
     }
-    if (high) return QStringLiteral("High");
-    if (low) return QStringLiteral("Low");
+    if (high)
+        return QStringLiteral("High");
+    if (low)
+        return QStringLiteral("Low");
     return critical ? QStringLiteral("Critical") : QString();
 }
 
-struct SearchEnd {
+struct SearchEnd
+{
     DayNumber day = 0;
     QString triple;
     int steps = 0;
@@ -93,21 +114,23 @@ struct SearchEnd {
 // stops, and on which kind of triple day.
 SearchEnd ExpectedSearch(DayNumber birth, DayNumber current, DayNumber windowStart, int direction)
 {
-    const auto end = kel::test::WalkSearch(birth, current, windowStart, direction,
-                                           [birth](DayNumber d) { return !TripleOf(birth, d).isEmpty(); });
+    const auto end =
+            kel::test::WalkSearch(birth, current, windowStart, direction,
+                                  [birth](DayNumber d) { return !TripleOf(birth, d).isEmpty(); });
     return {end.day, TripleOf(birth, end.day), end.steps};
 }
 
-QByteArray Ini(const QDate& birth)
+QByteArray Ini(const QDate &birth)
 {
-    return QByteArray::number(birth.month()) + ',' + QByteArray::number(birth.day()) + ',' +
-           QByteArray::number(birth.year()) + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+    return QByteArray::number(birth.month()) + ',' + QByteArray::number(birth.day()) + ','
+            + QByteArray::number(birth.year()) + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
 }
 
 // The main window for one birth date and one "today" (the start date).
-class Session {
+class Session
+{
 public:
-    Session(const QDate& birth, const QDate& today) : ini_(Ini(birth)), f(ini_.constData())
+    Session(const QDate &birth, const QDate &today) : ini_(Ini(birth)), f(ini_.constData())
     {
         w = &f.start(today);
         p = w->plot;
@@ -130,7 +153,7 @@ public:
         settle();
     }
 
-    const PlotState& s() const { return p->state; }
+    const PlotState &s() const { return p->state; }
     QImage surface() const { return w->client->surface().copy(); }
     double sx() const { return w->client->surface().width() / 639.0; }
     double sy() const { return w->client->surface().height() / 349.0; }
@@ -149,12 +172,13 @@ public:
     // Pixels of the light-magenta marker in the device column of logical x.
     int magentaInColumn(int x) const
     {
-        const QImage& img = w->client->surface();
+        const QImage &img = w->client->surface();
         int n = 0;
         const int cx = static_cast<int>(std::lround(x * sx()));
         for (int dx = -1; dx <= 1; ++dx)
             for (int y = static_cast<int>(51 * sy()); y <= static_cast<int>(325 * sy()); ++y)
-                if (img.pixelColor(cx + dx, y) == QColor(255, 0, 255)) ++n;
+                if (img.pixelColor(cx + dx, y) == QColor(255, 0, 255))
+                    ++n;
         return n;
     }
 
@@ -162,19 +186,23 @@ public:
     {
         QCOMPARE(p->plabel[0]->text(), WeekdayText(day));
         QCOMPARE(p->plabel[1]->text(), DayText(day));
-        for (int c = 0; c < 3; ++c) QCOMPARE(p->plabel[c + 2]->text(), StateText(birthDay, day, Periods[c]));
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(p->plabel[c + 2]->text(), StateText(birthDay, day, Periods[c]));
     }
 
     // The invariants the two bars keep, and the day bar standing on the current day.
     void checkInvariants() const
     {
-        const PlotState& st = s();
+        const PlotState &st = s();
         const QString where = QStringLiteral("window %1..%2, current %3")
-                                  .arg(DayText(st.WindowStart), DayText(st.WindowEnd), DayText(st.CurrentDay));
+                                      .arg(DayText(st.WindowStart), DayText(st.WindowEnd),
+                                           DayText(st.CurrentDay));
         // Only a birth in the last 50 days of 2200 leaves a window that starts before it.
-        if (birthDay <= Last - 50) QVERIFY2(st.BirthDayNumber <= st.WindowStart, qPrintable(where));
+        if (birthDay <= Last - 50)
+            QVERIFY2(st.BirthDayNumber <= st.WindowStart, qPrintable(where));
         QVERIFY2(st.WindowEnd == std::min(st.WindowStart + 50, Last), qPrintable(where));
-        QVERIFY2(st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd, qPrintable(where));
+        QVERIFY2(st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd,
+                 qPrintable(where));
         QVERIFY2(st.BirthDayNumber <= st.CurrentDay && st.CurrentDay <= Last, qPrintable(where));
         QCOMPARE(p->day_scroll->value(), st.CurrentDay - st.WindowStart + 1);
     }
@@ -184,64 +212,81 @@ private:
 
 public:
     KelFixture f;
-    FrmKel* w = nullptr;
-    PlotView* p = nullptr;
+    FrmKel *w = nullptr;
+    PlotView *p = nullptr;
     DayNumber birthDay = 0, startDay = 0;
 };
 
 // "+1" / "-1" arrow, "+10" / "-10" page, "=n" drag to n, "key:Right" and the
 // like a key pressed with the bar focused.
-void Act(QScrollBar* bar, const QString& how)
+void Act(QScrollBar *bar, const QString &how)
 {
-    if (how == QLatin1String("+1")) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    else if (how == QLatin1String("-1")) bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    else if (how == QLatin1String("+10")) bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    else if (how == QLatin1String("-10")) bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-    else if (how.startsWith(QLatin1Char('='))) bar->setValue(how.mid(1).toInt());
+    if (how == QLatin1String("+1"))
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    else if (how == QLatin1String("-1"))
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    else if (how == QLatin1String("+10"))
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    else if (how == QLatin1String("-10"))
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    else if (how.startsWith(QLatin1Char('=')))
+        bar->setValue(how.mid(1).toInt());
     else if (how.startsWith(QLatin1String("key:"))) {
-        static const QHash<QString, Qt::Key> keys = {{"Right", Qt::Key_Right}, {"Left", Qt::Key_Left},
-                                                     {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
-                                                     {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+        static const QHash<QString, Qt::Key> keys = {
+                {"Right", Qt::Key_Right},       {"Left", Qt::Key_Left}, {"PageUp", Qt::Key_PageUp},
+                {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
         bar->window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(bar->window()));
         bar->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bar));
         QTest::keyClick(QApplication::focusWidget(), keys.value(how.mid(4)));
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown action ") + how));
     }
 }
 
-void ActAll(QScrollBar* bar, const QString& moves)
+void ActAll(QScrollBar *bar, const QString &moves)
 {
-    for (const QString& m : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts)) Act(bar, m);
+    for (const QString &m : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        Act(bar, m);
 }
 
 // Logical rectangles left out when two surfaces are compared.
-struct Area {
+struct Area
+{
     double x1, y1, x2, y2;
 };
 
 // The first pixel that differs outside the areas, as a message; empty when none does.
-QString FirstDifference(const QImage& a, const QImage& b, double sx, double sy, const std::vector<Area>& skip)
+QString FirstDifference(const QImage &a, const QImage &b, double sx, double sy,
+                        const std::vector<Area> &skip)
 {
-    if (a.size() != b.size()) return QStringLiteral("surface size changed");
+    if (a.size() != b.size())
+        return QStringLiteral("surface size changed");
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const double lx = x / sx, ly = y / sy;
             bool skipped = false;
-            for (const Area& r : skip) skipped = skipped || (lx >= r.x1 && lx <= r.x2 && ly >= r.y1 && ly <= r.y2);
+            for (const Area &r : skip)
+                skipped = skipped || (lx >= r.x1 && lx <= r.x2 && ly >= r.y1 && ly <= r.y2);
             if (!skipped && a.pixel(x, y) != b.pixel(x, y))
-                return QStringLiteral("pixel (%1, %2), logical (%3, %4)").arg(x).arg(y).arg(lx).arg(ly);
+                return QStringLiteral("pixel (%1, %2), logical (%3, %4)")
+                        .arg(x)
+                        .arg(y)
+                        .arg(lx)
+                        .arg(ly);
         }
     return QString();
 }
 
 // The day offset's horizontal position on the chart.
-double DayX(double offset) { return 430 * (offset + 1) / 52 + 37; }
+double DayX(double offset)
+{
+    return 430 * (offset + 1) / 52 + 37;
+}
 
 // Where a part of a scroll bar (its thumb, its groove) stands on it now.
-QRect BarPart(QScrollBar* bar, QStyle::SubControl part)
+QRect BarPart(QScrollBar *bar, QStyle::SubControl part)
 {
     QStyleOptionSlider opt;
     opt.initFrom(bar);
@@ -253,13 +298,15 @@ QRect BarPart(QScrollBar* bar, QStyle::SubControl part)
     opt.singleStep = bar->singleStep();
     opt.pageStep = bar->pageStep();
     opt.subControls = QStyle::SC_All;
-    if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    if (bar->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
 }
 
-}  // namespace
+} // namespace
 
-class TestPlotView : public QObject {
+class TestPlotView : public QObject
+{
     Q_OBJECT
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
@@ -313,10 +360,13 @@ void TestPlotView::enterShowsThePlotView()
 {
     QFETCH(QString, route);
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
-    FrmKel& w = *t.w;
-    if (route == QLatin1String("ShowView")) w.ShowView(3);
-    else if (route == QLatin1String("toolbar")) w.cmdTool[1]->click();
-    else w.mnuViewPlot->trigger();
+    FrmKel &w = *t.w;
+    if (route == QLatin1String("ShowView"))
+        w.ShowView(3);
+    else if (route == QLatin1String("toolbar"))
+        w.cmdTool[1]->click();
+    else
+        w.mnuViewPlot->trigger();
     t.settle();
 
     QCOMPARE(w.CurrentView, 2);
@@ -324,18 +374,20 @@ void TestPlotView::enterShowsThePlotView()
     QVERIFY(!w.Toolbar->isVisible());
     QVERIFY(!w.mnuView->menuAction()->isVisible());
     QVERIFY(!w.mnuHelp->menuAction()->isVisible());
-    QVERIFY(w.client->canvas().background() == (Rgb{255, 255, 224}));
+    QVERIFY(w.client->canvas().background() == (Rgb {255, 255, 224}));
     // Left of the axis labels nothing is drawn but the background.
     QCOMPARE(t.pixel(3, 120), QColor(255, 255, 224));
     QCOMPARE(t.pixel(630, 346), QColor(255, 255, 224));
     // The plot area is drawn: white, with the frame around it.
     QCOMPARE(t.pixel(100, 60), QColor(255, 255, 255));
 
-    PlotView& p = *t.p;
-    for (QWidget* c : std::initializer_list<QWidget*>{p.search, p.day_scroll, p.year_scroll, p.plot_done[0],
-                                                      p.plot_done[1]})
-        QVERIFY2(c->isVisible(), qPrintable(c->accessibleName() + QLatin1Char(' ') + c->objectName()));
-    for (QLabel* l : p.plabel) QVERIFY(l->isVisible());
+    PlotView &p = *t.p;
+    for (QWidget *c : std::initializer_list<QWidget *> {p.search, p.day_scroll, p.year_scroll,
+                                                        p.plot_done[0], p.plot_done[1]})
+        QVERIFY2(c->isVisible(),
+                 qPrintable(c->accessibleName() + QLatin1Char(' ') + c->objectName()));
+    for (QLabel *l : p.plabel)
+        QVERIFY(l->isVisible());
     QVERIFY(!p.search_stop->isVisible());
     QVERIFY(p.plot_done[0]->isEnabled());
     QVERIFY(p.plot_done[1]->isEnabled());
@@ -380,9 +432,11 @@ void TestPlotView::lifeBarCoversTheWholeLife_data()
 {
     QTest::addColumn<QDate>("birth");
     QTest::addColumn<QDate>("today");
-    QTest::newRow("born 1600, seen on Dec 1, 2200: far past 32767") << QDate(1600, 1, 1) << QDate(2200, 12, 1);
+    QTest::newRow("born 1600, seen on Dec 1, 2200: far past 32767")
+            << QDate(1600, 1, 1) << QDate(2200, 12, 1);
     QTest::newRow("born 1960, seen in 2026") << QDate(1960, 3, 15) << QDate(2026, 12, 22);
-    QTest::newRow("born 2150: the designed 32767 is enough") << QDate(2150, 6, 1) << QDate(2150, 9, 1);
+    QTest::newRow("born 2150: the designed 32767 is enough")
+            << QDate(2150, 6, 1) << QDate(2150, 9, 1);
 }
 
 void TestPlotView::lifeBarCoversTheWholeLife()
@@ -391,7 +445,7 @@ void TestPlotView::lifeBarCoversTheWholeLife()
     QFETCH(QDate, today);
     Session t(birth, today);
     t.enter();
-    QScrollBar* life = t.p->year_scroll;
+    QScrollBar *life = t.p->year_scroll;
     QCOMPARE(life->maximum(), std::max(32767, Last - t.birthDay + 1));
     QCOMPARE(life->value(), t.s().CurrentDay - t.birthDay + 1);
 
@@ -457,8 +511,9 @@ void TestPlotView::dayBarMovesOnlyTheMarker()
     QFETCH(int, to);
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    PlotView& p = *t.p;
-    if (from != 1) p.day_scroll->setValue(from);
+    PlotView &p = *t.p;
+    if (from != 1)
+        p.day_scroll->setValue(from);
     t.settle();
     const DayNumber ws = t.s().WindowStart;
     QCOMPARE(t.s().CurrentDay, ws + from - 1);
@@ -468,7 +523,8 @@ void TestPlotView::dayBarMovesOnlyTheMarker()
     auto clearance = [&](double x) { return std::min(std::abs(x - oldX), std::abs(x - newX)); };
     double scribbleX = 60;
     for (double x : {250.0, 440.0})
-        if (clearance(x) > clearance(scribbleX)) scribbleX = x;
+        if (clearance(x) > clearance(scribbleX))
+            scribbleX = x;
     t.scribble(scribbleX);
     QVERIFY(t.scribbleThere(scribbleX));
     const QImage before = t.surface();
@@ -503,23 +559,31 @@ void TestPlotView::dayBarEdgesMoveTheWindow_data()
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("windowShift");  // new WindowStart - start day
-    QTest::addColumn<int>("dayShift");     // new CurrentDay - start day
+    QTest::addColumn<int>("windowShift"); // new WindowStart - start day
+    QTest::addColumn<int>("dayShift");    // new CurrentDay - start day
     QTest::addColumn<int>("bar");
     QTest::addColumn<int>("direction");
     const QDate b(1960, 3, 15), s(2026, 12, 22);
     QTest::newRow("arrow right from 51: window on by 50, same day first")
-        << b << s << "=51" << "+1" << 50 << 50 << 1 << 1;
-    QTest::newRow("page right from 45: the overshoot is dropped") << b << s << "=45" << "+10" << 50 << 50 << 1 << 1;
-    QTest::newRow("End key: the overshoot is dropped") << b << s << "=30" << "key:End" << 50 << 50 << 1 << 1;
+            << b << s << "=51"
+            << "+1" << 50 << 50 << 1 << 1;
+    QTest::newRow("page right from 45: the overshoot is dropped") << b << s << "=45"
+                                                                  << "+10" << 50 << 50 << 1 << 1;
+    QTest::newRow("End key: the overshoot is dropped") << b << s << "=30"
+                                                       << "key:End" << 50 << 50 << 1 << 1;
     QTest::newRow("arrow left from 1: window back by 50, same day last")
-        << b << s << "" << "-1" << -50 << 0 << 51 << -1;
-    QTest::newRow("thumb to 0 from 30: window back by 50") << b << s << "=30" << "=0" << -50 << 0 << 51 << -1;
-    QTest::newRow("Home key from 30: window back by 50") << b << s << "=30" << "key:Home" << -50 << 0 << 51 << -1;
+            << b << s << ""
+            << "-1" << -50 << 0 << 51 << -1;
+    QTest::newRow("thumb to 0 from 30: window back by 50") << b << s << "=30"
+                                                           << "=0" << -50 << 0 << 51 << -1;
+    QTest::newRow("Home key from 30: window back by 50") << b << s << "=30"
+                                                         << "key:Home" << -50 << 0 << 51 << -1;
     QTest::newRow("arrow left 10 days after birth: window on the birth day, day birth + 50")
-        << b << QDate(1960, 3, 25) << "" << "-1" << -10 << 40 << 51 << -1;
+            << b << QDate(1960, 3, 25) << ""
+            << "-1" << -10 << 40 << 51 << -1;
     QTest::newRow("arrow right near the end: window pinned to end on Dec 31, 2200")
-        << b << QDate(2200, 11, 1) << "=51" << "+1" << 10 << 50 << 41 << 1;
+            << b << QDate(2200, 11, 1) << "=51"
+            << "+1" << 10 << 50 << 41 << 1;
 }
 
 void TestPlotView::dayBarEdgesMoveTheWindow()
@@ -560,17 +624,23 @@ void TestPlotView::clampsLeaveTheBarOnTheDay_data()
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("back");
-    QTest::addColumn<int>("edge");       // CurrentDay - start day after the clamp
-    QTest::addColumn<int>("direction");  // StepDirection after the clamp
+    QTest::addColumn<int>("edge");      // CurrentDay - start day after the clamp
+    QTest::addColumn<int>("direction"); // StepDirection after the clamp
     const QDate b(1960, 3, 15);
-    QTest::newRow("birth day, arrow left") << b << b << "-1" << "+1" << 0 << 1;
-    QTest::newRow("birth day, page left") << b << b << "-10" << "+1" << 0 << 1;
-    QTest::newRow("birth day, Home key") << b << b << "key:Home" << "key:Right" << 0 << 1;
-    QTest::newRow("Dec 31, 2200, arrow right") << b << QDate(2200, 12, 31) << "+1" << "-1" << 0 << -1;
-    QTest::newRow("Dec 31, 2200, page right") << b << QDate(2200, 12, 31) << "+10" << "-1" << 0 << -1;
-    QTest::newRow("Dec 31, 2200, thumb to 52") << b << QDate(2200, 12, 31) << "=52" << "-10" << 0 << -1;
-    QTest::newRow("Dec 26, 2200, page right stops on Dec 31")
-        << b << QDate(2200, 12, 26) << "+10" << "-1" << 5 << -1;
+    QTest::newRow("birth day, arrow left") << b << b << "-1"
+                                           << "+1" << 0 << 1;
+    QTest::newRow("birth day, page left") << b << b << "-10"
+                                          << "+1" << 0 << 1;
+    QTest::newRow("birth day, Home key") << b << b << "key:Home"
+                                         << "key:Right" << 0 << 1;
+    QTest::newRow("Dec 31, 2200, arrow right") << b << QDate(2200, 12, 31) << "+1"
+                                               << "-1" << 0 << -1;
+    QTest::newRow("Dec 31, 2200, page right") << b << QDate(2200, 12, 31) << "+10"
+                                              << "-1" << 0 << -1;
+    QTest::newRow("Dec 31, 2200, thumb to 52") << b << QDate(2200, 12, 31) << "=52"
+                                               << "-10" << 0 << -1;
+    QTest::newRow("Dec 26, 2200, page right stops on Dec 31") << b << QDate(2200, 12, 26) << "+10"
+                                                              << "-1" << 5 << -1;
 }
 
 void TestPlotView::clampsLeaveTheBarOnTheDay()
@@ -591,7 +661,7 @@ void TestPlotView::clampsLeaveTheBarOnTheDay()
     QCOMPARE(t.s().CurrentDay, t.startDay + edge);
     QCOMPARE(t.s().WindowStart, ws);
     QCOMPARE(t.s().StepDirection, direction);
-    t.checkInvariants();  // the bar stands on the day, not beyond it
+    t.checkInvariants(); // the bar stands on the day, not beyond it
     t.checkPanel(t.s().CurrentDay);
     QVERIFY(t.scribbleThere(250));
     QVERIFY(t.magentaInColumn(t.s().MarkerX) > 20);
@@ -610,15 +680,16 @@ void TestPlotView::longRunsOfStepsKeepTheInvariants_data()
 {
     QTest::addColumn<QDate>("birth");
     QTest::addColumn<QDate>("today");
-    QTest::addColumn<QString>("runs");  // action*count, as holding an arrow gives them
+    QTest::addColumn<QString>("runs"); // action*count, as holding an arrow gives them
     const QDate b(1960, 3, 15);
     QTest::newRow("500 days forward") << b << QDate(2026, 12, 22) << "+1*500";
     QTest::newRow("500 days back, into the birth day") << b << QDate(1960, 10, 1) << "-1*500";
     QTest::newRow("500 days forward, into Dec 31, 2200") << b << QDate(2200, 6, 1) << "+1*500";
     QTest::newRow("pages both ways") << b << QDate(1961, 1, 1) << "+10*150 -10*200";
     QTest::newRow("born late in 2200, both ways")
-        << QDate(2200, 12, 20) << QDate(2200, 12, 25) << "+1*100 -1*250 +1*150";
-    QTest::newRow("life bar arrows, then day bar") << b << QDate(1990, 1, 1) << "L+1*120 -1*300 L-1*200 +10*60";
+            << QDate(2200, 12, 20) << QDate(2200, 12, 25) << "+1*100 -1*250 +1*150";
+    QTest::newRow("life bar arrows, then day bar")
+            << b << QDate(1990, 1, 1) << "L+1*120 -1*300 L-1*200 +10*60";
 }
 
 void TestPlotView::longRunsOfStepsKeepTheInvariants()
@@ -628,10 +699,10 @@ void TestPlotView::longRunsOfStepsKeepTheInvariants()
     QFETCH(QString, runs);
     Session t(birth, today);
     t.enter();
-    for (const QString& run : runs.split(QLatin1Char(' '))) {
+    for (const QString &run : runs.split(QLatin1Char(' '))) {
         const QStringList parts = run.split(QLatin1Char('*'));
         QString action = parts[0];
-        QScrollBar* bar = t.p->day_scroll;
+        QScrollBar *bar = t.p->day_scroll;
         if (action.startsWith(QLatin1Char('L'))) {
             bar = t.p->year_scroll;
             action = action.mid(1);
@@ -663,7 +734,8 @@ void TestPlotView::longRunsOfStepsKeepTheInvariants()
     int allMagenta = 0;
     for (int y = 0; y < moved.height(); ++y)
         for (int x = 0; x < moved.width(); ++x)
-            if (moved.pixelColor(x, y) == QColor(255, 0, 255)) ++allMagenta;
+            if (moved.pixelColor(x, y) == QColor(255, 0, 255))
+                ++allMagenta;
     QCOMPARE(allMagenta, markerPixels);
 }
 
@@ -674,13 +746,14 @@ void TestPlotView::chartRedrawLeavesNothingBesideThePlotArea()
     // fall inside that fill, or every window leaves its first points behind.
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    for (int i = 0; i < 8; ++i) ActAll(t.p->day_scroll, QStringLiteral("=51 +1"));
+    for (int i = 0; i < 8; ++i)
+        ActAll(t.p->day_scroll, QStringLiteral("=51 +1"));
     t.settle();
     const QImage moved = t.surface();
     t.w->client->requestPaint();
     t.settle();
-    const QString diff =
-        FirstDifference(moved, t.surface(), t.sx(), t.sy(), {{37.5, 49, 467, 327}, {37, 328, 467, 331}});
+    const QString diff = FirstDifference(moved, t.surface(), t.sx(), t.sy(),
+                                         {{37.5, 49, 467, 327}, {37, 328, 467, 331}});
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
@@ -708,7 +781,7 @@ void TestPlotView::birthClampStartsTheWindowOnTheBirthDay()
     QCOMPARE(t.s().StepDirection, 1);
     t.checkInvariants();
     t.checkPanel(t.birthDay);
-    QCOMPARE(int(t.s().MarkerX), 45);  // on the window's first day, not on the frame
+    QCOMPARE(int(t.s().MarkerX), 45); // on the window's first day, not on the frame
     QVERIFY(t.magentaInColumn(45) > 20);
     QCOMPARE(t.magentaInColumn(37), 0);
 
@@ -725,7 +798,8 @@ void TestPlotView::birthClampStartsTheWindowOnTheBirthDay()
     const QImage moved = t.surface();
     t.w->client->requestPaint();
     t.settle();
-    const QString redrawn = FirstDifference(moved, t.surface(), t.sx(), t.sy(), {{37.5, 49, 467, 304}, {37, 328, 467, 331}});
+    const QString redrawn = FirstDifference(moved, t.surface(), t.sx(), t.sy(),
+                                            {{37.5, 49, 467, 304}, {37, 328, 467, 331}});
     QVERIFY2(redrawn.isEmpty(), qPrintable(redrawn));
 }
 
@@ -735,7 +809,7 @@ void TestPlotView::draggingTheDayThumbIsOneChange()
     // thumb moves the window on by 50 days once, when it is let go.
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    QScrollBar* bar = t.p->day_scroll;
+    QScrollBar *bar = t.p->day_scroll;
     const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
     const QRect groove = BarPart(bar, QStyle::SC_ScrollBarGroove);
     QVERIFY(thumb.isValid() && groove.isValid());
@@ -745,21 +819,23 @@ void TestPlotView::draggingTheDayThumbIsOneChange()
 
     QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
     QVERIFY(bar->isSliderDown());
-    auto unchanged = [&](const char* when) {
+    auto unchanged = [&](const char *when) {
         QVERIFY2(t.s().WindowStart == t.startDay && t.s().CurrentDay == t.startDay, when);
         QVERIFY2(t.scribbleThere(250), when);
     };
     for (int x = thumb.center().x(); x <= end.x(); x += 2) {
         QTest::mouseMove(bar, QPoint(x, y));
         unchanged("while dragging to the end");
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
     }
     QCOMPARE(bar->sliderPosition(), bar->maximum());
     for (int i = 0; i < 6; ++i) {
         QTest::mouseMove(bar, nearEnd);
         QTest::mouseMove(bar, end);
         unchanged("while wiggling at the end");
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
     }
     QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
     t.settle();
@@ -781,7 +857,7 @@ void TestPlotView::draggingTheLifeThumbIsOneChange()
 {
     Session t(QDate(1960, 3, 15), QDate(2000, 1, 1));
     t.enter();
-    QScrollBar* bar = t.p->year_scroll;
+    QScrollBar *bar = t.p->year_scroll;
     const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
     QVERIFY(thumb.isValid());
     t.scribble(250);
@@ -791,7 +867,8 @@ void TestPlotView::draggingTheLifeThumbIsOneChange()
     QVERIFY(bar->isSliderDown());
     for (int dx = 1; dx <= 12; ++dx) {
         QTest::mouseMove(bar, from + QPoint(dx, 0));
-        QVERIFY2(t.s().WindowStart == t.startDay && t.s().CurrentDay == t.startDay, "the window moved during the drag");
+        QVERIFY2(t.s().WindowStart == t.startDay && t.s().CurrentDay == t.startDay,
+                 "the window moved during the drag");
         QVERIFY2(t.scribbleThere(250), "the chart was redrawn during the drag");
     }
     const int released = bar->sliderPosition();
@@ -817,7 +894,7 @@ void TestPlotView::holdingTheArrowRepeats()
 {
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    QScrollBar* bar = t.p->day_scroll;
+    QScrollBar *bar = t.p->day_scroll;
     QStyleOptionSlider opt;
     opt.initFrom(bar);
     opt.orientation = Qt::Horizontal;
@@ -828,11 +905,12 @@ void TestPlotView::holdingTheArrowRepeats()
     opt.singleStep = bar->singleStep();
     opt.pageStep = bar->pageStep();
     opt.subControls = QStyle::SC_All;
-    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar);
+    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
+                                                     QStyle::SC_ScrollBarAddLine, bar);
     QVERIFY(arrow.isValid());
 
     QTest::mousePress(bar, Qt::LeftButton, {}, arrow.center());
-    QTRY_VERIFY(t.s().CurrentDay > t.startDay + 3);  // the press and then its repeats
+    QTRY_VERIFY(t.s().CurrentDay > t.startDay + 3); // the press and then its repeats
     QTest::mouseRelease(bar, Qt::LeftButton, {}, arrow.center());
     const DayNumber released = t.s().CurrentDay;
     QTest::qWait(100);
@@ -858,11 +936,13 @@ void TestPlotView::okReturnsToTheIdleView()
     QVERIFY(t.w->mnuView->menuAction()->isVisible());
     QVERIFY(t.w->mnuHelp->menuAction()->isVisible());
     QVERIFY(t.w->menuBar()->isVisible());
-    PlotView& p = *t.p;
-    for (QWidget* c : std::initializer_list<QWidget*>{p.search, p.search_stop, p.day_scroll, p.year_scroll,
-                                                      p.plot_done[0], p.plot_done[1]})
+    PlotView &p = *t.p;
+    for (QWidget *c :
+         std::initializer_list<QWidget *> {p.search, p.search_stop, p.day_scroll, p.year_scroll,
+                                           p.plot_done[0], p.plot_done[1]})
         QVERIFY(!c->isVisible());
-    for (QLabel* l : p.plabel) QVERIFY(!l->isVisible());
+    for (QLabel *l : p.plabel)
+        QVERIFY(!l->isVisible());
 }
 
 // ---------------------------------------------------------------------------
@@ -872,7 +952,7 @@ void TestPlotView::searchSwapsTheButtons()
 {
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    PlotView& p = *t.p;
+    PlotView &p = *t.p;
     QSignalSpy finished(&p, &PlotView::searchFinished);
     QCOMPARE(p.search->geometry(), p.search_stop->geometry());
     QCOMPARE(p.search->text(), QStringLiteral("Triple &Search"));
@@ -914,10 +994,10 @@ void TestPlotView::searchStopsOnTheFirstTripleDay_data()
 {
     QTest::addColumn<QDate>("birth");
     QTest::addColumn<QDate>("today");
-    QTest::addColumn<QString>("moves");  // day-bar moves that set the direction
-    QTest::addColumn<QDate>("from");     // the current day they leave
+    QTest::addColumn<QString>("moves"); // day-bar moves that set the direction
+    QTest::addColumn<QDate>("from");    // the current day they leave
     QTest::addColumn<int>("direction");
-    QTest::addColumn<QString>("end");  // "triple", or the limit the walk must reach
+    QTest::addColumn<QString>("end"); // "triple", or the limit the walk must reach
     const QDate b(1960, 3, 15), s(2026, 12, 22);
     QTest::newRow("forward, within the window") << b << s << "-1 +1" << s << 1 << "triple";
     QTest::newRow("backward, out of the start window") << b << s << "+1 -1" << s << -1 << "triple";
@@ -925,20 +1005,23 @@ void TestPlotView::searchStopsOnTheFirstTripleDay_data()
     QTest::newRow("forward across windows") << b2 << s2 << "-1 +1" << s2 << 1 << "triple";
     QTest::newRow("backward across windows") << b2 << s2 << "+1 -1" << s2 << -1 << "triple";
     QTest::newRow("forward from a triple day finds the next")
-        << b << QDate(2027, 1, 6) << "-1 +1" << QDate(2027, 1, 6) << 1 << "triple";
-    QTest::newRow("forward from mid-window")
-        << QDate(2000, 2, 29) << QDate(2000, 6, 1) << "=31 -1 +1" << QDate(2000, 7, 1) << 1 << "triple";
+            << b << QDate(2027, 1, 6) << "-1 +1" << QDate(2027, 1, 6) << 1 << "triple";
+    QTest::newRow("forward from mid-window") << QDate(2000, 2, 29) << QDate(2000, 6, 1)
+                                             << "=31 -1 +1" << QDate(2000, 7, 1) << 1 << "triple";
     QTest::newRow("backward into the birth window walks down from birth + 50")
-        << QDate(2000, 2, 29) << QDate(2000, 6, 1) << "+1 -1" << QDate(2000, 6, 1) << -1 << "triple";
+            << QDate(2000, 2, 29) << QDate(2000, 6, 1) << "+1 -1" << QDate(2000, 6, 1) << -1
+            << "triple";
     QTest::newRow("backward from just after birth restarts at birth + 50")
-        << b << QDate(1960, 3, 20) << "+1 -1" << QDate(1960, 3, 20) << -1 << "triple";
+            << b << QDate(1960, 3, 20) << "+1 -1" << QDate(1960, 3, 20) << -1 << "triple";
     QTest::newRow("backward in the birth window ends on the birth day")
-        << b << b << "+1 +1 +1 -1" << QDate(1960, 3, 17) << -1 << "birth";
-    QTest::newRow("forward ends on Dec 31, 2200")
-        << QDate(1999, 1, 5) << QDate(2200, 12, 20) << "-1 +1" << QDate(2200, 12, 20) << 1 << "last";
+            << b << b << "+1 +1 +1 -1" << QDate(1960, 3, 17) << -1 << "birth";
+    QTest::newRow("forward ends on Dec 31, 2200") << QDate(1999, 1, 5) << QDate(2200, 12, 20)
+                                                  << "-1 +1" << QDate(2200, 12, 20) << 1 << "last";
     const QDate b3(1600, 1, 1), s3(2200, 12, 1);
-    QTest::newRow("born 1600, forward ends on Dec 31, 2200") << b3 << s3 << "-1 +1" << s3 << 1 << "last";
-    QTest::newRow("born 1600, backward late in 2200") << b3 << s3 << "+1 -1" << s3 << -1 << "triple";
+    QTest::newRow("born 1600, forward ends on Dec 31, 2200")
+            << b3 << s3 << "-1 +1" << s3 << 1 << "last";
+    QTest::newRow("born 1600, backward late in 2200")
+            << b3 << s3 << "+1 -1" << s3 << -1 << "triple";
 }
 
 void TestPlotView::searchStopsOnTheFirstTripleDay()
@@ -951,17 +1034,21 @@ void TestPlotView::searchStopsOnTheFirstTripleDay()
     QFETCH(QString, end);
     Session t(birth, today);
     t.enter();
-    PlotView& p = *t.p;
+    PlotView &p = *t.p;
     ActAll(p.day_scroll, moves);
     t.settle();
     QCOMPARE(DateOf(t.s().CurrentDay), from);
     QCOMPARE(t.s().StepDirection, direction);
 
-    const SearchEnd want = ExpectedSearch(t.birthDay, t.s().CurrentDay, t.s().WindowStart, direction);
+    const SearchEnd want =
+            ExpectedSearch(t.birthDay, t.s().CurrentDay, t.s().WindowStart, direction);
     // The row must be the case it is named after.
-    if (end == QLatin1String("birth")) QCOMPARE(want.day, t.birthDay);
-    else if (end == QLatin1String("last")) QCOMPARE(want.day, Last);
-    else QVERIFY2(!want.triple.isEmpty(), qPrintable(DayText(want.day)));
+    if (end == QLatin1String("birth"))
+        QCOMPARE(want.day, t.birthDay);
+    else if (end == QLatin1String("last"))
+        QCOMPARE(want.day, Last);
+    else
+        QVERIFY2(!want.triple.isEmpty(), qPrintable(DayText(want.day)));
 
     QSignalSpy finished(&p, &PlotView::searchFinished);
     p.setSearchPause(0);
@@ -973,7 +1060,8 @@ void TestPlotView::searchStopsOnTheFirstTripleDay()
     t.checkInvariants();
     t.checkPanel(want.day);
     if (!want.triple.isEmpty())
-        for (int c = 2; c <= 4; ++c) QCOMPARE(p.plabel[c]->text(), want.triple);
+        for (int c = 2; c <= 4; ++c)
+            QCOMPARE(p.plabel[c]->text(), want.triple);
 
     // The view is drawn for the found day once painting is back on.
     t.w->client->requestPaint();
@@ -998,7 +1086,7 @@ void TestPlotView::stopEndsTheSearchBeforeTheNextStep()
     // Fifteen days to the next triple day: no test stops the walk early.
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    PlotView& p = *t.p;
+    PlotView &p = *t.p;
     QVERIFY(ExpectedSearch(t.birthDay, t.startDay, t.startDay, +1).steps > steps + 3);
 
     QSignalSpy moved(p.day_scroll, &QScrollBar::valueChanged);
@@ -1012,10 +1100,12 @@ void TestPlotView::stopEndsTheSearchBeforeTheNextStep()
         stoppedOn = t.s().CurrentDay;
     };
     connect(p.day_scroll, &QScrollBar::valueChanged, this, [&] {
-        if (moved.count() == steps) QTimer::singleShot(0, this, stop);
+        if (moved.count() == steps)
+            QTimer::singleShot(0, this, stop);
     });
     p.search->click();
-    if (steps == 0) stop();
+    if (steps == 0)
+        stop();
     QTRY_VERIFY(stoppedOn != 0);
     disconnect(p.day_scroll, nullptr, this, nullptr);
     QCOMPARE(stateAfterStop, 0);
@@ -1035,7 +1125,7 @@ void TestPlotView::stepsArePausedMoreThan50ms()
 {
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    PlotView& p = *t.p;
+    PlotView &p = *t.p;
     QVERIFY(ExpectedSearch(t.birthDay, t.startDay, t.startDay, +1).steps > 6);
 
     // A plain event loop: QTRY's waits sleep between their rounds and would
@@ -1045,7 +1135,8 @@ void TestPlotView::stepsArePausedMoreThan50ms()
     QEventLoop loop;
     connect(p.day_scroll, &QScrollBar::valueChanged, this, [&] {
         at.push_back(clock.nsecsElapsed());
-        if (at.size() == 5) loop.quit();
+        if (at.size() == 5)
+            loop.quit();
     });
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     clock.start();
@@ -1070,7 +1161,7 @@ void TestPlotView::finishedSearchSwallowsOnePaint()
 {
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    PlotView& p = *t.p;
+    PlotView &p = *t.p;
     QSignalSpy finished(&p, &PlotView::searchFinished);
     p.setSearchPause(0);
     p.search->click();
@@ -1098,13 +1189,17 @@ void TestPlotView::finishedSearchSwallowsOnePaint()
 void TestPlotView::barsWorkDuringASearch_data()
 {
     QTest::addColumn<QString>("setup");
-    QTest::addColumn<QString>("during");  // "L..." on the life bar
-    QTest::addColumn<int>("dayShift");    // CurrentDay - start day after the first step
+    QTest::addColumn<QString>("during"); // "L..." on the life bar
+    QTest::addColumn<int>("dayShift");   // CurrentDay - start day after the first step
     QTest::addColumn<int>("direction");
-    QTest::newRow("day bar page left turns the walk back") << "=20" << "-10" << 8 << -1;
-    QTest::newRow("day bar arrow right keeps it forward") << "=20" << "+1" << 21 << 1;
-    QTest::newRow("life bar arrow right: on from the new window's first day") << "" << "L+1" << 51 << 1;
-    QTest::newRow("life bar arrow left: back from the new window's last day") << "" << "L-1" << -1 << -1;
+    QTest::newRow("day bar page left turns the walk back") << "=20"
+                                                           << "-10" << 8 << -1;
+    QTest::newRow("day bar arrow right keeps it forward") << "=20"
+                                                          << "+1" << 21 << 1;
+    QTest::newRow("life bar arrow right: on from the new window's first day") << ""
+                                                                              << "L+1" << 51 << 1;
+    QTest::newRow("life bar arrow left: back from the new window's last day") << ""
+                                                                              << "L-1" << -1 << -1;
 }
 
 void TestPlotView::barsWorkDuringASearch()
@@ -1115,7 +1210,7 @@ void TestPlotView::barsWorkDuringASearch()
     QFETCH(int, direction);
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    PlotView& p = *t.p;
+    PlotView &p = *t.p;
     ActAll(p.day_scroll, setup);
     t.settle();
 
@@ -1123,8 +1218,10 @@ void TestPlotView::barsWorkDuringASearch()
     p.search->click();
     // Before the first pass: the move takes effect at once.
     const DayNumber dayBefore = t.s().CurrentDay, windowBefore = t.s().WindowStart;
-    if (during.startsWith(QLatin1Char('L'))) Act(p.year_scroll, during.mid(1));
-    else Act(p.day_scroll, during);
+    if (during.startsWith(QLatin1Char('L')))
+        Act(p.year_scroll, during.mid(1));
+    else
+        Act(p.day_scroll, during);
     QVERIFY(t.s().CurrentDay != dayBefore || t.s().WindowStart != windowBefore);
     QCOMPARE(t.s().StepDirection, direction);
     QCOMPARE(p.SearchState, 1);
@@ -1151,7 +1248,7 @@ void TestPlotView::closingTheWindowDuringASearch()
     QFETCH(bool, destroy);
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    PlotView& p = *t.p;
+    PlotView &p = *t.p;
     t.f.writeFile("kel.ini", "stale");
     QSignalSpy moved(p.day_scroll, &QScrollBar::valueChanged);
     QSignalSpy finished(&p, &PlotView::searchFinished);
@@ -1160,11 +1257,12 @@ void TestPlotView::closingTheWindowDuringASearch()
 
     const int stepsBeforeClose = moved.count();
     QVERIFY(t.w->close());
-    QCOMPARE(t.f.readFile("kel.ini"), QByteArray("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
+    QCOMPARE(t.f.readFile("kel.ini"),
+             QByteArray("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
     QVERIFY(t.w->exited());
     if (destroy) {
         t.f.window.reset();
-        QTest::qWait(200);  // no pass may run on the destroyed window
+        QTest::qWait(200); // no pass may run on the destroyed window
         return;
     }
     const DayNumber closedOn = t.s().CurrentDay;

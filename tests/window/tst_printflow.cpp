@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two print commands from the user's side, on the real window: the
 // printer confirmation, the busy pointer, what is printed, the PDF offer when
 // no printer is installed, the choice of printer where there is no usable
@@ -12,18 +13,18 @@
 #include "../print/fakeprintsystem.h"
 #include "../print/privatecupsd.h"
 
-#include "support/recordingprinter.h"
 #include "startup/datafile.h"
+#include "support/recordingprinter.h"
 #include "window/plotview.h"
 #include "window/printflow.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -42,24 +43,29 @@ namespace {
 constexpr int ChartCommand = 3;
 constexpr int InformationCommand = 4;
 
-const char* const MonthNames[13] = {"",     "January", "February",  "March",   "April",    "May",     "June",
-                                    "July", "August",  "September", "October", "November", "December"};
+const char *const MonthNames[13] = {"",        "January",  "February", "March",  "April",
+                                    "May",     "June",     "July",     "August", "September",
+                                    "October", "November", "December"};
 
-QString LongDate(const QDate& d) { return QStringLiteral("%1 %2, %3").arg(MonthNames[d.month()]).arg(d.day()).arg(d.year()); }
+QString LongDate(const QDate &d)
+{
+    return QStringLiteral("%1 %2, %3").arg(MonthNames[d.month()]).arg(d.day()).arg(d.year());
+}
 
-int PrintedValue(const QDate& day, const QDate& birth, int period)
+int PrintedValue(const QDate &day, const QDate &birth, int period)
 {
     const double pi = 3.14159265359;
     const double v = 20 * std::sin(2 * pi * double(birth.daysTo(day)) / period);
-    return int(std::floor(v + 0.5));  // halves up on paper
+    return int(std::floor(v + 0.5)); // halves up on paper
 }
 
 // The 63 columns of a day line.
-QString ExpectedDayLine(const QDate& day, const QDate& birth)
+QString ExpectedDayLine(const QDate &day, const QDate &birth)
 {
     QString line(63, QLatin1Char(' '));
     line[42] = QLatin1Char('|');
-    const QString label = QString::fromLatin1(MonthNames[day.month()]).left(3) + QLatin1Char(' ') + QString::number(day.day());
+    const QString label = QString::fromLatin1(MonthNames[day.month()]).left(3) + QLatin1Char(' ')
+            + QString::number(day.day());
     line.replace(0, label.size(), label);
     const int periods[3] = {23, 28, 33};
     const char letters[3] = {'P', 'E', 'I'};
@@ -67,68 +73,80 @@ QString ExpectedDayLine(const QDate& day, const QDate& birth)
         const int v = PrintedValue(day, birth, periods[c]);
         const QString text = (v > 0 ? QStringLiteral("+") : QString()) + QString::number(v);
         line.replace(8 + 4 * c, 3, text.rightJustified(3));
-        QChar& mark = line[42 + v];
-        mark = (mark == QLatin1Char(' ') || mark == QLatin1Char('|')) ? QLatin1Char(letters[c]) : QLatin1Char('*');
+        QChar &mark = line[42 + v];
+        mark = (mark == QLatin1Char(' ') || mark == QLatin1Char('|')) ? QLatin1Char(letters[c])
+                                                                      : QLatin1Char('*');
     }
     return line;
 }
 
-const QString Tab(9, QLatin1Char(' '));  // text starts in print column 10
+const QString Tab(9, QLatin1Char(' ')); // text starts in print column 10
 
-QStringList ExpectedChartPage(const QDate& birth, const QDate& windowStart)
+QStringList ExpectedChartPage(const QDate &birth, const QDate &windowStart)
 {
     QStringList page;
     page << QString() << QStringLiteral("<title>")
-         << Tab + QStringLiteral("Birth Date: ") + LongDate(birth) + QStringLiteral("     Start Date: ") +
-                LongDate(windowStart)
-         << QString() << Tab + QStringLiteral(" Date    P   E   I    Low                 0                High")
+         << Tab + QStringLiteral("Birth Date: ") + LongDate(birth)
+                    + QStringLiteral("     Start Date: ") + LongDate(windowStart)
+         << QString()
+         << Tab + QStringLiteral(" Date    P   E   I    Low                 0                High")
          << Tab + QStringLiteral("------  --- --- ---   -----------------------------------------");
-    for (int k = 0; k < 50; ++k) page << Tab + ExpectedDayLine(windowStart.addDays(k), birth);
-    page << QString(31, QLatin1Char(' ')) + QStringLiteral("P-Physical   E-Emotional   I-Intellectual");
+    for (int k = 0; k < 50; ++k)
+        page << Tab + ExpectedDayLine(windowStart.addDays(k), birth);
+    page << QString(31, QLatin1Char(' '))
+                    + QStringLiteral("P-Physical   E-Emotional   I-Intellectual");
     return page;
 }
 
-QStringList Lines(const std::vector<std::string>& lines)
+QStringList Lines(const std::vector<std::string> &lines)
 {
     QStringList result;
-    for (const auto& l : lines) result << QString::fromStdString(l);
+    for (const auto &l : lines)
+        result << QString::fromStdString(l);
     return result;
 }
 
 QStringList InstalledInfoLines()
 {
     QFile file(QDir(kel::test::SourceDataDir()).filePath(QStringLiteral("info.prt")));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     QString text = QString::fromLatin1(file.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
     return text.split(QLatin1Char('\n'));
 }
 
 int OverrideShape()
 {
-    const QCursor* c = QApplication::overrideCursor();
+    const QCursor *c = QApplication::overrideCursor();
     return c ? int(c->shape()) : -1;
 }
 
 // What the window's printer saw: the pages (kept after the job has ended and
 // the window dropped its printer) and the pointer at every call.
-struct PrintProbe {
+struct PrintProbe
+{
     RecordingPrinter pages;
     int printersMade = 0;
     std::vector<int> shapesWhilePrinting;
 };
 
-class ProbePrinter : public TextPrinter {
+class ProbePrinter : public TextPrinter
+{
 public:
-    explicit ProbePrinter(PrintProbe& probe) : p_(probe) {}
-    void setFont(const std::string& family, double points) override { p_.pages.setFont(family, points); }
-    void printAt(int column, const std::string& text, bool endLine) override
+    explicit ProbePrinter(PrintProbe &probe) : p_(probe) { }
+    void setFont(const std::string &family, double points) override
+    {
+        p_.pages.setFont(family, points);
+    }
+    void printAt(int column, const std::string &text, bool endLine) override
     {
         note();
         p_.pages.printAt(column, text, endLine);
     }
-    void continueLine(const std::string& text, bool endLine) override
+    void continueLine(const std::string &text, bool endLine) override
     {
         note();
         p_.pages.continueLine(text, endLine);
@@ -143,18 +161,20 @@ public:
 
 private:
     void note() { p_.shapesWhilePrinting.push_back(OverrideShape()); }
-    PrintProbe& p_;
+    PrintProbe &p_;
 };
 
 // The main window with the test's printer in place of the system's. Every
 // message box is answered as KelFixture does, and the pointer at the time of
 // each box is kept.
-class PrintFixture : public KelFixture {
+class PrintFixture : public KelFixture
+{
 public:
-    explicit PrintFixture(const char* kelIni = "3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", bool usePrinter = true)
+    explicit PrintFixture(const char *kelIni = "3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n",
+                          bool usePrinter = true)
         : KelFixture(kelIni)
     {
-        SetMessageHandler([this](const Message& m) {
+        SetMessageHandler([this](const Message &m) {
             messages.push_back(m);
             shapesAtMessages.push_back(OverrideShape());
             if (!answers.empty()) {
@@ -162,9 +182,9 @@ public:
                 answers.pop_front();
                 return a;
             }
-            return m.buttons == MessageButtons::YesNo     ? MessageAnswer::No
-                   : m.buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel
-                                                           : MessageAnswer::Ok;
+            return m.buttons == MessageButtons::YesNo       ? MessageAnswer::No
+                    : m.buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel
+                                                            : MessageAnswer::Ok;
         });
         if (usePrinter) {
             SetPrinterFactory([this]() -> std::unique_ptr<TextPrinter> {
@@ -175,7 +195,7 @@ public:
         // Never the machine's own print system: by default one that answers
         // and has no printer.
         SetPrintSystem(system);
-        SetPrinterChoiceHandler([this](const PrinterChoice& c) {
+        SetPrinterChoiceHandler([this](const PrinterChoice &c) {
             choices.push_back(c);
             shapesAtMessages.push_back(OverrideShape());
             return choose;
@@ -196,7 +216,7 @@ public:
         window->ShowView(command);
         QCoreApplication::processEvents();
     }
-    QPushButton* printButton(int command) const
+    QPushButton *printButton(int command) const
     {
         return command == ChartCommand ? window->plot->plot_done[0] : window->instruct_print;
     }
@@ -204,36 +224,40 @@ public:
 
     bool anyCritical() const
     {
-        for (const Message& m : messages)
-            if (m.icon == MessageIcon::Critical) return true;
+        for (const Message &m : messages)
+            if (m.icon == MessageIcon::Critical)
+                return true;
         return false;
     }
 
     PrintProbe probe;
     std::vector<int> shapesAtMessages;
     std::shared_ptr<FakePrintSystem> system = std::make_shared<FakePrintSystem>();
-    std::vector<PrinterChoice> choices;  // every printer list offered
-    int choose = -1;                     // the answer to it: Cancel unless set
+    std::vector<PrinterChoice> choices; // every printer list offered
+    int choose = -1;                    // the answer to it: Cancel unless set
 };
 
 // All the window state a print command could disturb.
-QString StateOf(const FrmKel& w)
+QString StateOf(const FrmKel &w)
 {
-    const PlotView& p = *w.plot;
+    const PlotView &p = *w.plot;
     QStringList s;
     s << QStringLiteral("view %1, title %2").arg(w.CurrentView).arg(w.windowTitle());
     s << QStringLiteral("window %1, current %2, step %3, day bar %4, life bar %5")
-             .arg(p.state.WindowStart)
-             .arg(p.state.CurrentDay)
-             .arg(p.state.StepDirection)
-             .arg(p.day_scroll->value())
-             .arg(p.year_scroll->value());
-    for (const QWidget* c : std::initializer_list<const QWidget*>{w.instruct, w.instruct_done, w.instruct_print,
-                                                                 p.plot_done[0], p.plot_done[1], p.search})
+                    .arg(p.state.WindowStart)
+                    .arg(p.state.CurrentDay)
+                    .arg(p.state.StepDirection)
+                    .arg(p.day_scroll->value())
+                    .arg(p.year_scroll->value());
+    for (const QWidget *c :
+         std::initializer_list<const QWidget *> {w.instruct, w.instruct_done, w.instruct_print,
+                                                 p.plot_done[0], p.plot_done[1], p.search})
         s << QStringLiteral("%1 %2 %3")
-                 .arg(c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName())
-                 .arg(c->isVisible() ? "shown" : "hidden")
-                 .arg(c->isEnabled() ? "enabled" : "disabled");
+                        .arg(c->objectName().isEmpty()
+                                     ? QString::fromLatin1(c->metaObject()->className())
+                                     : c->objectName())
+                        .arg(c->isVisible() ? "shown" : "hidden")
+                        .arg(c->isEnabled() ? "enabled" : "disabled");
     s << QStringLiteral("pointer %1").arg(OverrideShape());
     return s.join(QLatin1Char('\n'));
 }
@@ -245,35 +269,41 @@ void AddCommandRows()
     QTest::newRow("information (information view)") << InformationCommand;
 }
 
-QString Pdftotext() { return QStandardPaths::findExecutable(QStringLiteral("pdftotext")); }
+QString Pdftotext()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+}
 
 // The PDF's text, one line per printed line, blanks collapsed.
-QStringList PdfLines(const QString& pdf)
+QStringList PdfLines(const QString &pdf)
 {
     QProcess p;
     p.start(Pdftotext(), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
     QStringList lines;
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (!l.simplified().isEmpty()) lines << l.simplified();
+    for (const QString &l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!l.simplified().isEmpty())
+            lines << l.simplified();
     return lines;
 }
 
-
 // The text of a PDF document held in memory.
-QStringList PdfBytesLines(const QByteArray& pdf)
+QStringList PdfBytesLines(const QByteArray &pdf)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("job.pdf"));
     QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size()) return {};
+    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size())
+        return {};
     out.close();
     return PdfLines(file);
 }
 
 // Whether the text of a PDF is the chart of these dates or the installed
 // information text.
-bool IsThePrintout(const QStringList& text, int command, const QDate& birth, const QDate& start, QString* why)
+bool IsThePrintout(const QStringList &text, int command, const QDate &birth, const QDate &start,
+                   QString *why)
 {
     if (text.isEmpty() || !text[0].startsWith(QStringLiteral("KELVANE"))) {
         *why = QStringLiteral("no KELVANE title: ") + text.join(QLatin1Char('|'));
@@ -281,14 +311,17 @@ bool IsThePrintout(const QStringList& text, int command, const QDate& birth, con
     }
     QStringList wanted;
     if (command == ChartCommand) {
-        wanted << QStringLiteral("Birth Date: %1 Start Date: %2").arg(LongDate(birth), LongDate(start));
-        for (int k = 0; k < 50; ++k) wanted << ExpectedDayLine(start.addDays(k), birth).simplified();
+        wanted << QStringLiteral("Birth Date: %1 Start Date: %2")
+                          .arg(LongDate(birth), LongDate(start));
+        for (int k = 0; k < 50; ++k)
+            wanted << ExpectedDayLine(start.addDays(k), birth).simplified();
     } else {
-        for (const QString& line : InstalledInfoLines())
-            if (!line.simplified().isEmpty()) wanted << line.simplified();
+        for (const QString &line : InstalledInfoLines())
+            if (!line.simplified().isEmpty())
+                wanted << line.simplified();
         wanted << QStringLiteral("Page 2");
     }
-    for (const QString& line : wanted)
+    for (const QString &line : wanted)
         if (!text.contains(line)) {
             *why = QStringLiteral("missing: ") + line;
             return false;
@@ -298,15 +331,18 @@ bool IsThePrintout(const QStringList& text, int command, const QDate& birth, con
 
 QString JobTitle(int command)
 {
-    return command == ChartCommand ? QStringLiteral("Kelvane chart, March 15, 1960") : QStringLiteral("Kelvane information");
+    return command == ChartCommand ? QStringLiteral("Kelvane chart, March 15, 1960")
+                                   : QStringLiteral("Kelvane information");
 }
 
 // Watches the window while a print command waits for the print system: that
 // it repaints when asked, that the busy pointer is up, and that nothing has
 // been said yet.
-class WaitWatch : public QObject {
+class WaitWatch : public QObject
+{
 public:
-    explicit WaitWatch(FrmKel& window, const FakePrintSystem& system, const std::vector<Message>& messages)
+    explicit WaitWatch(FrmKel &window, const FakePrintSystem &system,
+                       const std::vector<Message> &messages)
         : window_(window), system_(system), messages_(messages)
     {
         qApp->installEventFilter(this);
@@ -316,11 +352,12 @@ public:
     }
     ~WaitWatch() override { qApp->removeEventFilter(this); }
 
-    bool eventFilter(QObject* o, QEvent* e) override
+    bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::Paint && asked && system_.hanging() > 0) {
-            auto* w = qobject_cast<QWidget*>(o);
-            if (w && (w == &window_ || window_.isAncestorOf(w))) ++paintsWhileWaiting;
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && (w == &window_ || window_.isAncestorOf(w)))
+                ++paintsWhileWaiting;
         }
         return false;
     }
@@ -335,25 +372,29 @@ public:
 private:
     void tick()
     {
-        if (system_.hanging() == 0) return;
+        if (system_.hanging() == 0)
+            return;
         shapes.push_back(OverrideShape());
         messagesWhileWaiting = messages_.size();
         if (!asked) {
             asked = true;
-            for (QWidget* w : window_.findChildren<QWidget*>()) w->update();
+            for (QWidget *w : window_.findChildren<QWidget *>())
+                w->update();
             window_.update();
-            if (onWait) onWait();
+            if (onWait)
+                onWait();
         }
     }
 
-    FrmKel& window_;
-    const FakePrintSystem& system_;
-    const std::vector<Message>& messages_;
+    FrmKel &window_;
+    const FakePrintSystem &system_;
+    const std::vector<Message> &messages_;
     QTimer timer_;
 };
-}  // namespace
+} // namespace
 
-class TestPrintFlow : public QObject {
+class TestPrintFlow : public QObject
+{
     Q_OBJECT
 private slots:
     void confirmationIsAWarningBox_data();
@@ -396,7 +437,7 @@ void TestPrintFlow::confirmationIsAWarningBox_data()
     QTest::addColumn<QString>("press");
     QTest::addColumn<bool>("printed");
     for (int command : {ChartCommand, InformationCommand}) {
-        const char* name = command == ChartCommand ? "chart" : "information";
+        const char *name = command == ChartCommand ? "chart" : "information";
         QTest::addRow("%s: OK prints", name) << command << "ok" << true;
         QTest::addRow("%s: Cancel prints nothing", name) << command << "cancel" << false;
         QTest::addRow("%s: Escape is Cancel", name) << command << "escape" << false;
@@ -422,8 +463,9 @@ void TestPrintFlow::confirmationIsAWarningBox()
     QTimer answer;
     answer.setInterval(10);
     connect(&answer, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
         ++boxes;
         title = box->windowTitle();
         text = box->text();
@@ -449,13 +491,16 @@ void TestPrintFlow::confirmationIsAWarningBox()
     QCOMPARE(f.probe.pages.endDocCount(), printed ? 1 : 0);
 }
 
-void TestPrintFlow::cancelPrintsNothingAndChangesNothing_data() { AddCommandRows(); }
+void TestPrintFlow::cancelPrintsNothingAndChangesNothing_data()
+{
+    AddCommandRows();
+}
 
 void TestPrintFlow::cancelPrintsNothingAndChangesNothing()
 {
     QFETCH(int, command);
     PrintFixture f;
-    FrmKel& w = f.start(QDate(2003, 6, 30));
+    FrmKel &w = f.start(QDate(2003, 6, 30));
     f.open(command);
     if (command == ChartCommand) {
         // Away from the start day, so that a reset of the window would show.
@@ -487,14 +532,15 @@ void TestPrintFlow::chartPrintsTheWindowShown_data()
     const QByteArray rest = "0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
     // Position p of the life bar is day p - 1 of the life.
     const QDate b1(1971, 7, 4), b2(1948, 11, 30), b3(1984, 2, 29), b4(2150, 1, 1);
-    QTest::newRow("window moved forward") << "7,4,1971\r\n" + rest << b1 << QDate(1990, 2, 10) << 8000
-                                          << b1.addDays(7999);
-    QTest::newRow("window moved backward") << "11,30,1948\r\n" + rest << b2 << QDate(2026, 12, 22) << 12345
-                                           << b2.addDays(12344);
-    QTest::newRow("window on the birth day: all three at zero") << "2,29,1984\r\n" + rest << b3
-                                                                 << QDate(2000, 1, 1) << 1 << b3;
-    QTest::newRow("window held at the end of 2200") << "1,1,2150\r\n" + rest << b4 << QDate(2180, 5, 5) << 32767
-                                                    << QDate(2200, 12, 31).addDays(-50);
+    QTest::newRow("window moved forward")
+            << "7,4,1971\r\n" + rest << b1 << QDate(1990, 2, 10) << 8000 << b1.addDays(7999);
+    QTest::newRow("window moved backward")
+            << "11,30,1948\r\n" + rest << b2 << QDate(2026, 12, 22) << 12345 << b2.addDays(12344);
+    QTest::newRow("window on the birth day: all three at zero")
+            << "2,29,1984\r\n" + rest << b3 << QDate(2000, 1, 1) << 1 << b3;
+    QTest::newRow("window held at the end of 2200")
+            << "1,1,2150\r\n" + rest << b4 << QDate(2180, 5, 5) << 32767
+            << QDate(2200, 12, 31).addDays(-50);
 }
 
 void TestPrintFlow::chartPrintsTheWindowShown()
@@ -505,7 +551,7 @@ void TestPrintFlow::chartPrintsTheWindowShown()
     QFETCH(int, lifeBar);
     QFETCH(QDate, windowStart);
     PrintFixture f(kelIni.constData());
-    FrmKel& w = f.start(today);
+    FrmKel &w = f.start(today);
     f.open(ChartCommand);
     w.plot->year_scroll->setValue(lifeBar);
     QCoreApplication::processEvents();
@@ -526,15 +572,20 @@ void TestPrintFlow::chartPrintsTheWindowShown()
     QCOMPARE(got.size(), 57);
     QVERIFY2(got[1].startsWith(Tab + QStringLiteral("KELVANE ")), qPrintable(got[1]));
     for (int i = 0; i < 57; ++i) {
-        if (i == 1) continue;
-        QVERIFY2(got[i] == want[i], qPrintable(QStringLiteral("line %1\n got: \"%2\"\nwant: \"%3\"")
-                                                   .arg(i + 1)
-                                                   .arg(got[i], want[i])));
+        if (i == 1)
+            continue;
+        QVERIFY2(got[i] == want[i],
+                 qPrintable(QStringLiteral("line %1\n got: \"%2\"\nwant: \"%3\"")
+                                    .arg(i + 1)
+                                    .arg(got[i], want[i])));
     }
     QCOMPARE(StateOf(w), before);
 }
 
-void TestPrintFlow::busyPointerOnlyWhileTheJobRuns_data() { AddCommandRows(); }
+void TestPrintFlow::busyPointerOnlyWhileTheJobRuns_data()
+{
+    AddCommandRows();
+}
 
 void TestPrintFlow::busyPointerOnlyWhileTheJobRuns()
 {
@@ -545,9 +596,10 @@ void TestPrintFlow::busyPointerOnlyWhileTheJobRuns()
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(command);
 
-    QCOMPARE(f.shapesAtMessages, std::vector<int>{-1});  // not while the user is asked
+    QCOMPARE(f.shapesAtMessages, std::vector<int> {-1}); // not while the user is asked
     QVERIFY(!f.probe.shapesWhilePrinting.empty());
-    for (int shape : f.probe.shapesWhilePrinting) QCOMPARE(shape, int(Qt::WaitCursor));
+    for (int shape : f.probe.shapesWhilePrinting)
+        QCOMPARE(shape, int(Qt::WaitCursor));
     QCOMPARE(OverrideShape(), -1);
 }
 
@@ -556,7 +608,7 @@ void TestPrintFlow::informationPrintsTheInstalledFile()
     const QStringList body = InstalledInfoLines();
     QVERIFY2(body.size() > 46, "the installed info.prt is expected to fill more than one page");
     PrintFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     f.open(InformationCommand);
     const QString before = StateOf(w);
     f.answers = {MessageAnswer::Ok};
@@ -570,14 +622,16 @@ void TestPrintFlow::informationPrintsTheInstalledFile()
         const QStringList page = Lines(pages[n]);
         const int count = std::min<int>(46, int(body.size()) - next);
         QCOMPARE(page.size(), 8 + count);
-        for (int i : {0, 1, 2, 3, 6, 7}) QVERIFY2(page[i].trimmed().isEmpty(), qPrintable(page[i]));
+        for (int i : {0, 1, 2, 3, 6, 7})
+            QVERIFY2(page[i].trimmed().isEmpty(), qPrintable(page[i]));
         QVERIFY2(page[4].startsWith(Tab + QStringLiteral("KELVANE, ")), qPrintable(page[4]));
         QCOMPARE(page[5], Tab + QStringLiteral("Page %1").arg(n + 1));
-        for (int i = 0; i < count; ++i) QCOMPARE(page[8 + i], Tab + body[next + i]);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(page[8 + i], Tab + body[next + i]);
         next += count;
     }
     QCOMPARE(next, int(body.size()));
-    QCOMPARE(StateOf(w), before);  // the view stays as it was
+    QCOMPARE(StateOf(w), before); // the view stays as it was
 }
 
 void TestPrintFlow::badInformationFileIsReportedNotPrinted_data()
@@ -593,12 +647,15 @@ void TestPrintFlow::badInformationFileIsReportedNotPrinted()
 {
     QFETCH(QString, kind);
     PrintFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     const QString file = f.path("info.prt");
     QVERIFY(QFile::remove(file));
-    if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(file));
-    if (kind == QLatin1String("empty")) f.writeFile("info.prt", "");
-    if (kind == QLatin1String("too large")) f.writeFile("info.prt", QByteArray(OneMegabyte + 1, 'x'));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(file));
+    if (kind == QLatin1String("empty"))
+        f.writeFile("info.prt", "");
+    if (kind == QLatin1String("too large"))
+        f.writeFile("info.prt", QByteArray(OneMegabyte + 1, 'x'));
     f.open(InformationCommand);
     const QString before = StateOf(w);
 
@@ -607,7 +664,7 @@ void TestPrintFlow::badInformationFileIsReportedNotPrinted()
 
     QCOMPARE(f.probe.printersMade, 0);
     QVERIFY(!f.messages.empty());
-    const Message& report = f.messages.back();
+    const Message &report = f.messages.back();
     QVERIFY2(report.text.contains(QDir::toNativeSeparators(file)), qPrintable(report.text));
     QCOMPARE(report.buttons, MessageButtons::Ok);
     QVERIFY(report.icon == MessageIcon::Warning || report.icon == MessageIcon::Critical);
@@ -635,13 +692,16 @@ void TestPrintFlow::blankLinesArePrinted()
     QVERIFY(Lines(pages[1])[8].trimmed().isEmpty());
 }
 
-void TestPrintFlow::failedJobIsReportedAndProgramGoesOn_data() { AddCommandRows(); }
+void TestPrintFlow::failedJobIsReportedAndProgramGoesOn_data()
+{
+    AddCommandRows();
+}
 
 void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
 {
     QFETCH(int, command);
     PrintFixture f;
-    FrmKel& w = f.start(QDate(2024, 2, 29));
+    FrmKel &w = f.start(QDate(2024, 2, 29));
     f.open(command);
     const QString before = StateOf(w);
     f.probe.pages.failOnEnd("The printer went off-line.");
@@ -649,11 +709,12 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
     f.clickPrint(command);
 
     QCOMPARE(f.messages.size(), std::size_t(2));
-    const Message& report = f.messages[1];
+    const Message &report = f.messages[1];
     QCOMPARE(report.icon, MessageIcon::Critical);
     QCOMPARE(report.buttons, MessageButtons::Ok);
-    QVERIFY2(report.text.contains(QStringLiteral("The printer went off-line.")), qPrintable(report.text));
-    QCOMPARE(f.shapesAtMessages[1], -1);  // the hourglass is gone before the report
+    QVERIFY2(report.text.contains(QStringLiteral("The printer went off-line.")),
+             qPrintable(report.text));
+    QCOMPARE(f.shapesAtMessages[1], -1); // the hourglass is gone before the report
     QCOMPARE(StateOf(w), before);
 
     // The same command works again, and the other views still open.
@@ -663,26 +724,31 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
     QCOMPARE(f.probe.printersMade, 2);
     QVERIFY(f.probe.pages.ended());
     QVERIFY(!f.probe.pages.lines().empty());
-    QTest::mouseClick(command == ChartCommand ? w.plot->plot_done[1] : w.instruct_done, Qt::LeftButton);
+    QTest::mouseClick(command == ChartCommand ? w.plot->plot_done[1] : w.instruct_done,
+                      Qt::LeftButton);
     QCOMPARE(w.CurrentView, -1);
     f.open(command == ChartCommand ? InformationCommand : ChartCommand);
     QCOMPARE(w.CurrentView, command == ChartCommand ? 0 : 2);
 }
 
-void TestPrintFlow::noPrinterOffersPdf_data() { AddCommandRows(); }
+void TestPrintFlow::noPrinterOffersPdf_data()
+{
+    AddCommandRows();
+}
 
 void TestPrintFlow::noPrinterOffersPdf()
 {
     QFETCH(int, command);
-    if (Pdftotext().isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+    if (Pdftotext().isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    FrmKel& w = f.start(QDate(2019, 10, 1));
+    FrmKel &w = f.start(QDate(2019, 10, 1));
     f.open(command);
     const QString before = StateOf(w);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("printout.pdf"));
     QStringList suggested;
-    SetSaveFileHandler([&](const QString&, const QString& path) {
+    SetSaveFileHandler([&](const QString &, const QString &path) {
         suggested << path;
         return pdf;
     });
@@ -690,10 +756,10 @@ void TestPrintFlow::noPrinterOffersPdf()
     f.clickPrint(command);
 
     QCOMPARE(f.messages.size(), std::size_t(2));
-    const Message& offer = f.messages[1];
+    const Message &offer = f.messages[1];
     QCOMPARE(offer.buttons, MessageButtons::YesNo);
-    QVERIFY2(offer.text.contains(QStringLiteral("printer"), Qt::CaseInsensitive) &&
-                 offer.text.contains(QStringLiteral("PDF")),
+    QVERIFY2(offer.text.contains(QStringLiteral("printer"), Qt::CaseInsensitive)
+                     && offer.text.contains(QStringLiteral("PDF")),
              qPrintable(offer.text));
     QCOMPARE(suggested.size(), 1);
     QVERIFY2(suggested[0].endsWith(QStringLiteral(".pdf")), qPrintable(suggested[0]));
@@ -706,7 +772,7 @@ void TestPrintFlow::noPrinterOffersPdf()
     if (command == ChartCommand) {
         const QDate birth(1960, 3, 15), start(2019, 10, 1);
         QVERIFY(text.contains(
-            QStringLiteral("Birth Date: March 15, 1960 Start Date: October 1, 2019")));
+                QStringLiteral("Birth Date: March 15, 1960 Start Date: October 1, 2019")));
         for (int k : {0, 9, 49})
             QVERIFY2(text.contains(ExpectedDayLine(start.addDays(k), birth).simplified()),
                      qPrintable(ExpectedDayLine(start.addDays(k), birth)));
@@ -734,18 +800,18 @@ void TestPrintFlow::declinedPdfOfferDoesNothing()
     QFETCH(int, command);
     QFETCH(bool, acceptOffer);
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     f.open(command);
     const QString before = StateOf(w);
     int asked = 0;
-    SetSaveFileHandler([&](const QString&, const QString&) {
+    SetSaveFileHandler([&](const QString &, const QString &) {
         ++asked;
         return QString();
     });
     f.answers = {MessageAnswer::Ok, acceptOffer ? MessageAnswer::Yes : MessageAnswer::No};
     f.clickPrint(command);
 
-    QCOMPARE(f.messages.size(), std::size_t(2));  // the confirmation and the offer, no report
+    QCOMPARE(f.messages.size(), std::size_t(2)); // the confirmation and the offer, no report
     QCOMPARE(asked, acceptOffer ? 1 : 0);
     QCOMPARE(StateOf(w), before);
 }
@@ -753,18 +819,18 @@ void TestPrintFlow::declinedPdfOfferDoesNothing()
 void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
 {
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     f.open(ChartCommand);
     const QString before = StateOf(w);
     QTemporaryDir out;
     // A folder that does not exist: not even root can write there.
     const QString pdf = out.filePath(QStringLiteral("no-such-folder/chart.pdf"));
-    SetSaveFileHandler([&](const QString&, const QString&) { return pdf; });
+    SetSaveFileHandler([&](const QString &, const QString &) { return pdf; });
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     f.clickPrint(ChartCommand);
 
     QCOMPARE(f.messages.size(), std::size_t(3));
-    const Message& report = f.messages[2];
+    const Message &report = f.messages[2];
     QCOMPARE(report.icon, MessageIcon::Critical);
     QVERIFY2(report.text.contains(QStringLiteral("chart.pdf")), qPrintable(report.text));
     QCOMPARE(f.shapesAtMessages[2], -1);
@@ -781,13 +847,13 @@ void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
 void TestPrintFlow::printDisabledDuringTripleSearch()
 {
     PrintFixture f;
-    FrmKel& w = f.start(QDate(1988, 4, 1));
+    FrmKel &w = f.start(QDate(1988, 4, 1));
     f.open(ChartCommand);
     QTest::mouseClick(w.plot->search, Qt::LeftButton);
     QCOMPARE(w.plot->SearchState, 1);
     QVERIFY(!w.plot->plot_done[0]->isEnabled());
     QTest::mouseClick(w.plot->plot_done[0], Qt::LeftButton);
-    w.PrintChart();  // the command itself refuses too, whatever calls it
+    w.PrintChart(); // the command itself refuses too, whatever calls it
     QVERIFY(f.messages.empty());
     QCOMPARE(f.probe.printersMade, 0);
 
@@ -806,36 +872,44 @@ void TestPrintFlow::printDisabledDuringTripleSearch()
 // A job through the system's default printer, only where that printer is a
 // virtual PDF printer: paper is never used by a test. Where its files land in
 // ~/PDF (the usual place), the file is read back as text too.
-void TestPrintFlow::virtualPdfPrinterTakesTheJob_data() { AddCommandRows(); }
+void TestPrintFlow::virtualPdfPrinterTakesTheJob_data()
+{
+    AddCommandRows();
+}
 
 void TestPrintFlow::virtualPdfPrinterTakesTheJob()
 {
     QFETCH(int, command);
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (printer.isNull()) QSKIP("no default printer on this machine");
+    if (printer.isNull())
+        QSKIP("no default printer on this machine");
     if (!printer.makeAndModel().contains(QStringLiteral("PDF"), Qt::CaseInsensitive))
         QSKIP("the default printer is not a virtual PDF printer; nothing is sent to it");
     const QDir outbox(QDir::home().filePath(QStringLiteral("PDF")));
     const QStringList earlier = outbox.entryList({QStringLiteral("*.pdf")}, QDir::Files);
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    SetPrintSystem({});  // the machine's own
+    SetPrintSystem({}); // the machine's own
     f.start(QDate(2021, 5, 17));
     f.open(command);
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(command);
-    QCOMPARE(f.messages.size(), std::size_t(1));  // the confirmation only: no offer, no report
+    QCOMPARE(f.messages.size(), std::size_t(1)); // the confirmation only: no offer, no report
 
     QString pdf;
     for (int waited = 0; pdf.isEmpty() && waited < 30000; waited += 250) {
         QTest::qWait(250);
-        for (const QString& name : outbox.entryList({QStringLiteral("*.pdf")}, QDir::Files))
-            if (!earlier.contains(name)) pdf = outbox.filePath(name);
+        for (const QString &name : outbox.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+            if (!earlier.contains(name))
+                pdf = outbox.filePath(name);
     }
-    if (pdf.isEmpty()) QSKIP("the virtual printer's file did not appear in ~/PDF");
-    if (Pdftotext().isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
-    QTest::qWait(1000);  // the printer may still be writing it
+    if (pdf.isEmpty())
+        QSKIP("the virtual printer's file did not appear in ~/PDF");
+    if (Pdftotext().isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+    QTest::qWait(1000); // the printer may still be writing it
     const QStringList text = PdfLines(pdf);
-    QVERIFY2(!text.isEmpty() && text[0].startsWith(QStringLiteral("KELVANE")), qPrintable(text.join('\n')));
+    QVERIFY2(!text.isEmpty() && text[0].startsWith(QStringLiteral("KELVANE")),
+             qPrintable(text.join('\n')));
     if (command == ChartCommand) {
         const QDate birth(1960, 3, 15), start(2021, 5, 17);
         for (int k = 0; k < 50; ++k)
@@ -843,31 +917,38 @@ void TestPrintFlow::virtualPdfPrinterTakesTheJob()
                      qPrintable(ExpectedDayLine(start.addDays(k), birth)));
     } else {
         const QStringList body = InstalledInfoLines();
-        for (int n = 1; n <= (int(body.size()) + 45) / 46; ++n) QVERIFY(text.contains(QStringLiteral("Page %1").arg(n)));
-        for (const QString& line : body)
-            if (!line.simplified().isEmpty()) QVERIFY2(text.contains(line.simplified()), qPrintable(line));
+        for (int n = 1; n <= (int(body.size()) + 45) / 46; ++n)
+            QVERIFY(text.contains(QStringLiteral("Page %1").arg(n)));
+        for (const QString &line : body)
+            if (!line.simplified().isEmpty())
+                QVERIFY2(text.contains(line.simplified()), qPrintable(line));
     }
 }
 
-void TestPrintFlow::defaultPrinterTakesTheJob_data() { AddCommandRows(); }
+void TestPrintFlow::defaultPrinterTakesTheJob_data()
+{
+    AddCommandRows();
+}
 
 // With a default printer nothing is asked but the prompt: the pages go to it
 // as a PDF, under the job's title, from a thread other than the window's.
 void TestPrintFlow::defaultPrinterTakesTheJob()
 {
     QFETCH(int, command);
-    if (Pdftotext().isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+    if (Pdftotext().isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("hall")),
-                           FakePrintSystem::Queue(QStringLiteral("desk"), QStringLiteral("Desk printer"))},
-                          QStringLiteral("desk"));
-    FrmKel& w = f.start(QDate(2019, 10, 1));
+    f.system->setPrinters(
+            {FakePrintSystem::Queue(QStringLiteral("hall")),
+             FakePrintSystem::Queue(QStringLiteral("desk"), QStringLiteral("Desk printer"))},
+            QStringLiteral("desk"));
+    FrmKel &w = f.start(QDate(2019, 10, 1));
     f.open(command);
     const QString before = StateOf(w);
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(command);
 
-    QCOMPARE(f.messages.size(), std::size_t(1));  // the prompt only
+    QCOMPARE(f.messages.size(), std::size_t(1)); // the prompt only
     QVERIFY(f.choices.empty());
     const auto jobs = f.system->taken();
     QCOMPARE(jobs.size(), std::size_t(1));
@@ -875,7 +956,9 @@ void TestPrintFlow::defaultPrinterTakesTheJob()
     QCOMPARE(jobs[0].title, JobTitle(command));
     QVERIFY(jobs[0].offWindowThread);
     QString why;
-    QVERIFY2(IsThePrintout(PdfBytesLines(jobs[0].pdf), command, QDate(1960, 3, 15), QDate(2019, 10, 1), &why), qPrintable(why));
+    QVERIFY2(IsThePrintout(PdfBytesLines(jobs[0].pdf), command, QDate(1960, 3, 15),
+                           QDate(2019, 10, 1), &why),
+             qPrintable(why));
     QCOMPARE(StateOf(w), before);
     QCOMPARE(OverrideShape(), -1);
 }
@@ -884,20 +967,29 @@ void TestPrintFlow::jobNotTakenIsReportedWithThePdf_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QStringList>("told");  // what the report says, in pieces
-    const QStringList refused{"The printout failed.", "\"desk\"", "did not accept the job", "not accepting jobs"};
-    const QStringList gone{"The printout failed.", "\"desk\"", "could not be reached", "Connection refused"};
-    const QStringList slowJob{"The printout failed.", "\"desk\"", "did not answer within 0.3 seconds"};
-    const QStringList noService{"The printout failed.", "print service of this computer cannot be reached",
-                                "Connection refused"};
-    const QStringList slowList{"The printout failed.", "print service of this computer did not answer within 0.3 seconds"};
+    QTest::addColumn<QStringList>("told"); // what the report says, in pieces
+    const QStringList refused {"The printout failed.", "\"desk\"", "did not accept the job",
+                               "not accepting jobs"};
+    const QStringList gone {"The printout failed.", "\"desk\"", "could not be reached",
+                            "Connection refused"};
+    const QStringList slowJob {"The printout failed.", "\"desk\"",
+                               "did not answer within 0.3 seconds"};
+    const QStringList noService {"The printout failed.",
+                                 "print service of this computer cannot be reached",
+                                 "Connection refused"};
+    const QStringList slowList {"The printout failed.",
+                                "print service of this computer did not answer within 0.3 seconds"};
     for (int command : {ChartCommand, InformationCommand}) {
-        const char* name = command == ChartCommand ? "chart" : "information";
+        const char *name = command == ChartCommand ? "chart" : "information";
         QTest::addRow("%s: the queue refuses jobs", name) << command << "refused" << refused;
-        QTest::addRow("%s: the service is gone when the job is sent", name) << command << "job unreachable" << gone;
-        QTest::addRow("%s: the service hangs when the job is sent", name) << command << "job hangs" << slowJob;
-        QTest::addRow("%s: the service cannot be reached at all", name) << command << "list unreachable" << noService;
-        QTest::addRow("%s: the service hangs when asked for printers", name) << command << "list hangs" << slowList;
+        QTest::addRow("%s: the service is gone when the job is sent", name)
+                << command << "job unreachable" << gone;
+        QTest::addRow("%s: the service hangs when the job is sent", name)
+                << command << "job hangs" << slowJob;
+        QTest::addRow("%s: the service cannot be reached at all", name)
+                << command << "list unreachable" << noService;
+        QTest::addRow("%s: the service hangs when asked for printers", name)
+                << command << "list hangs" << slowList;
     }
 }
 
@@ -909,34 +1001,43 @@ void TestPrintFlow::jobNotTakenIsReportedWithThePdf()
     QFETCH(int, command);
     QFETCH(QString, fault);
     QFETCH(QStringList, told);
-    if (Pdftotext().isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+    if (Pdftotext().isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk"))}, QStringLiteral("desk"));
-    if (fault == QLatin1String("refused")) f.system->refusal = QStringLiteral("Destination \"desk\" is not accepting jobs.");
-    if (fault == QLatin1String("job unreachable")) f.system->jobs = FakePrintSystem::Behaviour::Unreachable;
-    if (fault == QLatin1String("job hangs")) f.system->jobs = FakePrintSystem::Behaviour::Hang;
-    if (fault == QLatin1String("list unreachable")) f.system->listing = FakePrintSystem::Behaviour::Unreachable;
-    if (fault == QLatin1String("list hangs")) f.system->listing = FakePrintSystem::Behaviour::Hang;
+    if (fault == QLatin1String("refused"))
+        f.system->refusal = QStringLiteral("Destination \"desk\" is not accepting jobs.");
+    if (fault == QLatin1String("job unreachable"))
+        f.system->jobs = FakePrintSystem::Behaviour::Unreachable;
+    if (fault == QLatin1String("job hangs"))
+        f.system->jobs = FakePrintSystem::Behaviour::Hang;
+    if (fault == QLatin1String("list unreachable"))
+        f.system->listing = FakePrintSystem::Behaviour::Unreachable;
+    if (fault == QLatin1String("list hangs"))
+        f.system->listing = FakePrintSystem::Behaviour::Hang;
     const bool hangs = fault.endsWith(QLatin1String("hangs"));
     SetPrintSystemWait(std::chrono::milliseconds(300));
-    FrmKel& w = f.start(QDate(2019, 10, 1));
+    FrmKel &w = f.start(QDate(2019, 10, 1));
     f.open(command);
     const QString before = StateOf(w);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("instead.pdf"));
-    SetSaveFileHandler([&](const QString&, const QString&) { return pdf; });
+    SetSaveFileHandler([&](const QString &, const QString &) { return pdf; });
 
     WaitWatch watch(w, *f.system, f.messages);
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     f.clickPrint(command);
 
     QCOMPARE(f.messages.size(), std::size_t(2));
-    const Message& report = f.messages[1];
+    const Message &report = f.messages[1];
     QCOMPARE(report.icon, MessageIcon::Critical);
     QCOMPARE(report.buttons, MessageButtons::YesNo);
-    for (const QString& piece : told) QVERIFY2(report.text.contains(piece), qPrintable(report.text));
-    QVERIFY2(report.text.contains(QStringLiteral("Save the printout as a PDF file instead?")), qPrintable(report.text));
-    QVERIFY2(!report.text.contains(QStringLiteral("No printer is installed")), qPrintable(report.text));
+    for (const QString &piece : told)
+        QVERIFY2(report.text.contains(piece), qPrintable(report.text));
+    QVERIFY2(report.text.contains(QStringLiteral("Save the printout as a PDF file instead?")),
+             qPrintable(report.text));
+    QVERIFY2(!report.text.contains(QStringLiteral("No printer is installed")),
+             qPrintable(report.text));
     QCOMPARE(f.shapesAtMessages[1], -1);
     if (hangs) {
         // The window answered while it waited: it repainted, showed the busy
@@ -944,14 +1045,16 @@ void TestPrintFlow::jobNotTakenIsReportedWithThePdf()
         QVERIFY(watch.asked);
         QVERIFY(watch.paintsWhileWaiting > 0);
         QVERIFY(!watch.shapes.empty());
-        for (int shape : watch.shapes) QCOMPARE(shape, int(Qt::WaitCursor));
+        for (int shape : watch.shapes)
+            QCOMPARE(shape, int(Qt::WaitCursor));
         QCOMPARE(watch.messagesWhileWaiting, std::size_t(1));
     }
     // The PDF instead: the same printout.
     QFile saved(pdf);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QString why;
-    QVERIFY2(IsThePrintout(PdfLines(pdf), command, QDate(1960, 3, 15), QDate(2019, 10, 1), &why), qPrintable(why));
+    QVERIFY2(IsThePrintout(PdfLines(pdf), command, QDate(1960, 3, 15), QDate(2019, 10, 1), &why),
+             qPrintable(why));
     QCOMPARE(StateOf(w), before);
 
     // The program goes on: with the print system well again, the next job prints.
@@ -959,7 +1062,7 @@ void TestPrintFlow::jobNotTakenIsReportedWithThePdf()
     f.system->refusal.clear();
     f.system->jobs = FakePrintSystem::Behaviour::Answer;
     f.system->listing = FakePrintSystem::Behaviour::Answer;
-    const std::size_t late = f.system->taken().size();  // a hung job let go may arrive late
+    const std::size_t late = f.system->taken().size(); // a hung job let go may arrive late
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(command);
     QCOMPARE(f.messages.size(), std::size_t(3));
@@ -971,11 +1074,13 @@ void TestPrintFlow::printerListWhereNoUsableDefault_data()
 {
     QTest::addColumn<QString>("defaultPrinter");
     QTest::addColumn<bool>("deskStopped");
-    QTest::addColumn<QString>("why");   // how the list says why it is offered
-    QTest::addColumn<int>("choose");    // 0 desk, 1 hall, 2 Save as PDF, -1 Cancel
+    QTest::addColumn<QString>("why"); // how the list says why it is offered
+    QTest::addColumn<int>("choose");  // 0 desk, 1 hall, 2 Save as PDF, -1 Cancel
     const QString none = QStringLiteral("No default printer is chosen on this computer.");
-    const QString gone = QStringLiteral("The default printer \"gone\" is not installed on this computer.");
-    const QString stopped = QStringLiteral("The default printer \"desk\" cannot be reached (Paper jam).");
+    const QString gone =
+            QStringLiteral("The default printer \"gone\" is not installed on this computer.");
+    const QString stopped =
+            QStringLiteral("The default printer \"desk\" cannot be reached (Paper jam).");
     QTest::newRow("no default: the one chosen prints") << "" << false << none << 1;
     QTest::newRow("no default: Save as PDF") << "" << false << none << 2;
     QTest::newRow("no default: Cancel sends nothing") << "" << false << none << -1;
@@ -993,33 +1098,35 @@ void TestPrintFlow::printerListWhereNoUsableDefault()
     QFETCH(QString, why);
     QFETCH(int, choose);
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    PrintQueue desk = FakePrintSystem::Queue(QStringLiteral("desk"), QStringLiteral("Desk printer"));
+    PrintQueue desk =
+            FakePrintSystem::Queue(QStringLiteral("desk"), QStringLiteral("Desk printer"));
     desk.stopped = deskStopped;
     desk.stateMessage = deskStopped ? QStringLiteral("Paper jam") : QString();
     f.system->setPrinters({desk, FakePrintSystem::Queue(QStringLiteral("hall"))}, defaultPrinter);
     f.choose = choose;
-    FrmKel& w = f.start(QDate(2019, 10, 1));
+    FrmKel &w = f.start(QDate(2019, 10, 1));
     f.open(ChartCommand);
     const QString before = StateOf(w);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("chosen.pdf"));
     QStringList suggested;
-    SetSaveFileHandler([&](const QString&, const QString& path) {
+    SetSaveFileHandler([&](const QString &, const QString &path) {
         suggested << path;
         return pdf;
     });
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(ChartCommand);
 
-    QCOMPARE(f.messages.size(), std::size_t(1));  // the prompt, then the list
+    QCOMPARE(f.messages.size(), std::size_t(1)); // the prompt, then the list
     QCOMPARE(f.choices.size(), std::size_t(1));
-    const PrinterChoice& c = f.choices[0];
+    const PrinterChoice &c = f.choices[0];
     QVERIFY2(c.text.startsWith(why), qPrintable(c.text));
-    const QString deskEntry = QStringLiteral("Desk printer (desk)") +
-                              (defaultPrinter == QLatin1String("desk") ? QStringLiteral(", the default") : QString()) +
-                              (deskStopped ? QStringLiteral(" - stopped") : QString());
-    QCOMPARE(c.entries, QStringList({deskEntry, QStringLiteral("hall"), QStringLiteral("Save as PDF")}));
-    QCOMPARE(c.preselected, deskStopped ? 1 : 0);  // a printer that can print
+    const QString deskEntry = QStringLiteral("Desk printer (desk)")
+            + (defaultPrinter == QLatin1String("desk") ? QStringLiteral(", the default") : QString())
+            + (deskStopped ? QStringLiteral(" - stopped") : QString());
+    QCOMPARE(c.entries,
+             QStringList({deskEntry, QStringLiteral("hall"), QStringLiteral("Save as PDF")}));
+    QCOMPARE(c.preselected, deskStopped ? 1 : 0); // a printer that can print
     QCOMPARE(f.shapesAtMessages.back(), -1);
 
     const auto jobs = f.system->taken();
@@ -1032,18 +1139,23 @@ void TestPrintFlow::printerListWhereNoUsableDefault()
         QVERIFY(jobs.empty());
         QCOMPARE(suggested.size(), choose == 2 ? 1 : 0);
         QCOMPARE(QFileInfo(pdf).isFile(), choose == 2);
-        if (choose == 2) QVERIFY2(suggested[0].endsWith(QStringLiteral("kelvane-chart.pdf")), qPrintable(suggested[0]));
+        if (choose == 2)
+            QVERIFY2(suggested[0].endsWith(QStringLiteral("kelvane-chart.pdf")),
+                     qPrintable(suggested[0]));
     }
     QCOMPARE(StateOf(w), before);
 }
 
 void TestPrintFlow::printerListByKeyboard_data()
 {
-    QTest::addColumn<QString>("keys");  // after the list opens
+    QTest::addColumn<QString>("keys"); // after the list opens
     QTest::addColumn<QString>("printed");
-    QTest::newRow("Down, Enter: the second printer") << "down enter" << "hall";
-    QTest::newRow("Enter: the first printer, preselected") << "enter" << "desk";
-    QTest::newRow("Escape: nothing") << "escape" << "";
+    QTest::newRow("Down, Enter: the second printer") << "down enter"
+                                                     << "hall";
+    QTest::newRow("Enter: the first printer, preselected") << "enter"
+                                                           << "desk";
+    QTest::newRow("Escape: nothing") << "escape"
+                                     << "";
 }
 
 // The real list dialog, driven by keys only.
@@ -1052,7 +1164,8 @@ void TestPrintFlow::printerListByKeyboard()
     QFETCH(QString, keys);
     QFETCH(QString, printed);
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk")), FakePrintSystem::Queue(QStringLiteral("hall"))});
+    f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk")),
+                           FakePrintSystem::Queue(QStringLiteral("hall"))});
     SetPrinterChoiceHandler({});
     f.start(QDate(2019, 10, 1));
     f.open(InformationCommand);
@@ -1061,22 +1174,27 @@ void TestPrintFlow::printerListByKeyboard()
     QTimer answer;
     answer.setInterval(10);
     connect(&answer, &QTimer::timeout, this, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        auto* list = dialog ? dialog->findChild<QListWidget*>() : nullptr;
-        if (!list || !shown.isEmpty()) return;
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        auto *list = dialog ? dialog->findChild<QListWidget *>() : nullptr;
+        if (!list || !shown.isEmpty())
+            return;
         title = dialog->windowTitle();
-        for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
-        auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        auto *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
         okText = ok->text();
         list->setCurrentRow(list->count() - 1);
         okTextOnPdf = ok->text();
         list->setCurrentRow(0);
         QVERIFY(list->hasFocus() || dialog->focusWidget() == list);
-        for (const QString& key : keys.split(QLatin1Char(' '))) {
-            QWidget* to = dialog->focusWidget() ? dialog->focusWidget() : dialog;
-            if (key == QLatin1String("down")) QTest::keyClick(to, Qt::Key_Down);
-            if (key == QLatin1String("enter")) QTest::keyClick(to, Qt::Key_Return);
-            if (key == QLatin1String("escape")) QTest::keyClick(to, Qt::Key_Escape);
+        for (const QString &key : keys.split(QLatin1Char(' '))) {
+            QWidget *to = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            if (key == QLatin1String("down"))
+                QTest::keyClick(to, Qt::Key_Down);
+            if (key == QLatin1String("enter"))
+                QTest::keyClick(to, Qt::Key_Return);
+            if (key == QLatin1String("escape"))
+                QTest::keyClick(to, Qt::Key_Escape);
         }
     });
     answer.start();
@@ -1085,12 +1203,15 @@ void TestPrintFlow::printerListByKeyboard()
     answer.stop();
 
     QCOMPARE(title, QStringLiteral("Print"));
-    QCOMPARE(shown, QStringList({QStringLiteral("desk"), QStringLiteral("hall"), QStringLiteral("Save as PDF")}));
+    QCOMPARE(shown,
+             QStringList({QStringLiteral("desk"), QStringLiteral("hall"),
+                          QStringLiteral("Save as PDF")}));
     QCOMPARE(okText, QStringLiteral("&Print"));
     QCOMPARE(okTextOnPdf, QStringLiteral("&Save..."));
     const auto jobs = f.system->taken();
     QCOMPARE(jobs.size(), std::size_t(printed.isEmpty() ? 0 : 1));
-    if (!printed.isEmpty()) QCOMPARE(jobs[0].printer, printed);
+    if (!printed.isEmpty())
+        QCOMPARE(jobs[0].printer, printed);
     QCOMPARE(f.messages.size(), std::size_t(1));
 }
 
@@ -1102,7 +1223,7 @@ void TestPrintFlow::secondPrintWhileOneIsSent()
     f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk"))}, QStringLiteral("desk"));
     f.system->jobs = FakePrintSystem::Behaviour::Hang;
     SetPrintSystemWait(std::chrono::milliseconds(300));
-    FrmKel& w = f.start(QDate(2019, 10, 1));
+    FrmKel &w = f.start(QDate(2019, 10, 1));
     f.open(ChartCommand);
     WaitWatch watch(w, *f.system, f.messages);
     watch.onWait = [&] { f.clickPrint(ChartCommand); };
@@ -1110,10 +1231,12 @@ void TestPrintFlow::secondPrintWhileOneIsSent()
     f.clickPrint(ChartCommand);
 
     QVERIFY(watch.asked);
-    QCOMPARE(f.messages.size(), std::size_t(3));  // prompt, "still being sent", the report
+    QCOMPARE(f.messages.size(), std::size_t(3)); // prompt, "still being sent", the report
     QCOMPARE(f.messages[1].icon, MessageIcon::Information);
-    QVERIFY2(f.messages[1].text.contains(QStringLiteral("still being handed to the printer")), qPrintable(f.messages[1].text));
-    QVERIFY2(f.messages[2].text.contains(QStringLiteral("did not answer")), qPrintable(f.messages[2].text));
+    QVERIFY2(f.messages[1].text.contains(QStringLiteral("still being handed to the printer")),
+             qPrintable(f.messages[1].text));
+    QVERIFY2(f.messages[2].text.contains(QStringLiteral("did not answer")),
+             qPrintable(f.messages[2].text));
     QCOMPARE(f.system->submissions(), 1);
 }
 
@@ -1123,18 +1246,22 @@ void TestPrintFlow::secondPrintWhileOneIsSent()
 void TestPrintFlow::realPrintService()
 {
     using kel::test::PrivateCupsd;
-    if (const QString why = PrivateCupsd::CannotRun(); !why.isEmpty()) QSKIP(qPrintable(why));
-    if (Pdftotext().isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+    if (const QString why = PrivateCupsd::CannotRun(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    if (Pdftotext().isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrivateCupsd service;
     QString why;
-    if (!service.start(&why)) QSKIP(qPrintable(QStringLiteral("the private print service did not start: ") + why));
+    if (!service.start(&why))
+        QSKIP(qPrintable(QStringLiteral("the private print service did not start: ") + why));
     const kel::test::ClientOfPrivateCupsd client(service);
-    QVERIFY(service.addPrinter(QStringLiteral("kelvane-desk"), QStringLiteral("Kelvane test desk printer")));
+    QVERIFY(service.addPrinter(QStringLiteral("kelvane-desk"),
+                               QStringLiteral("Kelvane test desk printer")));
     QVERIFY(service.addPrinter(QStringLiteral("kelvane-hall")));
 
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    SetPrintSystem({});  // the real one, pointed at the private service
-    FrmKel& w = f.start(QDate(2021, 5, 17));
+    SetPrintSystem({}); // the real one, pointed at the private service
+    FrmKel &w = f.start(QDate(2021, 5, 17));
     f.open(ChartCommand);
 
     // No default yet: the list, and the one chosen prints.
@@ -1142,8 +1269,9 @@ void TestPrintFlow::realPrintService()
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(ChartCommand);
     QCOMPARE(f.choices.size(), std::size_t(1));
-    QCOMPARE(f.choices[0].entries, QStringList({QStringLiteral("Kelvane test desk printer (kelvane-desk)"),
-                                                QStringLiteral("kelvane-hall"), QStringLiteral("Save as PDF")}));
+    QCOMPARE(f.choices[0].entries,
+             QStringList({QStringLiteral("Kelvane test desk printer (kelvane-desk)"),
+                          QStringLiteral("kelvane-hall"), QStringLiteral("Save as PDF")}));
     QVERIFY2(f.messages.size() == 1, qPrintable(f.messages.back().text + service.log()));
     QTRY_COMPARE_WITH_TIMEOUT(int(service.kept().size()), 1, 20000);
 
@@ -1154,9 +1282,10 @@ void TestPrintFlow::realPrintService()
     QCOMPARE(f.choices.size(), std::size_t(1));
     QVERIFY2(f.messages.size() == 2, qPrintable(f.messages.back().text + service.log()));
     QTRY_COMPARE_WITH_TIMEOUT(int(service.kept().size()), 2, 20000);
-    for (const auto& [id, job] : service.kept()) {
+    for (const auto &[id, job] : service.kept()) {
         QCOMPARE(job.title, QStringLiteral("Kelvane chart, March 15, 1960"));
-        QVERIFY2(IsThePrintout(PdfBytesLines(job.pdf), ChartCommand, QDate(1960, 3, 15), QDate(2021, 5, 17), &why),
+        QVERIFY2(IsThePrintout(PdfBytesLines(job.pdf), ChartCommand, QDate(1960, 3, 15),
+                               QDate(2021, 5, 17), &why),
                  qPrintable(why));
     }
 
@@ -1166,16 +1295,18 @@ void TestPrintFlow::realPrintService()
     f.open(InformationCommand);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("information.pdf"));
-    SetSaveFileHandler([&](const QString&, const QString&) { return pdf; });
+    SetSaveFileHandler([&](const QString &, const QString &) { return pdf; });
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     f.clickPrint(InformationCommand);
     QCOMPARE(f.messages.size(), std::size_t(4));
-    const Message& report = f.messages[3];
+    const Message &report = f.messages[3];
     QCOMPARE(report.icon, MessageIcon::Critical);
-    QVERIFY2(report.text.contains(QStringLiteral("The printer \"kelvane-desk\" did not accept the job")) &&
-                 report.text.contains(QStringLiteral("not accepting jobs")),
+    QVERIFY2(report.text.contains(
+                     QStringLiteral("The printer \"kelvane-desk\" did not accept the job"))
+                     && report.text.contains(QStringLiteral("not accepting jobs")),
              qPrintable(report.text));
-    QVERIFY2(IsThePrintout(PdfLines(pdf), InformationCommand, QDate(), QDate(), &why), qPrintable(why));
+    QVERIFY2(IsThePrintout(PdfLines(pdf), InformationCommand, QDate(), QDate(), &why),
+             qPrintable(why));
     QTest::qWait(300);
     QCOMPARE(int(service.kept().size()), 2);
 }

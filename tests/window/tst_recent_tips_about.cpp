@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent birth-date list as the user meets it in the View menu, the
 // toolbar's own tips, and the About box, all on the real main window.
 #include "kelfixture.h"
@@ -34,49 +35,52 @@ Q_DECLARE_METATYPE(kel::CalendarDate)
 
 namespace {
 
-
 // A kel.ini with the birth date and up to four recent dates.
-QByteArray Ini(const CalendarDate& birth, const QList<CalendarDate>& recent)
+QByteArray Ini(const CalendarDate &birth, const QList<CalendarDate> &recent)
 {
     QByteArray out;
-    auto line = [&out](const CalendarDate& d) {
-        out += QByteArray::number(d.month) + ',' + QByteArray::number(d.day) + ',' + QByteArray::number(d.year) +
-               "\r\n";
+    auto line = [&out](const CalendarDate &d) {
+        out += QByteArray::number(d.month) + ',' + QByteArray::number(d.day) + ','
+                + QByteArray::number(d.year) + "\r\n";
     };
     line(birth);
-    for (int i = 0; i < 4; ++i) line(i < recent.size() ? recent[i] : CalendarDate{});
+    for (int i = 0; i < 4; ++i)
+        line(i < recent.size() ? recent[i] : CalendarDate {});
     return out;
 }
-
 
 // The View menu's recent part shows exactly these dates, most recent first:
 // captions "&1 March 5, 1960", the separator above them only when there is
 // one, and the unused items hidden. The list behind the menu agrees.
-void CheckRecentMenu(FrmKel& w, const QList<CalendarDate>& expected)
+void CheckRecentMenu(FrmKel &w, const QList<CalendarDate> &expected)
 {
     QCOMPARE(w.recent.Count(), int(expected.size()));
     QCOMPARE(w.mnuFileBar3->isVisible(), !expected.isEmpty());
     QVERIFY(w.mnuFileBar3->isSeparator());
     for (int i = 0; i < 4; ++i) {
         if (i < expected.size()) {
-            QVERIFY2(w.mnuFileRecent[i]->isVisible(), qPrintable(QStringLiteral("item %1 hidden").arg(i)));
-            QCOMPARE(w.mnuFileRecent[i]->text(), QStringLiteral("&%1 %2").arg(i + 1).arg(Text(expected[i])));
+            QVERIFY2(w.mnuFileRecent[i]->isVisible(),
+                     qPrintable(QStringLiteral("item %1 hidden").arg(i)));
+            QCOMPARE(w.mnuFileRecent[i]->text(),
+                     QStringLiteral("&%1 %2").arg(i + 1).arg(Text(expected[i])));
             QCOMPARE(w.recent.Entry(i).date, expected[i]);
         } else {
-            QVERIFY2(!w.mnuFileRecent[i]->isVisible(), qPrintable(QStringLiteral("item %1 shown").arg(i)));
+            QVERIFY2(!w.mnuFileRecent[i]->isVisible(),
+                     qPrintable(QStringLiteral("item %1 shown").arg(i)));
         }
     }
     // The recent part stands between the information command and the
     // separator before Exit.
-    const QList<QAction*> actions = w.mnuView->actions();
+    const QList<QAction *> actions = w.mnuView->actions();
     const qsizetype bio = actions.indexOf(w.mnuViewBio);
     QCOMPARE(actions.indexOf(w.mnuFileBar3), bio + 1);
-    for (int i = 0; i < 4; ++i) QCOMPARE(actions.indexOf(w.mnuFileRecent[i]), bio + 2 + i);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(actions.indexOf(w.mnuFileRecent[i]), bio + 2 + i);
     QCOMPARE(actions.indexOf(w.mnuViewBar), bio + 6);
 }
 
 // The idle view: toolbar and both menus shown, nothing of the date view up.
-void CheckIdleView(FrmKel& w)
+void CheckIdleView(FrmKel &w)
 {
     QCOMPARE(w.CurrentView, -1);
     QCOMPARE(w.ChosenRecent, -1);
@@ -87,16 +91,17 @@ void CheckIdleView(FrmKel& w)
     QVERIFY(!w.editor->new_done->isVisible());
     QVERIFY(!w.editor->nscroll->isVisible());
     QVERIFY(!w.editor->cdate_ok->isVisible());
-    for (auto* l : w.editor->nlabel) QVERIFY(!l->isVisible());
+    for (auto *l : w.editor->nlabel)
+        QVERIFY(!l->isVisible());
 }
 
 // Selects date field k (0..5) by clicking its label and brings it to value
 // with the adjust bar's keys, as a user would.
-void SetField(FrmKel& w, int k, int value)
+void SetField(FrmKel &w, int k, int value)
 {
     QTest::mouseClick(w.editor->nlabel[k], Qt::LeftButton);
     QCOMPARE(w.editor->CurrentField, k + 1);
-    QScrollBar* bar = w.editor->nscroll;
+    QScrollBar *bar = w.editor->nscroll;
     QVERIFY2(value >= bar->minimum() && value <= bar->maximum(), "value outside the field's range");
     for (int guard = 0; bar->value() != value && guard < 2000; ++guard) {
         const int diff = value - bar->value();
@@ -110,7 +115,7 @@ void SetField(FrmKel& w, int k, int value)
 
 // Opens the date-changing view (toolbar button or menu), sets the birth date
 // and confirms it with the view's OK.
-void ConfirmBirthDate(FrmKel& w, const CalendarDate& birth, bool fromMenu)
+void ConfirmBirthDate(FrmKel &w, const CalendarDate &birth, bool fromMenu)
 {
     if (fromMenu)
         w.mnuViewChange->trigger();
@@ -139,9 +144,10 @@ double ScreenDpi()
     return QGuiApplication::primaryScreen()->logicalDotsPerInchX();
 }
 
-}  // namespace
+} // namespace
 
-class TestRecentTipsAbout : public QObject {
+class TestRecentTipsAbout : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -183,8 +189,8 @@ private:
     // Opens Help > About, runs inside within its modal loop, then closes
     // it with close (the box must be gone when it returns, or it is forced
     // shut and the test fails).
-    void WithAboutOpen(FrmKel& w, const std::function<void(FrmAbout*)>& inside,
-                       const std::function<void(FrmAbout*)>& close);
+    void WithAboutOpen(FrmKel &w, const std::function<void(FrmAbout *)> &inside,
+                       const std::function<void(FrmAbout *)> &close);
 };
 
 void TestRecentTipsAbout::initTestCase()
@@ -197,17 +203,18 @@ void TestRecentTipsAbout::initTestCase()
 void TestRecentTipsAbout::fiveConfirmedDatesThroughTheView()
 {
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     CheckRecentMenu(w, {});
 
-    const QList<CalendarDate> dates = {Date(3, 5, 1960), Date(6, 10, 1970), Date(1, 31, 1985), Date(2, 29, 2000),
-                                       Date(12, 1, 2010)};
+    const QList<CalendarDate> dates = {Date(3, 5, 1960), Date(6, 10, 1970), Date(1, 31, 1985),
+                                       Date(2, 29, 2000), Date(12, 1, 2010)};
     const CalendarDate today = Date(12, 22, 2026);
     QList<CalendarDate> expected;
     for (int n = 0; n < dates.size(); ++n) {
         ConfirmBirthDate(w, dates[n], n % 2 == 1);
         expected.prepend(dates[n]);
-        if (expected.size() > 4) expected.removeLast();
+        if (expected.size() > 4)
+            expected.removeLast();
         CheckIdleView(w);
         CheckRecentMenu(w, expected);
         QCOMPARE(w.windowTitle(), Caption(dates[n], today));
@@ -220,7 +227,7 @@ void TestRecentTipsAbout::confirmingAnUnchangedBirthDateFilesIt()
 {
     // The birth date read at start-up is not in the list until it is confirmed.
     KelFixture f(Ini(Date(3, 15, 1960), {Date(7, 4, 1976)}));
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     CheckRecentMenu(w, {Date(7, 4, 1976)});
     QTest::mouseClick(w.cmdTool[0], Qt::LeftButton);
     QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
@@ -234,24 +241,25 @@ void TestRecentTipsAbout::update_data()
     QTest::addColumn<CalendarDate>("birth");
     QTest::addColumn<QList<CalendarDate>>("after");
 
-    const CalendarDate a = Date(3, 5, 1960), b = Date(7, 4, 1976), c = Date(12, 31, 1999), d = Date(2, 29, 2000),
-                       e = Date(1, 1, 1600);
-    QTest::newRow("first entry ever") << QList<CalendarDate>{} << a << QList<CalendarDate>{a};
-    QTest::newRow("new date goes on top of a short list") << QList<CalendarDate>{a, b} << c
-                                                          << QList<CalendarDate>{c, a, b};
-    QTest::newRow("new date fills the fourth place") << QList<CalendarDate>{a, b, c} << d
-                                                     << QList<CalendarDate>{d, a, b, c};
-    QTest::newRow("new date on a full list drops the oldest") << QList<CalendarDate>{a, b, c, d} << e
-                                                              << QList<CalendarDate>{e, a, b, c};
-    QTest::newRow("match at 1 swaps with the top") << QList<CalendarDate>{a, b, c, d} << b
-                                                   << QList<CalendarDate>{b, a, c, d};
-    QTest::newRow("match at 2 moves to the top") << QList<CalendarDate>{a, b, c, d} << c
-                                                 << QList<CalendarDate>{c, a, b, d};
-    QTest::newRow("match at the last place moves to the top") << QList<CalendarDate>{a, b, c, d} << d
-                                                              << QList<CalendarDate>{d, a, b, c};
-    QTest::newRow("already first changes nothing") << QList<CalendarDate>{a, b, c, d} << a
-                                                   << QList<CalendarDate>{a, b, c, d};
-    QTest::newRow("already first in a list of one") << QList<CalendarDate>{a} << a << QList<CalendarDate>{a};
+    const CalendarDate a = Date(3, 5, 1960), b = Date(7, 4, 1976), c = Date(12, 31, 1999),
+                       d = Date(2, 29, 2000), e = Date(1, 1, 1600);
+    QTest::newRow("first entry ever") << QList<CalendarDate> {} << a << QList<CalendarDate> {a};
+    QTest::newRow("new date goes on top of a short list")
+            << QList<CalendarDate> {a, b} << c << QList<CalendarDate> {c, a, b};
+    QTest::newRow("new date fills the fourth place")
+            << QList<CalendarDate> {a, b, c} << d << QList<CalendarDate> {d, a, b, c};
+    QTest::newRow("new date on a full list drops the oldest")
+            << QList<CalendarDate> {a, b, c, d} << e << QList<CalendarDate> {e, a, b, c};
+    QTest::newRow("match at 1 swaps with the top")
+            << QList<CalendarDate> {a, b, c, d} << b << QList<CalendarDate> {b, a, c, d};
+    QTest::newRow("match at 2 moves to the top")
+            << QList<CalendarDate> {a, b, c, d} << c << QList<CalendarDate> {c, a, b, d};
+    QTest::newRow("match at the last place moves to the top")
+            << QList<CalendarDate> {a, b, c, d} << d << QList<CalendarDate> {d, a, b, c};
+    QTest::newRow("already first changes nothing")
+            << QList<CalendarDate> {a, b, c, d} << a << QList<CalendarDate> {a, b, c, d};
+    QTest::newRow("already first in a list of one")
+            << QList<CalendarDate> {a} << a << QList<CalendarDate> {a};
 }
 
 void TestRecentTipsAbout::update()
@@ -261,12 +269,13 @@ void TestRecentTipsAbout::update()
     QFETCH(QList<CalendarDate>, after);
 
     KelFixture f(Ini(Date(5, 5, 1955), before));
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     CheckRecentMenu(w, before);
 
     // Captions and the window title are rebuilt by every call, even when the
     // list stays as it was: spoil them first to see that.
-    for (auto* item : w.mnuFileRecent) item->setText(QStringLiteral("stale"));
+    for (auto *item : w.mnuFileRecent)
+        item->setText(QStringLiteral("stale"));
     w.setWindowTitle(QStringLiteral("stale"));
 
     w.dates.birth = birth;
@@ -285,10 +294,11 @@ void TestRecentTipsAbout::pickEntry_data()
     // Today is June 1, 2000; the list holds one date after it.
     const CalendarDate a = Date(7, 4, 1976), b = Date(8, 15, 2010), c = Date(2, 2, 1990);
     const CalendarDate today = Date(6, 1, 2000);
-    QTest::newRow("entry before the start keeps the start") << 2 << true << today << QList<CalendarDate>{c, a, b};
-    QTest::newRow("entry after the start moves the start to it") << 1 << false << b
-                                                                 << QList<CalendarDate>{b, a, c};
-    QTest::newRow("top entry stays on top") << 0 << true << today << QList<CalendarDate>{a, b, c};
+    QTest::newRow("entry before the start keeps the start")
+            << 2 << true << today << QList<CalendarDate> {c, a, b};
+    QTest::newRow("entry after the start moves the start to it")
+            << 1 << false << b << QList<CalendarDate> {b, a, c};
+    QTest::newRow("top entry stays on top") << 0 << true << today << QList<CalendarDate> {a, b, c};
 }
 
 void TestRecentTipsAbout::pickEntry()
@@ -299,7 +309,7 @@ void TestRecentTipsAbout::pickEntry()
     QFETCH(QList<CalendarDate>, after);
 
     KelFixture f(Ini(Date(1, 1, 1950), {Date(7, 4, 1976), Date(8, 15, 2010), Date(2, 2, 1990)}));
-    FrmKel& w = f.start(QDate(2000, 6, 1));
+    FrmKel &w = f.start(QDate(2000, 6, 1));
     const CalendarDate chosen = w.recent.Entry(index).date;
     if (fromMenu)
         w.mnuFileRecent[index]->trigger();
@@ -317,17 +327,17 @@ void TestRecentTipsAbout::pickEntry()
 void TestRecentTipsAbout::startupList_data()
 {
     QTest::addColumn<QList<CalendarDate>>("recent");
-    QTest::newRow("no entries: no items and no separator") << QList<CalendarDate>{};
-    QTest::newRow("two entries") << QList<CalendarDate>{Date(7, 4, 1976), Date(12, 31, 1999)};
-    QTest::newRow("four entries") << QList<CalendarDate>{Date(7, 4, 1976), Date(12, 31, 1999), Date(2, 29, 2000),
-                                                         Date(1, 1, 1600)};
+    QTest::newRow("no entries: no items and no separator") << QList<CalendarDate> {};
+    QTest::newRow("two entries") << QList<CalendarDate> {Date(7, 4, 1976), Date(12, 31, 1999)};
+    QTest::newRow("four entries") << QList<CalendarDate> {Date(7, 4, 1976), Date(12, 31, 1999),
+                                                          Date(2, 29, 2000), Date(1, 1, 1600)};
 }
 
 void TestRecentTipsAbout::startupList()
 {
     QFETCH(QList<CalendarDate>, recent);
     KelFixture f(Ini(Date(3, 15, 1960), recent));
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     CheckRecentMenu(w, recent);
     // The birth date from the file is not filed into the list by start-up.
     QCOMPARE(w.dates.birth, Date(3, 15, 1960));
@@ -338,17 +348,17 @@ void TestRecentTipsAbout::listSurvivesExitAndRestart()
 {
     KelFixture f(Ini(Date(3, 15, 1960), {Date(7, 4, 1976)}));
     {
-        FrmKel& w = f.start();
+        FrmKel &w = f.start();
         ConfirmBirthDate(w, Date(3, 5, 1960), false);
         ConfirmBirthDate(w, Date(12, 31, 1999), true);
-        w.ChooseRecent(2);  // July 4, 1976 to the top again
+        w.ChooseRecent(2); // July 4, 1976 to the top again
         CheckRecentMenu(w, {Date(7, 4, 1976), Date(12, 31, 1999), Date(3, 5, 1960)});
         w.ShowView(6);
         QVERIFY(w.exited());
         QVERIFY(!w.isVisible());
     }
     QVERIFY(!f.readFile("kel.ini").isEmpty());
-    FrmKel& again = f.start(QDate(2027, 1, 2));
+    FrmKel &again = f.start(QDate(2027, 1, 2));
     QCOMPARE(again.dates.birth, Date(7, 4, 1976));
     CheckRecentMenu(again, {Date(7, 4, 1976), Date(12, 31, 1999), Date(3, 5, 1960)});
     QVERIFY(f.messages.empty());
@@ -361,38 +371,38 @@ namespace {
 // A window for the tip tests, with the pointer parked outside it: a move to
 // where the pointer already is makes no event, and the last test may have
 // left it on a button.
-FrmKel& StartForTips(KelFixture& f)
+FrmKel &StartForTips(KelFixture &f)
 {
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     QCursor::setPos(w.screen()->geometry().topLeft());
     QCoreApplication::processEvents();
     return w;
 }
 
 // Mouse moves through the window system, as the pointer makes them.
-void MoveOnButton(FrmKel& w, int i, QPoint at = QPoint())
+void MoveOnButton(FrmKel &w, int i, QPoint at = QPoint())
 {
-    QToolButton* b = w.cmdTool[i];
+    QToolButton *b = w.cmdTool[i];
     QTest::mouseMove(b, at.isNull() ? b->rect().center() : at);
 }
-void MoveOnToolbarPanel(FrmKel& w)
+void MoveOnToolbarPanel(FrmKel &w)
 {
     QTest::mouseMove(w.Toolbar, QPoint(w.Toolbar->width() - 6, w.Toolbar->height() / 2));
 }
-void MoveOnButtonGap(FrmKel& w)
+void MoveOnButtonGap(FrmKel &w)
 {
     // Between the information and the help button.
     const QRect a = w.cmdTool[2]->geometry(), b = w.cmdTool[3]->geometry();
     QTest::mouseMove(w.Toolbar, QPoint((a.right() + b.left()) / 2, a.center().y()));
 }
-void MoveOnClient(FrmKel& w)
+void MoveOnClient(FrmKel &w)
 {
     QTest::mouseMove(w.client, QPoint(w.client->width() / 2, w.client->height() * 2 / 3));
 }
 
 // Where the tip of button i belongs: its left edge in twips scaled by the
 // window's outer width, one logical unit under the toolbar.
-QPoint ExpectedTipPlace(FrmKel& w, int i)
+QPoint ExpectedTipPlace(FrmKel &w, int i)
 {
     const double dpi = ScreenDpi();
     const double outerTwips = w.frameGeometry().width() * 1440.0 / dpi;
@@ -402,9 +412,10 @@ QPoint ExpectedTipPlace(FrmKel& w, int i)
                   static_cast<int>(std::lround(top * w.client->height() / 349.0)));
 }
 
-void CheckTipShown(FrmKel& w, int i)
+void CheckTipShown(FrmKel &w, int i)
 {
-    static const char* const texts[] = {"Change Dates", "Plot Bio-Rhythms", "Bio-Rhythm Information", "Help!"};
+    static const char *const texts[] = {"Change Dates", "Plot Bio-Rhythms",
+                                        "Bio-Rhythm Information", "Help!"};
     QVERIFY2(w.lblTip->isVisible(), "no tip on screen");
     QCOMPARE(w.lblTip->text(), QLatin1String(texts[i]));
     QCOMPARE(w.tips->TipButton, i);
@@ -415,20 +426,20 @@ void CheckTipShown(FrmKel& w, int i)
 }
 
 // A tip is pending: none shown, the timer running for button i.
-void CheckTipPending(FrmKel& w, int i)
+void CheckTipPending(FrmKel &w, int i)
 {
     QVERIFY2(!w.lblTip->isVisible(), "tip shown before the tick");
     QVERIFY2(w.tips->Timer1.isActive(), "timer not running");
     QCOMPARE(w.tips->TipCandidate, i);
 }
 
-void CheckNoTip(FrmKel& w)
+void CheckNoTip(FrmKel &w)
 {
     QVERIFY(!w.lblTip->isVisible());
     QVERIFY(!w.tips->Timer1.isActive());
 }
 
-}  // namespace
+} // namespace
 
 void TestRecentTipsAbout::tipComesAtTheTick_data()
 {
@@ -443,7 +454,7 @@ void TestRecentTipsAbout::tipComesAtTheTick()
 {
     QFETCH(int, button);
     KelFixture f;
-    FrmKel& w = StartForTips(f);
+    FrmKel &w = StartForTips(f);
     QCOMPARE(w.tips->TipButton, -1);
     CheckNoTip(w);
     QCOMPARE(w.tips->Timer1.interval(), 1000);
@@ -461,12 +472,13 @@ void TestRecentTipsAbout::tipComesAtTheTick()
 void TestRecentTipsAbout::movingWithinTheTipsButtonChangesNothing()
 {
     KelFixture f;
-    FrmKel& w = StartForTips(f);
+    FrmKel &w = StartForTips(f);
     MoveOnButton(w, 1);
     w.tips->Tick();
     CheckTipShown(w, 1);
     const QRect r = w.cmdTool[1]->rect();
-    for (const QPoint p : {r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2), r.center() + QPoint(1, 0)}) {
+    for (const QPoint p :
+         {r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2), r.center() + QPoint(1, 0)}) {
         MoveOnButton(w, 1, p);
         CheckTipShown(w, 1);
     }
@@ -475,7 +487,7 @@ void TestRecentTipsAbout::movingWithinTheTipsButtonChangesNothing()
 void TestRecentTipsAbout::candidateFollowsTheMouse()
 {
     KelFixture f;
-    FrmKel& w = StartForTips(f);
+    FrmKel &w = StartForTips(f);
     // Straight from one tip to the neighbour's: the tip goes at once, the
     // neighbour's comes at the next tick.
     MoveOnButton(w, 0);
@@ -499,7 +511,7 @@ void TestRecentTipsAbout::candidateFollowsTheMouse()
 
 void TestRecentTipsAbout::movingAwayHidesTheTip_data()
 {
-    QTest::addColumn<int>("where");  // 0 toolbar panel, 1 gap between buttons, 2 client area
+    QTest::addColumn<int>("where"); // 0 toolbar panel, 1 gap between buttons, 2 client area
     QTest::addColumn<bool>("tipShown");
     QTest::newRow("toolbar panel, tip on screen") << 0 << true;
     QTest::newRow("gap between buttons, tip on screen") << 1 << true;
@@ -513,16 +525,22 @@ void TestRecentTipsAbout::movingAwayHidesTheTip()
     QFETCH(int, where);
     QFETCH(bool, tipShown);
     KelFixture f;
-    FrmKel& w = StartForTips(f);
+    FrmKel &w = StartForTips(f);
     MoveOnButton(w, 2);
     if (tipShown) {
         w.tips->Tick();
         CheckTipShown(w, 2);
     }
     switch (where) {
-    case 0: MoveOnToolbarPanel(w); break;
-    case 1: MoveOnButtonGap(w); break;
-    default: MoveOnClient(w); break;
+    case 0:
+        MoveOnToolbarPanel(w);
+        break;
+    case 1:
+        MoveOnButtonGap(w);
+        break;
+    default:
+        MoveOnClient(w);
+        break;
     }
     CheckNoTip(w);
     QCOMPARE(w.tips->TipButton, -1);
@@ -536,7 +554,7 @@ void TestRecentTipsAbout::movingAwayHidesTheTip()
 
 void TestRecentTipsAbout::openingAViewHidesTheTip_data()
 {
-    QTest::addColumn<int>("button");  // the toolbar button that opens the view
+    QTest::addColumn<int>("button"); // the toolbar button that opens the view
     QTest::addColumn<bool>("tipShown");
     QTest::newRow("information view, tip on screen") << 2 << true;
     QTest::newRow("information view, tip pending") << 2 << false;
@@ -549,7 +567,7 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
     QFETCH(int, button);
     QFETCH(bool, tipShown);
     KelFixture f;
-    FrmKel& w = StartForTips(f);
+    FrmKel &w = StartForTips(f);
     MoveOnButton(w, button);
     if (tipShown) {
         w.tips->Tick();
@@ -562,9 +580,15 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
 
     // Back to the idle view by the view's own OK.
     switch (button) {
-    case 0: QTest::mouseClick(w.editor->new_done, Qt::LeftButton); break;
-    case 1: QTest::mouseClick(w.plot->plot_done[1], Qt::LeftButton); break;
-    default: QTest::mouseClick(w.instruct_done, Qt::LeftButton); break;
+    case 0:
+        QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+        break;
+    case 1:
+        QTest::mouseClick(w.plot->plot_done[1], Qt::LeftButton);
+        break;
+    default:
+        QTest::mouseClick(w.instruct_done, Qt::LeftButton);
+        break;
     }
     QCOMPARE(w.CurrentView, -1);
     QVERIFY(w.cmdTool[button]->isVisible());
@@ -598,13 +622,14 @@ void TestRecentTipsAbout::tipIsReadInADarkTheme()
         dark.setColor(g, QPalette::Text, QColor(235, 235, 235));
     }
     QApplication::setPalette(dark);
-    struct Restore {
+    struct Restore
+    {
         QPalette p;
         ~Restore() { QApplication::setPalette(p); }
-    } restore{before};
+    } restore {before};
 
     KelFixture f;
-    FrmKel& w = StartForTips(f);
+    FrmKel &w = StartForTips(f);
     MoveOnButton(w, 1);
     w.tips->Tick();
     CheckTipShown(w, 1);
@@ -618,8 +643,10 @@ void TestRecentTipsAbout::tipIsReadInADarkTheme()
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
             const QColor c = shown.pixelColor(x, y);
-            if (c.lightness() < 80) ++darkPixels;
-            if (std::abs(c.red() - 235) < 10 && std::abs(c.blue() - 235) < 10 && std::abs(c.green() - 235) < 10)
+            if (c.lightness() < 80)
+                ++darkPixels;
+            if (std::abs(c.red() - 235) < 10 && std::abs(c.blue() - 235) < 10
+                && std::abs(c.green() - 235) < 10)
                 ++lightTextPixels;
         }
     QVERIFY2(darkPixels > 20, qPrintable(QString::number(darkPixels)));
@@ -628,8 +655,8 @@ void TestRecentTipsAbout::tipIsReadInADarkTheme()
 
 // ---------------------------------------------------------------- About box
 
-void TestRecentTipsAbout::WithAboutOpen(FrmKel& w, const std::function<void(FrmAbout*)>& inside,
-                                        const std::function<void(FrmAbout*)>& close)
+void TestRecentTipsAbout::WithAboutOpen(FrmKel &w, const std::function<void(FrmAbout *)> &inside,
+                                        const std::function<void(FrmAbout *)> &close)
 {
     bool ran = false;
     bool closed = false;
@@ -639,15 +666,17 @@ void TestRecentTipsAbout::WithAboutOpen(FrmKel& w, const std::function<void(FrmA
     inLoop.setSingleShot(true);
     connect(&inLoop, &QTimer::timeout, &w, [&] {
         ran = true;
-        FrmAbout* box = w.about();
-        if (!box) return;
+        FrmAbout *box = w.about();
+        if (!box)
+            return;
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(box);
         inside(box);
         close(box);
         QCoreApplication::processEvents();
         closed = !box->isVisible();
         // Never leave a box up: its loop would hang the test.
-        if (!closed) box->done(QDialog::Rejected);
+        if (!closed)
+            box->done(QDialog::Rejected);
     });
     inLoop.start(0);
     w.mnuHelpAbout->trigger();
@@ -658,10 +687,10 @@ void TestRecentTipsAbout::WithAboutOpen(FrmKel& w, const std::function<void(FrmA
 void TestRecentTipsAbout::aboutIsModalAndCentred()
 {
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     QVERIFY(!w.about());
 
-    QWidget* modal = nullptr;
+    QWidget *modal = nullptr;
     bool visible = false;
     QRect outer;
     bool takesFocus = false;
@@ -670,42 +699,46 @@ void TestRecentTipsAbout::aboutIsModalAndCentred()
     QCursor::setPos(w.screen()->geometry().topLeft());
     QCoreApplication::processEvents();
     WithAboutOpen(
-        w,
-        [&](FrmAbout* box) {
-            // The main window takes no input: a pointer move onto a toolbar
-            // button does not reach it.
-            QTest::mouseMove(w.cmdTool[0]);
-            modal = QApplication::activeModalWidget();
-            visible = box->isVisible();
-            modalWhileOpen = box->isModal();
-            outer = box->frameGeometry();
-            takesFocus = box->Command1->hasFocus() || box->focusWidget() == box->Command1;
-        },
-        [](FrmAbout* box) { QTest::mouseClick(box->Command1, Qt::LeftButton); });
+            w,
+            [&](FrmAbout *box) {
+                // The main window takes no input: a pointer move onto a toolbar
+                // button does not reach it.
+                QTest::mouseMove(w.cmdTool[0]);
+                modal = QApplication::activeModalWidget();
+                visible = box->isVisible();
+                modalWhileOpen = box->isModal();
+                outer = box->frameGeometry();
+                takesFocus = box->Command1->hasFocus() || box->focusWidget() == box->Command1;
+            },
+            [](FrmAbout *box) { QTest::mouseClick(box->Command1, Qt::LeftButton); });
 
     QVERIFY(w.about());
-    QCOMPARE(modal, static_cast<QWidget*>(w.about()));
+    QCOMPARE(modal, static_cast<QWidget *>(w.about()));
     QVERIFY(visible);
     QVERIFY(modalWhileOpen);
     QCOMPARE(w.tips->TipCandidate, -1);
     QVERIFY(takesFocus);
     QVERIFY(w.about()->centred());
     const QRect screen = w.about()->screen()->geometry();
-    QVERIFY2(std::abs(outer.center().x() - screen.center().x()) <= 1 &&
-                 std::abs(outer.center().y() - screen.center().y()) <= 1,
+    QVERIFY2(std::abs(outer.center().x() - screen.center().x()) <= 1
+                     && std::abs(outer.center().y() - screen.center().y()) <= 1,
              qPrintable(QStringLiteral("box at %1,%2 %3x%4 on a %5x%6 screen")
-                            .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())
-                            .arg(screen.width()).arg(screen.height())));
+                                .arg(outer.x())
+                                .arg(outer.y())
+                                .arg(outer.width())
+                                .arg(outer.height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
 
     // Closed: hidden, kept, no longer modal, and the main window has the input.
     QVERIFY(!w.about()->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&w));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&w));
 }
 
 void TestRecentTipsAbout::aboutKeepsItsPlace_data()
 {
-    QTest::addColumn<int>("how");  // 0 OK button, 1 Enter, 2 Escape, 3 the window's close button
+    QTest::addColumn<int>("how"); // 0 OK button, 1 Enter, 2 Escape, 3 the window's close button
     QTest::newRow("closed with OK") << 0;
     QTest::newRow("closed with Enter") << 1;
     QTest::newRow("closed with Escape") << 2;
@@ -716,33 +749,43 @@ void TestRecentTipsAbout::aboutKeepsItsPlace()
 {
     QFETCH(int, how);
     KelFixture f;
-    FrmKel& w = f.start();
-    auto close = [how](FrmAbout* box) {
+    FrmKel &w = f.start();
+    auto close = [how](FrmAbout *box) {
         switch (how) {
-        case 0: QTest::mouseClick(box->Command1, Qt::LeftButton); break;
-        case 1: QTest::keyClick(box, Qt::Key_Return); break;
-        case 2: QTest::keyClick(box, Qt::Key_Escape); break;
-        default: box->close(); break;
+        case 0:
+            QTest::mouseClick(box->Command1, Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case 2:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        default:
+            box->close();
+            break;
         }
     };
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint moved = screen.topLeft() + QPoint(37, 41);
-    WithAboutOpen(w, [&](FrmAbout* box) { box->move(moved); }, close);
-    FrmAbout* first = w.about();
+    WithAboutOpen(
+            w, [&](FrmAbout *box) { box->move(moved); }, close);
+    FrmAbout *first = w.about();
     QVERIFY(first);
     QVERIFY(!first->isVisible());
 
     QPoint reopened;
-    WithAboutOpen(w, [&](FrmAbout* box) { reopened = box->frameGeometry().topLeft(); },
-                  [](FrmAbout* box) { QTest::mouseClick(box->Command1, Qt::LeftButton); });
-    QCOMPARE(w.about(), first);  // made once, shown again
+    WithAboutOpen(
+            w, [&](FrmAbout *box) { reopened = box->frameGeometry().topLeft(); },
+            [](FrmAbout *box) { QTest::mouseClick(box->Command1, Qt::LeftButton); });
+    QCOMPARE(w.about(), first); // made once, shown again
     QCOMPARE(reopened, moved);
 }
 
 void TestRecentTipsAbout::aboutLayout()
 {
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     FrmAbout box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -760,7 +803,8 @@ void TestRecentTipsAbout::aboutLayout()
     QCOMPARE(logo.deviceIndependentSize(), QSizeF(180, 200));
     QCOMPARE(logo.devicePixelRatio(), std::ceil(box.devicePixelRatioF()));
     QCOMPARE(logo.toImage().convertToFormat(QImage::Format_RGB32),
-             AboutLogo(static_cast<int>(logo.devicePixelRatio())).convertToFormat(QImage::Format_RGB32));
+             AboutLogo(static_cast<int>(logo.devicePixelRatio()))
+                     .convertToFormat(QImage::Format_RGB32));
     QVERIFY(!box.Image1->accessibleName().isEmpty());
 
     QCOMPARE(box.Command1->text(), QStringLiteral("&OK"));
@@ -771,8 +815,8 @@ void TestRecentTipsAbout::aboutLayout()
     QVERIFY(box.Command1->isDefault());
 
     // Everything stands inside the box, the column on the right clear of the picture.
-    for (QWidget* c : std::initializer_list<QWidget*>{box.Image1, box.SSPanel1[0], box.SSPanel1[1], box.Text2,
-                                                      box.Command1})
+    for (QWidget *c : std::initializer_list<QWidget *> {box.Image1, box.SSPanel1[0],
+                                                        box.SSPanel1[1], box.Text2, box.Command1})
         QVERIFY(box.rect().contains(c->geometry()));
     QVERIFY(box.SSPanel1[0]->x() > box.Image1->geometry().right());
     QVERIFY(box.Command1->y() > box.Image1->geometry().bottom());
@@ -787,8 +831,8 @@ void TestRecentTipsAbout::aboutPanels_data()
     QTest::addColumn<QColor>("background");
     QTest::newRow("name panel") << 0 << QRect(2880, 120, 4095, 855) << 14.25 << QColor(Qt::white)
                                 << QColor(0, 0, 192);
-    QTest::newRow("paragraph panel") << 1 << QRect(2880, 1080, 4095, 1575) << 9.75 << QColor(255, 255, 0)
-                                     << QColor(192, 0, 0);
+    QTest::newRow("paragraph panel") << 1 << QRect(2880, 1080, 4095, 1575) << 9.75
+                                     << QColor(255, 255, 0) << QColor(192, 0, 0);
 }
 
 void TestRecentTipsAbout::aboutPanels()
@@ -799,14 +843,15 @@ void TestRecentTipsAbout::aboutPanels()
     QFETCH(QColor, text);
     QFETCH(QColor, background);
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     FrmAbout box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
-    QFrame* panel = box.SSPanel1[index];
-    QLabel* caption = box.SSPanel1Caption[index];
-    QCOMPARE(panel->geometry(), TwipsRect(ScreenDpi(), twips.x(), twips.y(), twips.width(), twips.height()));
+    QFrame *panel = box.SSPanel1[index];
+    QLabel *caption = box.SSPanel1Caption[index];
+    QCOMPARE(panel->geometry(),
+             TwipsRect(ScreenDpi(), twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(panel->frameShape(), QFrame::Panel);
     QVERIFY(panel->autoFillBackground());
     QCOMPARE(panel->palette().color(QPalette::Window), background);
@@ -819,23 +864,25 @@ void TestRecentTipsAbout::aboutPanels()
     QVERIFY(caption->wordWrap());
     QCOMPARE(caption->alignment(), Qt::AlignCenter);
     QVERIFY(caption->text().contains(QStringLiteral("Kelvane")));
-    if (index == 0) QCOMPARE(caption->text(), QStringLiteral("Kelvane"));
+    if (index == 0)
+        QCOMPARE(caption->text(), QStringLiteral("Kelvane"));
 
     // The caption is whole inside its panel's bevel.
     QVERIFY(panel->contentsRect().contains(caption->geometry()));
     QVERIFY2(caption->heightForWidth(caption->width()) <= caption->height(),
              qPrintable(QStringLiteral("caption needs %1 px, has %2")
-                            .arg(caption->heightForWidth(caption->width())).arg(caption->height())));
+                                .arg(caption->heightForWidth(caption->width()))
+                                .arg(caption->height())));
 }
 
 void TestRecentTipsAbout::aboutContactBlock()
 {
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     FrmAbout box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QTextEdit* t = box.Text2;
+    QTextEdit *t = box.Text2;
 
     QCOMPARE(t->geometry(), TwipsRect(ScreenDpi(), 2880, 2760, 4095, 2175));
     QVERIFY(t->isReadOnly());
@@ -855,7 +902,8 @@ void TestRecentTipsAbout::aboutContactBlock()
     QVERIFY(lines[5].contains(QLatin1Char('@')));
     for (const int i : {5, 6}) {
         const QString host = lines[i].section(QLatin1Char('@'), -1).section(QLatin1Char('/'), 0, 0);
-        QVERIFY2(host.endsWith(QStringLiteral("example.org")) || host.endsWith(QStringLiteral("example.com")),
+        QVERIFY2(host.endsWith(QStringLiteral("example.org"))
+                         || host.endsWith(QStringLiteral("example.com")),
                  qPrintable(lines[i]));
     }
     for (QTextBlock b = t->document()->begin(); b.isValid(); b = b.next())
@@ -864,26 +912,27 @@ void TestRecentTipsAbout::aboutContactBlock()
     QCOMPARE(t->document()->lineCount(), 7);
     QVERIFY2(t->document()->size().height() <= t->viewport()->height(),
              qPrintable(QStringLiteral("text %1 px high in %2 px")
-                            .arg(t->document()->size().height())
-                            .arg(t->viewport()->height())));
+                                .arg(t->document()->size().height())
+                                .arg(t->viewport()->height())));
     QVERIFY(!t->verticalScrollBar()->isVisible());
 }
 
 void TestRecentTipsAbout::aboutVersionAndLicence()
 {
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     FrmAbout box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QLabel* v = box.lblVersion;
+    QLabel *v = box.lblVersion;
     QVERIFY(v);
     // The version as the program's --version prints it, from the project's
     // version, and the licence by its name and its identifier.
     const QStringList lines = v->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Kelvane " KEL_VERSION));
     QCOMPARE(FrmAbout::VersionText(), QStringLiteral("Kelvane " KEL_VERSION));
-    QVERIFY(lines.value(1).contains(QLatin1String("GNU General Public License, version 3 or later")));
+    QVERIFY(lines.value(1).contains(
+            QLatin1String("GNU General Public License, version 3 or later")));
     QVERIFY(lines.value(1).contains(QLatin1String("GPL-3.0-or-later")));
     QVERIFY(v->accessibleName().contains(QLatin1String("Kelvane " KEL_VERSION)));
     // Under the OK button, as wide as the picture, inside the box, and its
@@ -894,7 +943,9 @@ void TestRecentTipsAbout::aboutVersionAndLicence()
     QVERIFY(box.rect().contains(v->geometry()));
     QVERIFY(v->geometry().right() < box.SSPanel1[0]->x());
     QVERIFY2(v->heightForWidth(v->width()) <= v->height(),
-             qPrintable(QStringLiteral("needs %1 px, has %2").arg(v->heightForWidth(v->width())).arg(v->height())));
+             qPrintable(QStringLiteral("needs %1 px, has %2")
+                                .arg(v->heightForWidth(v->width()))
+                                .arg(v->height())));
 }
 
 QTEST_MAIN(TestRecentTipsAbout)

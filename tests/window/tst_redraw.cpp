@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot view's picture after moves, searches and resizes, against a fresh
 // paint of the same state: nothing left behind, nothing missing, at the size
 // the window has.
@@ -16,18 +17,20 @@ using kel::test::KelFixture;
 namespace {
 
 // Pixels of the light-magenta marker anywhere on the surface.
-int MarkerPixels(const QImage& img)
+int MarkerPixels(const QImage &img)
 {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if (img.pixelColor(x, y) == QColor(255, 0, 255)) ++n;
+            if (img.pixelColor(x, y) == QColor(255, 0, 255))
+                ++n;
     return n;
 }
 
-}  // namespace
+} // namespace
 
-class TestRedraw : public QObject {
+class TestRedraw : public QObject
+{
     Q_OBJECT
 private slots:
     void chartEqualsAFreshPaintAfterMoves_data() { kel::test::AddMoveRows(); }
@@ -35,7 +38,7 @@ private slots:
     {
         QFETCH(QString, moves);
         KelFixture f;
-        FrmKel& w = f.start();
+        FrmKel &w = f.start();
         w.ShowView(3);
         kel::test::Settle(w);
         kel::test::RunMoves(w, moves);
@@ -57,7 +60,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(bool, searching);
         KelFixture f;
-        FrmKel& w = f.start();
+        FrmKel &w = f.start();
         w.ShowView(3);
         kel::test::Settle(w);
         kel::test::RunMoves(w, before);

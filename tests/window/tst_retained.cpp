@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client area keeps no picture of its own: its canvas holds the drawing
 // commands since the last clear and the paint event replays those that meet
 // the region Qt paints. Random walks through the program (bar moves, triple
@@ -9,9 +10,9 @@
 // a failing check saves the pictures in /tmp/ret_*.png.
 #include "kelfixture.h"
 
+#include "window/adjustbar.h"
 #include "window/clientarea.h"
 #include "window/dateeditorpanel.h"
-#include "window/adjustbar.h"
 #include "window/plotview.h"
 
 #include <QApplication>
@@ -29,46 +30,50 @@ using kel::test::KelFixture;
 namespace {
 
 // Device rectangles of the client area that a visible control covers.
-QRegion Controls(ClientArea* area, double dpr)
+QRegion Controls(ClientArea *area, double dpr)
 {
     QRegion r;
-    QWidget* top = area->window();
-    for (QWidget* w : top->findChildren<QWidget*>()) {
-        if (w == area || !w->isVisible() || w->isWindow() || w->isAncestorOf(area)) continue;
+    QWidget *top = area->window();
+    for (QWidget *w : top->findChildren<QWidget *>()) {
+        if (w == area || !w->isVisible() || w->isWindow() || w->isAncestorOf(area))
+            continue;
         const QRect g(w->mapTo(top, QPoint(0, 0)) - area->mapTo(top, QPoint(0, 0)), w->size());
-        r += QRectF(g.x() * dpr, g.y() * dpr, g.width() * dpr, g.height() * dpr).toAlignedRect().adjusted(-1, -1, 1, 1);
+        r += QRectF(g.x() * dpr, g.y() * dpr, g.width() * dpr, g.height() * dpr)
+                     .toAlignedRect()
+                     .adjusted(-1, -1, 1, 1);
     }
     return r;
 }
 
 // The first pixel of `got` that differs from `want` outside `skip`, as a
 // message with its logical position; empty when none does.
-QString FirstDifference(const QImage& got, const QImage& want, const QRegion& skip)
+QString FirstDifference(const QImage &got, const QImage &want, const QRegion &skip)
 {
     if (got.size() != want.size())
         return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(got.width())
-            .arg(got.height())
-            .arg(want.width())
-            .arg(want.height());
+                .arg(got.width())
+                .arg(got.height())
+                .arg(want.width())
+                .arg(want.height());
     const QImage a = got.convertToFormat(QImage::Format_RGB32);
     const QImage b = want.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < a.height(); ++y) {
-        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        const auto *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x)
             if (pa[x] != pb[x] && !skip.contains(QPoint(x, y)))
                 return QStringLiteral("device pixel (%1, %2), logical (%3, %4): %5 instead of %6")
-                    .arg(x)
-                    .arg(y)
-                    .arg(x * 639.0 / a.width(), 0, 'f', 1)
-                    .arg(y * 349.0 / a.height(), 0, 'f', 1)
-                    .arg(QColor(pa[x]).name(), QColor(pb[x]).name());
+                        .arg(x)
+                        .arg(y)
+                        .arg(x * 639.0 / a.width(), 0, 'f', 1)
+                        .arg(y * 349.0 / a.height(), 0, 'f', 1)
+                        .arg(QColor(pa[x]).name(), QColor(pb[x]).name());
     }
     return QString();
 }
 
-class Walk {
+class Walk
+{
 public:
     explicit Walk(quint32 seed) : rng(seed)
     {
@@ -88,7 +93,8 @@ public:
             QCoreApplication::processEvents();
             QTest::qWait(1);
         }
-        for (int i = 0; i < 100 && w->client->paintPending(); ++i) QTest::qWait(2);
+        for (int i = 0; i < 100 && w->client->paintPending(); ++i)
+            QTest::qWait(2);
     }
 
     int pick(int n) { return static_cast<int>(rng.bounded(n)); }
@@ -96,7 +102,7 @@ public:
     // One random step; returns what it did.
     QString step()
     {
-        PlotView* p = w->plot;
+        PlotView *p = w->plot;
         p->setSearchPause(1);
         const bool searching = p->searchPending();
         switch (w->CurrentView) {
@@ -107,19 +113,23 @@ public:
                     p->search_stop->click();
                     return QStringLiteral("stop search");
                 }
-                if (what == 1) return resize();
-                if (what == 2) return cover();
+                if (what == 1)
+                    return resize();
+                if (what == 2)
+                    return cover();
                 QTest::qWait(3 + pick(20));
                 return QStringLiteral("search runs");
             }
             if (what < 4) {
-                QScrollBar* bar = pick(4) == 0 ? p->year_scroll : p->day_scroll;
+                QScrollBar *bar = pick(4) == 0 ? p->year_scroll : p->day_scroll;
                 static const QAbstractSlider::SliderAction actions[4] = {
-                    QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
-                    QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub};
+                        QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+                        QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub};
                 const int a = pick(4);
                 bar->triggerAction(actions[a]);
-                return QStringLiteral("%1 bar action %2").arg(bar == p->day_scroll ? "day" : "life").arg(a);
+                return QStringLiteral("%1 bar action %2")
+                        .arg(bar == p->day_scroll ? "day" : "life")
+                        .arg(a);
             }
             if (what == 4) {
                 p->search->click();
@@ -130,14 +140,17 @@ public:
                 p->plot_done[1]->click();
                 return QStringLiteral("leave plot");
             }
-            if (what == 6) return resize();
-            if (what == 7) return cover();
-            if (what == 8) return hideShow();
+            if (what == 6)
+                return resize();
+            if (what == 7)
+                return cover();
+            if (what == 8)
+                return hideShow();
             w->client->requestPaint();
             return QStringLiteral("repaint");
         }
         case 1: {
-            DateEditorPanel* e = w->editor;
+            DateEditorPanel *e = w->editor;
             const int what = pick(7);
             if (e->DateErrorShown) {
                 if (what < 3) {
@@ -157,9 +170,12 @@ public:
                 e->new_done->click();
                 return QStringLiteral("confirm dates");
             }
-            if (what == 3) return cover();
-            if (what == 4) return resize();
-            if (what == 5) return hideShow();
+            if (what == 3)
+                return cover();
+            if (what == 4)
+                return resize();
+            if (what == 5)
+                return hideShow();
             w->client->requestPaint();
             return QStringLiteral("repaint");
         }
@@ -169,8 +185,10 @@ public:
                 w->instruct_done->click();
                 return QStringLiteral("leave information");
             }
-            if (what == 1) return cover();
-            if (what == 2) return resize();
+            if (what == 1)
+                return cover();
+            if (what == 2)
+                return resize();
             return hideShow();
         }
         default: {
@@ -180,8 +198,10 @@ public:
                 w->ShowView(views[what]);
                 return QStringLiteral("view %1").arg(views[what]);
             }
-            if (what == 3) return cover();
-            if (what == 4) return resize();
+            if (what == 3)
+                return cover();
+            if (what == 4)
+                return resize();
             return hideShow();
         }
         }
@@ -197,9 +217,10 @@ public:
     // An opaque child over the drawing, shown and hidden again.
     QString cover()
     {
-        QLabel* l = new QLabel(QStringLiteral("over"), w->client);
+        QLabel *l = new QLabel(QStringLiteral("over"), w->client);
         l->setAutoFillBackground(true);
-        l->setGeometry(pick(w->client->width()), pick(w->client->height()), 20 + pick(200), 10 + pick(120));
+        l->setGeometry(pick(w->client->width()), pick(w->client->height()), 20 + pick(200),
+                       10 + pick(120));
         l->show();
         settle();
         l->hide();
@@ -220,18 +241,21 @@ public:
     // the full command list gives, against every command replayed in order.
     QString check()
     {
-        ClientArea* a = w->client;
+        ClientArea *a = w->client;
         const double dpr = a->devicePixelRatioF();
         const QImage want = a->qtCanvas().renderHistory();
         const QRegion skip = Controls(a, dpr);
         const QPoint at = a->mapTo(w, QPoint(0, 0));
         // The whole window, as the backing store holds it, cut to the area.
-        QPaintDevice* store = w->backingStore() ? w->backingStore()->paintDevice() : nullptr;
-        if (!store || store->devType() != QInternal::Image) return QStringLiteral("no backing store image");
-        const QImage whole = *static_cast<QImage*>(store);
+        QPaintDevice *store = w->backingStore() ? w->backingStore()->paintDevice() : nullptr;
+        if (!store || store->devType() != QInternal::Image)
+            return QStringLiteral("no backing store image");
+        const QImage whole = *static_cast<QImage *>(store);
         const double k = whole.width() / double(w->width());
-        if (std::abs(k - dpr) > 0.01) return QStringLiteral("window picture at ratio %1").arg(k);
-        const QImage screen = whole.copy(QRectF(at.x() * k, at.y() * k, a->width() * k, a->height() * k).toAlignedRect());
+        if (std::abs(k - dpr) > 0.01)
+            return QStringLiteral("window picture at ratio %1").arg(k);
+        const QImage screen = whole.copy(
+                QRectF(at.x() * k, at.y() * k, a->width() * k, a->height() * k).toAlignedRect());
         QString d = FirstDifference(screen, want, skip);
         if (!d.isEmpty() && qEnvironmentVariableIsSet("KEL_DUMP")) {
             screen.save(QStringLiteral("/tmp/ret_screen.png"));
@@ -239,29 +263,34 @@ public:
             a->qtCanvas().render().save(QStringLiteral("/tmp/ret_list.png"));
             a->grab().toImage().save(QStringLiteral("/tmp/ret_grab.png"));
         }
-        if (!d.isEmpty()) return QStringLiteral("on the screen: ") + d;
+        if (!d.isEmpty())
+            return QStringLiteral("on the screen: ") + d;
         d = FirstDifference(a->grab().toImage(), want, skip);
-        if (!d.isEmpty()) return QStringLiteral("in grab(): ") + d;
+        if (!d.isEmpty())
+            return QStringLiteral("in grab(): ") + d;
         d = FirstDifference(a->qtCanvas().render(), want, QRegion());
-        if (!d.isEmpty()) return QStringLiteral("the list without the dropped commands: ") + d;
+        if (!d.isEmpty())
+            return QStringLiteral("the list without the dropped commands: ") + d;
         return QString();
     }
 
     QRandomGenerator rng;
     KelFixture f;
-    FrmKel* w = nullptr;
+    FrmKel *w = nullptr;
 };
 
-}  // namespace
+} // namespace
 
-class TestRetained : public QObject {
+class TestRetained : public QObject
+{
     Q_OBJECT
 
 private slots:
     void randomWalksMatchTheCommands_data()
     {
         QTest::addColumn<quint32>("seed");
-        for (quint32 s : {1u, 2u, 3u, 4u, 5u, 6u}) QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(s))) << s;
+        for (quint32 s : {1u, 2u, 3u, 4u, 5u, 6u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(s))) << s;
     }
     void randomWalksMatchTheCommands()
     {
@@ -272,7 +301,9 @@ private slots:
             done << walk.step();
             walk.settle();
             const QString diff = walk.check();
-            QVERIFY2(diff.isEmpty(), qPrintable(diff + QStringLiteral("\nafter: ") + done.join(QStringLiteral(", "))));
+            QVERIFY2(diff.isEmpty(),
+                     qPrintable(diff + QStringLiteral("\nafter: ")
+                                + done.join(QStringLiteral(", "))));
         }
         walk.w->plot->StopSearch();
         walk.settle();
@@ -286,7 +317,7 @@ private slots:
     void longWalkKeepsTheListSmall()
     {
         KelFixture f;
-        FrmKel& w = f.start();
+        FrmKel &w = f.start();
         w.ShowView(3);
         QTRY_VERIFY(!w.client->paintPending());
         QCoreApplication::processEvents();
@@ -295,20 +326,25 @@ private slots:
             const int k = i % 97;
             w.plot->day_scroll->triggerAction(k < 60 ? QAbstractSlider::SliderSingleStepAdd
                                                      : QAbstractSlider::SliderSingleStepSub);
-            if (i % 150 == 149) w.plot->year_scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            if (i % 150 == 149)
+                w.plot->year_scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             most = std::max(most, w.client->qtCanvas().commandCount());
-            if (i == 599) mostFirstHalf = most;
+            if (i == 599)
+                mostFirstHalf = most;
         }
         QVERIFY2(most <= mostFirstHalf + 20,
-                 qPrintable(QStringLiteral("%1 commands after 600 steps, %2 after 1200").arg(mostFirstHalf).arg(most)));
+                 qPrintable(QStringLiteral("%1 commands after 600 steps, %2 after 1200")
+                                    .arg(mostFirstHalf)
+                                    .arg(most)));
         QVERIFY2(most < 700, qPrintable(QStringLiteral("%1 commands").arg(most)));
     }
 };
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     const QByteArray ratio = qgetenv("KEL_RATIO");
-    if (!ratio.isEmpty()) qputenv("QT_SCALE_FACTOR", ratio);
+    if (!ratio.isEmpty())
+        qputenv("QT_SCALE_FACTOR", ratio);
     QApplication app(argc, argv);
     TestRetained test;
     return QTest::qExec(&test, argc, argv);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window on screens of many sizes and pixel ratios, on screens
 // that make no sense, resized by the user and framed by a window manager.
 //
@@ -9,8 +10,8 @@
 #include "redrawcheck.h"
 
 #include "plot/textgrid.h"
-#include "window/clientarea.h"
 #include "window/adjustbar.h"
+#include "window/clientarea.h"
 #include "window/dateeditorpanel.h"
 #include "window/frmabout.h"
 #include "window/plotview.h"
@@ -38,57 +39,66 @@ namespace {
 
 // Ink of a text: the pixels of a logical rectangle that have the text's
 // colour (antialiased edges aside), and how many pixels the rectangle has.
-struct Ink {
+struct Ink
+{
     int inked = 0;
     int pixels = 0;
 };
 
-Ink InkIn(const QImage& img, const QRectF& logical, const QColor& colour)
+Ink InkIn(const QImage &img, const QRectF &logical, const QColor &colour)
 {
     const double sx = img.width() / 639.0, sy = img.height() / 349.0;
-    const QRect r = QRectF(logical.x() * sx, logical.y() * sy, logical.width() * sx, logical.height() * sy)
-                        .toAlignedRect()
-                        .intersected(img.rect());
+    const QRect r =
+            QRectF(logical.x() * sx, logical.y() * sy, logical.width() * sx, logical.height() * sy)
+                    .toAlignedRect()
+                    .intersected(img.rect());
     Ink ink;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QColor c = img.pixelColor(x, y);
             ++ink.pixels;
-            if (std::abs(c.red() - colour.red()) < 48 && std::abs(c.green() - colour.green()) < 48 &&
-                std::abs(c.blue() - colour.blue()) < 48)
+            if (std::abs(c.red() - colour.red()) < 48 && std::abs(c.green() - colour.green()) < 48
+                && std::abs(c.blue() - colour.blue()) < 48)
                 ++ink.inked;
         }
     return ink;
 }
 
-QString ButtonCaption(const QPushButton* b) { return b->text().remove(QLatin1Char('&')); }
+QString ButtonCaption(const QPushButton *b)
+{
+    return b->text().remove(QLatin1Char('&'));
+}
 
 // What a layout that holds shows: every text inside its label, labels beside
 // each other apart, every button's caption inside its button, the canvas's
 // legend and headings inside their boxes.
-void CheckLayoutHolds(FrmKel& w, const QString& where)
+void CheckLayoutHolds(FrmKel &w, const QString &where)
 {
-    const auto fits = [&](const QWidget* control, const QString& text, const QFont& font) {
+    const auto fits = [&](const QWidget *control, const QString &text, const QFont &font) {
         // A pixel more than the control is the rounding of its place, not a
         // cut text.
         const QFontMetricsF fm(font);
-        QVERIFY2(fm.horizontalAdvance(text) <= control->width() + 1 && fm.height() <= control->height() + 2,
+        QVERIFY2(fm.horizontalAdvance(text) <= control->width() + 1
+                         && fm.height() <= control->height() + 2,
                  qPrintable(QStringLiteral("%1: \"%2\" needs %3x%4, has %5x%6")
-                                .arg(where, text)
-                                .arg(fm.horizontalAdvance(text))
-                                .arg(fm.height())
-                                .arg(control->width())
-                                .arg(control->height())));
+                                    .arg(where, text)
+                                    .arg(fm.horizontalAdvance(text))
+                                    .arg(fm.height())
+                                    .arg(control->width())
+                                    .arg(control->height())));
     };
 
     w.ShowView(2);
     kel::test::Settle(w);
     for (int i = 0; i < 6; ++i) {
-        const QLabel* l = w.editor->nlabel[i];
+        const QLabel *l = w.editor->nlabel[i];
         fits(l, l->text(), l->font());
         if (i % 3 != 2)
             QVERIFY2(l->geometry().right() < w.editor->nlabel[i + 1]->geometry().left(),
-                     qPrintable(QStringLiteral("%1: date fields %2 and %3 overlap").arg(where).arg(i).arg(i + 1)));
+                     qPrintable(QStringLiteral("%1: date fields %2 and %3 overlap")
+                                        .arg(where)
+                                        .arg(i)
+                                        .arg(i + 1)));
     }
     fits(w.editor->new_done, ButtonCaption(w.editor->new_done), w.editor->new_done->font());
     w.ConfirmDates();
@@ -96,19 +106,20 @@ void CheckLayoutHolds(FrmKel& w, const QString& where)
 
     w.ShowView(3);
     kel::test::Settle(w);
-    for (const QLabel* l : w.plot->plabel) fits(l, l->text(), l->font());
-    for (const QPushButton* b : {w.plot->search, w.plot->plot_done[0], w.plot->plot_done[1]})
+    for (const QLabel *l : w.plot->plabel)
+        fits(l, l->text(), l->font());
+    for (const QPushButton *b : {w.plot->search, w.plot->plot_done[0], w.plot->plot_done[1]})
         fits(b, ButtonCaption(b), b->font());
     // On the canvas: the legend's names stay left of the next swatch and in
     // the legend's box, the panel's headings in the panel.
-    Canvas& c = w.client->canvas();
+    Canvas &c = w.client->canvas();
     c.setFontSize(w.BaseFontSize);
-    const auto within = [&](const char* text, double left, double right) {
+    const auto within = [&](const char *text, double left, double right) {
         QVERIFY2(c.textWidth(text) <= right - left,
                  qPrintable(QStringLiteral("%1: \"%2\" is %3 units wide, has %4")
-                                .arg(where, QLatin1String(text))
-                                .arg(c.textWidth(text))
-                                .arg(right - left)));
+                                    .arg(where, QLatin1String(text))
+                                    .arg(c.textWidth(text))
+                                    .arg(right - left)));
     };
     within("Physical", CellX(15), 194);
     within("Emotional", CellX(32), 338);
@@ -118,56 +129,64 @@ void CheckLayoutHolds(FrmKel& w, const QString& where)
     kel::test::Settle(w);
 }
 
-}  // namespace
+} // namespace
 
 // The checks a child makes on its own screen.
-class OnThisScreen : public QObject {
+class OnThisScreen : public QObject
+{
     Q_OBJECT
 private slots:
     void plotTextHasInk()
     {
         KelFixture f;
-        FrmKel& w = f.start();
+        FrmKel &w = f.start();
         w.ShowView(3);
         kel::test::Settle(w);
-        const QImage& img = w.client->surface();
-        Canvas& c = w.client->canvas();
+        const QImage &img = w.client->surface();
+        Canvas &c = w.client->canvas();
         c.setFontSize(w.BaseFontSize);
-        struct Probe {
-            const char* text;
+        struct Probe
+        {
+            const char *text;
             double left;
             QColor colour;
         };
         const double birthWidth = c.textWidth("Birth Date:");
-        for (const Probe& p : {Probe{"Physical", CellX(15), QColor(255, 255, 255)},
-                               Probe{"Birth Date:", CellX(70) - birthWidth / 2, QColor(255, 255, 0)}}) {
+        for (const Probe &p :
+             {Probe {"Physical", CellX(15), QColor(255, 255, 255)},
+              Probe {"Birth Date:", CellX(70) - birthWidth / 2, QColor(255, 255, 0)}}) {
             const QRectF box(p.left, CellY(2), c.textWidth(p.text), 14);
             const Ink ink = InkIn(img, box, p.colour);
             // Text in this font inks a fifth or so of its box; lost text none.
             QVERIFY2(ink.inked >= std::max(10, ink.pixels / 25),
-                     qPrintable(QStringLiteral("\"%1\": %2 of %3 pixels in its colour, surface %4x%5, font %6 pt")
-                                    .arg(QLatin1String(p.text))
-                                    .arg(ink.inked)
-                                    .arg(ink.pixels)
-                                    .arg(img.width())
-                                    .arg(img.height())
-                                    .arg(w.BaseFontSize)));
+                     qPrintable(QStringLiteral("\"%1\": %2 of %3 pixels in its colour, surface "
+                                               "%4x%5, font %6 pt")
+                                        .arg(QLatin1String(p.text))
+                                        .arg(ink.inked)
+                                        .arg(ink.pixels)
+                                        .arg(img.width())
+                                        .arg(img.height())
+                                        .arg(w.BaseFontSize)));
         }
     }
 
     void windowFitsTheScreen()
     {
         KelFixture f;
-        FrmKel& w = f.start();
-        QScreen* s = w.screen();
+        FrmKel &w = f.start();
+        QScreen *s = w.screen();
         QVERIFY(s);
         const QRect screen = s->geometry(), available = s->availableGeometry();
         const QString where = QStringLiteral("screen %1x%2, available %3x%4 at %5,%6, ratio %7")
-                                  .arg(screen.width()).arg(screen.height())
-                                  .arg(available.width()).arg(available.height())
-                                  .arg(available.x()).arg(available.y())
-                                  .arg(w.devicePixelRatioF());
-        QVERIFY2(std::isfinite(w.devicePixelRatioF()) && w.devicePixelRatioF() >= 1, qPrintable(where));
+                                      .arg(screen.width())
+                                      .arg(screen.height())
+                                      .arg(available.width())
+                                      .arg(available.height())
+                                      .arg(available.x())
+                                      .arg(available.y())
+                                      .arg(w.devicePixelRatioF());
+        QVERIFY2(std::isfinite(w.devicePixelRatioF()) && w.devicePixelRatioF() >= 1,
+                 qPrintable(where));
         const QRect frame = w.frameGeometry();
         if (w.minimumWidth() + 4 > available.width() || w.minimumHeight() + 4 > available.height()) {
             // A screen too small for the layout: the smallest window, from
@@ -176,15 +195,23 @@ private slots:
             QCOMPARE(frame.topLeft(), available.topLeft());
             return;
         }
-        QVERIFY2(available.contains(frame), qPrintable(where + QStringLiteral(": window at %1,%2 %3x%4")
-                                                               .arg(frame.x()).arg(frame.y())
-                                                               .arg(frame.width()).arg(frame.height())));
+        QVERIFY2(available.contains(frame),
+                 qPrintable(where
+                            + QStringLiteral(": window at %1,%2 %3x%4")
+                                      .arg(frame.x())
+                                      .arg(frame.y())
+                                      .arg(frame.width())
+                                      .arg(frame.height())));
         const QSize ninety(qRound(0.9 * screen.width()), qRound(0.9 * screen.height()));
         if (ninety.width() >= w.minimumWidth() + 8 && ninety.height() >= w.minimumHeight() + 40) {
-            QVERIFY2(std::abs(frame.width() - ninety.width()) <= 1 && std::abs(frame.height() - ninety.height()) <= 1,
-                     qPrintable(where + QStringLiteral(": outer size %1x%2, not %3x%4")
-                                            .arg(frame.width()).arg(frame.height())
-                                            .arg(ninety.width()).arg(ninety.height())));
+            QVERIFY2(std::abs(frame.width() - ninety.width()) <= 1
+                             && std::abs(frame.height() - ninety.height()) <= 1,
+                     qPrintable(where
+                                + QStringLiteral(": outer size %1x%2, not %3x%4")
+                                          .arg(frame.width())
+                                          .arg(frame.height())
+                                          .arg(ninety.width())
+                                          .arg(ninety.height())));
         }
         QVERIFY2(std::isfinite(w.BaseFontSize) && w.BaseFontSize > 1, qPrintable(where));
         QCOMPARE(w.client->surface().size(), w.client->size() * w.client->devicePixelRatioF());
@@ -204,7 +231,7 @@ private slots:
     {
         QFETCH(QSize, size);
         KelFixture f;
-        FrmKel& w = f.start();
+        FrmKel &w = f.start();
         // First small, so that growing back is checked too.
         w.resize(640, 480);
         QCoreApplication::processEvents();
@@ -226,44 +253,58 @@ private slots:
     void windowHasASmallestSize()
     {
         KelFixture f;
-        FrmKel& w = f.start();
+        FrmKel &w = f.start();
         const QSize least = w.minimumSize();
         QVERIFY2(least.width() >= 320 && least.height() >= 240,
                  qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
         w.resize(100, 80);
         QCoreApplication::processEvents();
         QCOMPARE(w.size(), least);
-        CheckLayoutHolds(w, QStringLiteral("at the smallest size %1x%2").arg(least.width()).arg(least.height()));
+        CheckLayoutHolds(
+                w,
+                QStringLiteral("at the smallest size %1x%2").arg(least.width()).arg(least.height()));
     }
 
     // Under a window manager that frames windows after they are shown.
     void placedByOuterSize()
     {
         KelFixture f;
-        FrmKel& w = f.start();
+        FrmKel &w = f.start();
         QTRY_VERIFY_WITH_TIMEOUT(!w.windowHandle()->frameMargins().isNull(), 10000);
-        QScreen* s = w.screen();
+        QScreen *s = w.screen();
         const QRect screen = s->geometry(), available = s->availableGeometry();
         const QSize ninety(qRound(0.9 * screen.width()), qRound(0.9 * screen.height()));
-        const auto describe = [&](const char* what, const QRect& r) {
+        const auto describe = [&](const char *what, const QRect &r) {
             return QStringLiteral("%1 at %2,%3 %4x%5; screen %6x%7, available %8,%9 %10x%11")
-                .arg(QLatin1String(what)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-                .arg(screen.width()).arg(screen.height())
-                .arg(available.x()).arg(available.y()).arg(available.width()).arg(available.height());
+                    .arg(QLatin1String(what))
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height())
+                    .arg(screen.width())
+                    .arg(screen.height())
+                    .arg(available.x())
+                    .arg(available.y())
+                    .arg(available.width())
+                    .arg(available.height());
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(std::abs(w.frameGeometry().width() - ninety.width()) <= 1 &&
-                                      std::abs(w.frameGeometry().height() -
-                                               std::min(ninety.height(), available.height())) <= 1,
-                                  qPrintable(describe("window", w.frameGeometry())), 5000);
-        QVERIFY2(available.contains(w.frameGeometry()), qPrintable(describe("window", w.frameGeometry())));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+                std::abs(w.frameGeometry().width() - ninety.width()) <= 1
+                        && std::abs(w.frameGeometry().height()
+                                    - std::min(ninety.height(), available.height()))
+                                <= 1,
+                qPrintable(describe("window", w.frameGeometry())), 5000);
+        QVERIFY2(available.contains(w.frameGeometry()),
+                 qPrintable(describe("window", w.frameGeometry())));
 
         QRect box;
         QMargins margins;
         QTimer inLoop;
         inLoop.setSingleShot(true);
         connect(&inLoop, &QTimer::timeout, &w, [&] {
-            FrmAbout* about = w.about();
-            if (!about) return;
+            FrmAbout *about = w.about();
+            if (!about)
+                return;
             [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(about);
             QTest::qWait(300);
             box = about->frameGeometry();
@@ -273,13 +314,14 @@ private slots:
         inLoop.start(0);
         w.ShowAbout();
         QVERIFY2(!margins.isNull(), "the About box got no frame");
-        QVERIFY2(std::abs(box.center().x() - available.center().x()) <= 1 &&
-                     std::abs(box.center().y() - available.center().y()) <= 1,
+        QVERIFY2(std::abs(box.center().x() - available.center().x()) <= 1
+                         && std::abs(box.center().y() - available.center().y()) <= 1,
                  qPrintable(describe("About box", box)));
     }
 };
 
-class TestScreens : public QObject {
+class TestScreens : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(scratch_.isValid()); }
@@ -304,9 +346,9 @@ private slots:
         QTest::newRow("3840x2160 at QT_SCALE_FACTOR=2") << "3840x2160" << 1 << "2";
         QTest::newRow("640x480") << "640x480" << 1 << "";
         QTest::newRow("400x300: smaller than the layout holds") << "400x300" << 1 << "";
-        for (const char* factor : {"0", "nan", "inf", "-2", "1e-9", "1e9"})
+        for (const char *factor : {"0", "nan", "inf", "-2", "1e-9", "1e9"})
             QTest::newRow(qPrintable(QStringLiteral("QT_SCALE_FACTOR=%1").arg(QLatin1String(factor))))
-                << "1920x1080" << 1 << factor;
+                    << "1920x1080" << 1 << factor;
     }
     void windowFitsEveryScreen() { runChild("windowFitsTheScreen"); }
 
@@ -326,7 +368,8 @@ private slots:
     {
         QTest::addColumn<QString>("factor");
         QTest::addColumn<bool>("said");
-        for (const char* factor : {"0", "nan", "inf", "-2", "1e-9"}) QTest::newRow(factor) << factor << true;
+        for (const char *factor : {"0", "nan", "inf", "-2", "1e-9"})
+            QTest::newRow(factor) << factor << true;
         QTest::newRow("2 is a factor like any other") << "2" << false;
         QTest::newRow("no number at all: Qt ignores it too") << "big" << false;
     }
@@ -337,8 +380,9 @@ private slots:
         QFETCH(bool, said);
         QTemporaryDir dir;
         QVERIFY(QFile::copy(QStringLiteral(KEL_PROGRAM), dir.filePath(QStringLiteral("kelvane"))));
-        QFile::setPermissions(dir.filePath(QStringLiteral("kelvane")), QFile::ReadOwner | QFile::ExeOwner);
-        for (const char* name : {"info.txt", "info.prt", "kel.hlp", "kel.ini"})
+        QFile::setPermissions(dir.filePath(QStringLiteral("kelvane")),
+                              QFile::ReadOwner | QFile::ExeOwner);
+        for (const char *name : {"info.txt", "info.prt", "kel.hlp", "kel.ini"})
             QFile::copy(kel::test::SourceDataDir() + QLatin1Char('/') + QLatin1String(name),
                         dir.filePath(QLatin1String(name)));
         QProcess p;
@@ -352,12 +396,14 @@ private slots:
         p.start(dir.filePath(QStringLiteral("kelvane")), {});
         QVERIFY(p.waitForStarted());
         const bool ended = p.waitForFinished(30000);
-        if (!ended) p.kill();
+        if (!ended)
+            p.kill();
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         QVERIFY2(ended, "the program kept running without closing its window");
         QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(err));
         QCOMPARE(err.contains(QStringLiteral("QT_SCALE_FACTOR is \"%1\"").arg(factor)), said);
-        if (said) QVERIFY2(err.contains(QLatin1String("runs unscaled")), qPrintable(err));
+        if (said)
+            QVERIFY2(err.contains(QLatin1String("runs unscaled")), qPrintable(err));
         QVERIFY2(!err.contains(QLatin1String("runtime error")), qPrintable(err));
     }
 
@@ -367,14 +413,14 @@ private slots:
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QRect>("expected");
         QTest::newRow("1920x1080 with a panel at the bottom")
-            << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1040) << QRect(96, 34, 1728, 972);
+                << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1040) << QRect(96, 34, 1728, 972);
         QTest::newRow("a panel on the left") << QRect(0, 0, 1280, 1024) << QRect(64, 0, 1216, 1024)
                                              << QRect(64 + 32, 51, 1152, 922);
-        QTest::newRow("second screen right of the first") << QRect(1920, 0, 1280, 1024)
-                                                          << QRect(1920, 0, 1280, 1024)
-                                                          << QRect(1920 + 64, 51, 1152, 922);
-        QTest::newRow("smaller than the layout") << QRect(0, 0, 400, 300) << QRect(0, 0, 400, 300)
-                                                 << QRect(0, 0, 560, 340);
+        QTest::newRow("second screen right of the first")
+                << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 1280, 1024)
+                << QRect(1920 + 64, 51, 1152, 922);
+        QTest::newRow("smaller than the layout")
+                << QRect(0, 0, 400, 300) << QRect(0, 0, 400, 300) << QRect(0, 0, 560, 340);
         // As the platform reports them for QT_SCALE_FACTOR 1e-9, 0 or -2, 1e9:
         // a size that overflowed, none, a negative one, one far too large.
         const QRect overflowed(QPoint(0, 0), QPoint(INT_MAX, INT_MAX));
@@ -386,8 +432,9 @@ private slots:
         QTest::newRow("huge screen") << huge << huge << QRect(51, 38, 922, 691);
         const QRect far(QPoint(INT_MIN, INT_MIN), QPoint(INT_MIN + 1000, INT_MIN + 800));
         QTest::newRow("placed where no screen can be") << far << far << QRect(51, 38, 922, 691);
-        QTest::newRow("available area elsewhere") << QRect(0, 0, 1280, 1024) << QRect(5000, 5000, 100, 100)
-                                                  << QRect(64, 51, 1152, 922);
+        QTest::newRow("available area elsewhere")
+                << QRect(0, 0, 1280, 1024) << QRect(5000, 5000, 100, 100)
+                << QRect(64, 51, 1152, 922);
     }
     void screenRectanglesThatMakeNoSense()
     {
@@ -401,23 +448,26 @@ private slots:
     {
         // A virtual X server with a window manager that frames windows once
         // they are shown and keeps a task bar at the bottom.
-        for (const char* tool : {"Xvfb", "icewm"})
+        for (const char *tool : {"Xvfb", "icewm"})
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/setup --test installs it)")
-                                     .arg(QLatin1String(tool))));
+                QSKIP(qPrintable(
+                        QStringLiteral("%1 is not installed (scripts/setup --test installs it)")
+                                .arg(QLatin1String(tool))));
         int display = 0;
         for (int n = 140; n < 200 && display == 0; ++n)
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
-                !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+                && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
                 display = n;
         QVERIFY2(display, "no free display number");
         const QString name = QStringLiteral(":%1").arg(display);
         QProcess xvfb, wm;
-        xvfb.start(QStringLiteral("Xvfb"), {name, QStringLiteral("-screen"), QStringLiteral("0"),
-                                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {name, QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
         QVERIFY(xvfb.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)),
+                                 10000);
         QProcessEnvironment wmEnv = QProcessEnvironment::systemEnvironment();
         wmEnv.insert(QStringLiteral("DISPLAY"), name);
         wmEnv.insert(QStringLiteral("HOME"), scratch_.path());
@@ -435,8 +485,8 @@ private slots:
         // string checks take for an overflow.
         if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
             env.insert(QStringLiteral("ASAN_OPTIONS"),
-                       qEnvironmentVariable("ASAN_OPTIONS") +
-                           QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
+                       qEnvironmentVariable("ASAN_OPTIONS")
+                               + QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
         runChildIn(env, "placedByOuterSize");
         wm.kill();
         wm.waitForFinished();
@@ -453,33 +503,38 @@ private:
     }
 
     // The child on the offscreen platform with the row's screen.
-    void runChild(const char* function)
+    void runChild(const char *function)
     {
         QFETCH(QString, screen);
         QFETCH(int, ratio);
         QFETCH(QString, factor);
         const QStringList wh = screen.split(QLatin1Char('x'));
-        const QString config = scratch_.filePath(QStringLiteral("screen-%1-%2.json").arg(screen).arg(ratio));
+        const QString config =
+                scratch_.filePath(QStringLiteral("screen-%1-%2.json").arg(screen).arg(ratio));
         QFile f(config);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
+        f.write(QStringLiteral(
+                        R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %3}]})")
-                    .arg(wh[0], wh[1])
-                    .arg(ratio)
-                    .toUtf8());
+                        .arg(wh[0], wh[1])
+                        .arg(ratio)
+                        .toUtf8());
         f.close();
         QProcessEnvironment env;
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-        if (!factor.isEmpty()) env.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   QStringLiteral("offscreen:configfile=") + config);
+        if (!factor.isEmpty())
+            env.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
         runChildIn(env, function);
     }
 
-    void runChildIn(const QProcessEnvironment& extra, const char* function)
+    void runChildIn(const QProcessEnvironment &extra, const char *function)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "DISPLAY", "WAYLAND_DISPLAY"})
+        for (const char *name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "DISPLAY", "WAYLAND_DISPLAY"})
             env.remove(QLatin1String(name));
-        for (const QString& k : extra.keys()) env.insert(k, extra.value(k));
+        for (const QString &k : extra.keys())
+            env.insert(k, extra.value(k));
         env.insert(QStringLiteral("KEL_SCREEN_CHILD"), QStringLiteral("1"));
         QProcess p;
         p.setProcessEnvironment(env);
@@ -487,7 +542,8 @@ private:
         p.start(QCoreApplication::applicationFilePath(), {QLatin1String(function)});
         QVERIFY(p.waitForStarted());
         const bool ended = p.waitForFinished(300000);
-        if (!ended) p.kill();
+        if (!ended)
+            p.kill();
         const QString out = QString::fromLocal8Bit(p.readAll());
         QVERIFY2(ended && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
                  qPrintable(QStringLiteral("%1 failed:\n%2").arg(QLatin1String(function), out)));
@@ -496,12 +552,13 @@ private:
     QTemporaryDir scratch_;
 };
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsSet("KEL_SCREEN_CHILD")) {
         // As the program's main does before its application object.
         const QString said = kel::DropUnusableScaleFactor();
-        if (!said.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(said));
+        if (!said.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(said));
         QApplication app(argc, argv);
         OnThisScreen checks;
         return QTest::qExec(&checks, argc, argv);

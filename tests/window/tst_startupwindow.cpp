@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up into the main window, the settings file at start and at exit.
 #include "kelfixture.h"
 
@@ -15,7 +16,8 @@
 using namespace kel;
 using kel::test::KelFixture;
 
-class TestStartupWindow : public QObject {
+class TestStartupWindow : public QObject
+{
     Q_OBJECT
 private slots:
     void captionNamesBirthAndToday();
@@ -38,8 +40,9 @@ private slots:
 void TestStartupWindow::captionNamesBirthAndToday()
 {
     KelFixture f;
-    FrmKel& w = f.start(QDate(2026, 12, 22));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane, Dates:  March 15, 1960 (Birth), December 22, 2026 (Start)"));
+    FrmKel &w = f.start(QDate(2026, 12, 22));
+    QCOMPARE(w.windowTitle(),
+             QStringLiteral("Kelvane, Dates:  March 15, 1960 (Birth), December 22, 2026 (Start)"));
     QVERIFY(f.messages.empty());
 }
 
@@ -47,7 +50,8 @@ void TestStartupWindow::startNeverBeforeBirth_data()
 {
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("start");
-    QTest::newRow("today before birth: start is the birth date") << QDate(1950, 1, 1) << "March 15, 1960";
+    QTest::newRow("today before birth: start is the birth date")
+            << QDate(1950, 1, 1) << "March 15, 1960";
     QTest::newRow("today is the birth date") << QDate(1960, 3, 15) << "March 15, 1960";
     QTest::newRow("today after birth") << QDate(1999, 1, 5) << "January 5, 1999";
 }
@@ -57,15 +61,16 @@ void TestStartupWindow::startNeverBeforeBirth()
     QFETCH(QDate, today);
     QFETCH(QString, start);
     KelFixture f;
-    FrmKel& w = f.start(today);
-    QVERIFY(w.windowTitle().endsWith(QStringLiteral("(Birth), ") + start + QStringLiteral(" (Start)")));
+    FrmKel &w = f.start(today);
+    QVERIFY(w.windowTitle().endsWith(QStringLiteral("(Birth), ") + start
+                                     + QStringLiteral(" (Start)")));
     QVERIFY(w.StartDayNumber >= w.BirthDayNumber);
 }
 
 void TestStartupWindow::windowCoversMiddleOfScreen()
 {
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     const QRect s = QGuiApplication::primaryScreen()->geometry();
     // 90 % of the screen with its frame, in the middle.
     QCOMPARE(w.frameGeometry().size(), QSize(qRound(0.9 * s.width()), qRound(0.9 * s.height())));
@@ -89,16 +94,20 @@ void TestStartupWindow::windowCoversMiddleOfScreen()
 void TestStartupWindow::menusAndToolbarAsDesigned()
 {
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     QCOMPARE(w.mnuView->title(), QStringLiteral("&View"));
     QCOMPARE(w.mnuHelp->title(), QStringLiteral("&Help"));
     QStringList view;
-    for (QAction* a : w.mnuView->actions())
-        if (a->isVisible()) view << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(view, (QStringList{"&Change Dates", "&Plot Bio-Rhythms", "&Bio-Rhythms Information", "-", "E&xit"}));
+    for (QAction *a : w.mnuView->actions())
+        if (a->isVisible())
+            view << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(view,
+             (QStringList {"&Change Dates", "&Plot Bio-Rhythms", "&Bio-Rhythms Information", "-",
+                           "E&xit"}));
     QStringList help;
-    for (QAction* a : w.mnuHelp->actions()) help << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(help, (QStringList{"&Contents", "-", "&About Kelvane"}));
+    for (QAction *a : w.mnuHelp->actions())
+        help << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(help, (QStringList {"&Contents", "-", "&About Kelvane"}));
     QCOMPARE(w.mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
     // The help button stands apart from the other three.
     const int gap01 = w.cmdTool[1]->x() - w.cmdTool[0]->geometry().right();
@@ -111,10 +120,11 @@ void TestStartupWindow::menusAndToolbarAsDesigned()
 void TestStartupWindow::onlyToolbarVisibleAtStart()
 {
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     QVERIFY(w.Toolbar->isVisible());
-    for (QWidget* c : w.client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (c != w.Toolbar) QVERIFY2(!c->isVisible(), qPrintable(c->metaObject()->className()));
+    for (QWidget *c : w.client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (c != w.Toolbar)
+            QVERIFY2(!c->isVisible(), qPrintable(c->metaObject()->className()));
     QCOMPARE(w.CurrentView, -1);
     QVERIFY(w.PaintEnabled);
 }
@@ -122,7 +132,7 @@ void TestStartupWindow::onlyToolbarVisibleAtStart()
 void TestStartupWindow::controlsFollowLogicalLayout()
 {
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     for (QSize size : {QSize(700, 500), QSize(1500, 900)}) {
         w.resize(size);
         QCoreApplication::processEvents();
@@ -148,7 +158,7 @@ void TestStartupWindow::exitWritesFiveLines()
 {
     QFETCH(bool, byClosing);
     KelFixture f("6,1,1975\r\n3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     w.dates.birth = {2, 29, 2000};
     f.writeFile("kel.ini", "garbage that exit must replace whole");
     if (byClosing)
@@ -156,7 +166,8 @@ void TestStartupWindow::exitWritesFiveLines()
     else
         w.mnuViewExit->trigger();
     QVERIFY(w.exited());
-    QCOMPARE(f.readFile("kel.ini"), QByteArray("2,29,2000\r\n3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
+    QCOMPARE(f.readFile("kel.ini"),
+             QByteArray("2,29,2000\r\n3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
 }
 
 void TestStartupWindow::badSettingsFileStillStarts_data()
@@ -166,12 +177,16 @@ void TestStartupWindow::badSettingsFileStillStarts_data()
     QTest::addColumn<QString>("caption");
     QTest::newRow("missing") << QByteArray() << false << "January 1, 1970";
     QTest::newRow("empty") << QByteArray() << true << "January 1, 1970";
-    QTest::newRow("garbage") << QByteArray("\x01\xff garbage, more garbage\r\n") << true << "January 1, 1970";
-    QTest::newRow("truncated after the birth date") << QByteArray("7,4,1980\r\n0,0") << true << "July 4, 1980";
-    QTest::newRow("invalid birth date") << QByteArray("2,30,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << true
-                                        << "January 1, 1970";
+    QTest::newRow("garbage") << QByteArray("\x01\xff garbage, more garbage\r\n") << true
+                             << "January 1, 1970";
+    QTest::newRow("truncated after the birth date")
+            << QByteArray("7,4,1980\r\n0,0") << true << "July 4, 1980";
+    QTest::newRow("invalid birth date")
+            << QByteArray("2,30,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << true
+            << "January 1, 1970";
     QTest::newRow("month 13 in a recent entry")
-        << QByteArray("3,15,1960\r\n13,1,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << true << "March 15, 1960";
+            << QByteArray("3,15,1960\r\n13,1,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n") << true
+            << "March 15, 1960";
 }
 
 void TestStartupWindow::badSettingsFileStillStarts()
@@ -180,13 +195,16 @@ void TestStartupWindow::badSettingsFileStillStarts()
     QFETCH(bool, present);
     QFETCH(QString, caption);
     KelFixture f(present ? content.constData() : nullptr);
-    if (present && content.isEmpty()) f.writeFile("kel.ini", QByteArray());
-    FrmKel& w = f.start();
+    if (present && content.isEmpty())
+        f.writeFile("kel.ini", QByteArray());
+    FrmKel &w = f.start();
     QTRY_COMPARE(f.messages.size(), std::size_t(1));
     QVERIFY2(f.messages[0].text.contains(QStringLiteral("kel.ini")), qPrintable(f.messages[0].text));
-    QVERIFY(w.windowTitle().startsWith(QStringLiteral("Kelvane, Dates:  ") + caption + QStringLiteral(" (Birth), ")));
+    QVERIFY(w.windowTitle().startsWith(QStringLiteral("Kelvane, Dates:  ") + caption
+                                       + QStringLiteral(" (Birth), ")));
     QVERIFY(IsValidDate(w.dates.birth));
-    for (int i = 0; i < w.recent.Count(); ++i) QVERIFY(IsValidDate(w.recent.Entry(i).date));
+    for (int i = 0; i < w.recent.Count(); ++i)
+        QVERIFY(IsValidDate(w.recent.Entry(i).date));
     QCOMPARE(w.recent.Count(), 0);
     // The program goes on: a view opens and closes.
     w.ShowView(3);
@@ -197,8 +215,8 @@ void TestStartupWindow::readOnlyProgramFolderKeepsDatesPerUser()
 {
     KelFixture f;
     {
-        FrmKel& w = f.start(QDate(2026, 12, 22), false);
-        QCOMPARE(w.dates.birth, (CalendarDate{3, 15, 1960}));
+        FrmKel &w = f.start(QDate(2026, 12, 22), false);
+        QCOMPARE(w.dates.birth, (CalendarDate {3, 15, 1960}));
         w.dates.birth = {8, 8, 1988};
         w.ShowView(6);
         QVERIFY(f.messages.empty());
@@ -208,8 +226,8 @@ void TestStartupWindow::readOnlyProgramFolderKeepsDatesPerUser()
     QFile user(f.userDir() + QStringLiteral("/kel.ini"));
     QVERIFY(user.open(QIODevice::ReadOnly));
     QVERIFY(user.readAll().startsWith("8,8,1988\r\n"));
-    FrmKel& again = f.start(QDate(2026, 12, 22), false);
-    QCOMPARE(again.dates.birth, (CalendarDate{8, 8, 1988}));
+    FrmKel &again = f.start(QDate(2026, 12, 22), false);
+    QCOMPARE(again.dates.birth, (CalendarDate {8, 8, 1988}));
 }
 
 void TestStartupWindow::nowhereToWriteIsToldAtExit()
@@ -227,7 +245,8 @@ void TestStartupWindow::nowhereToWriteIsToldAtExit()
     f.window->show();
     f.window->ShowView(6);
     QCOMPARE(f.messages.size(), std::size_t(1));
-    QVERIFY2(f.messages[0].text.contains(QStringLiteral("March 15, 1960")), qPrintable(f.messages[0].text));
+    QVERIFY2(f.messages[0].text.contains(QStringLiteral("March 15, 1960")),
+             qPrintable(f.messages[0].text));
     QCOMPARE(f.messages[0].icon, MessageIcon::Critical);
 }
 
@@ -235,7 +254,7 @@ void TestStartupWindow::missingInformationTextIsExplained()
 {
     KelFixture f;
     QFile::remove(f.path("info.txt"));
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     w.ShowView(4);
     QVERIFY(w.instruct->isVisible());
     QVERIFY(w.instruct->toPlainText().contains(QStringLiteral("info.txt")));
@@ -247,7 +266,7 @@ void TestStartupWindow::informationTextIsReadWhenItsViewOpens()
     // stands there when the view first opens, and it is kept from then on.
     KelFixture f;
     QFile::remove(f.path("info.txt"));
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     f.writeFile("info.txt", "Written after the start.\r\n");
     w.ShowView(4);
     QCOMPARE(w.instruct->toPlainText(), QStringLiteral("Written after the start.\n"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views on the real main window: switching into each view and back with
 // what each one paints, the date editor by mouse and by keyboard alone, the
 // confirmation with its date-error box, the information text, help and Exit.
@@ -34,13 +35,11 @@ Q_DECLARE_METATYPE(kel::CalendarDate)
 
 namespace {
 
-
-
 // kel.ini with this birth date and an empty recent list.
-QByteArray Ini(const CalendarDate& birth)
+QByteArray Ini(const CalendarDate &birth)
 {
-    return QByteArray::number(birth.month) + ',' + QByteArray::number(birth.day) + ',' +
-           QByteArray::number(birth.year) + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+    return QByteArray::number(birth.month) + ',' + QByteArray::number(birth.day) + ','
+            + QByteArray::number(birth.year) + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
 }
 
 QColor Palette(int n)
@@ -52,40 +51,47 @@ QColor Palette(int n)
 const QColor PaleYellow(255, 255, 224);
 
 // The surface pixel under a logical point of the client area.
-QColor Pixel(FrmKel& w, double x, double y)
+QColor Pixel(FrmKel &w, double x, double y)
 {
-    const QImage& s = w.client->surface();
-    return s.pixelColor(static_cast<int>(x * s.width() / 639.0), static_cast<int>(y * s.height() / 349.0));
+    const QImage &s = w.client->surface();
+    return s.pixelColor(static_cast<int>(x * s.width() / 639.0),
+                        static_cast<int>(y * s.height() / 349.0));
 }
 
 // Whether any surface pixel inside the logical rectangle passes the test.
-template <class Pred> bool AnyPixel(FrmKel& w, const QRectF& logical, Pred pred)
+template<class Pred> bool AnyPixel(FrmKel &w, const QRectF &logical, Pred pred)
 {
-    const QImage& s = w.client->surface();
+    const QImage &s = w.client->surface();
     const double sx = s.width() / 639.0, sy = s.height() / 349.0;
-    for (int y = static_cast<int>(logical.top() * sy); y <= static_cast<int>(logical.bottom() * sy); ++y)
-        for (int x = static_cast<int>(logical.left() * sx); x <= static_cast<int>(logical.right() * sx); ++x)
-            if (x >= 0 && y >= 0 && x < s.width() && y < s.height() && pred(s.pixelColor(x, y))) return true;
+    for (int y = static_cast<int>(logical.top() * sy); y <= static_cast<int>(logical.bottom() * sy);
+         ++y)
+        for (int x = static_cast<int>(logical.left() * sx);
+             x <= static_cast<int>(logical.right() * sx); ++x)
+            if (x >= 0 && y >= 0 && x < s.width() && y < s.height() && pred(s.pixelColor(x, y)))
+                return true;
     return false;
 }
 
 // Lets the window serve its paint requests: none pending and the surface at
 // the client area's device size (a view switch resizes the area), twice in a
 // row so that a resize queued behind the first paint is served too.
-bool Painted(FrmKel& w)
+bool Painted(FrmKel &w)
 {
     int settled = 0;
     for (int i = 0; i < 200 && settled < 2; ++i) {
         QCoreApplication::processEvents();
         const QSize device = w.client->size() * w.client->devicePixelRatioF();
-        settled = !w.client->paintPending() && w.client->surface().size() == device ? settled + 1 : 0;
-        if (settled < 2) QTest::qWait(5);
+        settled =
+                !w.client->paintPending() && w.client->surface().size() == device ? settled + 1 : 0;
+        if (settled < 2)
+            QTest::qWait(5);
     }
     return settled == 2;
 }
 
-struct Probe {
-    const char* what;
+struct Probe
+{
+    const char *what;
     double x, y;
     QColor colour;
 };
@@ -108,61 +114,70 @@ QList<Probe> ViewProbes(int view)
         return {{"legend bar", 45, 25, Palette(0)},
                 {"right-hand panel", 615, 240, Palette(0)},
                 {"pale yellow background", 5, 340, PaleYellow}};
-    default: return {};
+    default:
+        return {};
     }
 }
 
-void CheckProbes(FrmKel& w, const QList<Probe>& probes)
+void CheckProbes(FrmKel &w, const QList<Probe> &probes)
 {
-    for (const Probe& p : probes)
+    for (const Probe &p : probes)
         QVERIFY2(Pixel(w, p.x, p.y) == p.colour,
                  qPrintable(QStringLiteral("%1 at (%2, %3) is %4, not %5")
-                                .arg(QLatin1String(p.what))
-                                .arg(p.x)
-                                .arg(p.y)
-                                .arg(Pixel(w, p.x, p.y).name(), p.colour.name())));
+                                    .arg(QLatin1String(p.what))
+                                    .arg(p.x)
+                                    .arg(p.y)
+                                    .arg(Pixel(w, p.x, p.y).name(), p.colour.name())));
 }
 
 // The controls each view shows; every other client control stays hidden.
-QList<QWidget*> ViewControls(FrmKel& w, int view)
+QList<QWidget *> ViewControls(FrmKel &w, int view)
 {
-    QList<QWidget*> c;
+    QList<QWidget *> c;
     switch (view) {
-    case 0: c = {w.instruct, w.instruct_done, w.instruct_print}; break;
+    case 0:
+        c = {w.instruct, w.instruct_done, w.instruct_print};
+        break;
     case 1:
         c = {w.editor->nscroll, w.editor->new_done};
-        for (auto* l : w.editor->nlabel) c << l;
+        for (auto *l : w.editor->nlabel)
+            c << l;
         break;
     case 2:
-        c = {w.plot->search, w.plot->day_scroll, w.plot->year_scroll, w.plot->plot_done[0], w.plot->plot_done[1]};
-        for (auto* l : w.plot->plabel) c << l;
+        c = {w.plot->search, w.plot->day_scroll, w.plot->year_scroll, w.plot->plot_done[0],
+             w.plot->plot_done[1]};
+        for (auto *l : w.plot->plabel)
+            c << l;
         break;
-    default: break;
+    default:
+        break;
     }
     return c;
 }
 
-QList<QWidget*> AllViewControls(FrmKel& w)
+QList<QWidget *> AllViewControls(FrmKel &w)
 {
-    QList<QWidget*> all = ViewControls(w, 0) + ViewControls(w, 1) + ViewControls(w, 2);
+    QList<QWidget *> all = ViewControls(w, 0) + ViewControls(w, 1) + ViewControls(w, 2);
     all << w.editor->cdate_ok << w.plot->search_stop << w.lblTip;
     return all;
 }
 
-void CheckControlsOf(FrmKel& w, int view)
+void CheckControlsOf(FrmKel &w, int view)
 {
-    const QList<QWidget*> shown = ViewControls(w, view);
-    for (QWidget* c : AllViewControls(w))
+    const QList<QWidget *> shown = ViewControls(w, view);
+    for (QWidget *c : AllViewControls(w))
         QVERIFY2(c->isVisible() == shown.contains(c),
                  qPrintable(QStringLiteral("%1 \"%2\" %3 in view %4")
-                                .arg(QLatin1String(c->metaObject()->className()),
-                                     c->accessibleName().isEmpty() ? c->property("text").toString()
-                                                                   : c->accessibleName(),
-                                     c->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
-                                .arg(view)));
+                                    .arg(QLatin1String(c->metaObject()->className()),
+                                         c->accessibleName().isEmpty()
+                                                 ? c->property("text").toString()
+                                                 : c->accessibleName(),
+                                         c->isVisible() ? QStringLiteral("shown")
+                                                        : QStringLiteral("hidden"))
+                                    .arg(view)));
 }
 
-void CheckIdleView(FrmKel& w)
+void CheckIdleView(FrmKel &w)
 {
     QCOMPARE(w.CurrentView, -1);
     QVERIFY(w.Toolbar->isVisible());
@@ -172,7 +187,7 @@ void CheckIdleView(FrmKel& w)
     CheckControlsOf(w, -1);
 }
 
-void CheckViewShown(FrmKel& w, int view)
+void CheckViewShown(FrmKel &w, int view)
 {
     QCOMPARE(w.CurrentView, view);
     QVERIFY(!w.Toolbar->isVisible());
@@ -185,36 +200,41 @@ void CheckViewShown(FrmKel& w, int view)
 // A key as the user types it: to whatever has the keyboard focus.
 void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
-    QWidget* target = QApplication::focusWidget();
+    QWidget *target = QApplication::focusWidget();
     QVERIFY2(target, "nothing has the keyboard focus");
     QTest::keyClick(target, key, mods);
 }
 
-QColor LabelColour(FrmKel& w, int field) { return w.editor->nlabel[field - 1]->palette().color(QPalette::Window); }
+QColor LabelColour(FrmKel &w, int field)
+{
+    return w.editor->nlabel[field - 1]->palette().color(QPalette::Window);
+}
 
 // The selected field's label light red, every other one blue.
-void CheckSelection(FrmKel& w, int field)
+void CheckSelection(FrmKel &w, int field)
 {
     QCOMPARE(w.editor->CurrentField, field);
     for (int f = 1; f <= 6; ++f)
         QVERIFY2(LabelColour(w, f) == Palette(f == field ? 12 : 1),
                  qPrintable(QStringLiteral("label of field %1 is %2 with field %3 selected")
-                                .arg(f)
-                                .arg(LabelColour(w, f).name())
-                                .arg(field)));
+                                    .arg(f)
+                                    .arg(LabelColour(w, f).name())
+                                    .arg(field)));
 }
 
 // The six labels show the dates.
-void CheckLabels(FrmKel& w)
+void CheckLabels(FrmKel &w)
 {
     const CalendarDate b = w.dates.birth, s = w.dates.start;
-    const QStringList expected = {QLatin1String(MonthAbbrev[b.month]), QString::number(b.day), QString::number(b.year),
-                                  QLatin1String(MonthAbbrev[s.month]), QString::number(s.day), QString::number(s.year)};
-    for (int i = 0; i < 6; ++i) QCOMPARE(w.editor->nlabel[i]->text(), expected[i]);
+    const QStringList expected = {
+            QLatin1String(MonthAbbrev[b.month]), QString::number(b.day), QString::number(b.year),
+            QLatin1String(MonthAbbrev[s.month]), QString::number(s.day), QString::number(s.year)};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(w.editor->nlabel[i]->text(), expected[i]);
 }
 
 // Opens the date-changing view from the menu and lets it paint.
-void OpenDateView(FrmKel& w)
+void OpenDateView(FrmKel &w)
 {
     w.mnuViewChange->trigger();
     QCOMPARE(w.CurrentView, 1);
@@ -222,16 +242,16 @@ void OpenDateView(FrmKel& w)
 }
 
 // Selects a field by clicking its label.
-void ClickField(FrmKel& w, int field)
+void ClickField(FrmKel &w, int field)
 {
     QTest::mouseClick(w.editor->nlabel[field - 1], Qt::LeftButton);
     QCOMPARE(w.editor->CurrentField, field);
 }
 
 // Brings the selected field to value with the bar's keys.
-void KeyTo(FrmKel& w, int value)
+void KeyTo(FrmKel &w, int value)
 {
-    QScrollBar* bar = w.editor->nscroll;
+    QScrollBar *bar = w.editor->nscroll;
     QVERIFY2(value >= bar->minimum() && value <= bar->maximum(), "value outside the field's range");
     for (int guard = 0; bar->value() != value && guard < 1000; ++guard) {
         const int diff = value - bar->value();
@@ -241,7 +261,7 @@ void KeyTo(FrmKel& w, int value)
     QCOMPARE(bar->value(), value);
 }
 
-QRect BarPart(QScrollBar* bar, QStyle::SubControl part)
+QRect BarPart(QScrollBar *bar, QStyle::SubControl part)
 {
     QStyleOptionSlider opt;
     opt.initFrom(bar);
@@ -255,21 +275,23 @@ QRect BarPart(QScrollBar* bar, QStyle::SubControl part)
     opt.singleStep = bar->singleStep();
     opt.pageStep = bar->pageStep();
     opt.upsideDown = bar->invertedAppearance();
-    if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    if (bar->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
 }
 
 // A text line of the error box (rows from its top-left at column 58) holds
 // blue writing: pixels bluer than the yellow around them.
-bool BlueTextOnRow(FrmKel& w, double row)
+bool BlueTextOnRow(FrmKel &w, double row)
 {
     const QRectF cells(57 * 8, (row - 1) * 14, 14 * 8, 13);
-    return AnyPixel(w, cells, [](const QColor& c) { return c.blue() > c.red() + 60; });
+    return AnyPixel(w, cells, [](const QColor &c) { return c.blue() > c.red() + 60; });
 }
 
-}  // namespace
+} // namespace
 
-class TestViews : public QObject {
+class TestViews : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -323,13 +345,16 @@ private slots:
     void exitWritesTheSettingsFromEveryView();
 };
 
-void TestViews::initTestCase() { QLocale::setDefault(QLocale::c()); }
+void TestViews::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
 
 // ---------------------------------------------------------------- switching
 
 void TestViews::commandOpensItsView_data()
 {
-    QTest::addColumn<int>("command");  // 0 change dates, 1 plot, 2 information: menu item and button
+    QTest::addColumn<int>("command"); // 0 change dates, 1 plot, 2 information: menu item and button
     QTest::addColumn<bool>("fromMenu");
     QTest::addColumn<int>("view");
     QTest::newRow("View > Change Dates") << 0 << true << 1;
@@ -347,7 +372,7 @@ void TestViews::commandOpensItsView()
     QFETCH(int, view);
 
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     QVERIFY(Painted(w));
     const QString caption = w.windowTitle();
     CheckIdleView(w);
@@ -363,15 +388,18 @@ void TestViews::commandOpensItsView()
     // Without the menu bar and the toolbar the drawing has the whole window.
     QCOMPARE(w.client->geometry(), w.rect());
     CheckProbes(w, ViewProbes(view));
-    if (QTest::currentTestFailed()) return;
+    if (QTest::currentTestFailed())
+        return;
 
     // The view's own OK brings the idle view back, drawn blank.
-    QPushButton* ok = view == 0 ? w.instruct_done : view == 1 ? w.editor->new_done : w.plot->plot_done[1];
+    QPushButton *ok = view == 0 ? w.instruct_done
+            : view == 1         ? w.editor->new_done
+                                : w.plot->plot_done[1];
     QTest::mouseClick(ok, Qt::LeftButton);
     CheckIdleView(w);
     QVERIFY(w.client->paintPending());
     QVERIFY(Painted(w));
-    for (const Probe& p : ViewProbes(view))
+    for (const Probe &p : ViewProbes(view))
         QVERIFY2(Pixel(w, p.x, p.y) == Palette(15),
                  qPrintable(QStringLiteral("%1 left on the idle view").arg(QLatin1String(p.what))));
     QCOMPARE(w.windowTitle(), caption);
@@ -389,10 +417,11 @@ void TestViews::commandOpensItsView()
 void TestViews::informationViewShowsInfoTxt()
 {
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     QFile file(f.path("info.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString expected = QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString expected =
+            QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QVERIFY(expected.startsWith(QStringLiteral("BIORHYTHMS")));
 
     QTest::mouseClick(w.cmdTool[2], Qt::LeftButton);
@@ -409,26 +438,27 @@ void TestViews::informationViewShowsInfoTxt()
     QVERIFY(Painted(w));
     const QRect box = w.instruct->geometry();
     const QRect panel = w.client->toWidget(QRectF(72, 28, 496, 294));
-    QVERIFY2(panel.contains(box), qPrintable(QStringLiteral("box %1,%2 %3x%4")
-                                                 .arg(box.x())
-                                                 .arg(box.y())
-                                                 .arg(box.width())
-                                                 .arg(box.height())));
+    QVERIFY2(panel.contains(box),
+             qPrintable(QStringLiteral("box %1,%2 %3x%4")
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(box.width())
+                                .arg(box.height())));
 }
 
 void TestViews::informationButtonsHaveTheirOwnFont()
 {
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     w.mnuViewBio->trigger();
     CheckViewShown(w, 0);
-    for (QPushButton* b : {w.instruct_done, w.instruct_print}) {
+    for (QPushButton *b : {w.instruct_done, w.instruct_print}) {
         const QFont font = b->font();
         QVERIFY2(font.family() == QLatin1String("Arial") && font.pointSizeF() == 9 && font.bold(),
                  qPrintable(QStringLiteral("%1: %2 %3 pt, bold %4")
-                                .arg(b->text(), font.family())
-                                .arg(font.pointSizeF())
-                                .arg(font.bold())));
+                                    .arg(b->text(), font.family())
+                                    .arg(font.pointSizeF())
+                                    .arg(font.bold())));
     }
     QCOMPARE(w.instruct_done->text(), QStringLiteral("&OK"));
     QCOMPARE(w.instruct_print->text(), QStringLiteral("&Print"));
@@ -439,7 +469,7 @@ void TestViews::informationButtonsHaveTheirOwnFont()
 void TestViews::enteringTheDateView()
 {
     KelFixture f;
-    FrmKel& w = f.start(QDate(2026, 12, 22));
+    FrmKel &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(Painted(w));
     QTest::mouseClick(w.cmdTool[0], Qt::LeftButton);
@@ -449,7 +479,8 @@ void TestViews::enteringTheDateView()
     QCOMPARE(w.editor->CurrentField, 4);
     QCOMPARE(LabelColour(w, 4), Palette(4));
     for (int f = 1; f <= 6; ++f)
-        if (f != 4) QCOMPARE(LabelColour(w, f), Palette(1));
+        if (f != 4)
+            QCOMPARE(LabelColour(w, f), Palette(1));
     QVERIFY(Painted(w));
     CheckSelection(w, 4);
     // What the user sees: white text on the label's colour.
@@ -458,8 +489,9 @@ void TestViews::enteringTheDateView()
     QCOMPARE(w.editor->nlabel[3]->palette().color(QPalette::WindowText), QColor(Qt::white));
 
     const QStringList texts = {"Mar", "15", "1960", "Dec", "22", "2026"};
-    for (int i = 0; i < 6; ++i) QCOMPARE(w.editor->nlabel[i]->text(), texts[i]);
-    QScrollBar* bar = w.editor->nscroll;
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(w.editor->nlabel[i]->text(), texts[i]);
+    QScrollBar *bar = w.editor->nscroll;
     QCOMPARE(bar->minimum(), 1);
     QCOMPARE(bar->maximum(), 12);
     QCOMPARE(bar->value(), 12);
@@ -485,18 +517,19 @@ void TestViews::clickingALabelSelectsItsField_data()
 {
     QTest::addColumn<int>("label");
     for (int k = 0; k < 6; ++k)
-        QTest::newRow(qPrintable(QStringLiteral("label %1 selects field %2%3")
-                                     .arg(k)
-                                     .arg(k + 1)
-                                     .arg(k == 3 ? QStringLiteral(", the one already selected") : QString())))
-            << k;
+        QTest::newRow(qPrintable(
+                QStringLiteral("label %1 selects field %2%3")
+                        .arg(k)
+                        .arg(k + 1)
+                        .arg(k == 3 ? QStringLiteral(", the one already selected") : QString())))
+                << k;
 }
 
 void TestViews::clickingALabelSelectsItsField()
 {
     QFETCH(int, label);
     KelFixture f;
-    FrmKel& w = f.start(QDate(2000, 6, 15));
+    FrmKel &w = f.start(QDate(2000, 6, 15));
     OpenDateView(w);
     const DatePair before = w.dates;
 
@@ -522,18 +555,21 @@ void TestViews::fieldKeysMoveTheSelection_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("step");  // +1 next field, -1 previous, 0 none
+    QTest::addColumn<int>("step"); // +1 next field, -1 previous, 0 none
 
     QTest::newRow("Tab: next") << int(Qt::Key_Tab) << int(Qt::NoModifier) << 1;
     QTest::newRow("Enter: next") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
     QTest::newRow("keypad Enter: next") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
-    QTest::newRow("Shift+Tab (Backtab): previous") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << -1;
-    QTest::newRow("Shift+Tab (Tab with Shift): previous") << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << -1;
+    QTest::newRow("Shift+Tab (Backtab): previous")
+            << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << -1;
+    QTest::newRow("Shift+Tab (Tab with Shift): previous")
+            << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << -1;
     QTest::newRow("Ctrl+Tab: nothing") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 0;
     QTest::newRow("Shift+Enter: nothing") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
-    QTest::newRow("Ctrl+Right: nothing, not even a step") << int(Qt::Key_Right) << int(Qt::ControlModifier) << 0;
-    QTest::newRow("Ctrl+Shift+Tab: nothing") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier)
-                                             << 0;
+    QTest::newRow("Ctrl+Right: nothing, not even a step")
+            << int(Qt::Key_Right) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Ctrl+Shift+Tab: nothing")
+            << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
 }
 
 void TestViews::fieldKeysMoveTheSelection()
@@ -543,7 +579,7 @@ void TestViews::fieldKeysMoveTheSelection()
     QFETCH(int, step);
 
     KelFixture f;
-    FrmKel& w = f.start(QDate(2000, 6, 15));
+    FrmKel &w = f.start(QDate(2000, 6, 15));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     OpenDateView(w);
     const DatePair before = w.dates;
@@ -555,7 +591,8 @@ void TestViews::fieldKeysMoveTheSelection()
         Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         field = step > 0 ? NextField(field) : step < 0 ? PreviousField(field) : field;
         CheckSelection(w, field);
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
         // Qt's focus chain did not take the key: the bar still has the focus
         // and adjusts the newly selected field.
         QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
@@ -576,17 +613,25 @@ void TestViews::barKeysChangeTheField_data()
 
     // The start date is June 15, 2000 in every row.
     const CalendarDate mid = Date(6, 15, 1960);
-    QTest::newRow("birth month: Right, one month on") << mid << 1 << int(Qt::Key_Right) << 7 << "Jul";
-    QTest::newRow("birth month: Left, one month back") << mid << 1 << int(Qt::Key_Left) << 5 << "May";
-    QTest::newRow("birth month: PageDown, large step of one month") << mid << 1 << int(Qt::Key_PageDown) << 7
-                                                                    << "Jul";
-    QTest::newRow("birth month: PageUp, large step back") << mid << 1 << int(Qt::Key_PageUp) << 5 << "May";
+    QTest::newRow("birth month: Right, one month on")
+            << mid << 1 << int(Qt::Key_Right) << 7 << "Jul";
+    QTest::newRow("birth month: Left, one month back")
+            << mid << 1 << int(Qt::Key_Left) << 5 << "May";
+    QTest::newRow("birth month: PageDown, large step of one month")
+            << mid << 1 << int(Qt::Key_PageDown) << 7 << "Jul";
+    QTest::newRow("birth month: PageUp, large step back")
+            << mid << 1 << int(Qt::Key_PageUp) << 5 << "May";
     QTest::newRow("birth day: Right, one day on") << mid << 2 << int(Qt::Key_Right) << 16 << "16";
-    QTest::newRow("birth day: PageDown, five days on") << mid << 2 << int(Qt::Key_PageDown) << 20 << "20";
-    QTest::newRow("birth day: PageUp, five days back") << mid << 2 << int(Qt::Key_PageUp) << 10 << "10";
-    QTest::newRow("birth year: Left, one year back") << mid << 3 << int(Qt::Key_Left) << 1959 << "1959";
-    QTest::newRow("birth year: PageDown, ten years on") << mid << 3 << int(Qt::Key_PageDown) << 1970 << "1970";
-    QTest::newRow("birth year: PageUp, ten years back") << mid << 3 << int(Qt::Key_PageUp) << 1950 << "1950";
+    QTest::newRow("birth day: PageDown, five days on")
+            << mid << 2 << int(Qt::Key_PageDown) << 20 << "20";
+    QTest::newRow("birth day: PageUp, five days back")
+            << mid << 2 << int(Qt::Key_PageUp) << 10 << "10";
+    QTest::newRow("birth year: Left, one year back")
+            << mid << 3 << int(Qt::Key_Left) << 1959 << "1959";
+    QTest::newRow("birth year: PageDown, ten years on")
+            << mid << 3 << int(Qt::Key_PageDown) << 1970 << "1970";
+    QTest::newRow("birth year: PageUp, ten years back")
+            << mid << 3 << int(Qt::Key_PageUp) << 1950 << "1950";
     QTest::newRow("start month: Right") << mid << 4 << int(Qt::Key_Right) << 7 << "Jul";
     QTest::newRow("start day: Left") << mid << 5 << int(Qt::Key_Left) << 14 << "14";
     QTest::newRow("start day: PageDown") << mid << 5 << int(Qt::Key_PageDown) << 20 << "20";
@@ -594,16 +639,20 @@ void TestViews::barKeysChangeTheField_data()
     QTest::newRow("start year: PageUp") << mid << 6 << int(Qt::Key_PageUp) << 1990 << "1990";
     QTest::newRow("start month: Down, one month on") << mid << 4 << int(Qt::Key_Down) << 7 << "Jul";
     QTest::newRow("start month: Up, one month back") << mid << 4 << int(Qt::Key_Up) << 5 << "May";
-    QTest::newRow("birth year: Home, the first year") << mid << 3 << int(Qt::Key_Home) << 1600 << "1600";
-    QTest::newRow("birth year: End, the last year") << mid << 3 << int(Qt::Key_End) << 2200 << "2200";
-    QTest::newRow("birth day: End, the month's last day") << mid << 2 << int(Qt::Key_End) << 30 << "30";
-    QTest::newRow("birth month at December: Right stays") << Date(12, 15, 1960) << 1 << int(Qt::Key_Right) << 12
-                                                          << "Dec";
-    QTest::newRow("birth day at 1: PageUp stays") << Date(6, 1, 1960) << 2 << int(Qt::Key_PageUp) << 1 << "1";
-    QTest::newRow("birth day 28 of 30: PageDown stops at 30") << Date(6, 28, 1960) << 2 << int(Qt::Key_PageDown)
-                                                              << 30 << "30";
-    QTest::newRow("birth year 1605: PageUp stops at 1600") << Date(6, 15, 1605) << 3 << int(Qt::Key_PageUp) << 1600
-                                                           << "1600";
+    QTest::newRow("birth year: Home, the first year")
+            << mid << 3 << int(Qt::Key_Home) << 1600 << "1600";
+    QTest::newRow("birth year: End, the last year")
+            << mid << 3 << int(Qt::Key_End) << 2200 << "2200";
+    QTest::newRow("birth day: End, the month's last day")
+            << mid << 2 << int(Qt::Key_End) << 30 << "30";
+    QTest::newRow("birth month at December: Right stays")
+            << Date(12, 15, 1960) << 1 << int(Qt::Key_Right) << 12 << "Dec";
+    QTest::newRow("birth day at 1: PageUp stays")
+            << Date(6, 1, 1960) << 2 << int(Qt::Key_PageUp) << 1 << "1";
+    QTest::newRow("birth day 28 of 30: PageDown stops at 30")
+            << Date(6, 28, 1960) << 2 << int(Qt::Key_PageDown) << 30 << "30";
+    QTest::newRow("birth year 1605: PageUp stops at 1600")
+            << Date(6, 15, 1605) << 3 << int(Qt::Key_PageUp) << 1600 << "1600";
 }
 
 void TestViews::barKeysChangeTheField()
@@ -615,7 +664,7 @@ void TestViews::barKeysChangeTheField()
     QFETCH(QString, label);
 
     KelFixture f(Ini(birth));
-    FrmKel& w = f.start(QDate(2000, 6, 15));
+    FrmKel &w = f.start(QDate(2000, 6, 15));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     OpenDateView(w);
     ClickField(w, field);
@@ -639,13 +688,16 @@ void TestViews::mouseOnTheBarChangesTheField_data()
     QTest::addColumn<int>("value");
 
     // Birth June 15, 1960; start June 15, 2000.
-    QTest::newRow("birth year: right arrow, one year on") << 3 << int(QStyle::SC_ScrollBarAddLine) << 1961;
-    QTest::newRow("birth year: left arrow, one year back") << 3 << int(QStyle::SC_ScrollBarSubLine) << 1959;
-    QTest::newRow("birth year: trough right of the slider, ten years on") << 3 << int(QStyle::SC_ScrollBarAddPage)
-                                                                           << 1970;
-    QTest::newRow("birth year: trough left of the slider, ten years back") << 3 << int(QStyle::SC_ScrollBarSubPage)
-                                                                            << 1950;
-    QTest::newRow("birth day: trough right, five days on") << 2 << int(QStyle::SC_ScrollBarAddPage) << 20;
+    QTest::newRow("birth year: right arrow, one year on")
+            << 3 << int(QStyle::SC_ScrollBarAddLine) << 1961;
+    QTest::newRow("birth year: left arrow, one year back")
+            << 3 << int(QStyle::SC_ScrollBarSubLine) << 1959;
+    QTest::newRow("birth year: trough right of the slider, ten years on")
+            << 3 << int(QStyle::SC_ScrollBarAddPage) << 1970;
+    QTest::newRow("birth year: trough left of the slider, ten years back")
+            << 3 << int(QStyle::SC_ScrollBarSubPage) << 1950;
+    QTest::newRow("birth day: trough right, five days on")
+            << 2 << int(QStyle::SC_ScrollBarAddPage) << 20;
     QTest::newRow("start month: left arrow") << 4 << int(QStyle::SC_ScrollBarSubLine) << 5;
 }
 
@@ -656,10 +708,10 @@ void TestViews::mouseOnTheBarChangesTheField()
     QFETCH(int, value);
 
     KelFixture f(Ini(Date(6, 15, 1960)));
-    FrmKel& w = f.start(QDate(2000, 6, 15));
+    FrmKel &w = f.start(QDate(2000, 6, 15));
     OpenDateView(w);
     ClickField(w, field);
-    QScrollBar* bar = w.editor->nscroll;
+    QScrollBar *bar = w.editor->nscroll;
     const QRect r = BarPart(bar, QStyle::SubControl(part));
     QVERIFY2(!r.isEmpty(), "no such part on the bar");
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
@@ -686,22 +738,27 @@ void TestViews::barRangePerField_data()
     QTest::addColumn<int>("value");
 
     const QDate today(2026, 12, 22);
-    QTest::newRow("birth month: 1..12, steps 1 and 1") << Date(3, 15, 1960) << today << 1 << 1 << 12 << 1 << 1 << 3;
-    QTest::newRow("birth day in January: 1..31, steps 1 and 5") << Date(1, 10, 1960) << today << 2 << 1 << 31 << 1
-                                                                << 5 << 10;
-    QTest::newRow("birth day in April: 1..30") << Date(4, 10, 1960) << today << 2 << 1 << 30 << 1 << 5 << 10;
-    QTest::newRow("birth day in February 1960: 1..29") << Date(2, 10, 1960) << today << 2 << 1 << 29 << 1 << 5 << 10;
-    QTest::newRow("birth day in February 2000, leap by 400: 1..29") << Date(2, 10, 2000) << today << 2 << 1 << 29
-                                                                    << 1 << 5 << 10;
-    QTest::newRow("birth day in February 1900, common by 100: 1..28") << Date(2, 10, 1900) << today << 2 << 1 << 28
-                                                                      << 1 << 5 << 10;
-    QTest::newRow("birth year: 1600..2200, steps 1 and 10") << Date(3, 15, 1960) << today << 3 << 1600 << 2200 << 1
-                                                            << 10 << 1960;
+    QTest::newRow("birth month: 1..12, steps 1 and 1")
+            << Date(3, 15, 1960) << today << 1 << 1 << 12 << 1 << 1 << 3;
+    QTest::newRow("birth day in January: 1..31, steps 1 and 5")
+            << Date(1, 10, 1960) << today << 2 << 1 << 31 << 1 << 5 << 10;
+    QTest::newRow("birth day in April: 1..30")
+            << Date(4, 10, 1960) << today << 2 << 1 << 30 << 1 << 5 << 10;
+    QTest::newRow("birth day in February 1960: 1..29")
+            << Date(2, 10, 1960) << today << 2 << 1 << 29 << 1 << 5 << 10;
+    QTest::newRow("birth day in February 2000, leap by 400: 1..29")
+            << Date(2, 10, 2000) << today << 2 << 1 << 29 << 1 << 5 << 10;
+    QTest::newRow("birth day in February 1900, common by 100: 1..28")
+            << Date(2, 10, 1900) << today << 2 << 1 << 28 << 1 << 5 << 10;
+    QTest::newRow("birth year: 1600..2200, steps 1 and 10")
+            << Date(3, 15, 1960) << today << 3 << 1600 << 2200 << 1 << 10 << 1960;
     QTest::newRow("start month") << Date(3, 15, 1960) << today << 4 << 1 << 12 << 1 << 1 << 12;
-    QTest::newRow("start day in December: 1..31") << Date(3, 15, 1960) << today << 5 << 1 << 31 << 1 << 5 << 22;
-    QTest::newRow("start day in February 2100, common: 1..28") << Date(3, 15, 1960) << QDate(2100, 2, 10) << 5 << 1
-                                                               << 28 << 1 << 5 << 10;
-    QTest::newRow("start year") << Date(3, 15, 1960) << today << 6 << 1600 << 2200 << 1 << 10 << 2026;
+    QTest::newRow("start day in December: 1..31")
+            << Date(3, 15, 1960) << today << 5 << 1 << 31 << 1 << 5 << 22;
+    QTest::newRow("start day in February 2100, common: 1..28")
+            << Date(3, 15, 1960) << QDate(2100, 2, 10) << 5 << 1 << 28 << 1 << 5 << 10;
+    QTest::newRow("start year") << Date(3, 15, 1960) << today << 6 << 1600 << 2200 << 1 << 10
+                                << 2026;
 }
 
 void TestViews::barRangePerField()
@@ -716,12 +773,12 @@ void TestViews::barRangePerField()
     QFETCH(int, value);
 
     KelFixture f(Ini(birth));
-    FrmKel& w = f.start(today);
+    FrmKel &w = f.start(today);
     OpenDateView(w);
     // Come from a field of another kind, so that the range really changes.
     ClickField(w, field % 3 == 0 ? 1 : 3);
     ClickField(w, field);
-    QScrollBar* bar = w.editor->nscroll;
+    QScrollBar *bar = w.editor->nscroll;
     QCOMPARE(bar->minimum(), minimum);
     QCOMPARE(bar->maximum(), maximum);
     QCOMPARE(bar->singleStep(), smallStep);
@@ -736,26 +793,32 @@ void TestViews::monthAndYearChangesKeepTheDayValid_data()
     QTest::addColumn<QDate>("today");
     QTest::addColumn<int>("field");
     QTest::addColumn<QList<int>>("keys");
-    QTest::addColumn<CalendarDate>("expected");  // the edited date afterwards
-    QTest::addColumn<int>("dayMaximum");         // the day bar's maximum then
+    QTest::addColumn<CalendarDate>("expected"); // the edited date afterwards
+    QTest::addColumn<int>("dayMaximum");        // the day bar's maximum then
 
     const QDate today(2026, 12, 22);
-    QTest::newRow("Jan 31, 1960, month to Feb: day 29") << Date(1, 31, 1960) << today << 1
-                                                        << QList<int>{Qt::Key_Right} << Date(2, 29, 1960) << 29;
+    QTest::newRow("Jan 31, 1960, month to Feb: day 29")
+            << Date(1, 31, 1960) << today << 1 << QList<int> {Qt::Key_Right} << Date(2, 29, 1960)
+            << 29;
     QTest::newRow("Jan 31, 1960, month on to Mar: day stays 29")
-        << Date(1, 31, 1960) << today << 1 << QList<int>{Qt::Key_Right, Qt::Key_Right} << Date(3, 29, 1960) << 31;
-    QTest::newRow("Jan 31, 1961, month to Feb: day 28") << Date(1, 31, 1961) << today << 1
-                                                        << QList<int>{Qt::Key_Right} << Date(2, 28, 1961) << 28;
+            << Date(1, 31, 1960) << today << 1 << QList<int> {Qt::Key_Right, Qt::Key_Right}
+            << Date(3, 29, 1960) << 31;
+    QTest::newRow("Jan 31, 1961, month to Feb: day 28")
+            << Date(1, 31, 1961) << today << 1 << QList<int> {Qt::Key_Right} << Date(2, 28, 1961)
+            << 28;
     QTest::newRow("start Mar 31, 1999, month to Apr: day 30")
-        << Date(3, 15, 1960) << QDate(1999, 3, 31) << 4 << QList<int>{Qt::Key_Right} << Date(4, 30, 1999) << 30;
-    QTest::newRow("Feb 29, 2000, year to 2001: day stays 29") << Date(2, 29, 2000) << today << 3
-                                                              << QList<int>{Qt::Key_Right} << Date(2, 29, 2001) << 28;
-    QTest::newRow("Feb 29, 2000, year ten back: day stays 29") << Date(2, 29, 2000) << today << 3
-                                                               << QList<int>{Qt::Key_PageUp} << Date(2, 29, 1990)
-                                                               << 28;
+            << Date(3, 15, 1960) << QDate(1999, 3, 31) << 4 << QList<int> {Qt::Key_Right}
+            << Date(4, 30, 1999) << 30;
+    QTest::newRow("Feb 29, 2000, year to 2001: day stays 29")
+            << Date(2, 29, 2000) << today << 3 << QList<int> {Qt::Key_Right} << Date(2, 29, 2001)
+            << 28;
+    QTest::newRow("Feb 29, 2000, year ten back: day stays 29")
+            << Date(2, 29, 2000) << today << 3 << QList<int> {Qt::Key_PageUp} << Date(2, 29, 1990)
+            << 28;
     QTest::newRow("Feb 29, 1960, year on four: still a leap day")
-        << Date(2, 29, 1960) << today << 3 << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}
-        << Date(2, 29, 1964) << 29;
+            << Date(2, 29, 1960) << today << 3
+            << QList<int> {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}
+            << Date(2, 29, 1964) << 29;
 }
 
 void TestViews::monthAndYearChangesKeepTheDayValid()
@@ -768,12 +831,13 @@ void TestViews::monthAndYearChangesKeepTheDayValid()
     QFETCH(int, dayMaximum);
 
     KelFixture f(Ini(birth));
-    FrmKel& w = f.start(today);
+    FrmKel &w = f.start(today);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     OpenDateView(w);
     ClickField(w, field);
-    for (int k : keys) Key(Qt::Key(k));
-    const CalendarDate& edited = field <= 3 ? w.dates.birth : w.dates.start;
+    for (int k : keys)
+        Key(Qt::Key(k));
+    const CalendarDate &edited = field <= 3 ? w.dates.birth : w.dates.start;
     QCOMPARE(edited, expected);
     CheckLabels(w);
 
@@ -790,14 +854,18 @@ void TestViews::monthAndYearChangesKeepTheDayValid()
 void TestViews::narrowingTheBarLeavesTheDatesAlone_data()
 {
     QTest::addColumn<CalendarDate>("birth");
-    QTest::addColumn<QList<int>>("fields");  // clicked in this order
+    QTest::addColumn<QList<int>>("fields"); // clicked in this order
 
-    QTest::newRow("Jan 31, 1960: year field, then month field") << Date(1, 31, 1960) << QList<int>{3, 1};
-    QTest::newRow("Jan 31, 1960: year field, then day field") << Date(1, 31, 1960) << QList<int>{3, 2};
-    QTest::newRow("Jan 31, 1960: day field, then month field") << Date(1, 31, 1960) << QList<int>{2, 1};
-    QTest::newRow("Apr 30, 1960: start year, then birth month and day") << Date(4, 30, 1960)
-                                                                       << QList<int>{6, 1, 2, 3};
-    QTest::newRow("Feb 29, 1960: every field in turn") << Date(2, 29, 1960) << QList<int>{1, 2, 3, 4, 5, 6, 3, 2, 1};
+    QTest::newRow("Jan 31, 1960: year field, then month field")
+            << Date(1, 31, 1960) << QList<int> {3, 1};
+    QTest::newRow("Jan 31, 1960: year field, then day field")
+            << Date(1, 31, 1960) << QList<int> {3, 2};
+    QTest::newRow("Jan 31, 1960: day field, then month field")
+            << Date(1, 31, 1960) << QList<int> {2, 1};
+    QTest::newRow("Apr 30, 1960: start year, then birth month and day")
+            << Date(4, 30, 1960) << QList<int> {6, 1, 2, 3};
+    QTest::newRow("Feb 29, 1960: every field in turn")
+            << Date(2, 29, 1960) << QList<int> {1, 2, 3, 4, 5, 6, 3, 2, 1};
 }
 
 void TestViews::narrowingTheBarLeavesTheDatesAlone()
@@ -806,7 +874,7 @@ void TestViews::narrowingTheBarLeavesTheDatesAlone()
     QFETCH(QList<int>, fields);
 
     KelFixture f(Ini(birth));
-    FrmKel& w = f.start(QDate(2000, 6, 15));
+    FrmKel &w = f.start(QDate(2000, 6, 15));
     OpenDateView(w);
     const DatePair before = w.dates;
     for (int field : fields) {
@@ -828,26 +896,29 @@ void TestViews::narrowingTheBarLeavesTheDatesAlone()
 
 void TestViews::selectingAFieldKeepsFeb29OfACommonYear_data()
 {
-    QTest::addColumn<CalendarDate>("birth");  // in kel.ini
-    QTest::addColumn<QDate>("today");         // the start date
-    QTest::addColumn<int>("yearField");       // whose Feb 29, 2000 steps back to 1999
-    QTest::addColumn<QStringList>("steps");   // "1".."6" click that label; Tab, Backtab, Enter
+    QTest::addColumn<CalendarDate>("birth"); // in kel.ini
+    QTest::addColumn<QDate>("today");        // the start date
+    QTest::addColumn<int>("yearField");      // whose Feb 29, 2000 steps back to 1999
+    QTest::addColumn<QStringList>("steps");  // "1".."6" click that label; Tab, Backtab, Enter
 
     const CalendarDate leapBirth = Date(2, 29, 2000), earlier = Date(3, 15, 1960);
     const QDate today(2026, 12, 22), leapDay(2000, 2, 29);
-    QTest::newRow("click the birth month") << leapBirth << today << 3 << QStringList{"1"};
+    QTest::newRow("click the birth month") << leapBirth << today << 3 << QStringList {"1"};
     QTest::newRow("Shift+Tab to the birth day and on to the month")
-        << leapBirth << today << 3 << QStringList{"Backtab", "Backtab"};
-    QTest::newRow("click the birth month, then the birth year") << leapBirth << today << 3 << QStringList{"1", "3"};
-    QTest::newRow("click the birth day, then the birth month") << leapBirth << today << 3 << QStringList{"2", "1"};
+            << leapBirth << today << 3 << QStringList {"Backtab", "Backtab"};
+    QTest::newRow("click the birth month, then the birth year")
+            << leapBirth << today << 3 << QStringList {"1", "3"};
+    QTest::newRow("click the birth day, then the birth month")
+            << leapBirth << today << 3 << QStringList {"2", "1"};
     QTest::newRow("Tab round all six fields")
-        << leapBirth << today << 3 << QStringList{"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"};
+            << leapBirth << today << 3
+            << QStringList {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"};
     QTest::newRow("Enter from the birth month on through the day and year")
-        << leapBirth << today << 3 << QStringList{"1", "Enter", "Enter"};
-    QTest::newRow("start date: click the start month, then its year") << earlier << leapDay << 6
-                                                                       << QStringList{"4", "6"};
+            << leapBirth << today << 3 << QStringList {"1", "Enter", "Enter"};
+    QTest::newRow("start date: click the start month, then its year")
+            << earlier << leapDay << 6 << QStringList {"4", "6"};
     QTest::newRow("start date: Shift+Tab back to the start month, clicks on the day and month")
-        << earlier << leapDay << 6 << QStringList{"Backtab", "Backtab", "5", "4"};
+            << earlier << leapDay << 6 << QStringList {"Backtab", "Backtab", "5", "4"};
 }
 
 void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
@@ -858,7 +929,7 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
     QFETCH(QStringList, steps);
 
     KelFixture f(Ini(birth));
-    FrmKel& w = f.start(today);
+    FrmKel &w = f.start(today);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     OpenDateView(w);
     ClickField(w, yearField);
@@ -866,20 +937,26 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
     const DatePair kept = w.dates;
     QCOMPARE(yearField == 3 ? kept.birth : kept.start, Date(2, 29, 1999));
 
-    for (const QString& step : steps) {
+    for (const QString &step : steps) {
         bool isField = false;
         const int field = step.toInt(&isField);
-        if (isField) ClickField(w, field);
-        else if (step == QLatin1String("Tab")) Key(Qt::Key_Tab);
-        else if (step == QLatin1String("Backtab")) Key(Qt::Key_Backtab, Qt::ShiftModifier);
-        else Key(Qt::Key_Return);
-        const QString where = QStringLiteral("after %1, field %2 selected").arg(step).arg(w.editor->CurrentField);
+        if (isField)
+            ClickField(w, field);
+        else if (step == QLatin1String("Tab"))
+            Key(Qt::Key_Tab);
+        else if (step == QLatin1String("Backtab"))
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            Key(Qt::Key_Return);
+        const QString where =
+                QStringLiteral("after %1, field %2 selected").arg(step).arg(w.editor->CurrentField);
         QVERIFY2(w.dates.birth == kept.birth && w.dates.start == kept.start, qPrintable(where));
         CheckLabels(w);
         // A repaint sets the bar up for the field again.
         w.client->requestPaint();
         QVERIFY(Painted(w));
-        QVERIFY2(w.dates.birth == kept.birth && w.dates.start == kept.start, qPrintable(where + " and a repaint"));
+        QVERIFY2(w.dates.birth == kept.birth && w.dates.start == kept.start,
+                 qPrintable(where + " and a repaint"));
     }
     QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
     CheckIdleView(w);
@@ -888,8 +965,8 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
 
 void TestViews::keyboardAloneChangesAndConfirms()
 {
-    KelFixture f;  // born March 15, 1960
-    FrmKel& w = f.start(QDate(2000, 6, 15));
+    KelFixture f; // born March 15, 1960
+    FrmKel &w = f.start(QDate(2000, 6, 15));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(Painted(w));
     w.mnuViewChange->trigger();
@@ -900,7 +977,8 @@ void TestViews::keyboardAloneChangesAndConfirms()
     Key(Qt::Key_Tab);
     Key(Qt::Key_Return);
     CheckSelection(w, 6);
-    for (int i = 0; i < 5; ++i) Key(Qt::Key_PageUp);
+    for (int i = 0; i < 5; ++i)
+        Key(Qt::Key_PageUp);
     QCOMPARE(w.dates.start, Date(6, 15, 1950));
 
     // Alt+O is the view's OK: the start is before the birth.
@@ -915,7 +993,8 @@ void TestViews::keyboardAloneChangesAndConfirms()
     QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
     CheckSelection(w, 6);
 
-    for (int i = 0; i < 5; ++i) Key(Qt::Key_PageDown);
+    for (int i = 0; i < 5; ++i)
+        Key(Qt::Key_PageDown);
     Key(Qt::Key_Right);
     QCOMPARE(w.dates.start, Date(6, 15, 2001));
     // Back to the birth date: year, day, month.
@@ -935,7 +1014,8 @@ void TestViews::keyboardAloneChangesAndConfirms()
     Key(Qt::Key_O, Qt::AltModifier);
     QTRY_COMPARE(w.CurrentView, -1);
     CheckIdleView(w);
-    QCOMPARE(w.windowTitle(), QStringLiteral("Kelvane, Dates:  May 16, 1970 (Birth), June 15, 2001 (Start)"));
+    QCOMPARE(w.windowTitle(),
+             QStringLiteral("Kelvane, Dates:  May 16, 1970 (Birth), June 15, 2001 (Start)"));
 }
 
 // ---------------------------------------------------------------- confirmation
@@ -944,7 +1024,7 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
 {
     // Born today: the start date is the birth date.
     KelFixture f(Ini(Date(12, 22, 2026)));
-    FrmKel& w = f.start(QDate(2026, 12, 22));
+    FrmKel &w = f.start(QDate(2026, 12, 22));
     OpenDateView(w);
     const QString caption = w.windowTitle();
     ClickField(w, 5);
@@ -960,19 +1040,24 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
     QVERIFY(w.editor->cdate_ok->isEnabled());
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(w.recent.Count(), 0);
-    for (auto* l : w.editor->nlabel) QVERIFY(l->isVisible());
+    for (auto *l : w.editor->nlabel)
+        QVERIFY(l->isVisible());
 
     // The yellow box at column 55, row 8, 19 by 9 cells, with its shadow,
     // its red border and four lines of blue text; the box's OK stands in it.
-    auto checkBox = [&w](const char* when) {
+    auto checkBox = [&w](const char *when) {
         QVERIFY2(Pixel(w, 440, 200) == Palette(14), when);
         QVERIFY2(Pixel(w, 575, 105) == Palette(14), when);
         QVERIFY2(Pixel(w, 588, 150) == Palette(8), when);
         QVERIFY2(Pixel(w, 500, 230) == Palette(8), when);
-        QVERIFY2(AnyPixel(w, QRectF(500, 97, 2, 2), [](const QColor& c) { return c == Palette(4); }), when);
-        QVERIFY2(AnyPixel(w, QRectF(431, 160, 2, 2), [](const QColor& c) { return c == Palette(4); }), when);
+        QVERIFY2(AnyPixel(w, QRectF(500, 97, 2, 2), [](const QColor &c) { return c == Palette(4); }),
+                 when);
+        QVERIFY2(AnyPixel(w, QRectF(431, 160, 2, 2),
+                          [](const QColor &c) { return c == Palette(4); }),
+                 when);
         for (double row : {9.0, 10.0, 11.0, 12.5})
-            QVERIFY2(BlueTextOnRow(w, row), qPrintable(QStringLiteral("%1: no text on row %2").arg(when).arg(row)));
+            QVERIFY2(BlueTextOnRow(w, row),
+                     qPrintable(QStringLiteral("%1: no text on row %2").arg(when).arg(row)));
         QVERIFY2(!BlueTextOnRow(w, 14), when);
         // The date view stays drawn beside it.
         QVERIFY2(Pixel(w, 245, 230) == Palette(1), when);
@@ -996,10 +1081,13 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
     QVERIFY(w.editor->new_done->isEnabled());
     QCOMPARE(w.CurrentView, 1);
     QVERIFY(Painted(w));
-    auto checkErased = [&w](const char* when) {
-        for (QPointF p : {QPointF(440, 200), QPointF(575, 105), QPointF(588, 150), QPointF(500, 230)})
+    auto checkErased = [&w](const char *when) {
+        for (QPointF p :
+             {QPointF(440, 200), QPointF(575, 105), QPointF(588, 150), QPointF(500, 230)})
             QVERIFY2(Pixel(w, p.x(), p.y()) == Palette(15), when);
-        QVERIFY2(!AnyPixel(w, QRectF(430, 96, 170, 160), [](const QColor& c) { return c != Palette(15); }), when);
+        QVERIFY2(!AnyPixel(w, QRectF(430, 96, 170, 160),
+                           [](const QColor &c) { return c != Palette(15); }),
+                 when);
         QVERIFY2(Pixel(w, 245, 230) == Palette(1), when);
     };
     checkErased("after the box's OK");
@@ -1018,7 +1106,7 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
 void TestViews::labelsWhileTheBoxIsUpChangeNoDate()
 {
     KelFixture f(Ini(Date(12, 22, 2026)));
-    FrmKel& w = f.start(QDate(2026, 12, 22));
+    FrmKel &w = f.start(QDate(2026, 12, 22));
     OpenDateView(w);
     ClickField(w, 6);
     Key(Qt::Key_Left);
@@ -1055,10 +1143,10 @@ void TestViews::errorBoxClosesByKeyboard()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     KelFixture f(Ini(Date(12, 22, 2026)));
-    FrmKel& w = f.start(QDate(2026, 12, 22));
+    FrmKel &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     OpenDateView(w);
-    Key(Qt::Key_Left);  // the start month back to November
+    Key(Qt::Key_Left); // the start month back to November
     Key(Qt::Key_O, Qt::AltModifier);
     QTRY_VERIFY(w.editor->DateErrorShown);
     QCOMPARE(QApplication::focusWidget(), w.editor->cdate_ok);
@@ -1078,19 +1166,20 @@ void TestViews::errorBoxClosesByKeyboard()
 
 void TestViews::confirmedDatesReachCaptionListAndFile_data()
 {
-    QTest::addColumn<CalendarDate>("birth");   // in kel.ini
-    QTest::addColumn<QList<int>>("edits");     // field, value, field, value...
+    QTest::addColumn<CalendarDate>("birth"); // in kel.ini
+    QTest::addColumn<QList<int>>("edits");   // field, value, field, value...
     QTest::addColumn<CalendarDate>("newBirth");
     QTest::addColumn<CalendarDate>("newStart");
 
-    QTest::newRow("equal dates pass") << Date(12, 22, 2026) << QList<int>{} << Date(12, 22, 2026)
-                                      << Date(12, 22, 2026);
-    QTest::newRow("start one day after birth") << Date(12, 22, 2026) << QList<int>{2, 21} << Date(12, 21, 2026)
-                                               << Date(12, 22, 2026);
-    QTest::newRow("both dates changed") << Date(3, 15, 1960) << QList<int>{3, 1975, 1, 7, 2, 4, 6, 2000, 4, 2, 5, 29}
-                                        << Date(7, 4, 1975) << Date(2, 29, 2000);
-    QTest::newRow("unchanged birth date is filed too") << Date(3, 15, 1960) << QList<int>{} << Date(3, 15, 1960)
-                                                       << Date(12, 22, 2026);
+    QTest::newRow("equal dates pass")
+            << Date(12, 22, 2026) << QList<int> {} << Date(12, 22, 2026) << Date(12, 22, 2026);
+    QTest::newRow("start one day after birth")
+            << Date(12, 22, 2026) << QList<int> {2, 21} << Date(12, 21, 2026) << Date(12, 22, 2026);
+    QTest::newRow("both dates changed")
+            << Date(3, 15, 1960) << QList<int> {3, 1975, 1, 7, 2, 4, 6, 2000, 4, 2, 5, 29}
+            << Date(7, 4, 1975) << Date(2, 29, 2000);
+    QTest::newRow("unchanged birth date is filed too")
+            << Date(3, 15, 1960) << QList<int> {} << Date(3, 15, 1960) << Date(12, 22, 2026);
 }
 
 void TestViews::confirmedDatesReachCaptionListAndFile()
@@ -1101,7 +1190,7 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
     QFETCH(CalendarDate, newStart);
 
     KelFixture f(Ini(birth));
-    FrmKel& w = f.start(QDate(2026, 12, 22));
+    FrmKel &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     OpenDateView(w);
     for (int i = 0; i + 1 < edits.size(); i += 2) {
@@ -1126,14 +1215,14 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
 
     w.ShowView(6);
     QVERIFY(w.exited());
-    const QByteArray line = QByteArray::number(newBirth.month) + ',' + QByteArray::number(newBirth.day) + ',' +
-                            QByteArray::number(newBirth.year) + "\r\n";
+    const QByteArray line = QByteArray::number(newBirth.month) + ','
+            + QByteArray::number(newBirth.day) + ',' + QByteArray::number(newBirth.year) + "\r\n";
     QCOMPARE(f.readFile("kel.ini"), line + line + "0,0,0\r\n0,0,0\r\n0,0,0\r\n");
 }
 
 void TestViews::feb29OfACommonYearSurvivesARestart_data()
 {
-    QTest::addColumn<int>("key");  // on the birth year of Feb 29, 2000
+    QTest::addColumn<int>("key"); // on the birth year of Feb 29, 2000
     QTest::addColumn<CalendarDate>("birth");
     QTest::newRow("year one back to 1999") << int(Qt::Key_Left) << Date(2, 29, 1999);
     QTest::newRow("year ten on to 2010") << int(Qt::Key_PageDown) << Date(2, 29, 2010);
@@ -1148,7 +1237,7 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
 
     KelFixture f(Ini(Date(2, 29, 2000)));
     {
-        FrmKel& w = f.start(today);
+        FrmKel &w = f.start(today);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         OpenDateView(w);
         ClickField(w, 3);
@@ -1161,16 +1250,17 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
         w.ShowView(6);
         QVERIFY(w.exited());
     }
-    const QByteArray line = QByteArray::number(birth.month) + ',' + QByteArray::number(birth.day) + ',' +
-                            QByteArray::number(birth.year) + "\r\n";
+    const QByteArray line = QByteArray::number(birth.month) + ',' + QByteArray::number(birth.day)
+            + ',' + QByteArray::number(birth.year) + "\r\n";
     const QByteArray written = line + line + "0,0,0\r\n0,0,0\r\n0,0,0\r\n";
     QCOMPARE(f.readFile("kel.ini"), written);
 
     // The next start gives the date back as it was confirmed, says nothing,
     // and writes the same file again.
-    FrmKel& again = f.start(today);
+    FrmKel &again = f.start(today);
     QCoreApplication::processEvents();
-    QVERIFY2(f.messages.empty(), qPrintable(f.messages.empty() ? QString() : f.messages.front().text));
+    QVERIFY2(f.messages.empty(),
+             qPrintable(f.messages.empty() ? QString() : f.messages.front().text));
     QCOMPARE(again.dates.birth, birth);
     QCOMPARE(again.windowTitle(), Caption(birth, start));
     QCOMPARE(again.recent.Count(), 1);
@@ -1199,7 +1289,7 @@ void TestViews::helpOpensTheContents()
 {
     QFETCH(int, way);
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     if (way == 3) {
         w.mnuViewBio->trigger();
@@ -1212,13 +1302,19 @@ void TestViews::helpOpensTheContents()
 
     auto open = [&w, way] {
         switch (way) {
-        case 0: w.mnuHelpContents->trigger(); break;
-        case 2: QTest::mouseClick(w.cmdTool[3], Qt::LeftButton); break;
-        default: QTest::keyClick(&w, Qt::Key_F1); break;
+        case 0:
+            w.mnuHelpContents->trigger();
+            break;
+        case 2:
+            QTest::mouseClick(w.cmdTool[3], Qt::LeftButton);
+            break;
+        default:
+            QTest::keyClick(&w, Qt::Key_F1);
+            break;
         }
     };
     open();
-    HelpWindow* help = w.help();
+    HelpWindow *help = w.help();
     QVERIFY2(help, "no help window");
     QVERIFY(help->isVisible());
     QVERIFY(help->isWindow());
@@ -1235,15 +1331,15 @@ void TestViews::helpOpensTheContents()
     open();
     QCOMPARE(w.help(), help);
     QVERIFY(help->isVisible());
-    QCOMPARE(w.findChildren<HelpWindow*>().size(), 1);
+    QCOMPARE(w.findChildren<HelpWindow *>().size(), 1);
 }
 
 void TestViews::helpLinksStayInTheDocument()
 {
     KelFixture f;
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     w.ShowHelpContents();
-    QTextBrowser* browser = w.help()->browser();
+    QTextBrowser *browser = w.help()->browser();
     QVERIFY(QTest::qWaitForWindowExposed(w.help()));
     QCOMPARE(browser->verticalScrollBar()->value(), 0);
 
@@ -1257,7 +1353,8 @@ void TestViews::helpLinksStayInTheDocument()
     const QPoint at = browser->cursorRect(link).center();
     QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
-    QCOMPARE(browser->document()->metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Kelvane Help"));
+    QCOMPARE(browser->document()->metaInformation(QTextDocument::DocumentTitle),
+             QStringLiteral("Kelvane Help"));
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Changing the dates")));
 }
 
@@ -1279,14 +1376,21 @@ void TestViews::unusableHelpFileIsExplained()
     const QByteArray good = f.readFile("kel.hlp");
     QVERIFY(QFile::remove(f.path("kel.hlp")));
     switch (kind) {
-    case 1: f.writeFile("kel.hlp", QByteArray()); break;
-    case 2: QVERIFY(QDir(f.programDir()).mkdir(QStringLiteral("kel.hlp"))); break;
-    case 3: f.writeFile("kel.hlp", QByteArray("?_\x03\x00\x15\x01\x00\x00\xff\xff\xff\xff", 12)); break;
-    default: break;
+    case 1:
+        f.writeFile("kel.hlp", QByteArray());
+        break;
+    case 2:
+        QVERIFY(QDir(f.programDir()).mkdir(QStringLiteral("kel.hlp")));
+        break;
+    case 3:
+        f.writeFile("kel.hlp", QByteArray("?_\x03\x00\x15\x01\x00\x00\xff\xff\xff\xff", 12));
+        break;
+    default:
+        break;
     }
-    FrmKel& w = f.start();
+    FrmKel &w = f.start();
     w.mnuHelpContents->trigger();
-    HelpWindow* help = w.help();
+    HelpWindow *help = w.help();
     QVERIFY(help);
     QVERIFY(help->isVisible());
     const QString text = help->browser()->toPlainText();
@@ -1298,7 +1402,8 @@ void TestViews::unusableHelpFileIsExplained()
     QCOMPARE(w.CurrentView, 0);
 
     // With the file back, help shows it: no stale message.
-    if (kind == 2) QVERIFY(QDir(f.programDir()).rmdir(QStringLiteral("kel.hlp")));
+    if (kind == 2)
+        QVERIFY(QDir(f.programDir()).rmdir(QStringLiteral("kel.hlp")));
     f.writeFile("kel.hlp", good);
     w.ShowHelpContents();
     QCOMPARE(help->browser()->document()->metaInformation(QTextDocument::DocumentTitle),
@@ -1310,12 +1415,17 @@ void TestViews::unusableHelpFileIsExplained()
 
 void TestViews::exitWritesTheSettingsFromEveryView_data()
 {
-    QTest::addColumn<int>("view");  // -1 idle, 0 information, 1 dates, 2 plot, 3 dates with the error box
+    QTest::addColumn<int>(
+            "view"); // -1 idle, 0 information, 1 dates, 2 plot, 3 dates with the error box
     QTest::addColumn<bool>("byClosing");
-    const char* names[] = {"idle view", "information view", "date view", "plot view", "date-error box"};
+    const char *names[] = {"idle view", "information view", "date view", "plot view",
+                           "date-error box"};
     for (int v = -1; v <= 3; ++v) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, Exit").arg(QLatin1String(names[v + 1])))) << v << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1, window closed").arg(QLatin1String(names[v + 1])))) << v << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, Exit").arg(QLatin1String(names[v + 1]))))
+                << v << false;
+        QTest::newRow(
+                qPrintable(QStringLiteral("%1, window closed").arg(QLatin1String(names[v + 1]))))
+                << v << true;
     }
 }
 
@@ -1323,13 +1433,17 @@ void TestViews::exitWritesTheSettingsFromEveryView()
 {
     QFETCH(int, view);
     QFETCH(bool, byClosing);
-    KelFixture f;  // born March 15, 1960
-    FrmKel& w = f.start(QDate(2026, 12, 22));
+    KelFixture f; // born March 15, 1960
+    FrmKel &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     CalendarDate birth = Date(3, 15, 1960);
     switch (view) {
-    case 0: w.mnuViewBio->trigger(); break;
-    case 2: w.mnuViewPlot->trigger(); break;
+    case 0:
+        w.mnuViewBio->trigger();
+        break;
+    case 2:
+        w.mnuViewPlot->trigger();
+        break;
     case 1:
     case 3:
         // The birth date as edited, not yet confirmed, is the one kept.
@@ -1342,7 +1456,8 @@ void TestViews::exitWritesTheSettingsFromEveryView()
             QVERIFY(w.editor->DateErrorShown);
         }
         break;
-    default: break;
+    default:
+        break;
     }
     QVERIFY(Painted(w));
     f.writeFile("kel.ini", "garbage that exit must replace whole");
