@@ -16,7 +16,7 @@
 
 #include "window/artwork.h"
 #include "window/clientarea.h"
-#include "window/frmkel.h"
+#include "window/mainwindow.h"
 #include "window/messages.h"
 
 #include <QMainWindow>
@@ -39,7 +39,7 @@ void WindowConstructor(benchmark::State &st)
     o.today = QDate(2026, 12, 22);
     o.quitOnExit = false;
     for (auto _ : st) {
-        FrmKel window(o);
+        MainWindow window(o);
         benchmark::DoNotOptimize(window.client);
     }
     SetMessageHandler({});
@@ -77,7 +77,7 @@ void ToolbarPictures(benchmark::State &st)
 
 void RegisterStartupBenchmarks()
 {
-    benchmark::RegisterBenchmark("startup/FrmKel-constructor", WindowConstructor)
+    benchmark::RegisterBenchmark("startup/MainWindow-constructor", WindowConstructor)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("startup/floor:menus-window-constructor", MenusWindowConstructor)
             ->Unit(benchmark::kMillisecond);

@@ -18,7 +18,7 @@
 #include "plot/canvas.h"
 #include "plot/textgrid.h"
 #include "window/clientarea.h"
-#include "window/frmkel.h"
+#include "window/mainwindow.h"
 #include "window/messages.h"
 #include "window/plotview.h"
 
@@ -107,7 +107,7 @@ public:
         o.today = QDate(start.year, start.month, start.day);
         o.programDirWritable = true;
         o.quitOnExit = false;
-        window = std::make_unique<FrmKel>(o);
+        window = std::make_unique<MainWindow>(o);
         window->client->installEventFilter(&counter);
         window->show();
         Settle(150);
@@ -144,7 +144,7 @@ public:
             QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<FrmKel> window;
+    std::unique_ptr<MainWindow> window;
     PaintCounter counter;
 
 private:

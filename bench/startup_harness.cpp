@@ -16,7 +16,7 @@
 
 #include "plot/canvas.h"
 #include "window/clientarea.h"
-#include "window/frmkel.h"
+#include "window/mainwindow.h"
 #include "window/plotview.h"
 #include "window/screenplace.h"
 
@@ -74,7 +74,7 @@ int StartUp(int argc, char *argv[])
         std::fprintf(stderr, "kelvane: %s\n", qPrintable(said));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
-    kel::FrmKel window;
+    kel::MainWindow window;
     kel::bench::QuitAfterFirstPaint(window.client);
     window.show();
     const int status = app.exec();
@@ -145,7 +145,7 @@ int Pace(int argc, char *argv[], Walk walk, double seconds)
     options.today = QDate(start.year, start.month, start.day);
     options.programDirWritable = true;
     options.quitOnExit = false;
-    kel::FrmKel window(options);
+    kel::MainWindow window(options);
     window.show();
     QElapsedTimer settle;
     settle.start();

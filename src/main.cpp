@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/datafolder.h"
-#include "window/frmkel.h"
+#include "window/mainwindow.h"
 #include "window/screenplace.h"
 
 #include <QApplication>
@@ -164,7 +164,7 @@ int main(int argc, char *argv[])
     options.programDir = data.path;
     if (data.installed)
         options.programDirWritable = false;
-    kel::FrmKel window(options);
+    kel::MainWindow window(options);
     window.show();
 
     // Test hook, not an option for users: the install tests start the real

@@ -191,7 +191,7 @@ void Damage(const QString &path, const QString &how)
 // Works the program as a user would after the fault: a new birth date
 // through the date view, the plot view and the information view opened and
 // closed again.
-void UseTheProgram(FrmKel &w)
+void UseTheProgram(MainWindow &w)
 {
     w.ShowView(2);
     QCOMPARE(w.CurrentView, 1);
@@ -217,7 +217,7 @@ void CheckKeptAtNextStart(KelFixture &f, const CalendarDate &birth,
                           std::optional<bool> writable = std::nullopt)
 {
     f.messages.clear();
-    FrmKel &again = f.start(Today, writable);
+    MainWindow &again = f.start(Today, writable);
     QCoreApplication::processEvents();
     QCOMPARE(again.dates.birth, birth);
     QVERIFY(again.recent.Count() >= 1);
@@ -530,7 +530,7 @@ void TestFaults::settingsFile()
     const QString userIni = f.userDir() + QStringLiteral("/kel.ini");
     const QString before = Fingerprint(f.path("kel.ini"), f.programDir());
 
-    FrmKel &w = f.start(Today);
+    MainWindow &w = f.start(Today);
     QTRY_COMPARE(f.messages.size(), std::size_t(1));
     const Message &m = f.messages[0];
     QCOMPARE(m.icon, MessageIcon::Warning);
@@ -576,7 +576,7 @@ void TestFaults::readOnlyPlaces()
     if (!fileWritable)
         QVERIFY(QFile::setPermissions(f.path("kel.ini"),
                                       QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    FrmKel &w = f.start(Today, folderWritable);
+    MainWindow &w = f.start(Today, folderWritable);
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     UseTheProgram(w);
@@ -603,10 +603,10 @@ void TestFaults::nowhereToWriteAtExit()
     o.programDirWritable = false;
     o.today = Today;
     o.quitOnExit = false;
-    f.window = std::make_unique<FrmKel>(o);
+    f.window = std::make_unique<MainWindow>(o);
     f.window->show();
     QCoreApplication::processEvents();
-    FrmKel &w = *f.window;
+    MainWindow &w = *f.window;
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
@@ -680,7 +680,7 @@ void TestFaults::dataFiles()
     PrinterStandIn printer([] { return std::make_unique<RecordingPrinter>(); });
     f.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
 
-    FrmKel &w = f.start(Today);
+    MainWindow &w = f.start(Today);
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
 
@@ -784,7 +784,7 @@ void TestFaults::hostileHelpPages()
     f.writeFile("kel.hlp",
                 ("<html><body><h1>Hostile page</h1><p>" + body + "</p></body></html>").toUtf8());
 
-    FrmKel &w = f.start(Today);
+    MainWindow &w = f.start(Today);
     {
         Watchdog guard(QString::fromLatin1(QTest::currentDataTag()));
         w.ShowHelpContents();
@@ -879,13 +879,13 @@ void TestFaults::oversizedDataFiles()
     PrinterStandIn printer([] { return std::make_unique<RecordingPrinter>(); });
     f.answers = {MessageAnswer::Ok};
 
-    FrmKel *started = nullptr;
+    MainWindow *started = nullptr;
     {
         Watchdog guard(QString::fromLatin1(QTest::currentDataTag()));
         started = &f.start(Today);
         QCoreApplication::processEvents();
         QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-        FrmKel &w = *started;
+        MainWindow &w = *started;
         if (file == QLatin1String("info.txt")) {
             w.ShowView(4);
             QVERIFY(w.instruct->isVisible());
@@ -918,7 +918,7 @@ void TestFaults::oversizedDataFiles()
             w.help()->close();
         }
     }
-    FrmKel &w = *started;
+    MainWindow &w = *started;
     QCOMPARE(w.CurrentView, -1);
     UseTheProgram(w);
     if (QTest::currentTestFailed())
@@ -959,7 +959,7 @@ void TestFaults::printOutputFails()
     });
     f.answers = {MessageAnswer::Ok};
 
-    FrmKel &w = f.start(Today);
+    MainWindow &w = f.start(Today);
     QPushButton *print = nullptr;
     QPushButton *ok = nullptr;
     if (printout == QLatin1String("chart")) {
@@ -1076,7 +1076,7 @@ void TestFaults::printSystemFails()
     // OK to the prompt; the PDF offered instead is taken only on the full disk.
     f.answers = {MessageAnswer::Ok, fullDisk ? MessageAnswer::Yes : MessageAnswer::No};
 
-    FrmKel &w = f.start(Today);
+    MainWindow &w = f.start(Today);
     QPushButton *print = nullptr;
     QPushButton *ok = nullptr;
     if (printout == QLatin1String("chart")) {
@@ -1129,7 +1129,7 @@ void TestFaults::printSystemFails()
 void TestFaults::closedDuringTripleSearch()
 {
     KelFixture f(ShippedIni.constData());
-    FrmKel &w = f.start(Today);
+    MainWindow &w = f.start(Today);
     w.dates.birth = NewBirth;
     w.ConfirmDates();
     w.ShowView(3);
@@ -1222,10 +1222,10 @@ void TestFaults::closedWhileMessageOpen()
     o.programDirWritable = writable;
     o.today = Today;
     o.quitOnExit = false;
-    f.window = std::make_unique<FrmKel>(o);
+    f.window = std::make_unique<MainWindow>(o);
     f.window->show();
     QCoreApplication::processEvents();
-    FrmKel &w = *f.window;
+    MainWindow &w = *f.window;
 
     if (!startup) {
         w.dates.birth = NewBirth;
@@ -1270,7 +1270,7 @@ void TestFaults::closedWhileMessageOpen()
     });
     f.writeFile("kel.ini", writtenAtClose);
     f.messages.clear();
-    FrmKel &again = f.start(Today);
+    MainWindow &again = f.start(Today);
     QCoreApplication::processEvents();
     QCOMPARE(again.dates.birth, kept);
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
@@ -1291,8 +1291,8 @@ void SetTime(const QString &path, qint64 secondsFromNow)
 
 // A window of its own on the given folders (the fixture's one is for the
 // fixture's folders).
-std::unique_ptr<FrmKel> StartOn(const QString &programDir, const QString &userDir,
-                                std::optional<bool> writable)
+std::unique_ptr<MainWindow> StartOn(const QString &programDir, const QString &userDir,
+                                    std::optional<bool> writable)
 {
     StartupOptions o;
     o.programDir = programDir;
@@ -1300,7 +1300,7 @@ std::unique_ptr<FrmKel> StartOn(const QString &programDir, const QString &userDi
     o.programDirWritable = writable;
     o.today = Today;
     o.quitOnExit = false;
-    auto w = std::make_unique<FrmKel>(o);
+    auto w = std::make_unique<MainWindow>(o);
     w->show();
     QCoreApplication::processEvents();
     return w;
@@ -1348,7 +1348,7 @@ void TestFaults::whichCopy()
     const std::optional<bool> writable =
             programCopy == QLatin1String("installed") ? std::optional<bool>(false) : std::nullopt;
 
-    FrmKel &w = f.start(Today, writable);
+    MainWindow &w = f.start(Today, writable);
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     QCOMPARE(w.dates.birth,
@@ -1472,7 +1472,7 @@ void TestFaults::saveStepFails()
         return at == step && path == programIni ? error : 0;
     });
     const auto noFault = qScopeGuard([] { SettingsFile::setSaveFaultForTest({}); });
-    FrmKel &w = f.start(Today);
+    MainWindow &w = f.start(Today);
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
@@ -1523,7 +1523,7 @@ void TestFaults::killedWhileSaving()
 
     // The next run takes over the lock without a word, and its save removes
     // the temporary file left behind.
-    FrmKel &w = f.start(Today);
+    MainWindow &w = f.start(Today);
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     QCOMPARE(w.dates.birth, (CalendarDate {3, 15, 1960}));
@@ -1561,7 +1561,7 @@ void TestFaults::twoCopies()
 
     // The first copy: a window here, or the program in a process of its own.
     QProcess child;
-    std::unique_ptr<FrmKel> first;
+    std::unique_ptr<MainWindow> first;
     if (twoProcesses) {
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
@@ -1592,7 +1592,7 @@ void TestFaults::twoCopies()
     };
 
     // The second copy is told.
-    FrmKel &second = f.start(Today);
+    MainWindow &second = f.start(Today);
     QTRY_COMPARE(f.messages.size(), std::size_t(1));
     const Message &m = f.messages[0];
     QCOMPARE(m.icon, MessageIcon::Warning);
@@ -1666,8 +1666,8 @@ void TestFaults::noUsableHome()
     o.programDirWritable = false;
     o.today = Today;
     o.quitOnExit = false;
-    f.window = std::make_unique<FrmKel>(o);
-    FrmKel &w = *f.window;
+    f.window = std::make_unique<MainWindow>(o);
+    MainWindow &w = *f.window;
     const QString userIni = w.settingsFile().userFilePath();
     if (xdgConfigHome) {
         QCOMPARE(QFileInfo(userIni).absolutePath(),

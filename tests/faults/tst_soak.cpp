@@ -150,7 +150,7 @@ public:
     }
 
     KelFixture f;
-    FrmKel *w = nullptr;
+    MainWindow *w = nullptr;
     PlotView *p = nullptr;
     long checks = 0;
 };

@@ -4,10 +4,10 @@
 
 #include "../window/kelfixture.h"
 
+#include "window/aboutbox.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
 #include "window/dateeditorpanel.h"
-#include "window/frmabout.h"
 #include "window/helpwindow.h"
 #include "window/plotview.h"
 #include "window/toolbartips.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using kel::FrmKel;
+using kel::MainWindow;
 using kel::test::KelFixture;
 
 const QByteArray WithRecent = "3,15,1960\r\n7,4,1976\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
@@ -59,15 +59,15 @@ QString Description(QObject *o)
     return a ? a->text(QAccessible::Description) : QString();
 }
 
-FrmKel &StartActive(KelFixture &fx, QDate today = QDate(2000, 6, 15))
+MainWindow &StartActive(KelFixture &fx, QDate today = QDate(2000, 6, 15))
 {
-    FrmKel &w = fx.start(today);
+    MainWindow &w = fx.start(today);
     w.activateWindow();
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&w);
     return w;
 }
 
-bool InIdleView(FrmKel &w)
+bool InIdleView(MainWindow &w)
 {
     return w.CurrentView == -1 && w.Toolbar->isVisible() && w.menuBar()->isVisible();
 }
@@ -122,7 +122,7 @@ private slots:
         QFETCH(int, itemKey);
         QFETCH(int, view);
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         MenuKeys(Qt::Key(menuKey), Qt::Key(itemKey));
         QCOMPARE(w.CurrentView, view);
         // The view's first control has the keys, so the user can go on typing.
@@ -135,7 +135,7 @@ private slots:
     void recentDateFromTheMenu()
     {
         KelFixture fx(WithRecent.constData());
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         MenuKeys(Qt::Key_V, Qt::Key_1);
         QCOMPARE(w.dates.birth, (kel::CalendarDate {7, 4, 1976}));
         QVERIFY(InIdleView(w));
@@ -151,7 +151,7 @@ private slots:
     {
         QFETCH(bool, f1);
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         if (f1)
             Key(Qt::Key_F1);
         else
@@ -162,7 +162,7 @@ private slots:
     void aboutFromTheKeyboard()
     {
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         bool shown = false;
         // The box is modal: it is looked at and closed from inside its loop,
         // by Return as a user would; after five seconds by force, so that a
@@ -193,7 +193,7 @@ private slots:
     void exitFromTheKeyboard()
     {
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         MenuKeys(Qt::Key_V, Qt::Key_X);
         QVERIFY(w.exited());
     }
@@ -212,7 +212,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, view);
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         if (!QApplication::focusWidget())
             w.cmdTool[0]->setFocus(); // a window that starts with no focus
         QVERIFY2(TabsTo(w.cmdTool[button]) >= 0, "Tab never reaches the button");
@@ -226,7 +226,7 @@ private slots:
     void everyPlotControlFromTheKeyboard()
     {
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         MenuKeys(Qt::Key_V, Qt::Key_P);
         QCOMPARE(w.CurrentView, 2);
         QCOMPARE(QApplication::focusWidget(), w.plot->day_scroll);
@@ -260,7 +260,7 @@ private slots:
     void informationPrintFromTheKeyboard()
     {
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         MenuKeys(Qt::Key_V, Qt::Key_B);
         QCOMPARE(w.CurrentView, 0);
         Key(Qt::Key_P, Qt::AltModifier);
@@ -279,7 +279,7 @@ private slots:
     {
         QFETCH(int, button);
         KelFixture fx;
-        FrmKel &w = fx.start();
+        MainWindow &w = fx.start();
         QToolButton *b = w.cmdTool[button];
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
         QVERIFY(a);
@@ -302,7 +302,7 @@ private slots:
     {
         QFETCH(QString, which);
         KelFixture fx;
-        FrmKel &w = fx.start();
+        MainWindow &w = fx.start();
         const std::map<QString, QPushButton *> buttons = {
                 {QStringLiteral("information OK"), w.instruct_done},
                 {QStringLiteral("information Print"), w.instruct_print},
@@ -322,7 +322,7 @@ private slots:
     void dateFieldsNamedWithTheirValues()
     {
         KelFixture fx; // born March 15, 1960
-        FrmKel &w = StartActive(fx, QDate(2000, 6, 15));
+        MainWindow &w = StartActive(fx, QDate(2000, 6, 15));
         MenuKeys(Qt::Key_V, Qt::Key_C);
         const QStringList expected = {
                 QStringLiteral("Birth month: Mar"), QStringLiteral("Birth day: 15"),
@@ -343,7 +343,7 @@ private slots:
     void dayPanelNamedWithItsStates()
     {
         KelFixture fx; // born March 15, 1960
-        FrmKel &w = StartActive(fx, QDate(2000, 6, 15));
+        MainWindow &w = StartActive(fx, QDate(2000, 6, 15));
         MenuKeys(Qt::Key_V, Qt::Key_P);
         QCOMPARE(w.CurrentView, 2);
         const QStringList roles = {
@@ -384,7 +384,7 @@ private slots:
         QFETCH(QString, dayBar);
         QFETCH(QString, lifeBar);
         KelFixture fx; // born March 15, 1960
-        FrmKel &w = StartActive(fx, QDate(2000, 6, 15));
+        MainWindow &w = StartActive(fx, QDate(2000, 6, 15));
         MenuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
         if (moves.startsWith(QLatin1String("day+")))
@@ -419,7 +419,7 @@ private slots:
     {
         QFETCH(bool, stop);
         KelFixture fx; // born March 15, 1960
-        FrmKel &w = StartActive(fx, QDate(2000, 6, 15));
+        MainWindow &w = StartActive(fx, QDate(2000, 6, 15));
         MenuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
         w.plot->setSearchPause(stop ? 5000 : 0);
@@ -460,7 +460,7 @@ private slots:
     void chartNamedAndDescribed()
     {
         KelFixture fx; // born March 15, 1960
-        FrmKel &w = StartActive(fx, QDate(2000, 6, 15));
+        MainWindow &w = StartActive(fx, QDate(2000, 6, 15));
         MenuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
         QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(w.plot->chartFace);

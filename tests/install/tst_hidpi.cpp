@@ -104,7 +104,7 @@ private slots:
     {
         QFETCH(int, command);
         KelFixture fx;
-        kel::FrmKel &w = fx.start();
+        kel::MainWindow &w = fx.start();
         w.ShowView(command);
         w.client->repaint();
         QCOMPARE(w.devicePixelRatio(), 2);
@@ -121,7 +121,7 @@ private slots:
         // Controls are placed in the device-independent pixels of the client
         // area; the ratio must not enter (it would halve or double them).
         KelFixture fx;
-        kel::FrmKel &w = fx.start();
+        kel::MainWindow &w = fx.start();
         w.ShowView(4);
         QCOMPARE(w.instruct->geometry(), w.client->toWidget(QRectF(88, 49, 464, 238)));
         QVERIFY(w.instruct->geometry().right() < w.client->width());
@@ -182,7 +182,7 @@ private slots:
         // exactly what one full redraw draws.
         QFETCH(QString, moves);
         KelFixture fx;
-        kel::FrmKel &w = fx.start();
+        kel::MainWindow &w = fx.start();
         w.ShowView(3);
         kel::test::Settle(w);
         kel::test::RunMoves(w, moves);

@@ -3,7 +3,7 @@
 // message box answered by the test.
 #pragma once
 
-#include "window/frmkel.h"
+#include "window/mainwindow.h"
 #include "window/messages.h"
 
 #include <QDir>
@@ -87,7 +87,7 @@ public:
     }
 
     // Makes and shows the window; today defaults to December 22, 2026.
-    FrmKel &start(QDate today = QDate(2026, 12, 22), std::optional<bool> writable = std::nullopt)
+    MainWindow &start(QDate today = QDate(2026, 12, 22), std::optional<bool> writable = std::nullopt)
     {
         StartupOptions o;
         o.programDir = programDir();
@@ -95,7 +95,7 @@ public:
         o.today = today;
         o.programDirWritable = writable;
         o.quitOnExit = false;
-        window = std::make_unique<FrmKel>(o);
+        window = std::make_unique<MainWindow>(o);
         window->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window.get());
         QCoreApplication::processEvents();
@@ -103,7 +103,7 @@ public:
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<FrmKel> window;
+    std::unique_ptr<MainWindow> window;
     std::vector<Message> messages;     // every message box asked, in order
     std::deque<MessageAnswer> answers; // answers to give, first come first; then Cancel/No/OK
 };

@@ -17,7 +17,7 @@ namespace kel::test {
 
 // Waits until no paint request is left, also the one that the hidden menu
 // bar's resize brings after a view switch.
-inline void Settle(FrmKel &w)
+inline void Settle(MainWindow &w)
 {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
@@ -26,7 +26,7 @@ inline void Settle(FrmKel &w)
 }
 
 // Runs a whole triple search at full speed.
-inline void Search(FrmKel &w)
+inline void Search(MainWindow &w)
 {
     w.plot->setSearchPause(0);
     w.plot->TripleSearch();
@@ -36,7 +36,7 @@ inline void Search(FrmKel &w)
 // Space-separated moves, each optionally "*n" times: "+1" "-1" "+10" "-10"
 // (arrows and pages of the day bar), "=n" (its thumb put on n), the same with
 // an "L" in front for the life bar, and "search".
-inline void RunMoves(FrmKel &w, const QString &script)
+inline void RunMoves(MainWindow &w, const QString &script)
 {
     for (const QString &item : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList parts = item.split(QLatin1Char('*'));
@@ -83,7 +83,7 @@ inline void AddMoveRows()
 
 // Every pixel of the surface against a fresh paint of the same state: empty
 // when they are alike, else how many differ and the first few of them.
-inline QString DifferenceFromFreshPaint(FrmKel &w)
+inline QString DifferenceFromFreshPaint(MainWindow &w)
 {
     Settle(w);
     if (w.plot->SearchState == -1) {

@@ -283,7 +283,7 @@ private:
 
 public:
     KelFixture f;
-    FrmKel *w = nullptr;
+    MainWindow *w = nullptr;
     PlotView *p = nullptr;
 };
 

@@ -319,7 +319,7 @@ void TestHelpWindow::opensBesideItsOwner()
 void TestHelpWindow::opensCentredOnTheMainWindowAtAReadableSize()
 {
     KelFixture k;
-    FrmKel &w = k.start();
+    MainWindow &w = k.start();
     w.ShowHelpContents();
     HelpWindow *help = w.help();
     QVERIFY(QTest::qWaitForWindowExposed(help));

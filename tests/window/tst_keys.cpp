@@ -31,15 +31,15 @@ void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     QCoreApplication::processEvents();
 }
 
-FrmKel &StartActive(KelFixture &fx)
+MainWindow &StartActive(KelFixture &fx)
 {
-    FrmKel &w = fx.start(QDate(2000, 6, 15)); // born March 15, 1960
+    MainWindow &w = fx.start(QDate(2000, 6, 15)); // born March 15, 1960
     w.activateWindow();
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&w);
     return w;
 }
 
-bool Idle(FrmKel &w)
+bool Idle(MainWindow &w)
 {
     return w.CurrentView == -1 && w.Toolbar->isVisible() && w.menuBar()->isVisible();
 }
@@ -48,7 +48,7 @@ bool Idle(FrmKel &w)
 // the plot view with a triple search running (slowly, so that it is still
 // running when the key comes), "date error" the date view with its error box
 // up (the start moved before the birth).
-void Open(FrmKel &w, const QString &view)
+void Open(MainWindow &w, const QString &view)
 {
     if (view == QLatin1String("information"))
         w.ShowView(4);
@@ -103,7 +103,7 @@ private slots:
     {
         QFETCH(QString, view);
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         Open(w, view);
         Key(Qt::Key_Escape);
         QTRY_VERIFY(Idle(w));
@@ -118,7 +118,7 @@ private slots:
         // OK cannot be pressed during a search; Esc stops the search as Stop
         // Search does, and leaves the view only when pressed again.
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         Open(w, QStringLiteral("search"));
         Key(Qt::Key_Escape);
         QVERIFY(w.plot->SearchState != 1);
@@ -132,7 +132,7 @@ private slots:
     void escapeCancelsTheDateView()
     {
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         const DatePair before = w.dates;
         const QString caption = w.windowTitle();
         const QByteArray ini = fx.readFile("kel.ini");
@@ -170,7 +170,7 @@ private slots:
     void escapeClosesTheDateErrorBoxFirst()
     {
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         const DatePair before = w.dates;
         Open(w, QStringLiteral("date error"));
         Key(Qt::Key_Escape);
@@ -190,7 +190,7 @@ private slots:
     void escapeInTheIdleViewDoesNothing()
     {
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         Key(Qt::Key_Escape);
         QVERIFY(Idle(w));
         QVERIFY(!w.exited());
@@ -209,7 +209,7 @@ private slots:
     {
         QFETCH(QString, view);
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         Open(w, view);
         Key(Qt::Key_F1);
         QTRY_VERIFY(w.help() && w.help()->isVisible());
@@ -225,7 +225,7 @@ private slots:
     {
         QFETCH(QString, view);
         KelFixture fx("7,4,1976\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         QFile::remove(fx.path("kel.ini"));
         Open(w, view);
         Key(Qt::Key_Q, Qt::ControlModifier);
@@ -254,7 +254,7 @@ private slots:
         QFETCH(QString, view);
         QFETCH(bool, prints);
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         Open(w, view);
         Key(Qt::Key_P, Qt::ControlModifier);
         // The same flow as the button: the printer prompt first (answered
@@ -282,7 +282,7 @@ private slots:
     {
         QFETCH(QString, bar);
         KelFixture fx;
-        FrmKel &w = StartActive(fx);
+        MainWindow &w = StartActive(fx);
         Open(w, bar == QLatin1String("editor") ? QStringLiteral("dates") : QStringLiteral("plot"));
         FocusBar *b = bar == QLatin1String("day") ? static_cast<FocusBar *>(w.plot->day_scroll)
                 : bar == QLatin1String("life")    ? static_cast<FocusBar *>(w.plot->year_scroll)

@@ -212,7 +212,7 @@ private:
 
 public:
     KelFixture f;
-    FrmKel *w = nullptr;
+    MainWindow *w = nullptr;
     PlotView *p = nullptr;
     DayNumber birthDay = 0, startDay = 0;
 };
@@ -360,7 +360,7 @@ void TestPlotView::enterShowsThePlotView()
 {
     QFETCH(QString, route);
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
-    FrmKel &w = *t.w;
+    MainWindow &w = *t.w;
     if (route == QLatin1String("ShowView"))
         w.ShowView(3);
     else if (route == QLatin1String("toolbar"))

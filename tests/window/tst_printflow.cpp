@@ -238,7 +238,7 @@ public:
 };
 
 // All the window state a print command could disturb.
-QString StateOf(const FrmKel &w)
+QString StateOf(const MainWindow &w)
 {
     const PlotView &p = *w.plot;
     QStringList s;
@@ -341,7 +341,7 @@ QString JobTitle(int command)
 class WaitWatch : public QObject
 {
 public:
-    explicit WaitWatch(FrmKel &window, const FakePrintSystem &system,
+    explicit WaitWatch(MainWindow &window, const FakePrintSystem &system,
                        const std::vector<Message> &messages)
         : window_(window), system_(system), messages_(messages)
     {
@@ -386,7 +386,7 @@ private:
         }
     }
 
-    FrmKel &window_;
+    MainWindow &window_;
     const FakePrintSystem &system_;
     const std::vector<Message> &messages_;
     QTimer timer_;
@@ -500,7 +500,7 @@ void TestPrintFlow::cancelPrintsNothingAndChangesNothing()
 {
     QFETCH(int, command);
     PrintFixture f;
-    FrmKel &w = f.start(QDate(2003, 6, 30));
+    MainWindow &w = f.start(QDate(2003, 6, 30));
     f.open(command);
     if (command == ChartCommand) {
         // Away from the start day, so that a reset of the window would show.
@@ -551,7 +551,7 @@ void TestPrintFlow::chartPrintsTheWindowShown()
     QFETCH(int, lifeBar);
     QFETCH(QDate, windowStart);
     PrintFixture f(kelIni.constData());
-    FrmKel &w = f.start(today);
+    MainWindow &w = f.start(today);
     f.open(ChartCommand);
     w.plot->year_scroll->setValue(lifeBar);
     QCoreApplication::processEvents();
@@ -608,7 +608,7 @@ void TestPrintFlow::informationPrintsTheInstalledFile()
     const QStringList body = InstalledInfoLines();
     QVERIFY2(body.size() > 46, "the installed info.prt is expected to fill more than one page");
     PrintFixture f;
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     f.open(InformationCommand);
     const QString before = StateOf(w);
     f.answers = {MessageAnswer::Ok};
@@ -647,7 +647,7 @@ void TestPrintFlow::badInformationFileIsReportedNotPrinted()
 {
     QFETCH(QString, kind);
     PrintFixture f;
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     const QString file = f.path("info.prt");
     QVERIFY(QFile::remove(file));
     if (kind == QLatin1String("folder"))
@@ -701,7 +701,7 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
 {
     QFETCH(int, command);
     PrintFixture f;
-    FrmKel &w = f.start(QDate(2024, 2, 29));
+    MainWindow &w = f.start(QDate(2024, 2, 29));
     f.open(command);
     const QString before = StateOf(w);
     f.probe.pages.failOnEnd("The printer went off-line.");
@@ -742,7 +742,7 @@ void TestPrintFlow::noPrinterOffersPdf()
     if (Pdftotext().isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    FrmKel &w = f.start(QDate(2019, 10, 1));
+    MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(command);
     const QString before = StateOf(w);
     QTemporaryDir out;
@@ -800,7 +800,7 @@ void TestPrintFlow::declinedPdfOfferDoesNothing()
     QFETCH(int, command);
     QFETCH(bool, acceptOffer);
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     f.open(command);
     const QString before = StateOf(w);
     int asked = 0;
@@ -819,7 +819,7 @@ void TestPrintFlow::declinedPdfOfferDoesNothing()
 void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
 {
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     f.open(ChartCommand);
     const QString before = StateOf(w);
     QTemporaryDir out;
@@ -847,7 +847,7 @@ void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
 void TestPrintFlow::printDisabledDuringTripleSearch()
 {
     PrintFixture f;
-    FrmKel &w = f.start(QDate(1988, 4, 1));
+    MainWindow &w = f.start(QDate(1988, 4, 1));
     f.open(ChartCommand);
     QTest::mouseClick(w.plot->search, Qt::LeftButton);
     QCOMPARE(w.plot->SearchState, 1);
@@ -942,7 +942,7 @@ void TestPrintFlow::defaultPrinterTakesTheJob()
             {FakePrintSystem::Queue(QStringLiteral("hall")),
              FakePrintSystem::Queue(QStringLiteral("desk"), QStringLiteral("Desk printer"))},
             QStringLiteral("desk"));
-    FrmKel &w = f.start(QDate(2019, 10, 1));
+    MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(command);
     const QString before = StateOf(w);
     f.answers = {MessageAnswer::Ok};
@@ -1017,7 +1017,7 @@ void TestPrintFlow::jobNotTakenIsReportedWithThePdf()
         f.system->listing = FakePrintSystem::Behaviour::Hang;
     const bool hangs = fault.endsWith(QLatin1String("hangs"));
     SetPrintSystemWait(std::chrono::milliseconds(300));
-    FrmKel &w = f.start(QDate(2019, 10, 1));
+    MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(command);
     const QString before = StateOf(w);
     QTemporaryDir out;
@@ -1104,7 +1104,7 @@ void TestPrintFlow::printerListWhereNoUsableDefault()
     desk.stateMessage = deskStopped ? QStringLiteral("Paper jam") : QString();
     f.system->setPrinters({desk, FakePrintSystem::Queue(QStringLiteral("hall"))}, defaultPrinter);
     f.choose = choose;
-    FrmKel &w = f.start(QDate(2019, 10, 1));
+    MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(ChartCommand);
     const QString before = StateOf(w);
     QTemporaryDir out;
@@ -1223,7 +1223,7 @@ void TestPrintFlow::secondPrintWhileOneIsSent()
     f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk"))}, QStringLiteral("desk"));
     f.system->jobs = FakePrintSystem::Behaviour::Hang;
     SetPrintSystemWait(std::chrono::milliseconds(300));
-    FrmKel &w = f.start(QDate(2019, 10, 1));
+    MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(ChartCommand);
     WaitWatch watch(w, *f.system, f.messages);
     watch.onWait = [&] { f.clickPrint(ChartCommand); };
@@ -1261,7 +1261,7 @@ void TestPrintFlow::realPrintService()
 
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     SetPrintSystem({}); // the real one, pointed at the private service
-    FrmKel &w = f.start(QDate(2021, 5, 17));
+    MainWindow &w = f.start(QDate(2021, 5, 17));
     f.open(ChartCommand);
 
     // No default yet: the list, and the one chosen prints.

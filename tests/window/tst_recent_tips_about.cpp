@@ -3,11 +3,11 @@
 // toolbar's own tips, and the About box, all on the real main window.
 #include "kelfixture.h"
 
+#include "window/aboutbox.h"
 #include "window/adjustbar.h"
 #include "window/artwork.h"
 #include "window/clientarea.h"
 #include "window/dateeditorpanel.h"
-#include "window/frmabout.h"
 #include "window/plotview.h"
 #include "window/toolbartips.h"
 
@@ -52,7 +52,7 @@ QByteArray Ini(const CalendarDate &birth, const QList<CalendarDate> &recent)
 // The View menu's recent part shows exactly these dates, most recent first:
 // captions "&1 March 5, 1960", the separator above them only when there is
 // one, and the unused items hidden. The list behind the menu agrees.
-void CheckRecentMenu(FrmKel &w, const QList<CalendarDate> &expected)
+void CheckRecentMenu(MainWindow &w, const QList<CalendarDate> &expected)
 {
     QCOMPARE(w.recent.Count(), int(expected.size()));
     QCOMPARE(w.mnuFileBar3->isVisible(), !expected.isEmpty());
@@ -80,7 +80,7 @@ void CheckRecentMenu(FrmKel &w, const QList<CalendarDate> &expected)
 }
 
 // The idle view: toolbar and both menus shown, nothing of the date view up.
-void CheckIdleView(FrmKel &w)
+void CheckIdleView(MainWindow &w)
 {
     QCOMPARE(w.CurrentView, -1);
     QCOMPARE(w.ChosenRecent, -1);
@@ -97,7 +97,7 @@ void CheckIdleView(FrmKel &w)
 
 // Selects date field k (0..5) by clicking its label and brings it to value
 // with the adjust bar's keys, as a user would.
-void SetField(FrmKel &w, int k, int value)
+void SetField(MainWindow &w, int k, int value)
 {
     QTest::mouseClick(w.editor->nlabel[k], Qt::LeftButton);
     QCOMPARE(w.editor->CurrentField, k + 1);
@@ -115,7 +115,7 @@ void SetField(FrmKel &w, int k, int value)
 
 // Opens the date-changing view (toolbar button or menu), sets the birth date
 // and confirms it with the view's OK.
-void ConfirmBirthDate(FrmKel &w, const CalendarDate &birth, bool fromMenu)
+void ConfirmBirthDate(MainWindow &w, const CalendarDate &birth, bool fromMenu)
 {
     if (fromMenu)
         w.mnuViewChange->trigger();
@@ -189,8 +189,8 @@ private:
     // Opens Help > About, runs inside within its modal loop, then closes
     // it with close (the box must be gone when it returns, or it is forced
     // shut and the test fails).
-    void WithAboutOpen(FrmKel &w, const std::function<void(FrmAbout *)> &inside,
-                       const std::function<void(FrmAbout *)> &close);
+    void WithAboutOpen(MainWindow &w, const std::function<void(AboutBox *)> &inside,
+                       const std::function<void(AboutBox *)> &close);
 };
 
 void TestRecentTipsAbout::initTestCase()
@@ -203,7 +203,7 @@ void TestRecentTipsAbout::initTestCase()
 void TestRecentTipsAbout::fiveConfirmedDatesThroughTheView()
 {
     KelFixture f;
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     CheckRecentMenu(w, {});
 
     const QList<CalendarDate> dates = {Date(3, 5, 1960), Date(6, 10, 1970), Date(1, 31, 1985),
@@ -227,7 +227,7 @@ void TestRecentTipsAbout::confirmingAnUnchangedBirthDateFilesIt()
 {
     // The birth date read at start-up is not in the list until it is confirmed.
     KelFixture f(Ini(Date(3, 15, 1960), {Date(7, 4, 1976)}));
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     CheckRecentMenu(w, {Date(7, 4, 1976)});
     QTest::mouseClick(w.cmdTool[0], Qt::LeftButton);
     QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
@@ -269,7 +269,7 @@ void TestRecentTipsAbout::update()
     QFETCH(QList<CalendarDate>, after);
 
     KelFixture f(Ini(Date(5, 5, 1955), before));
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     CheckRecentMenu(w, before);
 
     // Captions and the window title are rebuilt by every call, even when the
@@ -309,7 +309,7 @@ void TestRecentTipsAbout::pickEntry()
     QFETCH(QList<CalendarDate>, after);
 
     KelFixture f(Ini(Date(1, 1, 1950), {Date(7, 4, 1976), Date(8, 15, 2010), Date(2, 2, 1990)}));
-    FrmKel &w = f.start(QDate(2000, 6, 1));
+    MainWindow &w = f.start(QDate(2000, 6, 1));
     const CalendarDate chosen = w.recent.Entry(index).date;
     if (fromMenu)
         w.mnuFileRecent[index]->trigger();
@@ -337,7 +337,7 @@ void TestRecentTipsAbout::startupList()
 {
     QFETCH(QList<CalendarDate>, recent);
     KelFixture f(Ini(Date(3, 15, 1960), recent));
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     CheckRecentMenu(w, recent);
     // The birth date from the file is not filed into the list by start-up.
     QCOMPARE(w.dates.birth, Date(3, 15, 1960));
@@ -348,7 +348,7 @@ void TestRecentTipsAbout::listSurvivesExitAndRestart()
 {
     KelFixture f(Ini(Date(3, 15, 1960), {Date(7, 4, 1976)}));
     {
-        FrmKel &w = f.start();
+        MainWindow &w = f.start();
         ConfirmBirthDate(w, Date(3, 5, 1960), false);
         ConfirmBirthDate(w, Date(12, 31, 1999), true);
         w.ChooseRecent(2); // July 4, 1976 to the top again
@@ -358,7 +358,7 @@ void TestRecentTipsAbout::listSurvivesExitAndRestart()
         QVERIFY(!w.isVisible());
     }
     QVERIFY(!f.readFile("kel.ini").isEmpty());
-    FrmKel &again = f.start(QDate(2027, 1, 2));
+    MainWindow &again = f.start(QDate(2027, 1, 2));
     QCOMPARE(again.dates.birth, Date(7, 4, 1976));
     CheckRecentMenu(again, {Date(7, 4, 1976), Date(12, 31, 1999), Date(3, 5, 1960)});
     QVERIFY(f.messages.empty());
@@ -371,38 +371,38 @@ namespace {
 // A window for the tip tests, with the pointer parked outside it: a move to
 // where the pointer already is makes no event, and the last test may have
 // left it on a button.
-FrmKel &StartForTips(KelFixture &f)
+MainWindow &StartForTips(KelFixture &f)
 {
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     QCursor::setPos(w.screen()->geometry().topLeft());
     QCoreApplication::processEvents();
     return w;
 }
 
 // Mouse moves through the window system, as the pointer makes them.
-void MoveOnButton(FrmKel &w, int i, QPoint at = QPoint())
+void MoveOnButton(MainWindow &w, int i, QPoint at = QPoint())
 {
     QToolButton *b = w.cmdTool[i];
     QTest::mouseMove(b, at.isNull() ? b->rect().center() : at);
 }
-void MoveOnToolbarPanel(FrmKel &w)
+void MoveOnToolbarPanel(MainWindow &w)
 {
     QTest::mouseMove(w.Toolbar, QPoint(w.Toolbar->width() - 6, w.Toolbar->height() / 2));
 }
-void MoveOnButtonGap(FrmKel &w)
+void MoveOnButtonGap(MainWindow &w)
 {
     // Between the information and the help button.
     const QRect a = w.cmdTool[2]->geometry(), b = w.cmdTool[3]->geometry();
     QTest::mouseMove(w.Toolbar, QPoint((a.right() + b.left()) / 2, a.center().y()));
 }
-void MoveOnClient(FrmKel &w)
+void MoveOnClient(MainWindow &w)
 {
     QTest::mouseMove(w.client, QPoint(w.client->width() / 2, w.client->height() * 2 / 3));
 }
 
 // Where the tip of button i belongs: its left edge in twips scaled by the
 // window's outer width, one logical unit under the toolbar.
-QPoint ExpectedTipPlace(FrmKel &w, int i)
+QPoint ExpectedTipPlace(MainWindow &w, int i)
 {
     const double dpi = ScreenDpi();
     const double outerTwips = w.frameGeometry().width() * 1440.0 / dpi;
@@ -412,7 +412,7 @@ QPoint ExpectedTipPlace(FrmKel &w, int i)
                   static_cast<int>(std::lround(top * w.client->height() / 349.0)));
 }
 
-void CheckTipShown(FrmKel &w, int i)
+void CheckTipShown(MainWindow &w, int i)
 {
     static const char *const texts[] = {"Change Dates", "Plot Bio-Rhythms",
                                         "Bio-Rhythm Information", "Help!"};
@@ -426,14 +426,14 @@ void CheckTipShown(FrmKel &w, int i)
 }
 
 // A tip is pending: none shown, the timer running for button i.
-void CheckTipPending(FrmKel &w, int i)
+void CheckTipPending(MainWindow &w, int i)
 {
     QVERIFY2(!w.lblTip->isVisible(), "tip shown before the tick");
     QVERIFY2(w.tips->Timer1.isActive(), "timer not running");
     QCOMPARE(w.tips->TipCandidate, i);
 }
 
-void CheckNoTip(FrmKel &w)
+void CheckNoTip(MainWindow &w)
 {
     QVERIFY(!w.lblTip->isVisible());
     QVERIFY(!w.tips->Timer1.isActive());
@@ -454,7 +454,7 @@ void TestRecentTipsAbout::tipComesAtTheTick()
 {
     QFETCH(int, button);
     KelFixture f;
-    FrmKel &w = StartForTips(f);
+    MainWindow &w = StartForTips(f);
     QCOMPARE(w.tips->TipButton, -1);
     CheckNoTip(w);
     QCOMPARE(w.tips->Timer1.interval(), 1000);
@@ -472,7 +472,7 @@ void TestRecentTipsAbout::tipComesAtTheTick()
 void TestRecentTipsAbout::movingWithinTheTipsButtonChangesNothing()
 {
     KelFixture f;
-    FrmKel &w = StartForTips(f);
+    MainWindow &w = StartForTips(f);
     MoveOnButton(w, 1);
     w.tips->Tick();
     CheckTipShown(w, 1);
@@ -487,7 +487,7 @@ void TestRecentTipsAbout::movingWithinTheTipsButtonChangesNothing()
 void TestRecentTipsAbout::candidateFollowsTheMouse()
 {
     KelFixture f;
-    FrmKel &w = StartForTips(f);
+    MainWindow &w = StartForTips(f);
     // Straight from one tip to the neighbour's: the tip goes at once, the
     // neighbour's comes at the next tick.
     MoveOnButton(w, 0);
@@ -525,7 +525,7 @@ void TestRecentTipsAbout::movingAwayHidesTheTip()
     QFETCH(int, where);
     QFETCH(bool, tipShown);
     KelFixture f;
-    FrmKel &w = StartForTips(f);
+    MainWindow &w = StartForTips(f);
     MoveOnButton(w, 2);
     if (tipShown) {
         w.tips->Tick();
@@ -567,7 +567,7 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
     QFETCH(int, button);
     QFETCH(bool, tipShown);
     KelFixture f;
-    FrmKel &w = StartForTips(f);
+    MainWindow &w = StartForTips(f);
     MoveOnButton(w, button);
     if (tipShown) {
         w.tips->Tick();
@@ -629,7 +629,7 @@ void TestRecentTipsAbout::tipIsReadInADarkTheme()
     } restore {before};
 
     KelFixture f;
-    FrmKel &w = StartForTips(f);
+    MainWindow &w = StartForTips(f);
     MoveOnButton(w, 1);
     w.tips->Tick();
     CheckTipShown(w, 1);
@@ -655,8 +655,9 @@ void TestRecentTipsAbout::tipIsReadInADarkTheme()
 
 // ---------------------------------------------------------------- About box
 
-void TestRecentTipsAbout::WithAboutOpen(FrmKel &w, const std::function<void(FrmAbout *)> &inside,
-                                        const std::function<void(FrmAbout *)> &close)
+void TestRecentTipsAbout::WithAboutOpen(MainWindow &w,
+                                        const std::function<void(AboutBox *)> &inside,
+                                        const std::function<void(AboutBox *)> &close)
 {
     bool ran = false;
     bool closed = false;
@@ -666,7 +667,7 @@ void TestRecentTipsAbout::WithAboutOpen(FrmKel &w, const std::function<void(FrmA
     inLoop.setSingleShot(true);
     connect(&inLoop, &QTimer::timeout, &w, [&] {
         ran = true;
-        FrmAbout *box = w.about();
+        AboutBox *box = w.about();
         if (!box)
             return;
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(box);
@@ -687,7 +688,7 @@ void TestRecentTipsAbout::WithAboutOpen(FrmKel &w, const std::function<void(FrmA
 void TestRecentTipsAbout::aboutIsModalAndCentred()
 {
     KelFixture f;
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     QVERIFY(!w.about());
 
     QWidget *modal = nullptr;
@@ -700,7 +701,7 @@ void TestRecentTipsAbout::aboutIsModalAndCentred()
     QCoreApplication::processEvents();
     WithAboutOpen(
             w,
-            [&](FrmAbout *box) {
+            [&](AboutBox *box) {
                 // The main window takes no input: a pointer move onto a toolbar
                 // button does not reach it.
                 QTest::mouseMove(w.cmdTool[0]);
@@ -710,7 +711,7 @@ void TestRecentTipsAbout::aboutIsModalAndCentred()
                 outer = box->frameGeometry();
                 takesFocus = box->Command1->hasFocus() || box->focusWidget() == box->Command1;
             },
-            [](FrmAbout *box) { QTest::mouseClick(box->Command1, Qt::LeftButton); });
+            [](AboutBox *box) { QTest::mouseClick(box->Command1, Qt::LeftButton); });
 
     QVERIFY(w.about());
     QCOMPARE(modal, static_cast<QWidget *>(w.about()));
@@ -749,8 +750,8 @@ void TestRecentTipsAbout::aboutKeepsItsPlace()
 {
     QFETCH(int, how);
     KelFixture f;
-    FrmKel &w = f.start();
-    auto close = [how](FrmAbout *box) {
+    MainWindow &w = f.start();
+    auto close = [how](AboutBox *box) {
         switch (how) {
         case 0:
             QTest::mouseClick(box->Command1, Qt::LeftButton);
@@ -769,15 +770,15 @@ void TestRecentTipsAbout::aboutKeepsItsPlace()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint moved = screen.topLeft() + QPoint(37, 41);
     WithAboutOpen(
-            w, [&](FrmAbout *box) { box->move(moved); }, close);
-    FrmAbout *first = w.about();
+            w, [&](AboutBox *box) { box->move(moved); }, close);
+    AboutBox *first = w.about();
     QVERIFY(first);
     QVERIFY(!first->isVisible());
 
     QPoint reopened;
     WithAboutOpen(
-            w, [&](FrmAbout *box) { reopened = box->frameGeometry().topLeft(); },
-            [](FrmAbout *box) { QTest::mouseClick(box->Command1, Qt::LeftButton); });
+            w, [&](AboutBox *box) { reopened = box->frameGeometry().topLeft(); },
+            [](AboutBox *box) { QTest::mouseClick(box->Command1, Qt::LeftButton); });
     QCOMPARE(w.about(), first); // made once, shown again
     QCOMPARE(reopened, moved);
 }
@@ -785,8 +786,8 @@ void TestRecentTipsAbout::aboutKeepsItsPlace()
 void TestRecentTipsAbout::aboutLayout()
 {
     KelFixture f;
-    FrmKel &w = f.start();
-    FrmAbout box(&w);
+    MainWindow &w = f.start();
+    AboutBox box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const double dpi = ScreenDpi();
@@ -843,8 +844,8 @@ void TestRecentTipsAbout::aboutPanels()
     QFETCH(QColor, text);
     QFETCH(QColor, background);
     KelFixture f;
-    FrmKel &w = f.start();
-    FrmAbout box(&w);
+    MainWindow &w = f.start();
+    AboutBox box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
@@ -878,8 +879,8 @@ void TestRecentTipsAbout::aboutPanels()
 void TestRecentTipsAbout::aboutContactBlock()
 {
     KelFixture f;
-    FrmKel &w = f.start();
-    FrmAbout box(&w);
+    MainWindow &w = f.start();
+    AboutBox box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTextEdit *t = box.Text2;
@@ -920,8 +921,8 @@ void TestRecentTipsAbout::aboutContactBlock()
 void TestRecentTipsAbout::aboutVersionAndLicence()
 {
     KelFixture f;
-    FrmKel &w = f.start();
-    FrmAbout box(&w);
+    MainWindow &w = f.start();
+    AboutBox box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QLabel *v = box.lblVersion;
@@ -930,7 +931,7 @@ void TestRecentTipsAbout::aboutVersionAndLicence()
     // version, and the licence by its name and its identifier.
     const QStringList lines = v->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Kelvane " KEL_VERSION));
-    QCOMPARE(FrmAbout::VersionText(), QStringLiteral("Kelvane " KEL_VERSION));
+    QCOMPARE(AboutBox::VersionText(), QStringLiteral("Kelvane " KEL_VERSION));
     QVERIFY(lines.value(1).contains(
             QLatin1String("GNU General Public License, version 3 or later")));
     QVERIFY(lines.value(1).contains(QLatin1String("GPL-3.0-or-later")));

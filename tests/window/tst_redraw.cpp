@@ -38,7 +38,7 @@ private slots:
     {
         QFETCH(QString, moves);
         KelFixture f;
-        FrmKel &w = f.start();
+        MainWindow &w = f.start();
         w.ShowView(3);
         kel::test::Settle(w);
         kel::test::RunMoves(w, moves);
@@ -60,7 +60,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(bool, searching);
         KelFixture f;
-        FrmKel &w = f.start();
+        MainWindow &w = f.start();
         w.ShowView(3);
         kel::test::Settle(w);
         kel::test::RunMoves(w, before);

@@ -276,7 +276,7 @@ public:
 
     QRandomGenerator rng;
     KelFixture f;
-    FrmKel *w = nullptr;
+    MainWindow *w = nullptr;
 };
 
 } // namespace
@@ -317,7 +317,7 @@ private slots:
     void longWalkKeepsTheListSmall()
     {
         KelFixture f;
-        FrmKel &w = f.start();
+        MainWindow &w = f.start();
         w.ShowView(3);
         QTRY_VERIFY(!w.client->paintPending());
         QCoreApplication::processEvents();

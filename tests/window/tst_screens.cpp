@@ -10,10 +10,10 @@
 #include "redrawcheck.h"
 
 #include "plot/textgrid.h"
+#include "window/aboutbox.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
 #include "window/dateeditorpanel.h"
-#include "window/frmabout.h"
 #include "window/plotview.h"
 #include "window/screenplace.h"
 
@@ -72,7 +72,7 @@ QString ButtonCaption(const QPushButton *b)
 // What a layout that holds shows: every text inside its label, labels beside
 // each other apart, every button's caption inside its button, the canvas's
 // legend and headings inside their boxes.
-void CheckLayoutHolds(FrmKel &w, const QString &where)
+void CheckLayoutHolds(MainWindow &w, const QString &where)
 {
     const auto fits = [&](const QWidget *control, const QString &text, const QFont &font) {
         // A pixel more than the control is the rounding of its place, not a
@@ -139,7 +139,7 @@ private slots:
     void plotTextHasInk()
     {
         KelFixture f;
-        FrmKel &w = f.start();
+        MainWindow &w = f.start();
         w.ShowView(3);
         kel::test::Settle(w);
         const QImage &img = w.client->surface();
@@ -173,7 +173,7 @@ private slots:
     void windowFitsTheScreen()
     {
         KelFixture f;
-        FrmKel &w = f.start();
+        MainWindow &w = f.start();
         QScreen *s = w.screen();
         QVERIFY(s);
         const QRect screen = s->geometry(), available = s->availableGeometry();
@@ -231,7 +231,7 @@ private slots:
     {
         QFETCH(QSize, size);
         KelFixture f;
-        FrmKel &w = f.start();
+        MainWindow &w = f.start();
         // First small, so that growing back is checked too.
         w.resize(640, 480);
         QCoreApplication::processEvents();
@@ -253,7 +253,7 @@ private slots:
     void windowHasASmallestSize()
     {
         KelFixture f;
-        FrmKel &w = f.start();
+        MainWindow &w = f.start();
         const QSize least = w.minimumSize();
         QVERIFY2(least.width() >= 320 && least.height() >= 240,
                  qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
@@ -269,7 +269,7 @@ private slots:
     void placedByOuterSize()
     {
         KelFixture f;
-        FrmKel &w = f.start();
+        MainWindow &w = f.start();
         QTRY_VERIFY_WITH_TIMEOUT(!w.windowHandle()->frameMargins().isNull(), 10000);
         QScreen *s = w.screen();
         const QRect screen = s->geometry(), available = s->availableGeometry();
@@ -302,7 +302,7 @@ private slots:
         QTimer inLoop;
         inLoop.setSingleShot(true);
         connect(&inLoop, &QTimer::timeout, &w, [&] {
-            FrmAbout *about = w.about();
+            AboutBox *about = w.about();
             if (!about)
                 return;
             [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(about);

@@ -40,7 +40,7 @@ private slots:
 void TestStartupWindow::captionNamesBirthAndToday()
 {
     KelFixture f;
-    FrmKel &w = f.start(QDate(2026, 12, 22));
+    MainWindow &w = f.start(QDate(2026, 12, 22));
     QCOMPARE(w.windowTitle(),
              QStringLiteral("Kelvane, Dates:  March 15, 1960 (Birth), December 22, 2026 (Start)"));
     QVERIFY(f.messages.empty());
@@ -61,7 +61,7 @@ void TestStartupWindow::startNeverBeforeBirth()
     QFETCH(QDate, today);
     QFETCH(QString, start);
     KelFixture f;
-    FrmKel &w = f.start(today);
+    MainWindow &w = f.start(today);
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("(Birth), ") + start
                                      + QStringLiteral(" (Start)")));
     QVERIFY(w.StartDayNumber >= w.BirthDayNumber);
@@ -70,7 +70,7 @@ void TestStartupWindow::startNeverBeforeBirth()
 void TestStartupWindow::windowCoversMiddleOfScreen()
 {
     KelFixture f;
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     const QRect s = QGuiApplication::primaryScreen()->geometry();
     // 90 % of the screen with its frame, in the middle.
     QCOMPARE(w.frameGeometry().size(), QSize(qRound(0.9 * s.width()), qRound(0.9 * s.height())));
@@ -94,7 +94,7 @@ void TestStartupWindow::windowCoversMiddleOfScreen()
 void TestStartupWindow::menusAndToolbarAsDesigned()
 {
     KelFixture f;
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     QCOMPARE(w.mnuView->title(), QStringLiteral("&View"));
     QCOMPARE(w.mnuHelp->title(), QStringLiteral("&Help"));
     QStringList view;
@@ -120,7 +120,7 @@ void TestStartupWindow::menusAndToolbarAsDesigned()
 void TestStartupWindow::onlyToolbarVisibleAtStart()
 {
     KelFixture f;
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     QVERIFY(w.Toolbar->isVisible());
     for (QWidget *c : w.client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (c != w.Toolbar)
@@ -132,7 +132,7 @@ void TestStartupWindow::onlyToolbarVisibleAtStart()
 void TestStartupWindow::controlsFollowLogicalLayout()
 {
     KelFixture f;
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     for (QSize size : {QSize(700, 500), QSize(1500, 900)}) {
         w.resize(size);
         QCoreApplication::processEvents();
@@ -158,7 +158,7 @@ void TestStartupWindow::exitWritesFiveLines()
 {
     QFETCH(bool, byClosing);
     KelFixture f("6,1,1975\r\n3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     w.dates.birth = {2, 29, 2000};
     f.writeFile("kel.ini", "garbage that exit must replace whole");
     if (byClosing)
@@ -197,7 +197,7 @@ void TestStartupWindow::badSettingsFileStillStarts()
     KelFixture f(present ? content.constData() : nullptr);
     if (present && content.isEmpty())
         f.writeFile("kel.ini", QByteArray());
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     QTRY_COMPARE(f.messages.size(), std::size_t(1));
     QVERIFY2(f.messages[0].text.contains(QStringLiteral("kel.ini")), qPrintable(f.messages[0].text));
     QVERIFY(w.windowTitle().startsWith(QStringLiteral("Kelvane, Dates:  ") + caption
@@ -215,7 +215,7 @@ void TestStartupWindow::readOnlyProgramFolderKeepsDatesPerUser()
 {
     KelFixture f;
     {
-        FrmKel &w = f.start(QDate(2026, 12, 22), false);
+        MainWindow &w = f.start(QDate(2026, 12, 22), false);
         QCOMPARE(w.dates.birth, (CalendarDate {3, 15, 1960}));
         w.dates.birth = {8, 8, 1988};
         w.ShowView(6);
@@ -226,7 +226,7 @@ void TestStartupWindow::readOnlyProgramFolderKeepsDatesPerUser()
     QFile user(f.userDir() + QStringLiteral("/kel.ini"));
     QVERIFY(user.open(QIODevice::ReadOnly));
     QVERIFY(user.readAll().startsWith("8,8,1988\r\n"));
-    FrmKel &again = f.start(QDate(2026, 12, 22), false);
+    MainWindow &again = f.start(QDate(2026, 12, 22), false);
     QCOMPARE(again.dates.birth, (CalendarDate {8, 8, 1988}));
 }
 
@@ -241,7 +241,7 @@ void TestStartupWindow::nowhereToWriteIsToldAtExit()
     o.programDirWritable = false;
     o.today = QDate(2026, 12, 22);
     o.quitOnExit = false;
-    f.window = std::make_unique<FrmKel>(o);
+    f.window = std::make_unique<MainWindow>(o);
     f.window->show();
     f.window->ShowView(6);
     QCOMPARE(f.messages.size(), std::size_t(1));
@@ -254,7 +254,7 @@ void TestStartupWindow::missingInformationTextIsExplained()
 {
     KelFixture f;
     QFile::remove(f.path("info.txt"));
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     w.ShowView(4);
     QVERIFY(w.instruct->isVisible());
     QVERIFY(w.instruct->toPlainText().contains(QStringLiteral("info.txt")));
@@ -266,7 +266,7 @@ void TestStartupWindow::informationTextIsReadWhenItsViewOpens()
     // stands there when the view first opens, and it is kept from then on.
     KelFixture f;
     QFile::remove(f.path("info.txt"));
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     f.writeFile("info.txt", "Written after the start.\r\n");
     w.ShowView(4);
     QCOMPARE(w.instruct->toPlainText(), QStringLiteral("Written after the start.\n"));

@@ -51,7 +51,7 @@ QColor Palette(int n)
 const QColor PaleYellow(255, 255, 224);
 
 // The surface pixel under a logical point of the client area.
-QColor Pixel(FrmKel &w, double x, double y)
+QColor Pixel(MainWindow &w, double x, double y)
 {
     const QImage &s = w.client->surface();
     return s.pixelColor(static_cast<int>(x * s.width() / 639.0),
@@ -59,7 +59,7 @@ QColor Pixel(FrmKel &w, double x, double y)
 }
 
 // Whether any surface pixel inside the logical rectangle passes the test.
-template<class Pred> bool AnyPixel(FrmKel &w, const QRectF &logical, Pred pred)
+template<class Pred> bool AnyPixel(MainWindow &w, const QRectF &logical, Pred pred)
 {
     const QImage &s = w.client->surface();
     const double sx = s.width() / 639.0, sy = s.height() / 349.0;
@@ -75,7 +75,7 @@ template<class Pred> bool AnyPixel(FrmKel &w, const QRectF &logical, Pred pred)
 // Lets the window serve its paint requests: none pending and the surface at
 // the client area's device size (a view switch resizes the area), twice in a
 // row so that a resize queued behind the first paint is served too.
-bool Painted(FrmKel &w)
+bool Painted(MainWindow &w)
 {
     int settled = 0;
     for (int i = 0; i < 200 && settled < 2; ++i) {
@@ -119,7 +119,7 @@ QList<Probe> ViewProbes(int view)
     }
 }
 
-void CheckProbes(FrmKel &w, const QList<Probe> &probes)
+void CheckProbes(MainWindow &w, const QList<Probe> &probes)
 {
     for (const Probe &p : probes)
         QVERIFY2(Pixel(w, p.x, p.y) == p.colour,
@@ -131,7 +131,7 @@ void CheckProbes(FrmKel &w, const QList<Probe> &probes)
 }
 
 // The controls each view shows; every other client control stays hidden.
-QList<QWidget *> ViewControls(FrmKel &w, int view)
+QList<QWidget *> ViewControls(MainWindow &w, int view)
 {
     QList<QWidget *> c;
     switch (view) {
@@ -155,14 +155,14 @@ QList<QWidget *> ViewControls(FrmKel &w, int view)
     return c;
 }
 
-QList<QWidget *> AllViewControls(FrmKel &w)
+QList<QWidget *> AllViewControls(MainWindow &w)
 {
     QList<QWidget *> all = ViewControls(w, 0) + ViewControls(w, 1) + ViewControls(w, 2);
     all << w.editor->cdate_ok << w.plot->search_stop << w.lblTip;
     return all;
 }
 
-void CheckControlsOf(FrmKel &w, int view)
+void CheckControlsOf(MainWindow &w, int view)
 {
     const QList<QWidget *> shown = ViewControls(w, view);
     for (QWidget *c : AllViewControls(w))
@@ -177,7 +177,7 @@ void CheckControlsOf(FrmKel &w, int view)
                                     .arg(view)));
 }
 
-void CheckIdleView(FrmKel &w)
+void CheckIdleView(MainWindow &w)
 {
     QCOMPARE(w.CurrentView, -1);
     QVERIFY(w.Toolbar->isVisible());
@@ -187,7 +187,7 @@ void CheckIdleView(FrmKel &w)
     CheckControlsOf(w, -1);
 }
 
-void CheckViewShown(FrmKel &w, int view)
+void CheckViewShown(MainWindow &w, int view)
 {
     QCOMPARE(w.CurrentView, view);
     QVERIFY(!w.Toolbar->isVisible());
@@ -205,13 +205,13 @@ void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     QTest::keyClick(target, key, mods);
 }
 
-QColor LabelColour(FrmKel &w, int field)
+QColor LabelColour(MainWindow &w, int field)
 {
     return w.editor->nlabel[field - 1]->palette().color(QPalette::Window);
 }
 
 // The selected field's label light red, every other one blue.
-void CheckSelection(FrmKel &w, int field)
+void CheckSelection(MainWindow &w, int field)
 {
     QCOMPARE(w.editor->CurrentField, field);
     for (int f = 1; f <= 6; ++f)
@@ -223,7 +223,7 @@ void CheckSelection(FrmKel &w, int field)
 }
 
 // The six labels show the dates.
-void CheckLabels(FrmKel &w)
+void CheckLabels(MainWindow &w)
 {
     const CalendarDate b = w.dates.birth, s = w.dates.start;
     const QStringList expected = {
@@ -234,7 +234,7 @@ void CheckLabels(FrmKel &w)
 }
 
 // Opens the date-changing view from the menu and lets it paint.
-void OpenDateView(FrmKel &w)
+void OpenDateView(MainWindow &w)
 {
     w.mnuViewChange->trigger();
     QCOMPARE(w.CurrentView, 1);
@@ -242,14 +242,14 @@ void OpenDateView(FrmKel &w)
 }
 
 // Selects a field by clicking its label.
-void ClickField(FrmKel &w, int field)
+void ClickField(MainWindow &w, int field)
 {
     QTest::mouseClick(w.editor->nlabel[field - 1], Qt::LeftButton);
     QCOMPARE(w.editor->CurrentField, field);
 }
 
 // Brings the selected field to value with the bar's keys.
-void KeyTo(FrmKel &w, int value)
+void KeyTo(MainWindow &w, int value)
 {
     QScrollBar *bar = w.editor->nscroll;
     QVERIFY2(value >= bar->minimum() && value <= bar->maximum(), "value outside the field's range");
@@ -282,7 +282,7 @@ QRect BarPart(QScrollBar *bar, QStyle::SubControl part)
 
 // A text line of the error box (rows from its top-left at column 58) holds
 // blue writing: pixels bluer than the yellow around them.
-bool BlueTextOnRow(FrmKel &w, double row)
+bool BlueTextOnRow(MainWindow &w, double row)
 {
     const QRectF cells(57 * 8, (row - 1) * 14, 14 * 8, 13);
     return AnyPixel(w, cells, [](const QColor &c) { return c.blue() > c.red() + 60; });
@@ -372,7 +372,7 @@ void TestViews::commandOpensItsView()
     QFETCH(int, view);
 
     KelFixture f;
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     QVERIFY(Painted(w));
     const QString caption = w.windowTitle();
     CheckIdleView(w);
@@ -417,7 +417,7 @@ void TestViews::commandOpensItsView()
 void TestViews::informationViewShowsInfoTxt()
 {
     KelFixture f;
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     QFile file(f.path("info.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString expected =
@@ -449,7 +449,7 @@ void TestViews::informationViewShowsInfoTxt()
 void TestViews::informationButtonsHaveTheirOwnFont()
 {
     KelFixture f;
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     w.mnuViewBio->trigger();
     CheckViewShown(w, 0);
     for (QPushButton *b : {w.instruct_done, w.instruct_print}) {
@@ -469,7 +469,7 @@ void TestViews::informationButtonsHaveTheirOwnFont()
 void TestViews::enteringTheDateView()
 {
     KelFixture f;
-    FrmKel &w = f.start(QDate(2026, 12, 22));
+    MainWindow &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(Painted(w));
     QTest::mouseClick(w.cmdTool[0], Qt::LeftButton);
@@ -529,7 +529,7 @@ void TestViews::clickingALabelSelectsItsField()
 {
     QFETCH(int, label);
     KelFixture f;
-    FrmKel &w = f.start(QDate(2000, 6, 15));
+    MainWindow &w = f.start(QDate(2000, 6, 15));
     OpenDateView(w);
     const DatePair before = w.dates;
 
@@ -579,7 +579,7 @@ void TestViews::fieldKeysMoveTheSelection()
     QFETCH(int, step);
 
     KelFixture f;
-    FrmKel &w = f.start(QDate(2000, 6, 15));
+    MainWindow &w = f.start(QDate(2000, 6, 15));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     OpenDateView(w);
     const DatePair before = w.dates;
@@ -664,7 +664,7 @@ void TestViews::barKeysChangeTheField()
     QFETCH(QString, label);
 
     KelFixture f(Ini(birth));
-    FrmKel &w = f.start(QDate(2000, 6, 15));
+    MainWindow &w = f.start(QDate(2000, 6, 15));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     OpenDateView(w);
     ClickField(w, field);
@@ -708,7 +708,7 @@ void TestViews::mouseOnTheBarChangesTheField()
     QFETCH(int, value);
 
     KelFixture f(Ini(Date(6, 15, 1960)));
-    FrmKel &w = f.start(QDate(2000, 6, 15));
+    MainWindow &w = f.start(QDate(2000, 6, 15));
     OpenDateView(w);
     ClickField(w, field);
     QScrollBar *bar = w.editor->nscroll;
@@ -773,7 +773,7 @@ void TestViews::barRangePerField()
     QFETCH(int, value);
 
     KelFixture f(Ini(birth));
-    FrmKel &w = f.start(today);
+    MainWindow &w = f.start(today);
     OpenDateView(w);
     // Come from a field of another kind, so that the range really changes.
     ClickField(w, field % 3 == 0 ? 1 : 3);
@@ -831,7 +831,7 @@ void TestViews::monthAndYearChangesKeepTheDayValid()
     QFETCH(int, dayMaximum);
 
     KelFixture f(Ini(birth));
-    FrmKel &w = f.start(today);
+    MainWindow &w = f.start(today);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     OpenDateView(w);
     ClickField(w, field);
@@ -874,7 +874,7 @@ void TestViews::narrowingTheBarLeavesTheDatesAlone()
     QFETCH(QList<int>, fields);
 
     KelFixture f(Ini(birth));
-    FrmKel &w = f.start(QDate(2000, 6, 15));
+    MainWindow &w = f.start(QDate(2000, 6, 15));
     OpenDateView(w);
     const DatePair before = w.dates;
     for (int field : fields) {
@@ -929,7 +929,7 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
     QFETCH(QStringList, steps);
 
     KelFixture f(Ini(birth));
-    FrmKel &w = f.start(today);
+    MainWindow &w = f.start(today);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     OpenDateView(w);
     ClickField(w, yearField);
@@ -966,7 +966,7 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
 void TestViews::keyboardAloneChangesAndConfirms()
 {
     KelFixture f; // born March 15, 1960
-    FrmKel &w = f.start(QDate(2000, 6, 15));
+    MainWindow &w = f.start(QDate(2000, 6, 15));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(Painted(w));
     w.mnuViewChange->trigger();
@@ -1024,7 +1024,7 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
 {
     // Born today: the start date is the birth date.
     KelFixture f(Ini(Date(12, 22, 2026)));
-    FrmKel &w = f.start(QDate(2026, 12, 22));
+    MainWindow &w = f.start(QDate(2026, 12, 22));
     OpenDateView(w);
     const QString caption = w.windowTitle();
     ClickField(w, 5);
@@ -1106,7 +1106,7 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
 void TestViews::labelsWhileTheBoxIsUpChangeNoDate()
 {
     KelFixture f(Ini(Date(12, 22, 2026)));
-    FrmKel &w = f.start(QDate(2026, 12, 22));
+    MainWindow &w = f.start(QDate(2026, 12, 22));
     OpenDateView(w);
     ClickField(w, 6);
     Key(Qt::Key_Left);
@@ -1143,7 +1143,7 @@ void TestViews::errorBoxClosesByKeyboard()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     KelFixture f(Ini(Date(12, 22, 2026)));
-    FrmKel &w = f.start(QDate(2026, 12, 22));
+    MainWindow &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     OpenDateView(w);
     Key(Qt::Key_Left); // the start month back to November
@@ -1190,7 +1190,7 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
     QFETCH(CalendarDate, newStart);
 
     KelFixture f(Ini(birth));
-    FrmKel &w = f.start(QDate(2026, 12, 22));
+    MainWindow &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     OpenDateView(w);
     for (int i = 0; i + 1 < edits.size(); i += 2) {
@@ -1237,7 +1237,7 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
 
     KelFixture f(Ini(Date(2, 29, 2000)));
     {
-        FrmKel &w = f.start(today);
+        MainWindow &w = f.start(today);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         OpenDateView(w);
         ClickField(w, 3);
@@ -1257,7 +1257,7 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
 
     // The next start gives the date back as it was confirmed, says nothing,
     // and writes the same file again.
-    FrmKel &again = f.start(today);
+    MainWindow &again = f.start(today);
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(),
              qPrintable(f.messages.empty() ? QString() : f.messages.front().text));
@@ -1289,7 +1289,7 @@ void TestViews::helpOpensTheContents()
 {
     QFETCH(int, way);
     KelFixture f;
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     if (way == 3) {
         w.mnuViewBio->trigger();
@@ -1337,7 +1337,7 @@ void TestViews::helpOpensTheContents()
 void TestViews::helpLinksStayInTheDocument()
 {
     KelFixture f;
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     w.ShowHelpContents();
     QTextBrowser *browser = w.help()->browser();
     QVERIFY(QTest::qWaitForWindowExposed(w.help()));
@@ -1388,7 +1388,7 @@ void TestViews::unusableHelpFileIsExplained()
     default:
         break;
     }
-    FrmKel &w = f.start();
+    MainWindow &w = f.start();
     w.mnuHelpContents->trigger();
     HelpWindow *help = w.help();
     QVERIFY(help);
@@ -1434,7 +1434,7 @@ void TestViews::exitWritesTheSettingsFromEveryView()
     QFETCH(int, view);
     QFETCH(bool, byClosing);
     KelFixture f; // born March 15, 1960
-    FrmKel &w = f.start(QDate(2026, 12, 22));
+    MainWindow &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     CalendarDate birth = Date(3, 15, 1960);
     switch (view) {

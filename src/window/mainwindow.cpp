@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/frmkel.h"
+#include "window/mainwindow.h"
 
 #include "plot/viewlayouts.h"
 #include "print/chartprintout.h"
 #include "startup/datafile.h"
 #include "startup/datafolder.h"
 #include "startup/infoprint.h"
+#include "window/aboutbox.h"
 #include "window/adjustbar.h"
 #include "window/artwork.h"
 #include "window/clientarea.h"
 #include "window/dateeditorpanel.h"
-#include "window/frmabout.h"
 #include "window/helpwindow.h"
 #include "window/messages.h"
 #include "window/plotview.h"
@@ -71,7 +71,7 @@ QString ProgramFolder(const StartupOptions &o)
 
 } // namespace
 
-FrmKel::FrmKel(StartupOptions options)
+MainWindow::MainWindow(StartupOptions options)
     : options_(std::move(options)),
       settings_(ProgramFolder(options_),
                 options_.userConfigDir.isEmpty() ? SettingsFile::defaultUserFolder()
@@ -86,9 +86,9 @@ FrmKel::FrmKel(StartupOptions options)
     Load();
 }
 
-FrmKel::~FrmKel() = default;
+MainWindow::~MainWindow() = default;
 
-void FrmKel::CreateMenus()
+void MainWindow::CreateMenus()
 {
     mnuView = menuBar()->addMenu(QStringLiteral("&View"));
     mnuViewChange =
@@ -116,7 +116,7 @@ void FrmKel::CreateMenus()
             mnuHelp->addAction(QStringLiteral("&About Kelvane"), this, [this] { ShowAbout(); });
 }
 
-void FrmKel::CreateControls()
+void MainWindow::CreateControls()
 {
     client = new ClientArea(this);
     setCentralWidget(client);
@@ -235,7 +235,7 @@ void FrmKel::CreateControls()
     connect(plot, &PlotView::printRequested, this, [this] { PrintChart(); });
 }
 
-void FrmKel::CreateShortcuts()
+void MainWindow::CreateShortcuts()
 {
     // The menus are hidden while a view is up, and with them their items'
     // keys; held by the window as well, F1 and Ctrl+Q work in every view.
@@ -247,7 +247,7 @@ void FrmKel::CreateShortcuts()
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { PrintKey(); });
 }
 
-void FrmKel::EscapeKey()
+void MainWindow::EscapeKey()
 {
     switch (CurrentView) {
     case 0:
@@ -274,7 +274,7 @@ void FrmKel::EscapeKey()
     }
 }
 
-void FrmKel::PrintKey()
+void MainWindow::PrintKey()
 {
     // Ctrl+P is the view's Print button, where the view has one that can
     // be pressed.
@@ -285,19 +285,19 @@ void FrmKel::PrintKey()
         }
 }
 
-void FrmKel::CancelDates()
+void MainWindow::CancelDates()
 {
     editor->Cancel();
     ComputeDayNumbers();
     ShowIdleView();
 }
 
-int FrmKel::TwipsToPixels(double twips) const
+int MainWindow::TwipsToPixels(double twips) const
 {
     return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0));
 }
 
-void FrmKel::Load()
+void MainWindow::Load()
 {
     // 1-2: the name tables are constant; the data files stand beside the program.
     ProgramDir = QDir(ProgramFolder(options_)).absolutePath() + QLatin1Char('/');
@@ -348,7 +348,7 @@ void FrmKel::Load()
     }
 }
 
-void FrmKel::PlaceOnScreen()
+void MainWindow::PlaceOnScreen()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     logicalDpi_ = UsableDpi(screen ? screen->logicalDotsPerInchX() : 96.0);
@@ -368,7 +368,7 @@ void FrmKel::PlaceOnScreen()
     placement_->place();
 }
 
-double FrmKel::BaseFontFor(QSize window) const
+double MainWindow::BaseFontFor(QSize window) const
 {
     const double widthTwips = std::max(1, window.width()) * 1440.0 / logicalDpi_;
     double points = 0.1 * widthTwips / 80;
@@ -386,7 +386,7 @@ double FrmKel::BaseFontFor(QSize window) const
     return points;
 }
 
-bool FrmKel::FitFontToWindow()
+bool MainWindow::FitFontToWindow()
 {
     const double points = BaseFontFor(size());
     if (points == BaseFontSize && client->font().pointSizeF() == points)
@@ -399,7 +399,7 @@ bool FrmKel::FitFontToWindow()
     return true;
 }
 
-QSize FrmKel::SmallestClientSize() const
+QSize MainWindow::SmallestClientSize() const
 {
     // The button captions are in a font of fixed points while the buttons
     // follow the area: the area must be wide and high enough for the longest
@@ -425,7 +425,7 @@ QSize FrmKel::SmallestClientSize() const
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
-void FrmKel::LoadInformationText()
+void MainWindow::LoadInformationText()
 {
     // Read when the view first opens, not at start-up: the window shows
     // without waiting for it. A text that could not be read is tried again.
@@ -444,7 +444,7 @@ void FrmKel::LoadInformationText()
     }
 }
 
-void FrmKel::PlaceToolbar()
+void MainWindow::PlaceToolbar()
 {
     // The toolbar spans the client area's width; its buttons stand at fixed
     // places in twips.
@@ -459,7 +459,7 @@ void FrmKel::PlaceToolbar()
     }
 }
 
-void FrmKel::PlaceControls()
+void MainWindow::PlaceControls()
 {
     QFont labelFont = client->font();
     const QFont buttons = ButtonFont();
@@ -477,7 +477,7 @@ void FrmKel::PlaceControls()
     plot->Setup(labelFont, buttons);
 }
 
-QPoint FrmKel::TipPlace(int button) const
+QPoint MainWindow::TipPlace(int button) const
 {
     // The button's left edge in twips scaled by the window's outer width, as
     // the tip has always been placed: a little left of the button.
@@ -488,7 +488,7 @@ QPoint FrmKel::TipPlace(int button) const
     return client->toWidget(QRectF(left, top, 1, 1)).topLeft();
 }
 
-bool FrmKel::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove) {
         for (int i = 0; i < 4; ++i)
@@ -508,7 +508,7 @@ bool FrmKel::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void FrmKel::SetCaption()
+void MainWindow::SetCaption()
 {
     setWindowTitle(QStringLiteral("Kelvane, Dates:  ")
                    + QString::fromStdString(DateText(dates.birth)) + QStringLiteral(" (Birth), "));
@@ -516,13 +516,13 @@ void FrmKel::SetCaption()
                    + QStringLiteral(" (Start)"));
 }
 
-void FrmKel::ComputeDayNumbers()
+void MainWindow::ComputeDayNumbers()
 {
     BirthDayNumber = DateToDayNumber(dates.birth);
     StartDayNumber = DateToDayNumber(dates.start);
 }
 
-void FrmKel::SetMenusVisible(bool visible)
+void MainWindow::SetMenusVisible(bool visible)
 {
     mnuView->menuAction()->setVisible(visible);
     mnuHelp->menuAction()->setVisible(visible);
@@ -530,7 +530,7 @@ void FrmKel::SetMenusVisible(bool visible)
     menuBar()->setVisible(visible);
 }
 
-void FrmKel::PaintHandler()
+void MainWindow::PaintHandler()
 {
     // A new size is always drawn whole: the picture of the old size cannot be
     // shown, and later moves draw at the new scale.
@@ -566,7 +566,7 @@ void FrmKel::PaintHandler()
     }
 }
 
-void FrmKel::ShowView(int command)
+void MainWindow::ShowView(int command)
 {
     lblTip->hide();
     if (ChosenRecent == -1 && command != 6) {
@@ -611,7 +611,7 @@ void FrmKel::ShowView(int command)
     client->requestPaint();
 }
 
-void FrmKel::ShowIdleView()
+void MainWindow::ShowIdleView()
 {
     CurrentView = -1;
     client->canvas().clear();
@@ -621,7 +621,7 @@ void FrmKel::ShowIdleView()
     client->requestPaint();
 }
 
-void FrmKel::CloseInformationView()
+void MainWindow::CloseInformationView()
 {
     instruct->hide();
     instruct_done->hide();
@@ -629,7 +629,7 @@ void FrmKel::CloseInformationView()
     ShowIdleView();
 }
 
-void FrmKel::LeavePlotView()
+void MainWindow::LeavePlotView()
 {
     plot->Leave();
     client->canvas().setBackground(PaletteColour(15));
@@ -637,7 +637,7 @@ void FrmKel::LeavePlotView()
     ShowIdleView();
 }
 
-void FrmKel::ConfirmDates()
+void MainWindow::ConfirmDates()
 {
     ComputeDayNumbers();
     if (!editor->ValidateDates()) {
@@ -653,7 +653,7 @@ void FrmKel::ConfirmDates()
     ChosenRecent = -1;
 }
 
-void FrmKel::ChooseRecent(int i)
+void MainWindow::ChooseRecent(int i)
 {
     if (i < 0 || i >= recent.Count())
         return;
@@ -661,14 +661,14 @@ void FrmKel::ChooseRecent(int i)
     ShowView(2);
 }
 
-void FrmKel::RFile_Update(const std::string &NewFile)
+void MainWindow::RFile_Update(const std::string &NewFile)
 {
     recent.Update(NewFile, dates.birth);
     RefreshRecentMenu();
     SetCaption();
 }
 
-void FrmKel::RefreshRecentMenu()
+void MainWindow::RefreshRecentMenu()
 {
     mnuFileBar3->setVisible(recent.Count() > 0);
     for (int i = 0; i < 4; ++i) {
@@ -679,22 +679,22 @@ void FrmKel::RefreshRecentMenu()
     }
 }
 
-void FrmKel::ShowHelpContents()
+void MainWindow::ShowHelpContents()
 {
     if (!help_)
         help_ = new HelpWindow(this);
     help_->ShowContents(ProgramDir + QStringLiteral("kel.hlp"));
 }
 
-void FrmKel::ShowAbout()
+void MainWindow::ShowAbout()
 {
     if (!about_)
-        about_ = new FrmAbout(this);
+        about_ = new AboutBox(this);
     about_->ShowModal();
     activateWindow();
 }
 
-void FrmKel::PrintInformation()
+void MainWindow::PrintInformation()
 {
     std::vector<std::string> lines;
     if (const DataFileError error = ReadInfoLines(ProgramDir + QStringLiteral("info.prt"), &lines)) {
@@ -708,7 +708,7 @@ void FrmKel::PrintInformation()
                 [&lines](TextPrinter &printer) { return kel::PrintInformation(printer, lines); });
 }
 
-void FrmKel::PrintChart()
+void MainWindow::PrintChart()
 {
     if (plot->SearchState == 1)
         return;
@@ -720,7 +720,7 @@ void FrmKel::PrintChart()
                 [&data](TextPrinter &printer) { return kel::PrintChart(printer, data); });
 }
 
-void FrmKel::WriteSettings()
+void MainWindow::WriteSettings()
 {
     SettingsRecord record;
     record.birth = dates.birth;
@@ -742,7 +742,7 @@ void FrmKel::WriteSettings()
     }
 }
 
-void FrmKel::Exit()
+void MainWindow::Exit()
 {
     if (!exited_) {
         exited_ = true;
@@ -757,7 +757,7 @@ void FrmKel::Exit()
     }
 }
 
-void FrmKel::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     Exit();
     event->accept();

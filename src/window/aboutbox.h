@@ -17,11 +17,11 @@ namespace kel {
 
 class FramePlacement;
 
-class FrmAbout : public QDialog
+class AboutBox : public QDialog
 {
     Q_OBJECT
 public:
-    explicit FrmAbout(QWidget *owner);
+    explicit AboutBox(QWidget *owner);
 
     // Shows the box modally. The first time it is centred on the screen;
     // afterwards it comes back where the user left it.

@@ -25,7 +25,7 @@ namespace kel {
 class ClientArea;
 class DateEditorPanel;
 class FramePlacement;
-class FrmAbout;
+class AboutBox;
 class HelpWindow;
 class PlotView;
 class ToolbarTips;
@@ -39,12 +39,12 @@ struct StartupOptions
     bool quitOnExit = true;                 // Exit ends the application (tests keep it running)
 };
 
-class FrmKel : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit FrmKel(StartupOptions options = {});
-    ~FrmKel() override;
+    explicit MainWindow(StartupOptions options = {});
+    ~MainWindow() override;
 
     // Files the current birth date into the recent list under its text.
     void RFile_Update(const std::string &NewFile);
@@ -94,7 +94,7 @@ public:
     QAction *mnuHelpBar = nullptr;
     QAction *mnuHelpAbout = nullptr;
     HelpWindow *help() const { return help_; }
-    FrmAbout *about() const { return about_; }
+    AboutBox *about() const { return about_; }
     SettingsFile &settingsFile() { return settings_; }
     // Set when Exit has written the settings file.
     bool exited() const { return exited_; }
@@ -139,7 +139,7 @@ private:
     StartupOptions options_;
     SettingsFile settings_;
     HelpWindow *help_ = nullptr;
-    FrmAbout *about_ = nullptr;
+    AboutBox *about_ = nullptr;
     bool exited_ = false;
     bool informationLoaded_ = false;
     double logicalDpi_ = 96;

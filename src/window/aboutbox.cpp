@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/frmabout.h"
+#include "window/aboutbox.h"
 #include "window/qtcanvas.h"
 
 #include "window/artwork.h"
@@ -76,11 +76,11 @@ const char *const ContactLines[] = {
 
 } // namespace
 
-FrmAbout::FrmAbout(QWidget *owner) : QDialog(owner)
+AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("About Kelvane"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QStringLiteral("aboutBox"));
 
     const QScreen *s =
             owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
@@ -169,18 +169,18 @@ FrmAbout::FrmAbout(QWidget *owner) : QDialog(owner)
     lblVersion->setAccessibleName(lblVersion->text());
 }
 
-QString FrmAbout::VersionText()
+QString AboutBox::VersionText()
 {
     return QStringLiteral("Kelvane " KEL_VERSION);
 }
 
-QString FrmAbout::LicenceText()
+QString AboutBox::LicenceText()
 {
     return QStringLiteral(
             "Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later)");
 }
 
-QRect FrmAbout::TwipsToPixels(int left, int top, int width, int height) const
+QRect AboutBox::TwipsToPixels(int left, int top, int width, int height) const
 {
     auto px = [this](int twips) {
         return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0));
@@ -188,7 +188,7 @@ QRect FrmAbout::TwipsToPixels(int left, int top, int width, int height) const
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-void FrmAbout::ShowLogo()
+void AboutBox::ShowLogo()
 {
     // Drawn anew at the screen's pixel ratio, so it stays crisp on HiDPI.
     const int scale = std::clamp(static_cast<int>(std::ceil(devicePixelRatioF())), 1, 8);
@@ -198,7 +198,7 @@ void FrmAbout::ShowLogo()
     Image1->setPixmap(QPixmap::fromImage(AboutLogo(scale)));
 }
 
-void FrmAbout::CentreOnScreen()
+void AboutBox::CentreOnScreen()
 {
     // Centred by its outer size in the screen's available area; the frame's
     // size may be known only once the box is shown, and then it is centred
@@ -217,7 +217,7 @@ void FrmAbout::CentreOnScreen()
     placement_->place();
 }
 
-void FrmAbout::ShowModal()
+void AboutBox::ShowModal()
 {
     if (!centred_) {
         centred_ = true;
@@ -228,12 +228,12 @@ void FrmAbout::ShowModal()
         owner->activateWindow();
 }
 
-void FrmAbout::showEvent(QShowEvent *event)
+void AboutBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         if (QWindow *w = windowHandle()) {
-            connect(w, &QWindow::screenChanged, this, &FrmAbout::ShowLogo, Qt::UniqueConnection);
+            connect(w, &QWindow::screenChanged, this, &AboutBox::ShowLogo, Qt::UniqueConnection);
         }
         ShowLogo();
         Command1->setFocus();
