@@ -252,7 +252,7 @@ void CoverMarker(ClientArea *client)
 void ArrowStep(benchmark::State &st)
 {
     BenchWindow &w = WindowFor(View::Plot);
-    QScrollBar *bar = w.window->plot->day_scroll;
+    QScrollBar *bar = w.window->plot->dayScrollBar;
     CoverMarker(w.window->client);
     int direction = +1;
     for (auto _ : st) {
@@ -273,7 +273,7 @@ void ArrowStep(benchmark::State &st)
 void LifeArrowStep(benchmark::State &st)
 {
     BenchWindow &w = WindowFor(View::Plot);
-    QScrollBar *bar = w.window->plot->year_scroll;
+    QScrollBar *bar = w.window->plot->lifeScrollBar;
     CoverSurface(w.window->client);
     bool back = false;
     for (auto _ : st) {

@@ -156,7 +156,7 @@ int Pace(int argc, char *argv[], Walk walk, double seconds)
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
-    QScrollBar *bar = window.plot->day_scroll;
+    QScrollBar *bar = window.plot->dayScrollBar;
     QElapsedTimer clock;
     clock.start();
     std::vector<qint64> steps, paints;

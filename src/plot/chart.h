@@ -46,7 +46,7 @@ public:
     virtual void setDayBar(int position) = 0;
     virtual int dayBar() const = 0;
     virtual void setLifeBar(int position) = 0;
-    virtual void setDayPanel(int item, const std::string &text) = 0; // plabel(0..4)
+    virtual void setDayPanel(int item, const std::string &text) = 0; // dayPanel(0..4)
 };
 
 // The day bar's fixed range: positions 1..51 are the window's days, 0 and 52
@@ -69,8 +69,8 @@ public:
     // Erases the Start and End labels under the frame before a full redraw.
     void ClearLabelStrip();
 
-    void DayBarChanged(int newPosition);  // change handler of day_scroll
-    void LifeBarChanged(int newPosition); // change handler of year_scroll
+    void DayBarChanged(int newPosition);  // change handler of dayScrollBar
+    void LifeBarChanged(int newPosition); // change handler of lifeScrollBar
 
     // Enters the plot view's state: BirthDayNumber, WindowStart = CurrentDay =
     // the start day. The window, its end and the cycle table are made

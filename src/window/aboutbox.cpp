@@ -93,80 +93,80 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
     setPalette(p);
     setAutoFillBackground(true);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(TwipsToPixels(120, 120, 2700, 3000));
+    logoLabel = new QLabel(this);
+    logoLabel->setObjectName(QStringLiteral("logoLabel"));
+    logoLabel->setGeometry(TwipsToPixels(120, 120, 2700, 3000));
     // The logo is drawn for its pixel size; it is centred, never stretched.
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setAccessibleName(QStringLiteral("Kelvane logo"));
+    logoLabel->setAlignment(Qt::AlignCenter);
+    logoLabel->setAccessibleName(QStringLiteral("Kelvane logo"));
     ShowLogo();
 
-    SSPanel1[0] = MakePanel(this, QStringLiteral("Kelvane"),
-                            MakeFont("Comic Sans MS", 14.25, false, true, QFont::Cursive),
-                            Qt::white, QColor(0, 0, 192), &SSPanel1Caption[0]);
-    SSPanel1[0]->setGeometry(TwipsToPixels(2880, 120, 4095, 855));
-    SSPanel1[0]->setAccessibleName(QStringLiteral("Program name"));
+    panels[0] = MakePanel(this, QStringLiteral("Kelvane"),
+                          MakeFont("Comic Sans MS", 14.25, false, true, QFont::Cursive), Qt::white,
+                          QColor(0, 0, 192), &panelCaptions[0]);
+    panels[0]->setGeometry(TwipsToPixels(2880, 120, 4095, 855));
+    panels[0]->setAccessibleName(QStringLiteral("Program name"));
 
-    SSPanel1[1] = MakePanel(
+    panels[1] = MakePanel(
             this,
             QStringLiteral("Kelvane follows your physical, emotional and intellectual cycles "
                            "from the day you were born, finds the days when all three agree, "
                            "and prints the chart for you."),
             MakeFont("Comic Sans MS", 9.75, false, true, QFont::Cursive), QColor(255, 255, 0),
-            QColor(192, 0, 0), &SSPanel1Caption[1]);
-    SSPanel1[1]->setGeometry(TwipsToPixels(2880, 1080, 4095, 1575));
-    SSPanel1[1]->setAccessibleName(QStringLiteral("About the program"));
+            QColor(192, 0, 0), &panelCaptions[1]);
+    panels[1]->setGeometry(TwipsToPixels(2880, 1080, 4095, 1575));
+    panels[1]->setAccessibleName(QStringLiteral("About the program"));
     for (int i = 0; i < 2; ++i) {
-        SSPanel1[i]->setObjectName(QStringLiteral("SSPanel1_%1").arg(i));
-        SSPanel1[i]->setAccessibleDescription(SSPanel1Caption[i]->text());
+        panels[i]->setObjectName(QStringLiteral("panel%1").arg(i));
+        panels[i]->setAccessibleDescription(panelCaptions[i]->text());
     }
 
-    Text2 = new QTextEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(TwipsToPixels(2880, 2760, 4095, 2175));
-    Text2->setReadOnly(true);
+    contactText = new QTextEdit(this);
+    contactText->setObjectName(QStringLiteral("contactText"));
+    contactText->setGeometry(TwipsToPixels(2880, 2760, 4095, 2175));
+    contactText->setReadOnly(true);
     // Selectable, so that an address can be copied out of the box.
-    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Text2->setFocusPolicy(Qt::ClickFocus);
-    Text2->setFont(MakeFont("Times New Roman", 12, true, false, QFont::Serif));
-    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Text2->setAccessibleName(QStringLiteral("How to reach the Kelvane developers"));
-    QPalette tp = Text2->palette();
+    contactText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    contactText->setFocusPolicy(Qt::ClickFocus);
+    contactText->setFont(MakeFont("Times New Roman", 12, true, false, QFont::Serif));
+    contactText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contactText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    contactText->setAccessibleName(QStringLiteral("How to reach the Kelvane developers"));
+    QPalette tp = contactText->palette();
     tp.setColor(QPalette::Base, Qt::white);
     tp.setColor(QPalette::Text, QColor(0, 0, 192));
-    Text2->setPalette(tp);
+    contactText->setPalette(tp);
     QStringList lines;
     for (const char *line : ContactLines)
         lines << QLatin1String(line);
     // One paragraph per item; a line break after the last would only add an
     // empty paragraph that pushes the block out of its box.
-    Text2->setPlainText(lines.join(QLatin1Char('\n')));
-    QTextCursor all(Text2->document());
+    contactText->setPlainText(lines.join(QLatin1Char('\n')));
+    QTextCursor all(contactText->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
 
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsToPixels(960, 3240, 975, 495));
-    Command1->setFont(MakeFont("MS Sans Serif", 8.25, true, false, QFont::SansSerif));
-    Command1->setDefault(true);
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(TwipsToPixels(960, 3240, 975, 495));
+    okButton->setFont(MakeFont("MS Sans Serif", 8.25, true, false, QFont::SansSerif));
+    okButton->setDefault(true);
     // OK only hides the box (accept); Escape and the close button do the same
     // through reject. Either way the box is kept for the next time.
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     // The space under the OK button, as wide as the picture, down to the
     // box's bottom margin.
-    lblVersion = new QLabel(this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setGeometry(TwipsToPixels(120, 3840, 2700, 1035));
-    lblVersion->setFont(MakeFont("MS Sans Serif", 8.25, false, false, QFont::SansSerif));
-    lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblVersion->setWordWrap(true);
-    lblVersion->setText(VersionText() + QLatin1Char('\n') + LicenceText());
-    lblVersion->setAccessibleName(lblVersion->text());
+    versionLabel = new QLabel(this);
+    versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    versionLabel->setGeometry(TwipsToPixels(120, 3840, 2700, 1035));
+    versionLabel->setFont(MakeFont("MS Sans Serif", 8.25, false, false, QFont::SansSerif));
+    versionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    versionLabel->setWordWrap(true);
+    versionLabel->setText(VersionText() + QLatin1Char('\n') + LicenceText());
+    versionLabel->setAccessibleName(versionLabel->text());
 }
 
 QString AboutBox::VersionText()
@@ -195,7 +195,7 @@ void AboutBox::ShowLogo()
     if (scale == logoScale_)
         return;
     logoScale_ = scale;
-    Image1->setPixmap(QPixmap::fromImage(AboutLogo(scale)));
+    logoLabel->setPixmap(QPixmap::fromImage(AboutLogo(scale)));
 }
 
 void AboutBox::CentreOnScreen()
@@ -236,7 +236,7 @@ void AboutBox::showEvent(QShowEvent *event)
             connect(w, &QWindow::screenChanged, this, &AboutBox::ShowLogo, Qt::UniqueConnection);
         }
         ShowLogo();
-        Command1->setFocus();
+        okButton->setFocus();
     }
 }
 

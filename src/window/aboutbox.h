@@ -34,14 +34,14 @@ public:
     // A rectangle in twips as pixels of this box's screen.
     QRect TwipsToPixels(int left, int top, int width, int height) const;
 
-    // Controls, by their names in the layout.
-    QLabel *Image1 = nullptr;
-    std::array<QFrame *, 2> SSPanel1 {};
-    std::array<QLabel *, 2> SSPanel1Caption {}; // the caption of each panel
-    QTextEdit *Text2 = nullptr;
-    QPushButton *Command1 = nullptr;
+    // Controls, named for what they do.
+    QLabel *logoLabel = nullptr;
+    std::array<QFrame *, 2> panels {};
+    std::array<QLabel *, 2> panelCaptions {}; // the caption of each panel
+    QTextEdit *contactText = nullptr;
+    QPushButton *okButton = nullptr;
     // Under the OK button: the version, as --version prints it, and the licence.
-    QLabel *lblVersion = nullptr;
+    QLabel *versionLabel = nullptr;
 
     // "Kelvane 1.0.0"
     static QString VersionText();

@@ -20,31 +20,35 @@ DateEditorPanel::DateEditorPanel(ClientArea *area, DatePair &dates)
     : QObject(area), area_(area), dates_(dates)
 {
     for (int i = 0; i < 6; ++i) {
-        nlabel[i] = new ClickLabel(area);
-        nlabel[i]->setAlignment(Qt::AlignCenter);
-        nlabel[i]->setAutoFillBackground(true);
-        nlabel[i]->hide();
-        connect(nlabel[i], &ClickLabel::clicked, this, [this, i] { SelectField(i); });
+        fieldLabels[i] = new ClickLabel(area);
+        fieldLabels[i]->setObjectName(QStringLiteral("dateFieldLabel%1").arg(i));
+        fieldLabels[i]->setAlignment(Qt::AlignCenter);
+        fieldLabels[i]->setAutoFillBackground(true);
+        fieldLabels[i]->hide();
+        connect(fieldLabels[i], &ClickLabel::clicked, this, [this, i] { SelectField(i); });
     }
-    nscroll = new AdjustBar(area);
-    nscroll->setAccessibleName(QStringLiteral("Adjust the selected date field"));
-    nscroll->hide();
-    connect(nscroll, &QScrollBar::valueChanged, this, &DateEditorPanel::ApplyFieldValue);
-    connect(nscroll, &AdjustBar::nextFieldKey, this,
+    adjustBar = new AdjustBar(area);
+    adjustBar->setObjectName(QStringLiteral("adjustBar"));
+    adjustBar->setAccessibleName(QStringLiteral("Adjust the selected date field"));
+    adjustBar->hide();
+    connect(adjustBar, &QScrollBar::valueChanged, this, &DateEditorPanel::ApplyFieldValue);
+    connect(adjustBar, &AdjustBar::nextFieldKey, this,
             [this] { SelectField(CurrentField == 6 ? 0 : CurrentField); });
-    connect(nscroll, &AdjustBar::previousFieldKey, this,
+    connect(adjustBar, &AdjustBar::previousFieldKey, this,
             [this] { SelectField(CurrentField == 1 ? 5 : CurrentField - 2); });
 
-    new_done = new QPushButton(QStringLiteral("&OK"), area);
-    new_done->hide();
-    connect(new_done, &QPushButton::clicked, this, &DateEditorPanel::confirmRequested);
-    cdate_ok = new QPushButton(QStringLiteral("&OK"), area);
-    cdate_ok->setAccessibleName(QStringLiteral("OK, close the date error"));
+    okButton = new QPushButton(QStringLiteral("&OK"), area);
+    okButton->setObjectName(QStringLiteral("datesOkButton"));
+    okButton->hide();
+    connect(okButton, &QPushButton::clicked, this, &DateEditorPanel::confirmRequested);
+    errorOkButton = new QPushButton(QStringLiteral("&OK"), area);
+    errorOkButton->setObjectName(QStringLiteral("dateErrorOkButton"));
+    errorOkButton->setAccessibleName(QStringLiteral("OK, close the date error"));
     // The box takes the focus when it comes up; Enter closes it as it would a
     // message box, not only Space.
-    cdate_ok->setAutoDefault(true);
-    cdate_ok->hide();
-    connect(cdate_ok, &QPushButton::clicked, this, &DateEditorPanel::CloseErrorBox);
+    errorOkButton->setAutoDefault(true);
+    errorOkButton->hide();
+    connect(errorOkButton, &QPushButton::clicked, this, &DateEditorPanel::CloseErrorBox);
 }
 
 void DateEditorPanel::Setup(const QFont &labelFont, const QFont &buttonFont)
@@ -54,27 +58,27 @@ void DateEditorPanel::Setup(const QFont &labelFont, const QFont &buttonFont)
     const double lefts[3] = {272, 304, 328};
     const QString samples[3] = {QStringLiteral("May"), QStringLiteral("00"), QStringLiteral("0000")};
     for (int i = 0; i < 6; ++i) {
-        nlabel[i]->setFont(labelFont);
+        fieldLabels[i]->setFont(labelFont);
         const double left = lefts[i % 3];
         const double top = i < 3 ? 126 : 154;
         const QString sample = samples[i % 3];
-        area_->place(nlabel[i], [this, left, top, sample, labelFont] {
+        area_->place(fieldLabels[i], [this, left, top, sample, labelFont] {
             const double w =
                     QFontMetricsF(labelFont).horizontalAdvance(sample) * area_->logicalPerPixelX();
             return QRectF(left, top, w, 14);
         });
         SetFieldColour(i + 1, 1);
     }
-    area_->place(nscroll, QRectF(264, 192.5, 104, 14));
-    new_done->setFont(buttonFont);
-    area_->place(new_done, QRectF(288, 213.5, 64, 21));
-    cdate_ok->setFont(buttonFont);
-    area_->place(cdate_ok, QRectF(488, 196, 48, 21));
+    area_->place(adjustBar, QRectF(264, 192.5, 104, 14));
+    okButton->setFont(buttonFont);
+    area_->place(okButton, QRectF(288, 213.5, 64, 21));
+    errorOkButton->setFont(buttonFont);
+    area_->place(errorOkButton, QRectF(488, 196, 48, 21));
 }
 
 void DateEditorPanel::SetFieldColour(int field, int colour)
 {
-    ClickLabel *l = nlabel[field - 1];
+    ClickLabel *l = fieldLabels[field - 1];
     QPalette p = l->palette();
     const Rgb c = PaletteColour(colour);
     p.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
@@ -85,8 +89,8 @@ void DateEditorPanel::SetFieldColour(int field, int colour)
 void DateEditorPanel::RefreshLabel(int field)
 {
     const QString text = QString::fromStdString(FieldText(dates_, field));
-    nlabel[field - 1]->setText(text);
-    nlabel[field - 1]->setAccessibleName(
+    fieldLabels[field - 1]->setText(text);
+    fieldLabels[field - 1]->setAccessibleName(
             QStringLiteral("%1: %2").arg(QLatin1String(FieldRole[field - 1]), text));
 }
 
@@ -96,13 +100,13 @@ void DateEditorPanel::Open()
     CurrentField = 4;
     for (int f = 1; f <= 6; ++f)
         RefreshLabel(f);
-    nscroll->show();
-    new_done->show();
-    for (auto *l : nlabel)
+    adjustBar->show();
+    okButton->show();
+    for (auto *l : fieldLabels)
         l->show();
     SetupFieldScroll();
     SetFieldColour(CurrentField, 4);
-    nscroll->setFocus();
+    adjustBar->setFocus();
 }
 
 void DateEditorPanel::SetupFieldScroll()
@@ -113,13 +117,13 @@ void DateEditorPanel::SetupFieldScroll()
         // way is the user's. Narrowing the range may force the old value into
         // it, and a February 29 kept in a common year lies beyond the day
         // bar's 28, which the bar then shows: neither may reach the dates.
-        const QSignalBlocker block(nscroll);
-        nscroll->setRange(f.minimum, f.maximum);
-        nscroll->setSingleStep(f.smallStep);
-        nscroll->setPageStep(f.largeStep);
-        nscroll->setValue(f.value);
+        const QSignalBlocker block(adjustBar);
+        adjustBar->setRange(f.minimum, f.maximum);
+        adjustBar->setSingleStep(f.smallStep);
+        adjustBar->setPageStep(f.largeStep);
+        adjustBar->setValue(f.value);
     }
-    nscroll->setAccessibleDescription(nlabel[CurrentField - 1]->accessibleName());
+    adjustBar->setAccessibleDescription(fieldLabels[CurrentField - 1]->accessibleName());
 }
 
 void DateEditorPanel::ApplyFieldValue(int value)
@@ -128,7 +132,7 @@ void DateEditorPanel::ApplyFieldValue(int value)
     for (int f = 1; f <= 6; ++f)
         if (changed & (1u << f))
             RefreshLabel(f);
-    nscroll->setAccessibleDescription(nlabel[CurrentField - 1]->accessibleName());
+    adjustBar->setAccessibleDescription(fieldLabels[CurrentField - 1]->accessibleName());
 }
 
 void DateEditorPanel::SelectField(int k)
@@ -139,8 +143,8 @@ void DateEditorPanel::SelectField(int k)
     // Feb 29 left in a common year lies beyond the day bar's range, and the
     // bar's clamped 28 is no value the user chose.
     const int held = FieldValue(dates_, CurrentField);
-    if (held >= nscroll->minimum() && held <= nscroll->maximum())
-        ApplyFieldValue(nscroll->value());
+    if (held >= adjustBar->minimum() && held <= adjustBar->maximum())
+        ApplyFieldValue(adjustBar->value());
     CurrentField = k + 1;
     SetupFieldScroll();
     SetFieldColour(CurrentField, 12);
@@ -159,10 +163,10 @@ bool DateEditorPanel::ValidateDates()
     if (DatesInOrder(dates_))
         return true;
     DrawDateErrorBox(area_->canvas());
-    nscroll->setEnabled(false);
-    new_done->setEnabled(false);
-    cdate_ok->show();
-    cdate_ok->setFocus();
+    adjustBar->setEnabled(false);
+    okButton->setEnabled(false);
+    errorOkButton->show();
+    errorOkButton->setFocus();
     area_->showDrawing();
     return false;
 }
@@ -170,10 +174,10 @@ bool DateEditorPanel::ValidateDates()
 void DateEditorPanel::Close()
 {
     SetFieldColour(CurrentField, 1);
-    for (auto *l : nlabel)
+    for (auto *l : fieldLabels)
         l->hide();
-    nscroll->hide();
-    new_done->hide();
+    adjustBar->hide();
+    okButton->hide();
 }
 
 void DateEditorPanel::Cancel()
@@ -184,13 +188,13 @@ void DateEditorPanel::Cancel()
 
 void DateEditorPanel::CloseErrorBox()
 {
-    cdate_ok->hide();
-    nscroll->setEnabled(true);
-    new_done->setEnabled(true);
+    errorOkButton->hide();
+    adjustBar->setEnabled(true);
+    okButton->setEnabled(true);
     EraseDateErrorBox(area_->canvas());
     DateErrorShown = false;
     area_->showDrawing();
-    nscroll->setFocus();
+    adjustBar->setFocus();
 }
 
 } // namespace kel

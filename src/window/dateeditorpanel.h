@@ -47,10 +47,10 @@ public:
     int CurrentField = 4;
     bool DateErrorShown = false;
 
-    AdjustBar *nscroll = nullptr;
-    QPushButton *new_done = nullptr;
-    QPushButton *cdate_ok = nullptr;
-    std::array<ClickLabel *, 6> nlabel {};
+    AdjustBar *adjustBar = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *errorOkButton = nullptr;
+    std::array<ClickLabel *, 6> fieldLabels {};
 
 signals:
     void confirmRequested();

@@ -40,7 +40,7 @@
 namespace kel {
 
 namespace {
-// Toolbar geometry in twips, relative to the panel.
+// toolbar geometry in twips, relative to the panel.
 constexpr double ToolbarHeightTwips = 735;
 constexpr double ToolButtonSizeTwips = 495;
 constexpr double ToolButtonTopTwips = 120;
@@ -90,30 +90,40 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateMenus()
 {
-    mnuView = menuBar()->addMenu(QStringLiteral("&View"));
-    mnuViewChange =
-            mnuView->addAction(QStringLiteral("&Change Dates"), this, [this] { ShowView(2); });
-    mnuViewPlot =
-            mnuView->addAction(QStringLiteral("&Plot Bio-Rhythms"), this, [this] { ShowView(3); });
-    mnuViewBio = mnuView->addAction(QStringLiteral("&Bio-Rhythms Information"), this,
-                                    [this] { ShowView(4); });
-    mnuFileBar3 = mnuView->addSeparator();
-    mnuFileBar3->setVisible(false);
+    viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    changeDatesAction =
+            viewMenu->addAction(QStringLiteral("&Change Dates"), this, [this] { ShowView(2); });
+    changeDatesAction->setObjectName(QStringLiteral("changeDatesAction"));
+    plotAction =
+            viewMenu->addAction(QStringLiteral("&Plot Bio-Rhythms"), this, [this] { ShowView(3); });
+    plotAction->setObjectName(QStringLiteral("plotAction"));
+    informationAction = viewMenu->addAction(QStringLiteral("&Bio-Rhythms Information"), this,
+                                            [this] { ShowView(4); });
+    informationAction->setObjectName(QStringLiteral("informationAction"));
+    recentSeparator = viewMenu->addSeparator();
+    recentSeparator->setObjectName(QStringLiteral("recentSeparator"));
+    recentSeparator->setVisible(false);
     for (int i = 0; i < 4; ++i) {
-        mnuFileRecent[i] = mnuView->addAction(QString(), this, [this, i] { ChooseRecent(i); });
-        mnuFileRecent[i]->setVisible(false);
+        recentDateActions[i] = viewMenu->addAction(QString(), this, [this, i] { ChooseRecent(i); });
+        recentDateActions[i]->setObjectName(QStringLiteral("recentDateAction%1").arg(i));
+        recentDateActions[i]->setVisible(false);
     }
-    mnuViewBar = mnuView->addSeparator();
-    mnuViewExit = mnuView->addAction(QStringLiteral("E&xit"), this, [this] { ShowView(6); });
+    exitSeparator = viewMenu->addSeparator();
+    exitAction = viewMenu->addAction(QStringLiteral("E&xit"), this, [this] { ShowView(6); });
+    exitAction->setObjectName(QStringLiteral("exitAction"));
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelpContents =
-            mnuHelp->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(); });
-    mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuHelpContents->setShortcutContext(Qt::WindowShortcut);
-    mnuHelpBar = mnuHelp->addSeparator();
-    mnuHelpAbout =
-            mnuHelp->addAction(QStringLiteral("&About Kelvane"), this, [this] { ShowAbout(); });
+    helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    helpContentsAction =
+            helpMenu->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(); });
+    helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
+    helpContentsAction->setShortcut(QKeySequence(Qt::Key_F1));
+    helpContentsAction->setShortcutContext(Qt::WindowShortcut);
+    aboutSeparator = helpMenu->addSeparator();
+    aboutAction =
+            helpMenu->addAction(QStringLiteral("&About Kelvane"), this, [this] { ShowAbout(); });
+    aboutAction->setObjectName(QStringLiteral("aboutAction"));
 }
 
 void MainWindow::CreateControls()
@@ -126,22 +136,23 @@ void MainWindow::CreateControls()
             tips->AwayMove();
     };
 
-    Toolbar = new QFrame(client);
-    Toolbar->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Toolbar->setAutoFillBackground(true);
-    QPalette tp = Toolbar->palette();
+    toolbar = new QFrame(client);
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    toolbar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    toolbar->setAutoFillBackground(true);
+    QPalette tp = toolbar->palette();
     tp.setColor(QPalette::Window, QColor(255, 255, 0));
-    Toolbar->setPalette(tp);
+    toolbar->setPalette(tp);
     QFont tf = LayoutFont(QStringLiteral("Arial"));
     tf.setPointSizeF(9);
     tf.setBold(true);
-    Toolbar->setFont(tf);
-    Toolbar->setMouseTracking(true);
-    Toolbar->installEventFilter(this);
-    Toolbar->setAccessibleName(QStringLiteral("Toolbar"));
+    toolbar->setFont(tf);
+    toolbar->setMouseTracking(true);
+    toolbar->installEventFilter(this);
+    toolbar->setAccessibleName(QStringLiteral("Toolbar"));
 
     for (int i = 0; i < 4; ++i) {
-        auto *b = new QToolButton(Toolbar);
+        auto *b = new QToolButton(toolbar);
         QIcon icon = ToolIcon(i);
         if (i == 2) {
             // The information button carries an "i" over its picture.
@@ -185,46 +196,51 @@ void MainWindow::CreateControls()
                 "Opens the help window",
         };
         b->setAccessibleDescription(QLatin1String(what[i]));
-        cmdTool[i] = b;
+        toolButtons[i] = b;
+        toolButtons[i]->setObjectName(QStringLiteral("toolButton%1").arg(i));
     }
-    connect(cmdTool[0], &QToolButton::clicked, this, [this] { ShowView(2); });
-    connect(cmdTool[1], &QToolButton::clicked, this, [this] { ShowView(3); });
-    connect(cmdTool[2], &QToolButton::clicked, this, [this] { ShowView(4); });
-    connect(cmdTool[3], &QToolButton::clicked, this, [this] { ShowHelpContents(); });
+    connect(toolButtons[0], &QToolButton::clicked, this, [this] { ShowView(2); });
+    connect(toolButtons[1], &QToolButton::clicked, this, [this] { ShowView(3); });
+    connect(toolButtons[2], &QToolButton::clicked, this, [this] { ShowView(4); });
+    connect(toolButtons[3], &QToolButton::clicked, this, [this] { ShowHelpContents(); });
 
-    lblTip = new QLabel(client);
-    lblTip->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lblTip->setLineWidth(1);
-    lblTip->setAutoFillBackground(true);
-    QPalette lp = lblTip->palette();
+    tipLabel = new QLabel(client);
+    tipLabel->setObjectName(QStringLiteral("tipLabel"));
+    tipLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    tipLabel->setLineWidth(1);
+    tipLabel->setAutoFillBackground(true);
+    QPalette lp = tipLabel->palette();
     lp.setColor(QPalette::Window, QColor(255, 255, 192));
     // Its own text colour too: a dark desktop theme's light text would not be
     // read on the pale yellow.
     lp.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    lblTip->setPalette(lp);
+    tipLabel->setPalette(lp);
     QFont tipFont = LayoutFont(QStringLiteral("MS Sans Serif"));
     tipFont.setPointSizeF(9.75);
-    lblTip->setFont(tipFont);
-    lblTip->setMargin(1);
-    lblTip->hide();
+    tipLabel->setFont(tipFont);
+    tipLabel->setMargin(1);
+    tipLabel->hide();
     tips = new ToolbarTips(
-            lblTip, [this](int b) { return TipPlace(b); }, this);
+            tipLabel, [this](int b) { return TipPlace(b); }, this);
 
-    instruct = new QPlainTextEdit(client);
-    instruct->setReadOnly(true);
-    instruct->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    instruct->setAccessibleName(QStringLiteral("Biorhythm information"));
-    QPalette ip = instruct->palette();
+    informationText = new QPlainTextEdit(client);
+    informationText->setObjectName(QStringLiteral("informationText"));
+    informationText->setReadOnly(true);
+    informationText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    informationText->setAccessibleName(QStringLiteral("Biorhythm information"));
+    QPalette ip = informationText->palette();
     ip.setColor(QPalette::Base, Qt::white);
     ip.setColor(QPalette::Text, Qt::black);
-    instruct->setPalette(ip);
-    instruct->hide();
-    instruct_done = new QPushButton(QStringLiteral("&OK"), client);
-    instruct_print = new QPushButton(QStringLiteral("&Print"), client);
-    instruct_done->hide();
-    instruct_print->hide();
-    connect(instruct_done, &QPushButton::clicked, this, [this] { CloseInformationView(); });
-    connect(instruct_print, &QPushButton::clicked, this, [this] { PrintInformation(); });
+    informationText->setPalette(ip);
+    informationText->hide();
+    informationOkButton = new QPushButton(QStringLiteral("&OK"), client);
+    informationOkButton->setObjectName(QStringLiteral("informationOkButton"));
+    informationPrintButton = new QPushButton(QStringLiteral("&Print"), client);
+    informationPrintButton->setObjectName(QStringLiteral("informationPrintButton"));
+    informationOkButton->hide();
+    informationPrintButton->hide();
+    connect(informationOkButton, &QPushButton::clicked, this, [this] { CloseInformationView(); });
+    connect(informationPrintButton, &QPushButton::clicked, this, [this] { PrintInformation(); });
 
     editor = new DateEditorPanel(client, dates);
     connect(editor, &DateEditorPanel::confirmRequested, this, [this] { ConfirmDates(); });
@@ -239,10 +255,10 @@ void MainWindow::CreateShortcuts()
 {
     // The menus are hidden while a view is up, and with them their items'
     // keys; held by the window as well, F1 and Ctrl+Q work in every view.
-    mnuViewExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    mnuViewExit->setShortcutContext(Qt::WindowShortcut);
-    addAction(mnuHelpContents);
-    addAction(mnuViewExit);
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    exitAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(helpContentsAction);
+    addAction(exitAction);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { EscapeKey(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { PrintKey(); });
 }
@@ -251,13 +267,13 @@ void MainWindow::EscapeKey()
 {
     switch (CurrentView) {
     case 0:
-        instruct_done->click();
+        informationOkButton->click();
         break;
     case 1:
         // The date-error box is closed first, as by its OK; then Esc leaves
         // the view without taking the changed dates.
         if (editor->DateErrorShown)
-            editor->cdate_ok->click();
+            editor->errorOkButton->click();
         else
             CancelDates();
         break;
@@ -265,9 +281,9 @@ void MainWindow::EscapeKey()
         // A running search is stopped, as by Stop Search; the next Esc
         // leaves the view once OK can be pressed again.
         if (plot->SearchState == 1)
-            plot->search_stop->click();
-        else if (plot->plot_done[1]->isEnabled())
-            plot->plot_done[1]->click();
+            plot->stopSearchButton->click();
+        else if (plot->okButton->isEnabled())
+            plot->okButton->click();
         break;
     default:
         break;
@@ -278,7 +294,7 @@ void MainWindow::PrintKey()
 {
     // Ctrl+P is the view's Print button, where the view has one that can
     // be pressed.
-    for (QPushButton *b : {instruct_print, plot->plot_done[0]})
+    for (QPushButton *b : {informationPrintButton, plot->printButton})
         if (b->isVisible() && b->isEnabled()) {
             b->click();
             return;
@@ -435,9 +451,9 @@ void MainWindow::LoadInformationText()
             ReadDataFile(ProgramDir + QStringLiteral("info.txt"), InformationText);
     informationLoaded_ = !read.error;
     if (!read.error) {
-        instruct->setPlainText(read.text);
+        informationText->setPlainText(read.text);
     } else {
-        instruct->setPlainText(
+        informationText->setPlainText(
                 QStringLiteral("%1\n\nReinstall Kelvane to get it back; the rest of the program "
                                "works without it.")
                         .arg(read.error.message));
@@ -448,14 +464,14 @@ void MainWindow::PlaceToolbar()
 {
     // The toolbar spans the client area's width; its buttons stand at fixed
     // places in twips.
-    Toolbar->setGeometry(0, 0, client->width(), TwipsToPixels(ToolbarHeightTwips));
+    toolbar->setGeometry(0, 0, client->width(), TwipsToPixels(ToolbarHeightTwips));
     const int size = TwipsToPixels(ToolButtonSizeTwips);
     for (int i = 0; i < 4; ++i) {
-        cmdTool[i]->setGeometry(TwipsToPixels(ToolButtonLeftTwips[i]),
-                                TwipsToPixels(ToolButtonTopTwips), size, size);
+        toolButtons[i]->setGeometry(TwipsToPixels(ToolButtonLeftTwips[i]),
+                                    TwipsToPixels(ToolButtonTopTwips), size, size);
         // Each picture is shown at its own size, never scaled (scaling blurs
         // pictures this small), unless a button is smaller than its picture.
-        cmdTool[i]->setIconSize(ToolPictureSize(i).boundedTo(QSize(size, size)));
+        toolButtons[i]->setIconSize(ToolPictureSize(i).boundedTo(QSize(size, size)));
     }
 }
 
@@ -467,12 +483,12 @@ void MainWindow::PlaceControls()
     PlaceToolbar();
     client->installEventFilter(this);
 
-    instruct->setFont(labelFont);
-    client->place(instruct, QRectF(88, 49, 464, 238));
-    instruct_done->setFont(InformationButtonFont());
-    instruct_print->setFont(InformationButtonFont());
-    client->place(instruct_done, QRectF(248, 294, 64, 21));
-    client->place(instruct_print, QRectF(336, 294, 64, 21));
+    informationText->setFont(labelFont);
+    client->place(informationText, QRectF(88, 49, 464, 238));
+    informationOkButton->setFont(InformationButtonFont());
+    informationPrintButton->setFont(InformationButtonFont());
+    client->place(informationOkButton, QRectF(248, 294, 64, 21));
+    client->place(informationPrintButton, QRectF(336, 294, 64, 21));
     editor->Setup(labelFont, buttons);
     plot->Setup(labelFont, buttons);
 }
@@ -483,7 +499,7 @@ QPoint MainWindow::TipPlace(int button) const
     // the tip has always been placed: a little left of the button.
     const double outerTwips = frameGeometry().width() * 1440.0 / logicalDpi_;
     const double left = ToolButtonLeftTwips[button] * 640.0 / outerTwips;
-    const double toolbarLogical = Toolbar->height() * client->logicalPerPixelY();
+    const double toolbarLogical = toolbar->height() * client->logicalPerPixelY();
     const double top = 0 + toolbarLogical + 1;
     return client->toWidget(QRectF(left, top, 1, 1)).topLeft();
 }
@@ -492,11 +508,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove) {
         for (int i = 0; i < 4; ++i)
-            if (watched == cmdTool[i]) {
+            if (watched == toolButtons[i]) {
                 tips->ButtonMove(i);
                 return false;
             }
-        if (watched == Toolbar)
+        if (watched == toolbar)
             tips->AwayMove();
     } else if (event->type() == QEvent::Resize && watched == client) {
         // Before the area places its controls for the new size, so that
@@ -524,8 +540,8 @@ void MainWindow::ComputeDayNumbers()
 
 void MainWindow::SetMenusVisible(bool visible)
 {
-    mnuView->menuAction()->setVisible(visible);
-    mnuHelp->menuAction()->setVisible(visible);
+    viewMenu->menuAction()->setVisible(visible);
+    helpMenu->menuAction()->setVisible(visible);
     // An empty menu bar takes no room, so the client area grows with it.
     menuBar()->setVisible(visible);
 }
@@ -568,9 +584,9 @@ void MainWindow::PaintHandler()
 
 void MainWindow::ShowView(int command)
 {
-    lblTip->hide();
+    tipLabel->hide();
     if (ChosenRecent == -1 && command != 6) {
-        Toolbar->hide();
+        toolbar->hide();
         SetMenusVisible(false);
         tips->ViewOpened();
     }
@@ -578,10 +594,10 @@ void MainWindow::ShowView(int command)
     case 4:
         CurrentView = 0;
         LoadInformationText();
-        instruct->show();
-        instruct_done->show();
-        instruct_print->show();
-        instruct->setFocus();
+        informationText->show();
+        informationOkButton->show();
+        informationPrintButton->show();
+        informationText->setFocus();
         break;
     case 2:
         if (ChosenRecent == -1) {
@@ -616,16 +632,16 @@ void MainWindow::ShowIdleView()
     CurrentView = -1;
     client->canvas().clear();
     client->showDrawing();
-    Toolbar->show();
+    toolbar->show();
     SetMenusVisible(true);
     client->requestPaint();
 }
 
 void MainWindow::CloseInformationView()
 {
-    instruct->hide();
-    instruct_done->hide();
-    instruct_print->hide();
+    informationText->hide();
+    informationOkButton->hide();
+    informationPrintButton->hide();
     ShowIdleView();
 }
 
@@ -647,7 +663,7 @@ void MainWindow::ConfirmDates()
     if (ChosenRecent == -1)
         editor->Close();
     SetCaption();
-    RFile_Update(DateText(dates.birth));
+    fileBirthDateInRecentList(DateText(dates.birth));
     if (ChosenRecent == -1)
         ShowIdleView();
     ChosenRecent = -1;
@@ -661,21 +677,21 @@ void MainWindow::ChooseRecent(int i)
     ShowView(2);
 }
 
-void MainWindow::RFile_Update(const std::string &NewFile)
+void MainWindow::fileBirthDateInRecentList(const std::string &text)
 {
-    recent.Update(NewFile, dates.birth);
+    recent.Update(text, dates.birth);
     RefreshRecentMenu();
     SetCaption();
 }
 
 void MainWindow::RefreshRecentMenu()
 {
-    mnuFileBar3->setVisible(recent.Count() > 0);
+    recentSeparator->setVisible(recent.Count() > 0);
     for (int i = 0; i < 4; ++i) {
         const bool used = i < recent.Count();
         if (used)
-            mnuFileRecent[i]->setText(QString::fromStdString(recent.Caption(i)));
-        mnuFileRecent[i]->setVisible(used);
+            recentDateActions[i]->setText(QString::fromStdString(recent.Caption(i)));
+        recentDateActions[i]->setVisible(used);
     }
 }
 

@@ -47,7 +47,7 @@ public:
     ~MainWindow() override;
 
     // Files the current birth date into the recent list under its text.
-    void RFile_Update(const std::string &NewFile);
+    void fileBirthDateInRecentList(const std::string &text);
 
     // Commands (also reached through the menus, toolbar and buttons).
     void ShowView(int command); // 2 change dates, 3 plot, 4 information, 6 exit
@@ -70,29 +70,29 @@ public:
     QString ProgramDir;
     RecentList recent;
 
-    // Controls, by their names in the layout.
+    // Controls, named for what they do.
     ClientArea *client = nullptr;
-    QFrame *Toolbar = nullptr;
-    std::array<QToolButton *, 4> cmdTool {};
-    QLabel *lblTip = nullptr;
-    QPlainTextEdit *instruct = nullptr;
-    QPushButton *instruct_done = nullptr;
-    QPushButton *instruct_print = nullptr;
+    QFrame *toolbar = nullptr;
+    std::array<QToolButton *, 4> toolButtons {};
+    QLabel *tipLabel = nullptr;
+    QPlainTextEdit *informationText = nullptr;
+    QPushButton *informationOkButton = nullptr;
+    QPushButton *informationPrintButton = nullptr;
     DateEditorPanel *editor = nullptr;
     PlotView *plot = nullptr;
     ToolbarTips *tips = nullptr;
-    QMenu *mnuView = nullptr;
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuViewChange = nullptr;
-    QAction *mnuViewPlot = nullptr;
-    QAction *mnuViewBio = nullptr;
-    QAction *mnuFileBar3 = nullptr;
-    std::array<QAction *, 4> mnuFileRecent {};
-    QAction *mnuViewBar = nullptr;
-    QAction *mnuViewExit = nullptr;
-    QAction *mnuHelpContents = nullptr;
-    QAction *mnuHelpBar = nullptr;
-    QAction *mnuHelpAbout = nullptr;
+    QMenu *viewMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *changeDatesAction = nullptr;
+    QAction *plotAction = nullptr;
+    QAction *informationAction = nullptr;
+    QAction *recentSeparator = nullptr;
+    std::array<QAction *, 4> recentDateActions {};
+    QAction *exitSeparator = nullptr;
+    QAction *exitAction = nullptr;
+    QAction *helpContentsAction = nullptr;
+    QAction *aboutSeparator = nullptr;
+    QAction *aboutAction = nullptr;
     HelpWindow *help() const { return help_; }
     AboutBox *about() const { return about_; }
     SettingsFile &settingsFile() { return settings_; }

@@ -70,25 +70,32 @@ PlotView::PlotView(ClientArea *area)
                                               "Physical cycle state", "Emotional cycle state",
                                               "Intellectual cycle state"};
     for (int i = 0; i < 5; ++i) {
-        plabel[i] = new QLabel(area);
-        plabel[i]->setAlignment(Qt::AlignCenter);
-        plabel[i]->setAutoFillBackground(true);
-        QPalette p = plabel[i]->palette();
+        dayPanel[i] = new QLabel(area);
+        dayPanel[i]->setObjectName(QStringLiteral("dayPanel%1").arg(i));
+        dayPanel[i]->setAlignment(Qt::AlignCenter);
+        dayPanel[i]->setAutoFillBackground(true);
+        QPalette p = dayPanel[i]->palette();
         p.setColor(QPalette::Window, Qt::black);
         p.setColor(QPalette::WindowText, Qt::white);
-        plabel[i]->setPalette(p);
-        plabel[i]->setAccessibleName(QLatin1String(panelNames[i]));
-        plabel[i]->hide();
+        dayPanel[i]->setPalette(p);
+        dayPanel[i]->setAccessibleName(QLatin1String(panelNames[i]));
+        dayPanel[i]->hide();
     }
-    search = new QPushButton(QStringLiteral("Triple &Search"), area);
-    search_stop = new QPushButton(QStringLiteral("&Stop Search"), area);
-    day_scroll = new FocusBar(Qt::Horizontal, area);
-    year_scroll = new FocusBar(Qt::Horizontal, area);
-    plot_done[0] = new QPushButton(QStringLiteral("&Print"), area);
-    plot_done[1] = new QPushButton(QStringLiteral("&OK"), area);
-    day_scroll->setAccessibleName(QStringLiteral("Small change: the current day"));
-    year_scroll->setAccessibleName(QStringLiteral("Large change: through the life"));
-    for (QScrollBar *b : {day_scroll, year_scroll}) {
+    searchButton = new QPushButton(QStringLiteral("Triple &Search"), area);
+    searchButton->setObjectName(QStringLiteral("searchButton"));
+    stopSearchButton = new QPushButton(QStringLiteral("&Stop Search"), area);
+    stopSearchButton->setObjectName(QStringLiteral("stopSearchButton"));
+    dayScrollBar = new FocusBar(Qt::Horizontal, area);
+    dayScrollBar->setObjectName(QStringLiteral("dayBar"));
+    lifeScrollBar = new FocusBar(Qt::Horizontal, area);
+    lifeScrollBar->setObjectName(QStringLiteral("lifeBar"));
+    printButton = new QPushButton(QStringLiteral("&Print"), area);
+    printButton->setObjectName(QStringLiteral("plotPrintButton"));
+    okButton = new QPushButton(QStringLiteral("&OK"), area);
+    okButton->setObjectName(QStringLiteral("plotOkButton"));
+    dayScrollBar->setAccessibleName(QStringLiteral("Small change: the current day"));
+    lifeScrollBar->setAccessibleName(QStringLiteral("Large change: through the life"));
+    for (QScrollBar *b : {dayScrollBar, lifeScrollBar}) {
         // A drag of the thumb is one change, made where it is let go: with
         // tracking, every mouse move would step the day bar out of the window
         // again (50 days per wiggle at its end) and redraw the chart for each
@@ -99,28 +106,28 @@ PlotView::PlotView(ClientArea *area)
         b->installEventFilter(this);
     }
     {
-        const QSignalBlocker b1(day_scroll), b2(year_scroll);
-        day_scroll->setRange(-1, 52);
-        day_scroll->setSingleStep(1);
-        day_scroll->setPageStep(10);
-        day_scroll->setValue(1);
-        year_scroll->setRange(0, 32767);
-        year_scroll->setSingleStep(50);
-        year_scroll->setPageStep(365);
-        year_scroll->setValue(0);
+        const QSignalBlocker b1(dayScrollBar), b2(lifeScrollBar);
+        dayScrollBar->setRange(-1, 52);
+        dayScrollBar->setSingleStep(1);
+        dayScrollBar->setPageStep(10);
+        dayScrollBar->setValue(1);
+        lifeScrollBar->setRange(0, 32767);
+        lifeScrollBar->setSingleStep(50);
+        lifeScrollBar->setPageStep(365);
+        lifeScrollBar->setValue(0);
     }
-    for (QWidget *w : std::initializer_list<QWidget *> {search, search_stop, day_scroll,
-                                                        year_scroll, plot_done[0], plot_done[1]})
+    for (QWidget *w : std::initializer_list<QWidget *> {searchButton, stopSearchButton, dayScrollBar,
+                                                        lifeScrollBar, printButton, okButton})
         w->hide();
 
-    connect(day_scroll, &QScrollBar::valueChanged, this,
+    connect(dayScrollBar, &QScrollBar::valueChanged, this,
             [this](int v) { Handle([&] { chart.DayBarChanged(v); }); });
-    connect(year_scroll, &QScrollBar::valueChanged, this,
+    connect(lifeScrollBar, &QScrollBar::valueChanged, this,
             [this](int v) { Handle([&] { chart.LifeBarChanged(v); }); });
-    connect(search, &QPushButton::clicked, this, &PlotView::TripleSearch);
-    connect(search_stop, &QPushButton::clicked, this, &PlotView::StopSearch);
-    connect(plot_done[0], &QPushButton::clicked, this, &PlotView::printRequested);
-    connect(plot_done[1], &QPushButton::clicked, this, &PlotView::leaveRequested);
+    connect(searchButton, &QPushButton::clicked, this, &PlotView::TripleSearch);
+    connect(stopSearchButton, &QPushButton::clicked, this, &PlotView::StopSearch);
+    connect(printButton, &QPushButton::clicked, this, &PlotView::printRequested);
+    connect(okButton, &QPushButton::clicked, this, &PlotView::leaveRequested);
 
     searchTimer_.setSingleShot(true);
     searchTimer_.setTimerType(Qt::PreciseTimer);
@@ -169,14 +176,14 @@ PlotView::PlotView(ClientArea *area)
     searchStatus = new QLabel(area);
     searchStatus->setAccessibleName(QStringLiteral("Triple search"));
     searchStatus->hide();
-    for (auto *b : {static_cast<FocusBar *>(day_scroll), static_cast<FocusBar *>(year_scroll)})
+    for (auto *b : {static_cast<FocusBar *>(dayScrollBar), static_cast<FocusBar *>(lifeScrollBar)})
         b->valueText = [this, b](int position) { return BarDate(b, position); };
 }
 
 QString PlotView::BarDate(const QScrollBar *bar, int position) const
 {
-    const DayNumber day = bar == day_scroll ? state.WindowStart + position - 1
-                                            : state.BirthDayNumber + position - 1;
+    const DayNumber day = bar == dayScrollBar ? state.WindowStart + position - 1
+                                              : state.BirthDayNumber + position - 1;
     return Text(DateText(DayNumberToDate(std::clamp(day, DayNumber {0}, LastDayNumber))));
 }
 
@@ -184,19 +191,19 @@ void PlotView::RefreshAccessibleTexts()
 {
     if (chartFace->isHidden())
         return;
-    Tell(day_scroll, QAccessible::DescriptionChanged,
-         QStringLiteral("Current day: %1").arg(BarDate(day_scroll, day_scroll->value())));
-    Tell(year_scroll, QAccessible::DescriptionChanged,
-         QStringLiteral("Place in life: %1").arg(BarDate(year_scroll, year_scroll->value())));
+    Tell(dayScrollBar, QAccessible::DescriptionChanged,
+         QStringLiteral("Current day: %1").arg(BarDate(dayScrollBar, dayScrollBar->value())));
+    Tell(lifeScrollBar, QAccessible::DescriptionChanged,
+         QStringLiteral("Place in life: %1").arg(BarDate(lifeScrollBar, lifeScrollBar->value())));
     const QString description =
             QStringLiteral("Born %1. Chart from %2 (Start) to %3 (End). Current day %4, %5: "
                            "physical cycle %6, "
                            "emotional cycle %7, intellectual cycle %8.")
                     .arg(Text(DateText(DayNumberToDate(state.BirthDayNumber))),
                          Text(DateText(DayNumberToDate(state.WindowStart))),
-                         Text(DateText(DayNumberToDate(state.WindowEnd))), plabel[0]->text(),
-                         plabel[1]->text(), plabel[2]->text(), plabel[3]->text(),
-                         plabel[4]->text());
+                         Text(DateText(DayNumberToDate(state.WindowEnd))), dayPanel[0]->text(),
+                         dayPanel[1]->text(), dayPanel[2]->text(), dayPanel[3]->text(),
+                         dayPanel[4]->text());
     Tell(chartFace, QAccessible::DescriptionChanged, description);
 }
 
@@ -303,17 +310,17 @@ void PlotView::Setup(const QFont &labelFont, const QFont &buttonFont)
 {
     static const double tops[5] = {84, 98, 126, 154, 182};
     for (int i = 0; i < 5; ++i) {
-        plabel[i]->setFont(labelFont);
-        area_->place(plabel[i], QRectF(480, tops[i], 144, 14));
+        dayPanel[i]->setFont(labelFont);
+        area_->place(dayPanel[i], QRectF(480, tops[i], 144, 14));
     }
-    for (QPushButton *b : {search, search_stop, plot_done[0], plot_done[1]})
+    for (QPushButton *b : {searchButton, stopSearchButton, printButton, okButton})
         b->setFont(buttonFont);
-    area_->place(search, QRectF(488, 210, 128, 21));
-    area_->place(search_stop, QRectF(488, 210, 128, 21));
-    area_->place(day_scroll, QRectF(528, 259, 96, 14));
-    area_->place(year_scroll, QRectF(528, 280, 96, 14));
-    area_->place(plot_done[0], QRectF(558, 312, 64, 21));
-    area_->place(plot_done[1], QRectF(484, 312, 64, 21));
+    area_->place(searchButton, QRectF(488, 210, 128, 21));
+    area_->place(stopSearchButton, QRectF(488, 210, 128, 21));
+    area_->place(dayScrollBar, QRectF(528, 259, 96, 14));
+    area_->place(lifeScrollBar, QRectF(528, 280, 96, 14));
+    area_->place(printButton, QRectF(558, 312, 64, 21));
+    area_->place(okButton, QRectF(484, 312, 64, 21));
     area_->place(chartFace, QRectF(0, 0, ControlsSectionLeft, 349));
     area_->place(searchStatus, QRectF(488, 232, 1, 1));
 }
@@ -326,19 +333,19 @@ void PlotView::Enter(DayNumber birthDay, DayNumber startDay)
         // The bars still stand where the last visit left them. Until the
         // first paint draws the chart they must already stand on the start
         // day, or a move that comes first is measured from a stale position.
-        const QSignalBlocker b1(day_scroll), b2(year_scroll);
-        year_scroll->setRange(0, chart.LifeBarMaximum());
-        day_scroll->setValue(state.CurrentDay - state.WindowStart + 1);
-        year_scroll->setValue(state.CurrentDay - state.BirthDayNumber + 1);
+        const QSignalBlocker b1(dayScrollBar), b2(lifeScrollBar);
+        lifeScrollBar->setRange(0, chart.LifeBarMaximum());
+        dayScrollBar->setValue(state.CurrentDay - state.WindowStart + 1);
+        lifeScrollBar->setValue(state.CurrentDay - state.BirthDayNumber + 1);
     }
-    for (QWidget *w : std::initializer_list<QWidget *> {search, day_scroll, year_scroll,
-                                                        plot_done[1], plot_done[0]})
+    for (QWidget *w : std::initializer_list<QWidget *> {searchButton, dayScrollBar, lifeScrollBar,
+                                                        okButton, printButton})
         w->show();
-    for (QLabel *l : plabel)
+    for (QLabel *l : dayPanel)
         l->show();
-    plot_done[0]->setEnabled(true);
-    plot_done[1]->setEnabled(true);
-    day_scroll->setFocus();
+    printButton->setEnabled(true);
+    okButton->setEnabled(true);
+    dayScrollBar->setFocus();
     chartFace->show();
     searchStatus->show();
     SetPictureActions(true);
@@ -358,10 +365,11 @@ void PlotView::Paint(const CalendarDate &birth, double baseFontSize)
 
 void PlotView::Leave()
 {
-    for (QWidget *w : std::initializer_list<QWidget *> {plot_done[0], plot_done[1], search,
-                                                        search_stop, day_scroll, year_scroll})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {printButton, okButton, searchButton, stopSearchButton,
+                                           dayScrollBar, lifeScrollBar})
         w->hide();
-    for (QLabel *l : plabel)
+    for (QLabel *l : dayPanel)
         l->hide();
     chartFace->hide();
     searchStatus->hide();
@@ -382,7 +390,7 @@ bool PlotView::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (event->type() == QEvent::KeyPress && (watched == day_scroll || watched == year_scroll)) {
+    if (event->type() == QEvent::KeyPress && (watched == dayScrollBar || watched == lifeScrollBar)) {
         // Qt inverts a scroll bar's keys so that PageUp pages back, and with
         // them the arrows: Right would step towards the birth. The days run
         // left to right on both bars, so the arrows step that way.
@@ -399,24 +407,25 @@ bool PlotView::eventFilter(QObject *watched, QEvent *event)
 
 void PlotView::setDayBar(int position)
 {
-    day_scroll->setValue(position);
+    dayScrollBar->setValue(position);
 }
 int PlotView::dayBar() const
 {
-    return day_scroll->value();
+    return dayScrollBar->value();
 }
 void PlotView::setLifeBar(int position)
 {
-    year_scroll->setValue(position);
+    lifeScrollBar->setValue(position);
 }
 void PlotView::setDayPanel(int item, const std::string &text)
 {
     static const char *const roles[5] = {"Current weekday", "Current date", "Physical cycle state",
                                          "Emotional cycle state", "Intellectual cycle state"};
     const QString shown = QString::fromStdString(text);
-    plabel[item]->setText(shown);
+    dayPanel[item]->setText(shown);
     // A screen reader hears what the panel says, not just what it is for.
-    plabel[item]->setAccessibleName(QStringLiteral("%1: %2").arg(QLatin1String(roles[item]), shown));
+    dayPanel[item]->setAccessibleName(
+            QStringLiteral("%1: %2").arg(QLatin1String(roles[item]), shown));
 }
 
 void PlotView::TripleSearch()
@@ -424,11 +433,11 @@ void PlotView::TripleSearch()
     if (SearchState == 1)
         return;
     SearchState = 1;
-    search->hide();
-    search_stop->show();
-    search_stop->setFocus();
-    plot_done[0]->setEnabled(false);
-    plot_done[1]->setEnabled(false);
+    searchButton->hide();
+    stopSearchButton->show();
+    stopSearchButton->setFocus();
+    printButton->setEnabled(false);
+    okButton->setEnabled(false);
     SetPictureActions(false);
     if (setPaintEnabled)
         setPaintEnabled(false);
@@ -468,10 +477,10 @@ void PlotView::FinishSearch(SearchEnd why)
 {
     searchTimer_.stop();
     SearchState = -1;
-    search_stop->hide();
-    search->show();
-    plot_done[0]->setEnabled(true);
-    plot_done[1]->setEnabled(true);
+    stopSearchButton->hide();
+    searchButton->show();
+    printButton->setEnabled(true);
+    okButton->setEnabled(true);
     SetPictureActions(true);
 
     // Where the search stopped and why, for a screen reader: the status
@@ -510,11 +519,11 @@ void PlotView::FinishSearch(SearchEnd why)
                     .arg(why == SearchEnd::Found ? QStringLiteral("found")
                                                  : QStringLiteral("stopped"),
                          Text(WeekdayName[WeekdayOf(day)]), Text(DateText(day)), reason);
-    Tell(search, QAccessible::DescriptionChanged, lastSearchResult_);
+    Tell(searchButton, QAccessible::DescriptionChanged, lastSearchResult_);
     // Told even when two searches in a row end alike.
     searchStatus->setAccessibleName(QString());
     Tell(searchStatus, QAccessible::NameChanged, lastSearchResult_);
-    search->setFocus();
+    searchButton->setFocus();
     emit searchFinished();
 }
 

@@ -56,12 +56,13 @@ public:
     // Called with false when a search starts (painting off).
     std::function<void(bool)> setPaintEnabled;
 
-    std::array<QLabel *, 5> plabel {};
-    QPushButton *search = nullptr;
-    QPushButton *search_stop = nullptr;
-    QScrollBar *day_scroll = nullptr;
-    QScrollBar *year_scroll = nullptr;
-    std::array<QPushButton *, 2> plot_done {}; // 0 Print, 1 OK
+    std::array<QLabel *, 5> dayPanel {};
+    QPushButton *searchButton = nullptr;
+    QPushButton *stopSearchButton = nullptr;
+    QScrollBar *dayScrollBar = nullptr;
+    QScrollBar *lifeScrollBar = nullptr;
+    QPushButton *printButton = nullptr;
+    QPushButton *okButton = nullptr;
 
     // The chart as a picture: its context menu (right click on the chart,
     // the Menu key or Shift+F10) with Copy chart (Ctrl+C) and Save chart

@@ -5,11 +5,11 @@
 
 namespace kel {
 
-ToolbarTips::ToolbarTips(QLabel *lblTip, std::function<QPoint(int)> placeTip, QObject *parent)
-    : QObject(parent), lblTip_(lblTip), placeTip_(std::move(placeTip))
+ToolbarTips::ToolbarTips(QLabel *tipLabel, std::function<QPoint(int)> placeTip, QObject *parent)
+    : QObject(parent), tipLabel_(tipLabel), placeTip_(std::move(placeTip))
 {
-    Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, &ToolbarTips::Tick);
+    tipTimer.setInterval(1000);
+    connect(&tipTimer, &QTimer::timeout, this, &ToolbarTips::Tick);
 }
 
 QString ToolbarTips::TipText(int button)
@@ -32,38 +32,38 @@ void ToolbarTips::ButtonMove(int button)
 {
     if (button == TipButton || TipText(button).isEmpty())
         return;
-    lblTip_->hide();
+    tipLabel_->hide();
     // Enabling a running timer again does not restart its second.
-    if (!Timer1.isActive())
-        Timer1.start();
+    if (!tipTimer.isActive())
+        tipTimer.start();
     TipCandidate = button;
 }
 
 void ToolbarTips::AwayMove()
 {
     TipButton = -1;
-    Timer1.stop();
-    lblTip_->hide();
+    tipTimer.stop();
+    tipLabel_->hide();
 }
 
 void ToolbarTips::ViewOpened()
 {
-    lblTip_->hide();
-    Timer1.stop();
+    tipLabel_->hide();
+    tipTimer.stop();
 }
 
 void ToolbarTips::Tick()
 {
     if (TipCandidate == TipButton)
         return;
-    Timer1.stop();
+    tipTimer.stop();
     TipButton = TipCandidate;
-    lblTip_->setText(TipText(TipCandidate));
-    lblTip_->adjustSize();
+    tipLabel_->setText(TipText(TipCandidate));
+    tipLabel_->adjustSize();
     if (placeTip_)
-        lblTip_->move(placeTip_(TipCandidate));
-    lblTip_->show();
-    lblTip_->raise();
+        tipLabel_->move(placeTip_(TipCandidate));
+    tipLabel_->show();
+    tipLabel_->raise();
 }
 
 } // namespace kel

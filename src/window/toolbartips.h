@@ -20,22 +20,22 @@ class ToolbarTips : public QObject
 public:
     // placeTip gives the tip's top-left corner for a button, in the label's
     // parent's pixels.
-    ToolbarTips(QLabel *lblTip, std::function<QPoint(int button)> placeTip,
+    ToolbarTips(QLabel *tipLabel, std::function<QPoint(int button)> placeTip,
                 QObject *parent = nullptr);
 
     static QString TipText(int button);
 
-    void ButtonMove(int button); // the mouse moved over cmdTool(button)
+    void ButtonMove(int button); // the mouse moved over toolButtons(button)
     void AwayMove();             // over the toolbar panel or the client area
     void ViewOpened();           // a view hides the tip and stops the timer
-    void Tick();                 // Timer1
+    void Tick();                 // tipTimer
 
     int TipButton = -1;
     int TipCandidate = -1;
-    QTimer Timer1;
+    QTimer tipTimer;
 
 private:
-    QLabel *lblTip_;
+    QLabel *tipLabel_;
     std::function<QPoint(int)> placeTip_;
 };
 

@@ -201,15 +201,15 @@ void UseTheProgram(MainWindow &w)
     QVERIFY(w.windowTitle().contains(Text(NewBirth)));
     w.ShowView(3);
     QCOMPARE(w.CurrentView, 2);
-    QVERIFY(w.plot->day_scroll->isVisible());
-    w.plot->plot_done[1]->click();
+    QVERIFY(w.plot->dayScrollBar->isVisible());
+    w.plot->okButton->click();
     QCOMPARE(w.CurrentView, -1);
     w.ShowView(4);
     QCOMPARE(w.CurrentView, 0);
-    QVERIFY(w.instruct->isVisible());
-    w.instruct_done->click();
+    QVERIFY(w.informationText->isVisible());
+    w.informationOkButton->click();
     QCOMPARE(w.CurrentView, -1);
-    QVERIFY(w.Toolbar->isVisible());
+    QVERIFY(w.toolbar->isVisible());
 }
 
 // The next start reads what the last run saved, without a complaint.
@@ -686,22 +686,22 @@ void TestFaults::dataFiles()
 
     if (file == QLatin1String("info.txt")) {
         w.ShowView(4);
-        QVERIFY(w.instruct->isVisible());
-        const QString shown = w.instruct->toPlainText();
+        QVERIFY(w.informationText->isVisible());
+        const QString shown = w.informationText->toPlainText();
         QVERIFY2(shown.contains(Native(path)), qPrintable(shown));
         QVERIFY2(shown.contains(told), qPrintable(shown));
-        w.instruct_done->click();
+        w.informationOkButton->click();
     } else if (file == QLatin1String("info.prt")) {
         w.ShowView(4);
-        w.instruct_print->click();
+        w.informationPrintButton->click();
         // Told before the printer is asked for, and no job is started.
         QCOMPARE(f.messages.size(), std::size_t(1));
         const Message &m = f.messages[0];
         QVERIFY2(m.text.contains(Native(path)), qPrintable(m.text));
         QVERIFY2(m.text.contains(told), qPrintable(m.text));
         QCOMPARE(printer.made, 0);
-        QVERIFY(w.instruct->isVisible());
-        w.instruct_done->click();
+        QVERIFY(w.informationText->isVisible());
+        w.informationOkButton->click();
         f.messages.clear();
     } else {
         w.ShowHelpContents();
@@ -888,27 +888,27 @@ void TestFaults::oversizedDataFiles()
         MainWindow &w = *started;
         if (file == QLatin1String("info.txt")) {
             w.ShowView(4);
-            QVERIFY(w.instruct->isVisible());
+            QVERIFY(w.informationText->isVisible());
             QCoreApplication::processEvents();
-            const QString shown = w.instruct->toPlainText();
+            const QString shown = w.informationText->toPlainText();
             if (told.isEmpty()) {
                 // Every character is there, in lines the view lays out at once.
-                QCOMPARE(w.instruct->document()->blockCount(), 250 + 1);
-                QCOMPARE(w.instruct->document()->firstBlock().length() - 1, 4000);
+                QCOMPARE(w.informationText->document()->blockCount(), 250 + 1);
+                QCOMPARE(w.informationText->document()->firstBlock().length() - 1, 4000);
                 QCOMPARE(shown.count(QLatin1Char('x')), amount);
             } else {
                 QVERIFY2(shown.contains(Native(path)), qPrintable(shown.left(300)));
                 QVERIFY2(shown.contains(told), qPrintable(shown.left(300)));
             }
-            w.instruct_done->click();
+            w.informationOkButton->click();
         } else if (file == QLatin1String("info.prt")) {
             w.ShowView(4);
-            w.instruct_print->click();
+            w.informationPrintButton->click();
             QCOMPARE(printer.made, 0);
             QCOMPARE(f.messages.size(), std::size_t(1));
             QVERIFY2(f.messages[0].text.contains(Native(path)), qPrintable(f.messages[0].text));
             QVERIFY2(f.messages[0].text.contains(told), qPrintable(f.messages[0].text));
-            w.instruct_done->click();
+            w.informationOkButton->click();
             f.messages.clear();
         } else {
             w.ShowHelpContents();
@@ -964,12 +964,12 @@ void TestFaults::printOutputFails()
     QPushButton *ok = nullptr;
     if (printout == QLatin1String("chart")) {
         w.ShowView(3);
-        print = w.plot->plot_done[0];
-        ok = w.plot->plot_done[1];
+        print = w.plot->printButton;
+        ok = w.plot->okButton;
     } else {
         w.ShowView(4);
-        print = w.instruct_print;
-        ok = w.instruct_done;
+        print = w.informationPrintButton;
+        ok = w.informationOkButton;
     }
     const int view = w.CurrentView;
     print->click();
@@ -1081,12 +1081,12 @@ void TestFaults::printSystemFails()
     QPushButton *ok = nullptr;
     if (printout == QLatin1String("chart")) {
         w.ShowView(3);
-        print = w.plot->plot_done[0];
-        ok = w.plot->plot_done[1];
+        print = w.plot->printButton;
+        ok = w.plot->okButton;
     } else {
         w.ShowView(4);
-        print = w.instruct_print;
-        ok = w.instruct_done;
+        print = w.informationPrintButton;
+        ok = w.informationOkButton;
     }
     const int view = w.CurrentView;
     print->click();
@@ -1140,7 +1140,7 @@ void TestFaults::closedDuringTripleSearch()
     // there always is one), while the day bar's handler runs.
     int steps = 0;
     QByteArray writtenAtClose;
-    const auto conn = connect(p.day_scroll, &QScrollBar::valueChanged, &w, [&] {
+    const auto conn = connect(p.dayScrollBar, &QScrollBar::valueChanged, &w, [&] {
         if (++steps != 1)
             return;
         QVERIFY(w.close());
@@ -1234,7 +1234,7 @@ void TestFaults::closedWhileMessageOpen()
             w.ShowView(6);
         } else {
             w.ShowView(3);
-            w.plot->plot_done[0]->click();
+            w.plot->printButton->click();
         }
     }
     QTRY_COMPARE(closes, 1);

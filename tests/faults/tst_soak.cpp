@@ -112,17 +112,17 @@ public:
         if (!(Birth <= st.WindowStart && st.WindowEnd == std::min(st.WindowStart + 50, Last)
               && st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd))
             QFAIL(qPrintable(at()));
-        QVERIFY2(p->day_scroll->value() == st.CurrentDay - st.WindowStart + 1, qPrintable(at()));
+        QVERIFY2(p->dayScrollBar->value() == st.CurrentDay - st.WindowStart + 1, qPrintable(at()));
         const CalendarDate &d = st.WindowStartDate;
         QVERIFY2(QDate(d.year, d.month, d.day) == QDate::fromJulianDay(st.WindowStart),
                  qPrintable(at()));
         checkTable(at);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(p->plabel[1]->text() == DayText(st.CurrentDay),
-                 qPrintable(at() + " / " + p->plabel[1]->text()));
-        QVERIFY2(p->plabel[0]->text() == WeekdayText(st.CurrentDay),
-                 qPrintable(at() + " / " + p->plabel[0]->text()));
+        QVERIFY2(p->dayPanel[1]->text() == DayText(st.CurrentDay),
+                 qPrintable(at() + " / " + p->dayPanel[1]->text()));
+        QVERIFY2(p->dayPanel[0]->text() == WeekdayText(st.CurrentDay),
+                 qPrintable(at() + " / " + p->dayPanel[0]->text()));
     }
 
     template<class At> void checkTable(const At &at)
@@ -183,7 +183,7 @@ void TestSoak::wholeRangeWithThePageSteps()
     while (t.s().WindowEnd < Last) {
         const DayNumber before = t.s().WindowStart;
         QCOMPARE(t.s().CurrentDay, before);
-        t.p->year_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        t.p->lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         ++lifeSteps;
         t.check("life bar page forward");
         if (QTest::currentTestFailed())
@@ -193,14 +193,14 @@ void TestSoak::wholeRangeWithThePageSteps()
     }
     QCOMPARE(lifeSteps, long((Last - 50 - Birth + 364) / 365));
     // At the end a further page changes nothing.
-    t.p->year_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    t.p->lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     t.check("life bar page at the end");
     QCOMPARE(t.s().WindowStart, Last - 50);
 
     // The day bar onto December 31, 2200 and against the end of the range.
     long daySteps = 0;
     for (int i = 0; i < 7; ++i, ++daySteps) {
-        t.p->day_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         t.check("day bar page forward at the end");
         if (QTest::currentTestFailed())
             return;
@@ -224,7 +224,7 @@ void TestSoak::wholeRangeWithThePageSteps()
             expectW = std::max(w - 50, Birth);
             expectC = expectW + 50;
         }
-        t.p->day_scroll->triggerAction(QAbstractSlider::SliderPageStepSub);
+        t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderPageStepSub);
         ++daySteps;
         t.check("day bar page back");
         if (QTest::currentTestFailed())
@@ -233,13 +233,13 @@ void TestSoak::wholeRangeWithThePageSteps()
         QCOMPARE(t.s().WindowStart, expectW);
     }
     QCOMPARE(t.s().WindowStart, Birth);
-    t.p->day_scroll->triggerAction(QAbstractSlider::SliderPageStepSub);
+    t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderPageStepSub);
     t.check("day bar page at the birth day");
     QCOMPARE(t.s().CurrentDay, Birth);
     QCOMPARE(t.s().StepDirection, +1);
 
     // The window is still a working window.
-    t.p->plot_done[1]->click();
+    t.p->okButton->click();
     QCOMPARE(t.w->CurrentView, -1);
     qInfo("soak: %ld life-bar page steps, %ld day-bar page steps, %ld checks of the state and the "
           "cycle table",
@@ -274,7 +274,7 @@ void TestSoak::dayBarBackOntoTheBirthDay()
     Walk t(BirthDate.addDays(after));
     const DayNumber start = Birth + after;
     QCOMPARE(t.s().CurrentDay, start);
-    t.p->day_scroll->triggerAction(QAbstractSlider::SliderAction(action));
+    t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderAction(action));
     t.check("the first step back");
     if (QTest::currentTestFailed())
         return;
@@ -286,7 +286,7 @@ void TestSoak::dayBarBackOntoTheBirthDay()
     for (QAbstractSlider::SliderAction a :
          {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub})
         for (int i = 0; i < 60; ++i) {
-            t.p->day_scroll->triggerAction(a);
+            t.p->dayScrollBar->triggerAction(a);
             t.check(a == QAbstractSlider::SliderSingleStepAdd ? "arrow forward" : "arrow back");
             if (QTest::currentTestFailed())
                 return;
@@ -311,7 +311,7 @@ void TestSoak::tripleSearchOverLongStretches()
     if (direction < 0) {
         // One arrow step back from the window's first day turns the walk
         // round; the window moves back and the day stays.
-        t.p->day_scroll->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
         QCOMPARE(t.s().CurrentDay, Jd(start));
     }
     QCOMPARE(t.s().StepDirection, direction);
@@ -346,15 +346,15 @@ void TestSoak::tripleSearchOverLongStretches()
                  qPrintable(QStringLiteral("from %1 the search stopped on %2, not on %3")
                                     .arg(DayText(from), DayText(t.s().CurrentDay),
                                          DayText(expected))));
-        QVERIFY(t.p->search->isVisible() && !t.p->search_stop->isVisible());
-        QVERIFY(t.p->plot_done[0]->isEnabled() && t.p->plot_done[1]->isEnabled());
+        QVERIFY(t.p->searchButton->isVisible() && !t.p->stopSearchButton->isVisible());
+        QVERIFY(t.p->printButton->isEnabled() && t.p->okButton->isEnabled());
         if (expected != Last && expected != Birth) {
-            const QString state = t.p->plabel[2]->text();
+            const QString state = t.p->dayPanel[2]->text();
             QVERIFY2(state == QLatin1String("High") || state == QLatin1String("Low")
                              || state == QLatin1String("Critical"),
                      qPrintable(state));
-            QCOMPARE(t.p->plabel[3]->text(), state);
-            QCOMPARE(t.p->plabel[4]->text(), state);
+            QCOMPARE(t.p->dayPanel[3]->text(), state);
+            QCOMPARE(t.p->dayPanel[4]->text(), state);
         }
     }
     qInfo("soak: %ld triple searches at full speed, %ld days walked, %ld checks of the state and "

@@ -69,7 +69,7 @@ MainWindow &StartActive(KelFixture &fx, QDate today = QDate(2000, 6, 15))
 
 bool InIdleView(MainWindow &w)
 {
-    return w.CurrentView == -1 && w.Toolbar->isVisible() && w.menuBar()->isVisible();
+    return w.CurrentView == -1 && w.toolbar->isVisible() && w.menuBar()->isVisible();
 }
 
 // How many Tab presses bring the focus to target; -1 when the chain never does.
@@ -214,8 +214,8 @@ private slots:
         KelFixture fx;
         MainWindow &w = StartActive(fx);
         if (!QApplication::focusWidget())
-            w.cmdTool[0]->setFocus(); // a window that starts with no focus
-        QVERIFY2(TabsTo(w.cmdTool[button]) >= 0, "Tab never reaches the button");
+            w.toolButtons[0]->setFocus(); // a window that starts with no focus
+        QVERIFY2(TabsTo(w.toolButtons[button]) >= 0, "Tab never reaches the button");
         Key(Qt::Key_Space);
         if (view == -2)
             QTRY_VERIFY(w.help() && w.help()->isVisible());
@@ -229,26 +229,26 @@ private slots:
         MainWindow &w = StartActive(fx);
         MenuKeys(Qt::Key_V, Qt::Key_P);
         QCOMPARE(w.CurrentView, 2);
-        QCOMPARE(QApplication::focusWidget(), w.plot->day_scroll);
+        QCOMPARE(QApplication::focusWidget(), w.plot->dayScrollBar);
 
         // The day bar's arrows move the current day.
-        const int before = w.plot->day_scroll->value();
+        const int before = w.plot->dayScrollBar->value();
         Key(Qt::Key_Right);
-        QCOMPARE(w.plot->day_scroll->value(), before + 1);
+        QCOMPARE(w.plot->dayScrollBar->value(), before + 1);
         // Alt+S starts the search, and Alt+S (Stop Search) stops it.
         w.plot->setSearchPause(1000);
         // (A mnemonic clicks its button after a short animation.)
         Key(Qt::Key_S, Qt::AltModifier);
         QTRY_COMPARE(w.plot->SearchState, 1);
-        QVERIFY(w.plot->search_stop->isVisible());
+        QVERIFY(w.plot->stopSearchButton->isVisible());
         Key(Qt::Key_S, Qt::AltModifier);
-        QTRY_VERIFY(w.plot->search->isVisible());
+        QTRY_VERIFY(w.plot->searchButton->isVisible());
         QVERIFY(w.plot->SearchState != 1);
 
         // Tab reaches the other controls of the view.
         for (QWidget *c :
-             std::initializer_list<QWidget *> {w.plot->year_scroll, w.plot->search,
-                                               w.plot->plot_done[0], w.plot->plot_done[1]})
+             std::initializer_list<QWidget *> {w.plot->lifeScrollBar, w.plot->searchButton,
+                                               w.plot->printButton, w.plot->okButton})
             QVERIFY2(TabsTo(c) >= 0, qPrintable(Name(c) + QStringLiteral(" is not reached by Tab")));
 
         // Alt+P prints: the printer prompt comes up (and is cancelled).
@@ -280,7 +280,7 @@ private slots:
         QFETCH(int, button);
         KelFixture fx;
         MainWindow &w = fx.start();
-        QToolButton *b = w.cmdTool[button];
+        QToolButton *b = w.toolButtons[button];
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::Button);
@@ -304,14 +304,14 @@ private slots:
         KelFixture fx;
         MainWindow &w = fx.start();
         const std::map<QString, QPushButton *> buttons = {
-                {QStringLiteral("information OK"), w.instruct_done},
-                {QStringLiteral("information Print"), w.instruct_print},
-                {QStringLiteral("dates OK"), w.editor->new_done},
-                {QStringLiteral("date error OK"), w.editor->cdate_ok},
-                {QStringLiteral("Triple Search"), w.plot->search},
-                {QStringLiteral("Stop Search"), w.plot->search_stop},
-                {QStringLiteral("plot Print"), w.plot->plot_done[0]},
-                {QStringLiteral("plot OK"), w.plot->plot_done[1]}};
+                {QStringLiteral("information OK"), w.informationOkButton},
+                {QStringLiteral("information Print"), w.informationPrintButton},
+                {QStringLiteral("dates OK"), w.editor->okButton},
+                {QStringLiteral("date error OK"), w.editor->errorOkButton},
+                {QStringLiteral("Triple Search"), w.plot->searchButton},
+                {QStringLiteral("Stop Search"), w.plot->stopSearchButton},
+                {QStringLiteral("plot Print"), w.plot->printButton},
+                {QStringLiteral("plot OK"), w.plot->okButton}};
         QPushButton *b = buttons.at(which);
         QVERIFY2(!QKeySequence::mnemonic(b->text()).isEmpty(), qPrintable(b->text()));
         // A screen reader says the name, never the ampersand.
@@ -329,15 +329,15 @@ private slots:
                 QStringLiteral("Birth year: 1960"), QStringLiteral("Start month: Jun"),
                 QStringLiteral("Start day: 15"),    QStringLiteral("Start year: 2000")};
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(Name(w.editor->nlabel[i]), expected[i]);
+            QCOMPARE(Name(w.editor->fieldLabels[i]), expected[i]);
         // The bar that changes the selected field says which field and value.
-        QVERIFY(!Name(w.editor->nscroll).isEmpty());
-        QCOMPARE(Description(w.editor->nscroll), QStringLiteral("Start month: Jun"));
+        QVERIFY(!Name(w.editor->adjustBar).isEmpty());
+        QCOMPARE(Description(w.editor->adjustBar), QStringLiteral("Start month: Jun"));
         Key(Qt::Key_Right);
-        QCOMPARE(Name(w.editor->nlabel[3]), QStringLiteral("Start month: Jul"));
-        QCOMPARE(Description(w.editor->nscroll), QStringLiteral("Start month: Jul"));
+        QCOMPARE(Name(w.editor->fieldLabels[3]), QStringLiteral("Start month: Jul"));
+        QCOMPARE(Description(w.editor->adjustBar), QStringLiteral("Start month: Jul"));
         Key(Qt::Key_Tab);
-        QCOMPARE(Description(w.editor->nscroll), QStringLiteral("Start day: 15"));
+        QCOMPARE(Description(w.editor->adjustBar), QStringLiteral("Start day: 15"));
     }
 
     void dayPanelNamedWithItsStates()
@@ -351,14 +351,14 @@ private slots:
                 QStringLiteral("Physical cycle state"), QStringLiteral("Emotional cycle state"),
                 QStringLiteral("Intellectual cycle state")};
         for (int i = 0; i < 5; ++i) {
-            QLabel *l = w.plot->plabel[i];
+            QLabel *l = w.plot->dayPanel[i];
             QTRY_VERIFY(!l->text().isEmpty()); // filled by the first paint
             QVERIFY2(Name(l).startsWith(roles[i]), qPrintable(Name(l)));
         }
         // What the label shows must reach the screen reader too, and follow
         // the current day as it moves.
-        QVERIFY2(Name(w.plot->plabel[2]).contains(w.plot->plabel[2]->text()),
-                 qPrintable(Name(w.plot->plabel[2])));
+        QVERIFY2(Name(w.plot->dayPanel[2]).contains(w.plot->dayPanel[2]->text()),
+                 qPrintable(Name(w.plot->dayPanel[2])));
     }
 
     void barsTellTheDatesTheyStandFor_data()
@@ -391,10 +391,10 @@ private slots:
             for (int i = 0, n = moves.mid(4).toInt(); i < n; ++i)
                 Key(Qt::Key_Right);
         if (moves == QLatin1String("life+365"))
-            w.plot->year_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            w.plot->lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         const std::pair<QScrollBar *, QString> bars[2] = {
-                {w.plot->day_scroll, QStringLiteral("Current day: ") + dayBar},
-                {w.plot->year_scroll, QStringLiteral("Place in life: ") + lifeBar}};
+                {w.plot->dayScrollBar, QStringLiteral("Current day: ") + dayBar},
+                {w.plot->lifeScrollBar, QStringLiteral("Place in life: ") + lifeBar}};
         for (const auto &[bar, said] : bars) {
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(bar);
             QVERIFY(a);
@@ -429,16 +429,16 @@ private slots:
             Key(Qt::Key_S, Qt::AltModifier);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!w.plot->lastSearchResult().isEmpty(), 60000);
-        QVERIFY(w.plot->search->isVisible());
+        QVERIFY(w.plot->searchButton->isVisible());
         QTRY_VERIFY(!w.client->paintPending());
 
         // The day, its weekday and why the walk stopped.
-        const QString weekday = w.plot->plabel[0]->text(), day = w.plot->plabel[1]->text();
+        const QString weekday = w.plot->dayPanel[0]->text(), day = w.plot->dayPanel[1]->text();
         QString why = QStringLiteral("Stop Search was pressed");
         if (!stop) {
-            const QString state = w.plot->plabel[2]->text();
-            QCOMPARE(w.plot->plabel[3]->text(), state);
-            QCOMPARE(w.plot->plabel[4]->text(), state);
+            const QString state = w.plot->dayPanel[2]->text();
+            QCOMPARE(w.plot->dayPanel[3]->text(), state);
+            QCOMPARE(w.plot->dayPanel[4]->text(), state);
             why = QStringLiteral("all three cycles are ") + state.toLower();
         }
         const QString expected =
@@ -453,8 +453,8 @@ private slots:
         QAccessibleInterface *status = QAccessible::queryAccessibleInterface(w.plot->searchStatus);
         QVERIFY(status && !status->state().invisible);
         // ...and by the search button, which has the focus again.
-        QCOMPARE(QApplication::focusWidget(), w.plot->search);
-        QCOMPARE(Description(w.plot->search), expected);
+        QCOMPARE(QApplication::focusWidget(), w.plot->searchButton);
+        QCOMPARE(Description(w.plot->searchButton), expected);
     }
 
     void chartNamedAndDescribed()
@@ -479,9 +479,9 @@ private slots:
                                  kel::DateText(kel::DayNumberToDate(w.plot->state.WindowStart))),
                          QString::fromStdString(
                                  kel::DateText(kel::DayNumberToDate(w.plot->state.WindowEnd))),
-                         w.plot->plabel[0]->text(), w.plot->plabel[1]->text(),
-                         w.plot->plabel[2]->text(), w.plot->plabel[3]->text(),
-                         w.plot->plabel[4]->text());
+                         w.plot->dayPanel[0]->text(), w.plot->dayPanel[1]->text(),
+                         w.plot->dayPanel[2]->text(), w.plot->dayPanel[3]->text(),
+                         w.plot->dayPanel[4]->text());
         };
         QCOMPARE(chart->text(QAccessible::Description), expected());
         QVERIFY(chart->text(QAccessible::Description)

@@ -123,9 +123,9 @@ private slots:
         KelFixture fx;
         kel::MainWindow &w = fx.start();
         w.ShowView(4);
-        QCOMPARE(w.instruct->geometry(), w.client->toWidget(QRectF(88, 49, 464, 238)));
-        QVERIFY(w.instruct->geometry().right() < w.client->width());
-        QCOMPARE(w.instruct_done->geometry(), w.client->toWidget(QRectF(248, 294, 64, 21)));
+        QCOMPARE(w.informationText->geometry(), w.client->toWidget(QRectF(88, 49, 464, 238)));
+        QVERIFY(w.informationText->geometry().right() < w.client->width());
+        QCOMPARE(w.informationOkButton->geometry(), w.client->toWidget(QRectF(248, 294, 64, 21)));
     }
 
     void sameLayoutAtBothRatios_data()

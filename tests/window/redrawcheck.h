@@ -42,9 +42,9 @@ inline void RunMoves(MainWindow &w, const QString &script)
         const QStringList parts = item.split(QLatin1Char('*'));
         QString move = parts[0];
         const int times = parts.size() > 1 ? parts[1].toInt() : 1;
-        QScrollBar *bar = w.plot->day_scroll;
+        QScrollBar *bar = w.plot->dayScrollBar;
         if (move.startsWith(QLatin1Char('L'))) {
-            bar = w.plot->year_scroll;
+            bar = w.plot->lifeScrollBar;
             move = move.mid(1);
         }
         for (int i = 0; i < times; ++i) {

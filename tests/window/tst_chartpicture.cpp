@@ -342,9 +342,9 @@ private slots:
         s.enter();
         if (moves.startsWith(QLatin1String("day+"))) {
             for (int i = 0, n = moves.mid(4).toInt(); i < n; ++i)
-                s.p->day_scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                s.p->dayScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         } else if (moves == QLatin1String("life+1")) {
-            s.p->year_scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            s.p->lifeScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         }
         s.settle();
         const QImage screen = s.screen();
@@ -442,7 +442,7 @@ private slots:
                      qPrintable(QStringLiteral("\"%1\" missing from %2").arg(t, all)));
         // The day panel's three states, as the labels on screen show them.
         for (int i = 2; i < 5; ++i)
-            QVERIFY2(texts.contains(s.p->plabel[i]->text()), qPrintable(all));
+            QVERIFY2(texts.contains(s.p->dayPanel[i]->text()), qPrintable(all));
         // The controls' section is left out, its captions too.
         for (const char *t : {"Change Date", "Small", "Large", "Change"})
             QVERIFY2(!texts.contains(QLatin1String(t)),
@@ -551,12 +551,12 @@ private slots:
         if (where == QLatin1String("search")) {
             s.enter();
             s.p->setSearchPause(5000);
-            s.p->search->click();
+            s.p->searchButton->click();
             QCOMPARE(s.p->SearchState, 1);
         }
         if (where == QLatin1String("left")) {
             s.enter();
-            s.p->plot_done[1]->click();
+            s.p->okButton->click();
         }
         s.settle();
         QString asked;
@@ -571,7 +571,7 @@ private slots:
         QVERIFY(!s.p->chartMenu->isVisible());
         if (where == QLatin1String("search")) {
             // Once the search is over, the commands are back.
-            s.p->search_stop->click();
+            s.p->stopSearchButton->click();
             QTRY_VERIFY(s.p->copyChart->isEnabled());
         }
     }
@@ -623,7 +623,7 @@ private slots:
         s.enter();
         QString proposed;
         AnswerSaveWith(QString(), &proposed); // the user cancels
-        s.p->year_scroll->triggerAction(
+        s.p->lifeScrollBar->triggerAction(
                 QAbstractSlider::SliderPageStepAdd); // the window moves 365 days on
         s.settle();
         s.key(Qt::Key_S, Qt::ControlModifier);

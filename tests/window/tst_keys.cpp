@@ -41,7 +41,7 @@ MainWindow &StartActive(KelFixture &fx)
 
 bool Idle(MainWindow &w)
 {
-    return w.CurrentView == -1 && w.Toolbar->isVisible() && w.menuBar()->isVisible();
+    return w.CurrentView == -1 && w.toolbar->isVisible() && w.menuBar()->isVisible();
 }
 
 // Opens a view by the same command the menus and toolbar run. "search" is
@@ -59,13 +59,13 @@ void Open(MainWindow &w, const QString &view)
     QTRY_VERIFY(!w.client->paintPending());
     if (view == QLatin1String("search")) {
         w.plot->setSearchPause(5000);
-        w.plot->search->click();
+        w.plot->searchButton->click();
         QCOMPARE(w.plot->SearchState, 1);
     }
     if (view == QLatin1String("date error")) {
         w.editor->SelectField(5); // the start year
-        w.editor->nscroll->setValue(1900);
-        w.editor->new_done->click();
+        w.editor->adjustBar->setValue(1900);
+        w.editor->okButton->click();
         QVERIFY(w.editor->DateErrorShown);
     }
 }
@@ -107,8 +107,8 @@ private slots:
         Open(w, view);
         Key(Qt::Key_Escape);
         QTRY_VERIFY(Idle(w));
-        QVERIFY(!w.instruct->isVisible());
-        QVERIFY(!w.plot->day_scroll->isVisible());
+        QVERIFY(!w.informationText->isVisible());
+        QVERIFY(!w.plot->dayScrollBar->isVisible());
         // The plot view's pale yellow is gone with it.
         QCOMPARE(w.client->canvas().background(), PaletteColour(15));
     }
@@ -122,9 +122,9 @@ private slots:
         Open(w, QStringLiteral("search"));
         Key(Qt::Key_Escape);
         QVERIFY(w.plot->SearchState != 1);
-        QTRY_VERIFY(w.plot->search->isVisible());
+        QTRY_VERIFY(w.plot->searchButton->isVisible());
         QCOMPARE(w.CurrentView, 2);
-        QVERIFY(w.plot->plot_done[1]->isEnabled());
+        QVERIFY(w.plot->okButton->isEnabled());
         Key(Qt::Key_Escape);
         QTRY_VERIFY(Idle(w));
     }
@@ -157,8 +157,8 @@ private slots:
         QCOMPARE(fx.readFile("kel.ini"), ini);
         // The next visit starts from those dates, with the start month selected.
         w.ShowView(2);
-        QCOMPARE(w.editor->nlabel[0]->text(), QStringLiteral("Mar"));
-        QCOMPARE(w.editor->nlabel[3]->text(), QStringLiteral("Jun"));
+        QCOMPARE(w.editor->fieldLabels[0]->text(), QStringLiteral("Mar"));
+        QCOMPARE(w.editor->fieldLabels[3]->text(), QStringLiteral("Jun"));
         QCOMPARE(w.editor->CurrentField, 4);
         // And the plot drawn from them is the one for the old dates.
         Key(Qt::Key_Escape);
@@ -177,8 +177,8 @@ private slots:
         // As the box's OK: the box is gone, the view stays with the dates
         // being corrected.
         QVERIFY(!w.editor->DateErrorShown);
-        QVERIFY(!w.editor->cdate_ok->isVisible());
-        QVERIFY(w.editor->nscroll->isEnabled());
+        QVERIFY(!w.editor->errorOkButton->isVisible());
+        QVERIFY(w.editor->adjustBar->isEnabled());
         QCOMPARE(w.CurrentView, 1);
         QCOMPARE(w.dates.start.year, 1900);
         // A second Esc cancels the view.
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(fx.readFile("kel.ini").startsWith(QByteArray::number(w.dates.birth.month) + ','));
         QVERIFY(!w.isVisible());
         // The menu item shows the key.
-        QCOMPARE(w.mnuViewExit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(w.exitAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     }
 
     void ctrlPPrintsWhereAPrintButtonIs_data()
@@ -284,12 +284,12 @@ private slots:
         KelFixture fx;
         MainWindow &w = StartActive(fx);
         Open(w, bar == QLatin1String("editor") ? QStringLiteral("dates") : QStringLiteral("plot"));
-        FocusBar *b = bar == QLatin1String("day") ? static_cast<FocusBar *>(w.plot->day_scroll)
-                : bar == QLatin1String("life")    ? static_cast<FocusBar *>(w.plot->year_scroll)
-                                                  : w.editor->nscroll;
+        FocusBar *b = bar == QLatin1String("day") ? static_cast<FocusBar *>(w.plot->dayScrollBar)
+                : bar == QLatin1String("life")    ? static_cast<FocusBar *>(w.plot->lifeScrollBar)
+                                                  : w.editor->adjustBar;
         QWidget *elsewhere = bar == QLatin1String("editor")
-                ? static_cast<QWidget *>(w.editor->new_done)
-                : static_cast<QWidget *>(w.plot->search);
+                ? static_cast<QWidget *>(w.editor->okButton)
+                : static_cast<QWidget *>(w.plot->searchButton);
         // The mark is a frame of its colour around the bar, as wide as the
         // focus mark is; without the focus there is none of it.
         const auto markPixels = [b] {

@@ -184,10 +184,10 @@ public:
 
     void checkPanel(DayNumber day) const
     {
-        QCOMPARE(p->plabel[0]->text(), WeekdayText(day));
-        QCOMPARE(p->plabel[1]->text(), DayText(day));
+        QCOMPARE(p->dayPanel[0]->text(), WeekdayText(day));
+        QCOMPARE(p->dayPanel[1]->text(), DayText(day));
         for (int c = 0; c < 3; ++c)
-            QCOMPARE(p->plabel[c + 2]->text(), StateText(birthDay, day, Periods[c]));
+            QCOMPARE(p->dayPanel[c + 2]->text(), StateText(birthDay, day, Periods[c]));
     }
 
     // The invariants the two bars keep, and the day bar standing on the current day.
@@ -204,7 +204,7 @@ public:
         QVERIFY2(st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd,
                  qPrintable(where));
         QVERIFY2(st.BirthDayNumber <= st.CurrentDay && st.CurrentDay <= Last, qPrintable(where));
-        QCOMPARE(p->day_scroll->value(), st.CurrentDay - st.WindowStart + 1);
+        QCOMPARE(p->dayScrollBar->value(), st.CurrentDay - st.WindowStart + 1);
     }
 
 private:
@@ -364,16 +364,16 @@ void TestPlotView::enterShowsThePlotView()
     if (route == QLatin1String("ShowView"))
         w.ShowView(3);
     else if (route == QLatin1String("toolbar"))
-        w.cmdTool[1]->click();
+        w.toolButtons[1]->click();
     else
-        w.mnuViewPlot->trigger();
+        w.plotAction->trigger();
     t.settle();
 
     QCOMPARE(w.CurrentView, 2);
     QCOMPARE(t.p->SearchState, 0);
-    QVERIFY(!w.Toolbar->isVisible());
-    QVERIFY(!w.mnuView->menuAction()->isVisible());
-    QVERIFY(!w.mnuHelp->menuAction()->isVisible());
+    QVERIFY(!w.toolbar->isVisible());
+    QVERIFY(!w.viewMenu->menuAction()->isVisible());
+    QVERIFY(!w.helpMenu->menuAction()->isVisible());
     QVERIFY(w.client->canvas().background() == (Rgb {255, 255, 224}));
     // Left of the axis labels nothing is drawn but the background.
     QCOMPARE(t.pixel(3, 120), QColor(255, 255, 224));
@@ -382,24 +382,24 @@ void TestPlotView::enterShowsThePlotView()
     QCOMPARE(t.pixel(100, 60), QColor(255, 255, 255));
 
     PlotView &p = *t.p;
-    for (QWidget *c : std::initializer_list<QWidget *> {p.search, p.day_scroll, p.year_scroll,
-                                                        p.plot_done[0], p.plot_done[1]})
+    for (QWidget *c : std::initializer_list<QWidget *> {p.searchButton, p.dayScrollBar,
+                                                        p.lifeScrollBar, p.printButton, p.okButton})
         QVERIFY2(c->isVisible(),
                  qPrintable(c->accessibleName() + QLatin1Char(' ') + c->objectName()));
-    for (QLabel *l : p.plabel)
+    for (QLabel *l : p.dayPanel)
         QVERIFY(l->isVisible());
-    QVERIFY(!p.search_stop->isVisible());
-    QVERIFY(p.plot_done[0]->isEnabled());
-    QVERIFY(p.plot_done[1]->isEnabled());
+    QVERIFY(!p.stopSearchButton->isVisible());
+    QVERIFY(p.printButton->isEnabled());
+    QVERIFY(p.okButton->isEnabled());
 
     QCOMPARE(t.s().CurrentDay, t.startDay);
     QCOMPARE(t.s().WindowStart, t.startDay);
-    QCOMPARE(p.day_scroll->value(), 1);
-    QCOMPARE(p.year_scroll->value(), t.startDay - t.birthDay + 1);
-    QCOMPARE(p.year_scroll->maximum(), std::max(32767, Last - t.birthDay + 1));
+    QCOMPARE(p.dayScrollBar->value(), 1);
+    QCOMPARE(p.lifeScrollBar->value(), t.startDay - t.birthDay + 1);
+    QCOMPARE(p.lifeScrollBar->maximum(), std::max(32767, Last - t.birthDay + 1));
     t.checkPanel(t.startDay);
-    QCOMPARE(p.plabel[0]->text(), QStringLiteral("Tuesday"));
-    QCOMPARE(p.plabel[1]->text(), QStringLiteral("December 22, 2026"));
+    QCOMPARE(p.dayPanel[0]->text(), QStringLiteral("Tuesday"));
+    QCOMPARE(p.dayPanel[1]->text(), QStringLiteral("December 22, 2026"));
     // The marker stands on the window's first day.
     QVERIFY(t.magentaInColumn(45) > 20);
 }
@@ -410,17 +410,17 @@ void TestPlotView::reenteringStandsOnTheStartDay()
     // move that comes before the first paint must start from the start day.
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    t.p->day_scroll->setValue(37);
-    t.p->year_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    t.p->day_scroll->setValue(20);
+    t.p->dayScrollBar->setValue(37);
+    t.p->lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    t.p->dayScrollBar->setValue(20);
     QVERIFY(t.s().CurrentDay != t.startDay);
-    t.p->plot_done[1]->click();
+    t.p->okButton->click();
     t.settle();
 
     t.w->ShowView(3);
-    QCOMPARE(t.p->day_scroll->value(), 1);
-    QCOMPARE(t.p->year_scroll->value(), t.startDay - t.birthDay + 1);
-    t.p->day_scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(t.p->dayScrollBar->value(), 1);
+    QCOMPARE(t.p->lifeScrollBar->value(), t.startDay - t.birthDay + 1);
+    t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(t.s().CurrentDay, t.startDay + 1);
     QCOMPARE(t.s().WindowStart, t.startDay);
     t.settle();
@@ -445,7 +445,7 @@ void TestPlotView::lifeBarCoversTheWholeLife()
     QFETCH(QDate, today);
     Session t(birth, today);
     t.enter();
-    QScrollBar *life = t.p->year_scroll;
+    QScrollBar *life = t.p->lifeScrollBar;
     QCOMPARE(life->maximum(), std::max(32767, Last - t.birthDay + 1));
     QCOMPARE(life->value(), t.s().CurrentDay - t.birthDay + 1);
 
@@ -513,7 +513,7 @@ void TestPlotView::dayBarMovesOnlyTheMarker()
     t.enter();
     PlotView &p = *t.p;
     if (from != 1)
-        p.day_scroll->setValue(from);
+        p.dayScrollBar->setValue(from);
     t.settle();
     const DayNumber ws = t.s().WindowStart;
     QCOMPARE(t.s().CurrentDay, ws + from - 1);
@@ -529,15 +529,15 @@ void TestPlotView::dayBarMovesOnlyTheMarker()
     QVERIFY(t.scribbleThere(scribbleX));
     const QImage before = t.surface();
 
-    Act(p.day_scroll, action);
+    Act(p.dayScrollBar, action);
     t.settle();
 
     QCOMPARE(t.s().WindowStart, ws);
     QCOMPARE(t.s().CurrentDay, ws + to - 1);
     QCOMPARE(t.s().StepDirection, to > from ? +1 : -1);
-    QCOMPARE(p.day_scroll->value(), to);
+    QCOMPARE(p.dayScrollBar->value(), to);
     // The life bar stays where the last full redraw put it.
-    QCOMPARE(p.year_scroll->value(), t.startDay - t.birthDay + 1);
+    QCOMPARE(p.lifeScrollBar->value(), t.startDay - t.birthDay + 1);
     t.checkInvariants();
     t.checkPanel(ws + to - 1);
 
@@ -598,17 +598,17 @@ void TestPlotView::dayBarEdgesMoveTheWindow()
     QFETCH(int, direction);
     Session t(birth, today);
     t.enter();
-    ActAll(t.p->day_scroll, setup);
+    ActAll(t.p->dayScrollBar, setup);
     t.settle();
     t.scribble(250);
     const QImage before = t.surface();
 
-    Act(t.p->day_scroll, action);
+    Act(t.p->dayScrollBar, action);
     t.settle();
     QCOMPARE(t.s().WindowStart - t.startDay, windowShift);
     QCOMPARE(t.s().CurrentDay - t.startDay, dayShift);
-    QCOMPARE(t.p->day_scroll->value(), bar);
-    QCOMPARE(t.p->year_scroll->value(), t.s().CurrentDay - t.birthDay + 1);
+    QCOMPARE(t.p->dayScrollBar->value(), bar);
+    QCOMPARE(t.p->lifeScrollBar->value(), t.s().CurrentDay - t.birthDay + 1);
     QCOMPARE(t.s().StepDirection, direction);
     t.checkInvariants();
     t.checkPanel(t.s().CurrentDay);
@@ -656,7 +656,7 @@ void TestPlotView::clampsLeaveTheBarOnTheDay()
     const DayNumber ws = t.s().WindowStart;
     t.scribble(250);
 
-    Act(t.p->day_scroll, action);
+    Act(t.p->dayScrollBar, action);
     t.settle();
     QCOMPARE(t.s().CurrentDay, t.startDay + edge);
     QCOMPARE(t.s().WindowStart, ws);
@@ -668,7 +668,7 @@ void TestPlotView::clampsLeaveTheBarOnTheDay()
 
     // The next move the other way moves the day at once.
     const DayNumber clamped = t.s().CurrentDay;
-    Act(t.p->day_scroll, back);
+    Act(t.p->dayScrollBar, back);
     t.settle();
     QVERIFY2(t.s().CurrentDay != clamped, qPrintable(DayText(t.s().CurrentDay)));
     QCOMPARE(t.s().StepDirection, direction);
@@ -702,9 +702,9 @@ void TestPlotView::longRunsOfStepsKeepTheInvariants()
     for (const QString &run : runs.split(QLatin1Char(' '))) {
         const QStringList parts = run.split(QLatin1Char('*'));
         QString action = parts[0];
-        QScrollBar *bar = t.p->day_scroll;
+        QScrollBar *bar = t.p->dayScrollBar;
         if (action.startsWith(QLatin1Char('L'))) {
-            bar = t.p->year_scroll;
+            bar = t.p->lifeScrollBar;
             action = action.mid(1);
         }
         for (int i = 0, n = parts[1].toInt(); i < n; ++i) {
@@ -747,7 +747,7 @@ void TestPlotView::chartRedrawLeavesNothingBesideThePlotArea()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     for (int i = 0; i < 8; ++i)
-        ActAll(t.p->day_scroll, QStringLiteral("=51 +1"));
+        ActAll(t.p->dayScrollBar, QStringLiteral("=51 +1"));
     t.settle();
     const QImage moved = t.surface();
     t.w->client->requestPaint();
@@ -774,7 +774,7 @@ void TestPlotView::birthClampStartsTheWindowOnTheBirthDay()
     t.enter();
     const QImage entered = t.surface();
 
-    Act(t.p->day_scroll, action);
+    Act(t.p->dayScrollBar, action);
     t.settle();
     QCOMPARE(t.s().CurrentDay, t.birthDay);
     QCOMPARE(t.s().WindowStart, t.birthDay);
@@ -785,7 +785,7 @@ void TestPlotView::birthClampStartsTheWindowOnTheBirthDay()
     QVERIFY(t.magentaInColumn(45) > 20);
     QCOMPARE(t.magentaInColumn(37), 0);
 
-    Act(t.p->day_scroll, QStringLiteral("key:Right"));
+    Act(t.p->dayScrollBar, QStringLiteral("key:Right"));
     t.settle();
     QCOMPARE(t.s().CurrentDay, t.birthDay + 1);
     QCOMPARE(t.s().WindowStart, t.birthDay);
@@ -809,7 +809,7 @@ void TestPlotView::draggingTheDayThumbIsOneChange()
     // thumb moves the window on by 50 days once, when it is let go.
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    QScrollBar *bar = t.p->day_scroll;
+    QScrollBar *bar = t.p->dayScrollBar;
     const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
     const QRect groove = BarPart(bar, QStyle::SC_ScrollBarGroove);
     QVERIFY(thumb.isValid() && groove.isValid());
@@ -857,7 +857,7 @@ void TestPlotView::draggingTheLifeThumbIsOneChange()
 {
     Session t(QDate(1960, 3, 15), QDate(2000, 1, 1));
     t.enter();
-    QScrollBar *bar = t.p->year_scroll;
+    QScrollBar *bar = t.p->lifeScrollBar;
     const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
     QVERIFY(thumb.isValid());
     t.scribble(250);
@@ -894,7 +894,7 @@ void TestPlotView::holdingTheArrowRepeats()
 {
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    QScrollBar *bar = t.p->day_scroll;
+    QScrollBar *bar = t.p->dayScrollBar;
     QStyleOptionSlider opt;
     opt.initFrom(bar);
     opt.orientation = Qt::Horizontal;
@@ -923,8 +923,8 @@ void TestPlotView::okReturnsToTheIdleView()
 {
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    t.p->day_scroll->setValue(30);
-    t.p->plot_done[1]->click();
+    t.p->dayScrollBar->setValue(30);
+    t.p->okButton->click();
     t.settle();
 
     QCOMPARE(t.w->CurrentView, -1);
@@ -932,16 +932,16 @@ void TestPlotView::okReturnsToTheIdleView()
     QCOMPARE(t.pixel(3, 120), QColor(255, 255, 255));
     QCOMPARE(t.pixel(100, 60), QColor(255, 255, 255));
     QCOMPARE(t.pixel(630, 346), QColor(255, 255, 255));
-    QVERIFY(t.w->Toolbar->isVisible());
-    QVERIFY(t.w->mnuView->menuAction()->isVisible());
-    QVERIFY(t.w->mnuHelp->menuAction()->isVisible());
+    QVERIFY(t.w->toolbar->isVisible());
+    QVERIFY(t.w->viewMenu->menuAction()->isVisible());
+    QVERIFY(t.w->helpMenu->menuAction()->isVisible());
     QVERIFY(t.w->menuBar()->isVisible());
     PlotView &p = *t.p;
     for (QWidget *c :
-         std::initializer_list<QWidget *> {p.search, p.search_stop, p.day_scroll, p.year_scroll,
-                                           p.plot_done[0], p.plot_done[1]})
+         std::initializer_list<QWidget *> {p.searchButton, p.stopSearchButton, p.dayScrollBar,
+                                           p.lifeScrollBar, p.printButton, p.okButton})
         QVERIFY(!c->isVisible());
-    for (QLabel *l : p.plabel)
+    for (QLabel *l : p.dayPanel)
         QVERIFY(!l->isVisible());
 }
 
@@ -954,16 +954,16 @@ void TestPlotView::searchSwapsTheButtons()
     t.enter();
     PlotView &p = *t.p;
     QSignalSpy finished(&p, &PlotView::searchFinished);
-    QCOMPARE(p.search->geometry(), p.search_stop->geometry());
-    QCOMPARE(p.search->text(), QStringLiteral("Triple &Search"));
-    QCOMPARE(p.search_stop->text(), QStringLiteral("&Stop Search"));
+    QCOMPARE(p.searchButton->geometry(), p.stopSearchButton->geometry());
+    QCOMPARE(p.searchButton->text(), QStringLiteral("Triple &Search"));
+    QCOMPARE(p.stopSearchButton->text(), QStringLiteral("&Stop Search"));
 
-    p.search->click();
+    p.searchButton->click();
     QCOMPARE(p.SearchState, 1);
-    QVERIFY(!p.search->isVisible());
-    QVERIFY(p.search_stop->isVisible());
-    QVERIFY(!p.plot_done[0]->isEnabled());
-    QVERIFY(!p.plot_done[1]->isEnabled());
+    QVERIFY(!p.searchButton->isVisible());
+    QVERIFY(p.stopSearchButton->isVisible());
+    QVERIFY(!p.printButton->isEnabled());
+    QVERIFY(!p.okButton->isEnabled());
     QVERIFY(!t.w->PaintEnabled);
     QVERIFY(p.searchPending());
     // A paint request while it runs draws nothing and leaves it running.
@@ -975,18 +975,18 @@ void TestPlotView::searchSwapsTheButtons()
     QVERIFY(!t.w->PaintEnabled);
 
     // Neither Print nor OK can be reached while it runs.
-    p.plot_done[1]->click();
-    p.plot_done[0]->click();
+    p.okButton->click();
+    p.printButton->click();
     QCOMPARE(t.w->CurrentView, 2);
     QVERIFY(t.f.messages.empty());
 
-    p.search_stop->click();
+    p.stopSearchButton->click();
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(p.SearchState, -1);
-    QVERIFY(p.search->isVisible());
-    QVERIFY(!p.search_stop->isVisible());
-    QVERIFY(p.plot_done[0]->isEnabled());
-    QVERIFY(p.plot_done[1]->isEnabled());
+    QVERIFY(p.searchButton->isVisible());
+    QVERIFY(!p.stopSearchButton->isVisible());
+    QVERIFY(p.printButton->isEnabled());
+    QVERIFY(p.okButton->isEnabled());
     QVERIFY(!p.searchPending());
 }
 
@@ -1035,7 +1035,7 @@ void TestPlotView::searchStopsOnTheFirstTripleDay()
     Session t(birth, today);
     t.enter();
     PlotView &p = *t.p;
-    ActAll(p.day_scroll, moves);
+    ActAll(p.dayScrollBar, moves);
     t.settle();
     QCOMPARE(DateOf(t.s().CurrentDay), from);
     QCOMPARE(t.s().StepDirection, direction);
@@ -1052,7 +1052,7 @@ void TestPlotView::searchStopsOnTheFirstTripleDay()
 
     QSignalSpy finished(&p, &PlotView::searchFinished);
     p.setSearchPause(0);
-    p.search->click();
+    p.searchButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000);
     QCOMPARE(DayText(t.s().CurrentDay), DayText(want.day));
     QCOMPARE(p.SearchState, -1);
@@ -1061,7 +1061,7 @@ void TestPlotView::searchStopsOnTheFirstTripleDay()
     t.checkPanel(want.day);
     if (!want.triple.isEmpty())
         for (int c = 2; c <= 4; ++c)
-            QCOMPARE(p.plabel[c]->text(), want.triple);
+            QCOMPARE(p.dayPanel[c]->text(), want.triple);
 
     // The view is drawn for the found day once painting is back on.
     t.w->client->requestPaint();
@@ -1089,25 +1089,25 @@ void TestPlotView::stopEndsTheSearchBeforeTheNextStep()
     PlotView &p = *t.p;
     QVERIFY(ExpectedSearch(t.birthDay, t.startDay, t.startDay, +1).steps > steps + 3);
 
-    QSignalSpy moved(p.day_scroll, &QScrollBar::valueChanged);
+    QSignalSpy moved(p.dayScrollBar, &QScrollBar::valueChanged);
     QSignalSpy finished(&p, &PlotView::searchFinished);
     // Stop is pressed in the pause after the chosen step, as a user would.
     DayNumber stoppedOn = 0;
     int stateAfterStop = -2;
     auto stop = [&] {
-        p.search_stop->click();
+        p.stopSearchButton->click();
         stateAfterStop = p.SearchState;
         stoppedOn = t.s().CurrentDay;
     };
-    connect(p.day_scroll, &QScrollBar::valueChanged, this, [&] {
+    connect(p.dayScrollBar, &QScrollBar::valueChanged, this, [&] {
         if (moved.count() == steps)
             QTimer::singleShot(0, this, stop);
     });
-    p.search->click();
+    p.searchButton->click();
     if (steps == 0)
         stop();
     QTRY_VERIFY(stoppedOn != 0);
-    disconnect(p.day_scroll, nullptr, this, nullptr);
+    disconnect(p.dayScrollBar, nullptr, this, nullptr);
     QCOMPARE(stateAfterStop, 0);
     QCOMPARE(stoppedOn, t.startDay + steps);
 
@@ -1117,7 +1117,7 @@ void TestPlotView::stopEndsTheSearchBeforeTheNextStep()
     QCOMPARE(t.s().CurrentDay, stoppedOn);
     QCOMPARE(p.SearchState, -1);
     QVERIFY(!p.searchPending());
-    QVERIFY(p.search->isVisible());
+    QVERIFY(p.searchButton->isVisible());
     t.checkPanel(stoppedOn);
 }
 
@@ -1133,20 +1133,20 @@ void TestPlotView::stepsArePausedMoreThan50ms()
     QElapsedTimer clock;
     std::vector<qint64> at;
     QEventLoop loop;
-    connect(p.day_scroll, &QScrollBar::valueChanged, this, [&] {
+    connect(p.dayScrollBar, &QScrollBar::valueChanged, this, [&] {
         at.push_back(clock.nsecsElapsed());
         if (at.size() == 5)
             loop.quit();
     });
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     clock.start();
-    p.search->click();
+    p.searchButton->click();
     loop.exec();
     QCOMPARE(at.size(), std::size_t(5));
-    p.search_stop->click();
+    p.stopSearchButton->click();
     QSignalSpy finished(&p, &PlotView::searchFinished);
     QTRY_COMPARE(finished.count(), 1);
-    disconnect(p.day_scroll, nullptr, this, nullptr);
+    disconnect(p.dayScrollBar, nullptr, this, nullptr);
 
     // Each step comes more than 50 ms after the click or the step before it.
     qint64 previous = 0;
@@ -1164,7 +1164,7 @@ void TestPlotView::finishedSearchSwallowsOnePaint()
     PlotView &p = *t.p;
     QSignalSpy finished(&p, &PlotView::searchFinished);
     p.setSearchPause(0);
-    p.search->click();
+    p.searchButton->click();
 
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(p.SearchState, -1);
@@ -1211,17 +1211,17 @@ void TestPlotView::barsWorkDuringASearch()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     PlotView &p = *t.p;
-    ActAll(p.day_scroll, setup);
+    ActAll(p.dayScrollBar, setup);
     t.settle();
 
     QSignalSpy finished(&p, &PlotView::searchFinished);
-    p.search->click();
+    p.searchButton->click();
     // Before the first pass: the move takes effect at once.
     const DayNumber dayBefore = t.s().CurrentDay, windowBefore = t.s().WindowStart;
     if (during.startsWith(QLatin1Char('L')))
-        Act(p.year_scroll, during.mid(1));
+        Act(p.lifeScrollBar, during.mid(1));
     else
-        Act(p.day_scroll, during);
+        Act(p.dayScrollBar, during);
     QVERIFY(t.s().CurrentDay != dayBefore || t.s().WindowStart != windowBefore);
     QCOMPARE(t.s().StepDirection, direction);
     QCOMPARE(p.SearchState, 1);
@@ -1229,7 +1229,7 @@ void TestPlotView::barsWorkDuringASearch()
     t.checkInvariants();
 
     QTRY_VERIFY(t.s().CurrentDay != moved || finished.count() == 1);
-    p.search_stop->click();
+    p.stopSearchButton->click();
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(t.s().CurrentDay - t.startDay, dayShift);
     t.checkInvariants();
@@ -1250,9 +1250,9 @@ void TestPlotView::closingTheWindowDuringASearch()
     t.enter();
     PlotView &p = *t.p;
     t.f.writeFile("kel.ini", "stale");
-    QSignalSpy moved(p.day_scroll, &QScrollBar::valueChanged);
+    QSignalSpy moved(p.dayScrollBar, &QScrollBar::valueChanged);
     QSignalSpy finished(&p, &PlotView::searchFinished);
-    p.search->click();
+    p.searchButton->click();
     QTRY_VERIFY(moved.count() >= 1);
 
     const int stepsBeforeClose = moved.count();

@@ -218,7 +218,7 @@ public:
     }
     QPushButton *printButton(int command) const
     {
-        return command == ChartCommand ? window->plot->plot_done[0] : window->instruct_print;
+        return command == ChartCommand ? window->plot->printButton : window->informationPrintButton;
     }
     void clickPrint(int command) { QTest::mouseClick(printButton(command), Qt::LeftButton); }
 
@@ -247,11 +247,11 @@ QString StateOf(const MainWindow &w)
                     .arg(p.state.WindowStart)
                     .arg(p.state.CurrentDay)
                     .arg(p.state.StepDirection)
-                    .arg(p.day_scroll->value())
-                    .arg(p.year_scroll->value());
-    for (const QWidget *c :
-         std::initializer_list<const QWidget *> {w.instruct, w.instruct_done, w.instruct_print,
-                                                 p.plot_done[0], p.plot_done[1], p.search})
+                    .arg(p.dayScrollBar->value())
+                    .arg(p.lifeScrollBar->value());
+    for (const QWidget *c : std::initializer_list<const QWidget *> {
+                 w.informationText, w.informationOkButton, w.informationPrintButton, p.printButton,
+                 p.okButton, p.searchButton})
         s << QStringLiteral("%1 %2 %3")
                         .arg(c->objectName().isEmpty()
                                      ? QString::fromLatin1(c->metaObject()->className())
@@ -504,8 +504,8 @@ void TestPrintFlow::cancelPrintsNothingAndChangesNothing()
     f.open(command);
     if (command == ChartCommand) {
         // Away from the start day, so that a reset of the window would show.
-        w.plot->year_scroll->setValue(w.plot->year_scroll->value() + 365);
-        w.plot->day_scroll->setValue(17);
+        w.plot->lifeScrollBar->setValue(w.plot->lifeScrollBar->value() + 365);
+        w.plot->dayScrollBar->setValue(17);
     }
     const QString before = StateOf(w);
 
@@ -553,7 +553,7 @@ void TestPrintFlow::chartPrintsTheWindowShown()
     PrintFixture f(kelIni.constData());
     MainWindow &w = f.start(today);
     f.open(ChartCommand);
-    w.plot->year_scroll->setValue(lifeBar);
+    w.plot->lifeScrollBar->setValue(lifeBar);
     QCoreApplication::processEvents();
     QCOMPARE(w.plot->state.WindowStart, DayNumber(windowStart.toJulianDay()));
     const QString before = StateOf(w);
@@ -724,7 +724,7 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
     QCOMPARE(f.probe.printersMade, 2);
     QVERIFY(f.probe.pages.ended());
     QVERIFY(!f.probe.pages.lines().empty());
-    QTest::mouseClick(command == ChartCommand ? w.plot->plot_done[1] : w.instruct_done,
+    QTest::mouseClick(command == ChartCommand ? w.plot->okButton : w.informationOkButton,
                       Qt::LeftButton);
     QCOMPARE(w.CurrentView, -1);
     f.open(command == ChartCommand ? InformationCommand : ChartCommand);
@@ -837,11 +837,11 @@ void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
     QVERIFY(!QFileInfo::exists(pdf));
     QCOMPARE(StateOf(w), before);
 
-    QTest::mouseClick(w.plot->plot_done[1], Qt::LeftButton);
+    QTest::mouseClick(w.plot->okButton, Qt::LeftButton);
     QCOMPARE(w.CurrentView, -1);
     f.open(InformationCommand);
     QCOMPARE(w.CurrentView, 0);
-    QVERIFY(w.instruct->isVisible());
+    QVERIFY(w.informationText->isVisible());
 }
 
 void TestPrintFlow::printDisabledDuringTripleSearch()
@@ -849,17 +849,17 @@ void TestPrintFlow::printDisabledDuringTripleSearch()
     PrintFixture f;
     MainWindow &w = f.start(QDate(1988, 4, 1));
     f.open(ChartCommand);
-    QTest::mouseClick(w.plot->search, Qt::LeftButton);
+    QTest::mouseClick(w.plot->searchButton, Qt::LeftButton);
     QCOMPARE(w.plot->SearchState, 1);
-    QVERIFY(!w.plot->plot_done[0]->isEnabled());
-    QTest::mouseClick(w.plot->plot_done[0], Qt::LeftButton);
+    QVERIFY(!w.plot->printButton->isEnabled());
+    QTest::mouseClick(w.plot->printButton, Qt::LeftButton);
     w.PrintChart(); // the command itself refuses too, whatever calls it
     QVERIFY(f.messages.empty());
     QCOMPARE(f.probe.printersMade, 0);
 
-    QTest::mouseClick(w.plot->search_stop, Qt::LeftButton);
+    QTest::mouseClick(w.plot->stopSearchButton, Qt::LeftButton);
     QTRY_COMPARE(w.plot->SearchState, -1);
-    QVERIFY(w.plot->plot_done[0]->isEnabled());
+    QVERIFY(w.plot->printButton->isEnabled());
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(ChartCommand);
     QCOMPARE(f.probe.printersMade, 1);
@@ -1291,7 +1291,7 @@ void TestPrintFlow::realPrintService()
 
     // The queue rejects jobs: said, naming the printer, with the PDF offered.
     QVERIFY(service.run("cupsreject", {QStringLiteral("kelvane-desk")}));
-    QTest::mouseClick(w.plot->plot_done[1], Qt::LeftButton);
+    QTest::mouseClick(w.plot->okButton, Qt::LeftButton);
     f.open(InformationCommand);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("information.pdf"));

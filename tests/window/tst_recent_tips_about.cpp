@@ -55,28 +55,28 @@ QByteArray Ini(const CalendarDate &birth, const QList<CalendarDate> &recent)
 void CheckRecentMenu(MainWindow &w, const QList<CalendarDate> &expected)
 {
     QCOMPARE(w.recent.Count(), int(expected.size()));
-    QCOMPARE(w.mnuFileBar3->isVisible(), !expected.isEmpty());
-    QVERIFY(w.mnuFileBar3->isSeparator());
+    QCOMPARE(w.recentSeparator->isVisible(), !expected.isEmpty());
+    QVERIFY(w.recentSeparator->isSeparator());
     for (int i = 0; i < 4; ++i) {
         if (i < expected.size()) {
-            QVERIFY2(w.mnuFileRecent[i]->isVisible(),
+            QVERIFY2(w.recentDateActions[i]->isVisible(),
                      qPrintable(QStringLiteral("item %1 hidden").arg(i)));
-            QCOMPARE(w.mnuFileRecent[i]->text(),
+            QCOMPARE(w.recentDateActions[i]->text(),
                      QStringLiteral("&%1 %2").arg(i + 1).arg(Text(expected[i])));
             QCOMPARE(w.recent.Entry(i).date, expected[i]);
         } else {
-            QVERIFY2(!w.mnuFileRecent[i]->isVisible(),
+            QVERIFY2(!w.recentDateActions[i]->isVisible(),
                      qPrintable(QStringLiteral("item %1 shown").arg(i)));
         }
     }
     // The recent part stands between the information command and the
     // separator before Exit.
-    const QList<QAction *> actions = w.mnuView->actions();
-    const qsizetype bio = actions.indexOf(w.mnuViewBio);
-    QCOMPARE(actions.indexOf(w.mnuFileBar3), bio + 1);
+    const QList<QAction *> actions = w.viewMenu->actions();
+    const qsizetype bio = actions.indexOf(w.informationAction);
+    QCOMPARE(actions.indexOf(w.recentSeparator), bio + 1);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(actions.indexOf(w.mnuFileRecent[i]), bio + 2 + i);
-    QCOMPARE(actions.indexOf(w.mnuViewBar), bio + 6);
+        QCOMPARE(actions.indexOf(w.recentDateActions[i]), bio + 2 + i);
+    QCOMPARE(actions.indexOf(w.exitSeparator), bio + 6);
 }
 
 // The idle view: toolbar and both menus shown, nothing of the date view up.
@@ -84,14 +84,14 @@ void CheckIdleView(MainWindow &w)
 {
     QCOMPARE(w.CurrentView, -1);
     QCOMPARE(w.ChosenRecent, -1);
-    QVERIFY(w.Toolbar->isVisible());
+    QVERIFY(w.toolbar->isVisible());
     QVERIFY(w.menuBar()->isVisible());
-    QVERIFY(w.mnuView->menuAction()->isVisible());
-    QVERIFY(w.mnuHelp->menuAction()->isVisible());
-    QVERIFY(!w.editor->new_done->isVisible());
-    QVERIFY(!w.editor->nscroll->isVisible());
-    QVERIFY(!w.editor->cdate_ok->isVisible());
-    for (auto *l : w.editor->nlabel)
+    QVERIFY(w.viewMenu->menuAction()->isVisible());
+    QVERIFY(w.helpMenu->menuAction()->isVisible());
+    QVERIFY(!w.editor->okButton->isVisible());
+    QVERIFY(!w.editor->adjustBar->isVisible());
+    QVERIFY(!w.editor->errorOkButton->isVisible());
+    for (auto *l : w.editor->fieldLabels)
         QVERIFY(!l->isVisible());
 }
 
@@ -99,9 +99,9 @@ void CheckIdleView(MainWindow &w)
 // with the adjust bar's keys, as a user would.
 void SetField(MainWindow &w, int k, int value)
 {
-    QTest::mouseClick(w.editor->nlabel[k], Qt::LeftButton);
+    QTest::mouseClick(w.editor->fieldLabels[k], Qt::LeftButton);
     QCOMPARE(w.editor->CurrentField, k + 1);
-    QScrollBar *bar = w.editor->nscroll;
+    QScrollBar *bar = w.editor->adjustBar;
     QVERIFY2(value >= bar->minimum() && value <= bar->maximum(), "value outside the field's range");
     for (int guard = 0; bar->value() != value && guard < 2000; ++guard) {
         const int diff = value - bar->value();
@@ -118,17 +118,17 @@ void SetField(MainWindow &w, int k, int value)
 void ConfirmBirthDate(MainWindow &w, const CalendarDate &birth, bool fromMenu)
 {
     if (fromMenu)
-        w.mnuViewChange->trigger();
+        w.changeDatesAction->trigger();
     else
-        QTest::mouseClick(w.cmdTool[0], Qt::LeftButton);
+        QTest::mouseClick(w.toolButtons[0], Qt::LeftButton);
     QCOMPARE(w.CurrentView, 1);
-    QVERIFY(w.editor->new_done->isVisible());
+    QVERIFY(w.editor->okButton->isVisible());
     // Year first, then month, then day: the day's range depends on both.
     SetField(w, 2, birth.year);
     SetField(w, 0, birth.month);
     SetField(w, 1, birth.day);
     QCOMPARE(w.dates.birth, birth);
-    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
 }
 
 constexpr std::array<double, 4> ButtonLeftTwips = {120, 600, 1080, 2040};
@@ -229,8 +229,8 @@ void TestRecentTipsAbout::confirmingAnUnchangedBirthDateFilesIt()
     KelFixture f(Ini(Date(3, 15, 1960), {Date(7, 4, 1976)}));
     MainWindow &w = f.start();
     CheckRecentMenu(w, {Date(7, 4, 1976)});
-    QTest::mouseClick(w.cmdTool[0], Qt::LeftButton);
-    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QTest::mouseClick(w.toolButtons[0], Qt::LeftButton);
+    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
     CheckIdleView(w);
     CheckRecentMenu(w, {Date(3, 15, 1960), Date(7, 4, 1976)});
 }
@@ -274,12 +274,12 @@ void TestRecentTipsAbout::update()
 
     // Captions and the window title are rebuilt by every call, even when the
     // list stays as it was: spoil them first to see that.
-    for (auto *item : w.mnuFileRecent)
+    for (auto *item : w.recentDateActions)
         item->setText(QStringLiteral("stale"));
     w.setWindowTitle(QStringLiteral("stale"));
 
     w.dates.birth = birth;
-    w.RFile_Update(DateText(birth));
+    w.fileBirthDateInRecentList(DateText(birth));
     CheckRecentMenu(w, after);
     QCOMPARE(w.windowTitle(), Caption(birth, w.dates.start));
 }
@@ -312,7 +312,7 @@ void TestRecentTipsAbout::pickEntry()
     MainWindow &w = f.start(QDate(2000, 6, 1));
     const CalendarDate chosen = w.recent.Entry(index).date;
     if (fromMenu)
-        w.mnuFileRecent[index]->trigger();
+        w.recentDateActions[index]->trigger();
     else
         w.ChooseRecent(index);
 
@@ -382,18 +382,18 @@ MainWindow &StartForTips(KelFixture &f)
 // Mouse moves through the window system, as the pointer makes them.
 void MoveOnButton(MainWindow &w, int i, QPoint at = QPoint())
 {
-    QToolButton *b = w.cmdTool[i];
+    QToolButton *b = w.toolButtons[i];
     QTest::mouseMove(b, at.isNull() ? b->rect().center() : at);
 }
 void MoveOnToolbarPanel(MainWindow &w)
 {
-    QTest::mouseMove(w.Toolbar, QPoint(w.Toolbar->width() - 6, w.Toolbar->height() / 2));
+    QTest::mouseMove(w.toolbar, QPoint(w.toolbar->width() - 6, w.toolbar->height() / 2));
 }
 void MoveOnButtonGap(MainWindow &w)
 {
     // Between the information and the help button.
-    const QRect a = w.cmdTool[2]->geometry(), b = w.cmdTool[3]->geometry();
-    QTest::mouseMove(w.Toolbar, QPoint((a.right() + b.left()) / 2, a.center().y()));
+    const QRect a = w.toolButtons[2]->geometry(), b = w.toolButtons[3]->geometry();
+    QTest::mouseMove(w.toolbar, QPoint((a.right() + b.left()) / 2, a.center().y()));
 }
 void MoveOnClient(MainWindow &w)
 {
@@ -407,7 +407,7 @@ QPoint ExpectedTipPlace(MainWindow &w, int i)
     const double dpi = ScreenDpi();
     const double outerTwips = w.frameGeometry().width() * 1440.0 / dpi;
     const double left = ButtonLeftTwips[i] * 640.0 / outerTwips;
-    const double top = w.Toolbar->height() * 349.0 / w.client->height() + 1;
+    const double top = w.toolbar->height() * 349.0 / w.client->height() + 1;
     return QPoint(static_cast<int>(std::lround(left * w.client->width() / 639.0)),
                   static_cast<int>(std::lround(top * w.client->height() / 349.0)));
 }
@@ -416,27 +416,27 @@ void CheckTipShown(MainWindow &w, int i)
 {
     static const char *const texts[] = {"Change Dates", "Plot Bio-Rhythms",
                                         "Bio-Rhythm Information", "Help!"};
-    QVERIFY2(w.lblTip->isVisible(), "no tip on screen");
-    QCOMPARE(w.lblTip->text(), QLatin1String(texts[i]));
+    QVERIFY2(w.tipLabel->isVisible(), "no tip on screen");
+    QCOMPARE(w.tipLabel->text(), QLatin1String(texts[i]));
     QCOMPARE(w.tips->TipButton, i);
-    QVERIFY(!w.tips->Timer1.isActive());
-    QCOMPARE(w.lblTip->pos(), ExpectedTipPlace(w, i));
-    QVERIFY(w.lblTip->y() > w.Toolbar->geometry().bottom());
-    QVERIFY(w.lblTip->width() >= w.lblTip->fontMetrics().horizontalAdvance(w.lblTip->text()));
+    QVERIFY(!w.tips->tipTimer.isActive());
+    QCOMPARE(w.tipLabel->pos(), ExpectedTipPlace(w, i));
+    QVERIFY(w.tipLabel->y() > w.toolbar->geometry().bottom());
+    QVERIFY(w.tipLabel->width() >= w.tipLabel->fontMetrics().horizontalAdvance(w.tipLabel->text()));
 }
 
 // A tip is pending: none shown, the timer running for button i.
 void CheckTipPending(MainWindow &w, int i)
 {
-    QVERIFY2(!w.lblTip->isVisible(), "tip shown before the tick");
-    QVERIFY2(w.tips->Timer1.isActive(), "timer not running");
+    QVERIFY2(!w.tipLabel->isVisible(), "tip shown before the tick");
+    QVERIFY2(w.tips->tipTimer.isActive(), "timer not running");
     QCOMPARE(w.tips->TipCandidate, i);
 }
 
 void CheckNoTip(MainWindow &w)
 {
-    QVERIFY(!w.lblTip->isVisible());
-    QVERIFY(!w.tips->Timer1.isActive());
+    QVERIFY(!w.tipLabel->isVisible());
+    QVERIFY(!w.tips->tipTimer.isActive());
 }
 
 } // namespace
@@ -457,7 +457,7 @@ void TestRecentTipsAbout::tipComesAtTheTick()
     MainWindow &w = StartForTips(f);
     QCOMPARE(w.tips->TipButton, -1);
     CheckNoTip(w);
-    QCOMPARE(w.tips->Timer1.interval(), 1000);
+    QCOMPARE(w.tips->tipTimer.interval(), 1000);
 
     MoveOnClient(w);
     MoveOnButton(w, button);
@@ -476,7 +476,7 @@ void TestRecentTipsAbout::movingWithinTheTipsButtonChangesNothing()
     MoveOnButton(w, 1);
     w.tips->Tick();
     CheckTipShown(w, 1);
-    const QRect r = w.cmdTool[1]->rect();
+    const QRect r = w.toolButtons[1]->rect();
     for (const QPoint p :
          {r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2), r.center() + QPoint(1, 0)}) {
         MoveOnButton(w, 1, p);
@@ -573,7 +573,7 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
         w.tips->Tick();
         CheckTipShown(w, button);
     }
-    QTest::mouseClick(w.cmdTool[button], Qt::LeftButton);
+    QTest::mouseClick(w.toolButtons[button], Qt::LeftButton);
     QVERIFY(w.CurrentView != -1);
     CheckNoTip(w);
     QCOMPARE(w.tips->TipButton, tipShown ? button : -1);
@@ -581,21 +581,21 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
     // Back to the idle view by the view's own OK.
     switch (button) {
     case 0:
-        QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+        QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
         break;
     case 1:
-        QTest::mouseClick(w.plot->plot_done[1], Qt::LeftButton);
+        QTest::mouseClick(w.plot->okButton, Qt::LeftButton);
         break;
     default:
-        QTest::mouseClick(w.instruct_done, Qt::LeftButton);
+        QTest::mouseClick(w.informationOkButton, Qt::LeftButton);
         break;
     }
     QCOMPARE(w.CurrentView, -1);
-    QVERIFY(w.cmdTool[button]->isVisible());
+    QVERIFY(w.toolButtons[button]->isVisible());
     CheckNoTip(w);
 
     // The mouse is still on the button.
-    MoveOnButton(w, button, w.cmdTool[button]->rect().center() + QPoint(1, 1));
+    MoveOnButton(w, button, w.toolButtons[button]->rect().center() + QPoint(1, 1));
     if (tipShown) {
         // Its tip was the last shown: nothing comes up for it until the
         // mouse has been off the buttons.
@@ -633,12 +633,12 @@ void TestRecentTipsAbout::tipIsReadInADarkTheme()
     MoveOnButton(w, 1);
     w.tips->Tick();
     CheckTipShown(w, 1);
-    const QColor text = w.lblTip->palette().color(QPalette::WindowText);
-    const QColor back = w.lblTip->palette().color(QPalette::Window);
+    const QColor text = w.tipLabel->palette().color(QPalette::WindowText);
+    const QColor back = w.tipLabel->palette().color(QPalette::Window);
     QCOMPARE(back, QColor(255, 255, 192));
     QVERIFY2(text.lightness() < 80, qPrintable(text.name()));
     // As drawn: the text's pixels are dark, none is the theme's light grey.
-    const QImage shown = w.lblTip->grab().toImage();
+    const QImage shown = w.tipLabel->grab().toImage();
     int darkPixels = 0, lightTextPixels = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
@@ -680,7 +680,7 @@ void TestRecentTipsAbout::WithAboutOpen(MainWindow &w,
             box->done(QDialog::Rejected);
     });
     inLoop.start(0);
-    w.mnuHelpAbout->trigger();
+    w.aboutAction->trigger();
     QVERIFY2(ran, "the About box did not run a modal loop");
     QVERIFY2(closed, "the About box stayed open");
 }
@@ -704,14 +704,14 @@ void TestRecentTipsAbout::aboutIsModalAndCentred()
             [&](AboutBox *box) {
                 // The main window takes no input: a pointer move onto a toolbar
                 // button does not reach it.
-                QTest::mouseMove(w.cmdTool[0]);
+                QTest::mouseMove(w.toolButtons[0]);
                 modal = QApplication::activeModalWidget();
                 visible = box->isVisible();
                 modalWhileOpen = box->isModal();
                 outer = box->frameGeometry();
-                takesFocus = box->Command1->hasFocus() || box->focusWidget() == box->Command1;
+                takesFocus = box->okButton->hasFocus() || box->focusWidget() == box->okButton;
             },
-            [](AboutBox *box) { QTest::mouseClick(box->Command1, Qt::LeftButton); });
+            [](AboutBox *box) { QTest::mouseClick(box->okButton, Qt::LeftButton); });
 
     QVERIFY(w.about());
     QCOMPARE(modal, static_cast<QWidget *>(w.about()));
@@ -754,7 +754,7 @@ void TestRecentTipsAbout::aboutKeepsItsPlace()
     auto close = [how](AboutBox *box) {
         switch (how) {
         case 0:
-            QTest::mouseClick(box->Command1, Qt::LeftButton);
+            QTest::mouseClick(box->okButton, Qt::LeftButton);
             break;
         case 1:
             QTest::keyClick(box, Qt::Key_Return);
@@ -778,7 +778,7 @@ void TestRecentTipsAbout::aboutKeepsItsPlace()
     QPoint reopened;
     WithAboutOpen(
             w, [&](AboutBox *box) { reopened = box->frameGeometry().topLeft(); },
-            [](AboutBox *box) { QTest::mouseClick(box->Command1, Qt::LeftButton); });
+            [](AboutBox *box) { QTest::mouseClick(box->okButton, Qt::LeftButton); });
     QCOMPARE(w.about(), first); // made once, shown again
     QCOMPARE(reopened, moved);
 }
@@ -798,29 +798,29 @@ void TestRecentTipsAbout::aboutLayout()
 
     // The logo: drawn at its own size, never stretched; at the screen's
     // pixel ratio so that it stays sharp.
-    QCOMPARE(box.Image1->geometry(), TwipsRect(dpi, 120, 120, 2700, 3000));
-    QVERIFY(!box.Image1->hasScaledContents());
-    const QPixmap logo = box.Image1->pixmap();
+    QCOMPARE(box.logoLabel->geometry(), TwipsRect(dpi, 120, 120, 2700, 3000));
+    QVERIFY(!box.logoLabel->hasScaledContents());
+    const QPixmap logo = box.logoLabel->pixmap();
     QCOMPARE(logo.deviceIndependentSize(), QSizeF(180, 200));
     QCOMPARE(logo.devicePixelRatio(), std::ceil(box.devicePixelRatioF()));
     QCOMPARE(logo.toImage().convertToFormat(QImage::Format_RGB32),
              AboutLogo(static_cast<int>(logo.devicePixelRatio()))
                      .convertToFormat(QImage::Format_RGB32));
-    QVERIFY(!box.Image1->accessibleName().isEmpty());
+    QVERIFY(!box.logoLabel->accessibleName().isEmpty());
 
-    QCOMPARE(box.Command1->text(), QStringLiteral("&OK"));
-    QCOMPARE(box.Command1->geometry(), TwipsRect(dpi, 960, 3240, 975, 495));
-    QCOMPARE(box.Command1->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(box.Command1->font().pointSizeF(), 8.25);
-    QVERIFY(box.Command1->font().bold());
-    QVERIFY(box.Command1->isDefault());
+    QCOMPARE(box.okButton->text(), QStringLiteral("&OK"));
+    QCOMPARE(box.okButton->geometry(), TwipsRect(dpi, 960, 3240, 975, 495));
+    QCOMPARE(box.okButton->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(box.okButton->font().pointSizeF(), 8.25);
+    QVERIFY(box.okButton->font().bold());
+    QVERIFY(box.okButton->isDefault());
 
     // Everything stands inside the box, the column on the right clear of the picture.
-    for (QWidget *c : std::initializer_list<QWidget *> {box.Image1, box.SSPanel1[0],
-                                                        box.SSPanel1[1], box.Text2, box.Command1})
+    for (QWidget *c : std::initializer_list<QWidget *> {box.logoLabel, box.panels[0], box.panels[1],
+                                                        box.contactText, box.okButton})
         QVERIFY(box.rect().contains(c->geometry()));
-    QVERIFY(box.SSPanel1[0]->x() > box.Image1->geometry().right());
-    QVERIFY(box.Command1->y() > box.Image1->geometry().bottom());
+    QVERIFY(box.panels[0]->x() > box.logoLabel->geometry().right());
+    QVERIFY(box.okButton->y() > box.logoLabel->geometry().bottom());
 }
 
 void TestRecentTipsAbout::aboutPanels_data()
@@ -849,8 +849,8 @@ void TestRecentTipsAbout::aboutPanels()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
-    QFrame *panel = box.SSPanel1[index];
-    QLabel *caption = box.SSPanel1Caption[index];
+    QFrame *panel = box.panels[index];
+    QLabel *caption = box.panelCaptions[index];
     QCOMPARE(panel->geometry(),
              TwipsRect(ScreenDpi(), twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(panel->frameShape(), QFrame::Panel);
@@ -883,7 +883,7 @@ void TestRecentTipsAbout::aboutContactBlock()
     AboutBox box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QTextEdit *t = box.Text2;
+    QTextEdit *t = box.contactText;
 
     QCOMPARE(t->geometry(), TwipsRect(ScreenDpi(), 2880, 2760, 4095, 2175));
     QVERIFY(t->isReadOnly());
@@ -925,7 +925,7 @@ void TestRecentTipsAbout::aboutVersionAndLicence()
     AboutBox box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QLabel *v = box.lblVersion;
+    QLabel *v = box.versionLabel;
     QVERIFY(v);
     // The version as the program's --version prints it, from the project's
     // version, and the licence by its name and its identifier.
@@ -938,11 +938,11 @@ void TestRecentTipsAbout::aboutVersionAndLicence()
     QVERIFY(v->accessibleName().contains(QLatin1String("Kelvane " KEL_VERSION)));
     // Under the OK button, as wide as the picture, inside the box, and its
     // wrapped text fits the height it has.
-    QVERIFY(v->y() > box.Command1->geometry().bottom());
-    QCOMPARE(v->x(), box.Image1->x());
-    QCOMPARE(v->width(), box.Image1->width());
+    QVERIFY(v->y() > box.okButton->geometry().bottom());
+    QCOMPARE(v->x(), box.logoLabel->x());
+    QCOMPARE(v->width(), box.logoLabel->width());
     QVERIFY(box.rect().contains(v->geometry()));
-    QVERIFY(v->geometry().right() < box.SSPanel1[0]->x());
+    QVERIFY(v->geometry().right() < box.panels[0]->x());
     QVERIFY2(v->heightForWidth(v->width()) <= v->height(),
              qPrintable(QStringLiteral("needs %1 px, has %2")
                                 .arg(v->heightForWidth(v->width()))

@@ -110,7 +110,7 @@ public:
             const int what = pick(searching ? 4 : 10);
             if (searching) {
                 if (what == 0) {
-                    p->search_stop->click();
+                    p->stopSearchButton->click();
                     return QStringLiteral("stop search");
                 }
                 if (what == 1)
@@ -121,23 +121,23 @@ public:
                 return QStringLiteral("search runs");
             }
             if (what < 4) {
-                QScrollBar *bar = pick(4) == 0 ? p->year_scroll : p->day_scroll;
+                QScrollBar *bar = pick(4) == 0 ? p->lifeScrollBar : p->dayScrollBar;
                 static const QAbstractSlider::SliderAction actions[4] = {
                         QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
                         QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub};
                 const int a = pick(4);
                 bar->triggerAction(actions[a]);
                 return QStringLiteral("%1 bar action %2")
-                        .arg(bar == p->day_scroll ? "day" : "life")
+                        .arg(bar == p->dayScrollBar ? "day" : "life")
                         .arg(a);
             }
             if (what == 4) {
-                p->search->click();
+                p->searchButton->click();
                 QTest::qWait(pick(30));
                 return QStringLiteral("search");
             }
             if (what == 5) {
-                p->plot_done[1]->click();
+                p->okButton->click();
                 return QStringLiteral("leave plot");
             }
             if (what == 6)
@@ -154,20 +154,20 @@ public:
             const int what = pick(7);
             if (e->DateErrorShown) {
                 if (what < 3) {
-                    e->cdate_ok->click();
+                    e->errorOkButton->click();
                     return QStringLiteral("error box OK");
                 }
             } else if (what == 0) {
                 // Birth year after the start: the date-error box.
                 e->SelectField(2);
-                e->nscroll->setValue(e->nscroll->maximum());
-                e->new_done->click();
+                e->adjustBar->setValue(e->adjustBar->maximum());
+                e->okButton->click();
                 return QStringLiteral("dates out of order");
             } else if (what == 1) {
                 e->SelectField(pick(6));
                 return QStringLiteral("select field");
             } else if (what == 2) {
-                e->new_done->click();
+                e->okButton->click();
                 return QStringLiteral("confirm dates");
             }
             if (what == 3)
@@ -182,7 +182,7 @@ public:
         case 0: {
             const int what = pick(4);
             if (what == 0) {
-                w->instruct_done->click();
+                w->informationOkButton->click();
                 return QStringLiteral("leave information");
             }
             if (what == 1)
@@ -324,10 +324,10 @@ private slots:
         int most = 0, mostFirstHalf = 0;
         for (int i = 0; i < 1200; ++i) {
             const int k = i % 97;
-            w.plot->day_scroll->triggerAction(k < 60 ? QAbstractSlider::SliderSingleStepAdd
-                                                     : QAbstractSlider::SliderSingleStepSub);
+            w.plot->dayScrollBar->triggerAction(k < 60 ? QAbstractSlider::SliderSingleStepAdd
+                                                       : QAbstractSlider::SliderSingleStepSub);
             if (i % 150 == 149)
-                w.plot->year_scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                w.plot->lifeScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             most = std::max(most, w.client->qtCanvas().commandCount());
             if (i == 599)
                 mostFirstHalf = most;

@@ -91,24 +91,24 @@ void CheckLayoutHolds(MainWindow &w, const QString &where)
     w.ShowView(2);
     kel::test::Settle(w);
     for (int i = 0; i < 6; ++i) {
-        const QLabel *l = w.editor->nlabel[i];
+        const QLabel *l = w.editor->fieldLabels[i];
         fits(l, l->text(), l->font());
         if (i % 3 != 2)
-            QVERIFY2(l->geometry().right() < w.editor->nlabel[i + 1]->geometry().left(),
+            QVERIFY2(l->geometry().right() < w.editor->fieldLabels[i + 1]->geometry().left(),
                      qPrintable(QStringLiteral("%1: date fields %2 and %3 overlap")
                                         .arg(where)
                                         .arg(i)
                                         .arg(i + 1)));
     }
-    fits(w.editor->new_done, ButtonCaption(w.editor->new_done), w.editor->new_done->font());
+    fits(w.editor->okButton, ButtonCaption(w.editor->okButton), w.editor->okButton->font());
     w.ConfirmDates();
     kel::test::Settle(w);
 
     w.ShowView(3);
     kel::test::Settle(w);
-    for (const QLabel *l : w.plot->plabel)
+    for (const QLabel *l : w.plot->dayPanel)
         fits(l, l->text(), l->font());
-    for (const QPushButton *b : {w.plot->search, w.plot->plot_done[0], w.plot->plot_done[1]})
+    for (const QPushButton *b : {w.plot->searchButton, w.plot->printButton, w.plot->okButton})
         fits(b, ButtonCaption(b), b->font());
     // On the canvas: the legend's names stay left of the next swatch and in
     // the legend's box, the panel's headings in the panel.
@@ -125,7 +125,7 @@ void CheckLayoutHolds(MainWindow &w, const QString &where)
     within("Emotional", CellX(32), 338);
     within("Intellectual", CellX(49), 468);
     within("Intellectual Cycle", 474, 629);
-    w.plot->plot_done[1]->click();
+    w.plot->okButton->click();
     kel::test::Settle(w);
 }
 

@@ -95,35 +95,35 @@ void TestStartupWindow::menusAndToolbarAsDesigned()
 {
     KelFixture f;
     MainWindow &w = f.start();
-    QCOMPARE(w.mnuView->title(), QStringLiteral("&View"));
-    QCOMPARE(w.mnuHelp->title(), QStringLiteral("&Help"));
+    QCOMPARE(w.viewMenu->title(), QStringLiteral("&View"));
+    QCOMPARE(w.helpMenu->title(), QStringLiteral("&Help"));
     QStringList view;
-    for (QAction *a : w.mnuView->actions())
+    for (QAction *a : w.viewMenu->actions())
         if (a->isVisible())
             view << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(view,
              (QStringList {"&Change Dates", "&Plot Bio-Rhythms", "&Bio-Rhythms Information", "-",
                            "E&xit"}));
     QStringList help;
-    for (QAction *a : w.mnuHelp->actions())
+    for (QAction *a : w.helpMenu->actions())
         help << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(help, (QStringList {"&Contents", "-", "&About Kelvane"}));
-    QCOMPARE(w.mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(w.helpContentsAction->shortcut(), QKeySequence(Qt::Key_F1));
     // The help button stands apart from the other three.
-    const int gap01 = w.cmdTool[1]->x() - w.cmdTool[0]->geometry().right();
-    const int gap23 = w.cmdTool[3]->x() - w.cmdTool[2]->geometry().right();
+    const int gap01 = w.toolButtons[1]->x() - w.toolButtons[0]->geometry().right();
+    const int gap23 = w.toolButtons[3]->x() - w.toolButtons[2]->geometry().right();
     QVERIFY2(gap23 > gap01 * 5, qPrintable(QStringLiteral("%1 %2").arg(gap01).arg(gap23)));
-    QCOMPARE(w.Toolbar->palette().color(QPalette::Window), QColor(255, 255, 0));
-    QCOMPARE(w.Toolbar->width(), w.client->width());
+    QCOMPARE(w.toolbar->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QCOMPARE(w.toolbar->width(), w.client->width());
 }
 
 void TestStartupWindow::onlyToolbarVisibleAtStart()
 {
     KelFixture f;
     MainWindow &w = f.start();
-    QVERIFY(w.Toolbar->isVisible());
+    QVERIFY(w.toolbar->isVisible());
     for (QWidget *c : w.client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (c != w.Toolbar)
+        if (c != w.toolbar)
             QVERIFY2(!c->isVisible(), qPrintable(c->metaObject()->className()));
     QCOMPARE(w.CurrentView, -1);
     QVERIFY(w.PaintEnabled);
@@ -136,7 +136,7 @@ void TestStartupWindow::controlsFollowLogicalLayout()
     for (QSize size : {QSize(700, 500), QSize(1500, 900)}) {
         w.resize(size);
         QCoreApplication::processEvents();
-        const QRect r = w.instruct->geometry();
+        const QRect r = w.informationText->geometry();
         const double sx = w.client->width() / 639.0, sy = w.client->height() / 349.0;
         QCOMPARE(r.left(), qRound(88 * sx));
         QCOMPARE(r.top(), qRound(49 * sy));
@@ -164,7 +164,7 @@ void TestStartupWindow::exitWritesFiveLines()
     if (byClosing)
         w.close();
     else
-        w.mnuViewExit->trigger();
+        w.exitAction->trigger();
     QVERIFY(w.exited());
     QCOMPARE(f.readFile("kel.ini"),
              QByteArray("2,29,2000\r\n3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
@@ -256,8 +256,8 @@ void TestStartupWindow::missingInformationTextIsExplained()
     QFile::remove(f.path("info.txt"));
     MainWindow &w = f.start();
     w.ShowView(4);
-    QVERIFY(w.instruct->isVisible());
-    QVERIFY(w.instruct->toPlainText().contains(QStringLiteral("info.txt")));
+    QVERIFY(w.informationText->isVisible());
+    QVERIFY(w.informationText->toPlainText().contains(QStringLiteral("info.txt")));
 }
 
 void TestStartupWindow::informationTextIsReadWhenItsViewOpens()
@@ -269,11 +269,11 @@ void TestStartupWindow::informationTextIsReadWhenItsViewOpens()
     MainWindow &w = f.start();
     f.writeFile("info.txt", "Written after the start.\r\n");
     w.ShowView(4);
-    QCOMPARE(w.instruct->toPlainText(), QStringLiteral("Written after the start.\n"));
-    w.instruct_done->click();
+    QCOMPARE(w.informationText->toPlainText(), QStringLiteral("Written after the start.\n"));
+    w.informationOkButton->click();
     f.writeFile("info.txt", "Written later still.\r\n");
     w.ShowView(4);
-    QCOMPARE(w.instruct->toPlainText(), QStringLiteral("Written after the start.\n"));
+    QCOMPARE(w.informationText->toPlainText(), QStringLiteral("Written after the start.\n"));
 }
 
 QTEST_MAIN(TestStartupWindow)

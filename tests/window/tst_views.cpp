@@ -136,17 +136,17 @@ QList<QWidget *> ViewControls(MainWindow &w, int view)
     QList<QWidget *> c;
     switch (view) {
     case 0:
-        c = {w.instruct, w.instruct_done, w.instruct_print};
+        c = {w.informationText, w.informationOkButton, w.informationPrintButton};
         break;
     case 1:
-        c = {w.editor->nscroll, w.editor->new_done};
-        for (auto *l : w.editor->nlabel)
+        c = {w.editor->adjustBar, w.editor->okButton};
+        for (auto *l : w.editor->fieldLabels)
             c << l;
         break;
     case 2:
-        c = {w.plot->search, w.plot->day_scroll, w.plot->year_scroll, w.plot->plot_done[0],
-             w.plot->plot_done[1]};
-        for (auto *l : w.plot->plabel)
+        c = {w.plot->searchButton, w.plot->dayScrollBar, w.plot->lifeScrollBar, w.plot->printButton,
+             w.plot->okButton};
+        for (auto *l : w.plot->dayPanel)
             c << l;
         break;
     default:
@@ -158,7 +158,7 @@ QList<QWidget *> ViewControls(MainWindow &w, int view)
 QList<QWidget *> AllViewControls(MainWindow &w)
 {
     QList<QWidget *> all = ViewControls(w, 0) + ViewControls(w, 1) + ViewControls(w, 2);
-    all << w.editor->cdate_ok << w.plot->search_stop << w.lblTip;
+    all << w.editor->errorOkButton << w.plot->stopSearchButton << w.tipLabel;
     return all;
 }
 
@@ -180,19 +180,19 @@ void CheckControlsOf(MainWindow &w, int view)
 void CheckIdleView(MainWindow &w)
 {
     QCOMPARE(w.CurrentView, -1);
-    QVERIFY(w.Toolbar->isVisible());
+    QVERIFY(w.toolbar->isVisible());
     QVERIFY(w.menuBar()->isVisible());
-    QVERIFY(w.mnuView->menuAction()->isVisible());
-    QVERIFY(w.mnuHelp->menuAction()->isVisible());
+    QVERIFY(w.viewMenu->menuAction()->isVisible());
+    QVERIFY(w.helpMenu->menuAction()->isVisible());
     CheckControlsOf(w, -1);
 }
 
 void CheckViewShown(MainWindow &w, int view)
 {
     QCOMPARE(w.CurrentView, view);
-    QVERIFY(!w.Toolbar->isVisible());
-    QVERIFY(!w.mnuView->menuAction()->isVisible());
-    QVERIFY(!w.mnuHelp->menuAction()->isVisible());
+    QVERIFY(!w.toolbar->isVisible());
+    QVERIFY(!w.viewMenu->menuAction()->isVisible());
+    QVERIFY(!w.helpMenu->menuAction()->isVisible());
     QVERIFY(!w.menuBar()->isVisible());
     CheckControlsOf(w, view);
 }
@@ -207,7 +207,7 @@ void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 
 QColor LabelColour(MainWindow &w, int field)
 {
-    return w.editor->nlabel[field - 1]->palette().color(QPalette::Window);
+    return w.editor->fieldLabels[field - 1]->palette().color(QPalette::Window);
 }
 
 // The selected field's label light red, every other one blue.
@@ -230,13 +230,13 @@ void CheckLabels(MainWindow &w)
             QLatin1String(MonthAbbrev[b.month]), QString::number(b.day), QString::number(b.year),
             QLatin1String(MonthAbbrev[s.month]), QString::number(s.day), QString::number(s.year)};
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(w.editor->nlabel[i]->text(), expected[i]);
+        QCOMPARE(w.editor->fieldLabels[i]->text(), expected[i]);
 }
 
 // Opens the date-changing view from the menu and lets it paint.
 void OpenDateView(MainWindow &w)
 {
-    w.mnuViewChange->trigger();
+    w.changeDatesAction->trigger();
     QCOMPARE(w.CurrentView, 1);
     QVERIFY(Painted(w));
 }
@@ -244,14 +244,14 @@ void OpenDateView(MainWindow &w)
 // Selects a field by clicking its label.
 void ClickField(MainWindow &w, int field)
 {
-    QTest::mouseClick(w.editor->nlabel[field - 1], Qt::LeftButton);
+    QTest::mouseClick(w.editor->fieldLabels[field - 1], Qt::LeftButton);
     QCOMPARE(w.editor->CurrentField, field);
 }
 
 // Brings the selected field to value with the bar's keys.
 void KeyTo(MainWindow &w, int value)
 {
-    QScrollBar *bar = w.editor->nscroll;
+    QScrollBar *bar = w.editor->adjustBar;
     QVERIFY2(value >= bar->minimum() && value <= bar->maximum(), "value outside the field's range");
     for (int guard = 0; bar->value() != value && guard < 1000; ++guard) {
         const int diff = value - bar->value();
@@ -378,9 +378,12 @@ void TestViews::commandOpensItsView()
     CheckIdleView(w);
 
     if (fromMenu)
-        (command == 0 ? w.mnuViewChange : command == 1 ? w.mnuViewPlot : w.mnuViewBio)->trigger();
+        (command == 0           ? w.changeDatesAction
+                 : command == 1 ? w.plotAction
+                                : w.informationAction)
+                ->trigger();
     else
-        QTest::mouseClick(w.cmdTool[command], Qt::LeftButton);
+        QTest::mouseClick(w.toolButtons[command], Qt::LeftButton);
     CheckViewShown(w, view);
     // The switch itself asks for the view to be drawn.
     QVERIFY(w.client->paintPending());
@@ -392,9 +395,9 @@ void TestViews::commandOpensItsView()
         return;
 
     // The view's own OK brings the idle view back, drawn blank.
-    QPushButton *ok = view == 0 ? w.instruct_done
-            : view == 1         ? w.editor->new_done
-                                : w.plot->plot_done[1];
+    QPushButton *ok = view == 0 ? w.informationOkButton
+            : view == 1         ? w.editor->okButton
+                                : w.plot->okButton;
     QTest::mouseClick(ok, Qt::LeftButton);
     CheckIdleView(w);
     QVERIFY(w.client->paintPending());
@@ -406,9 +409,12 @@ void TestViews::commandOpensItsView()
 
     // And the same view opens again from the idle view.
     if (fromMenu)
-        (command == 0 ? w.mnuViewChange : command == 1 ? w.mnuViewPlot : w.mnuViewBio)->trigger();
+        (command == 0           ? w.changeDatesAction
+                 : command == 1 ? w.plotAction
+                                : w.informationAction)
+                ->trigger();
     else
-        QTest::mouseClick(w.cmdTool[command], Qt::LeftButton);
+        QTest::mouseClick(w.toolButtons[command], Qt::LeftButton);
     CheckViewShown(w, view);
     QVERIFY(Painted(w));
     CheckProbes(w, ViewProbes(view));
@@ -424,19 +430,19 @@ void TestViews::informationViewShowsInfoTxt()
             QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QVERIFY(expected.startsWith(QStringLiteral("BIORHYTHMS")));
 
-    QTest::mouseClick(w.cmdTool[2], Qt::LeftButton);
+    QTest::mouseClick(w.toolButtons[2], Qt::LeftButton);
     CheckViewShown(w, 0);
-    QCOMPARE(w.instruct->toPlainText(), expected);
-    QVERIFY(w.instruct->isReadOnly());
-    QCOMPARE(w.instruct->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(w.informationText->toPlainText(), expected);
+    QVERIFY(w.informationText->isReadOnly());
+    QCOMPARE(w.informationText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     // Typing into it changes nothing.
-    QTest::keyClicks(w.instruct, QStringLiteral("xyz"));
-    QTest::keyClick(w.instruct, Qt::Key_Delete);
-    QTest::keyClick(w.instruct, Qt::Key_Backspace);
-    QCOMPARE(w.instruct->toPlainText(), expected);
+    QTest::keyClicks(w.informationText, QStringLiteral("xyz"));
+    QTest::keyClick(w.informationText, Qt::Key_Delete);
+    QTest::keyClick(w.informationText, Qt::Key_Backspace);
+    QCOMPARE(w.informationText->toPlainText(), expected);
     // The text box stands on the blue panel, within it.
     QVERIFY(Painted(w));
-    const QRect box = w.instruct->geometry();
+    const QRect box = w.informationText->geometry();
     const QRect panel = w.client->toWidget(QRectF(72, 28, 496, 294));
     QVERIFY2(panel.contains(box),
              qPrintable(QStringLiteral("box %1,%2 %3x%4")
@@ -450,9 +456,9 @@ void TestViews::informationButtonsHaveTheirOwnFont()
 {
     KelFixture f;
     MainWindow &w = f.start();
-    w.mnuViewBio->trigger();
+    w.informationAction->trigger();
     CheckViewShown(w, 0);
-    for (QPushButton *b : {w.instruct_done, w.instruct_print}) {
+    for (QPushButton *b : {w.informationOkButton, w.informationPrintButton}) {
         const QFont font = b->font();
         QVERIFY2(font.family() == QLatin1String("Arial") && font.pointSizeF() == 9 && font.bold(),
                  qPrintable(QStringLiteral("%1: %2 %3 pt, bold %4")
@@ -460,8 +466,8 @@ void TestViews::informationButtonsHaveTheirOwnFont()
                                     .arg(font.pointSizeF())
                                     .arg(font.bold())));
     }
-    QCOMPARE(w.instruct_done->text(), QStringLiteral("&OK"));
-    QCOMPARE(w.instruct_print->text(), QStringLiteral("&Print"));
+    QCOMPARE(w.informationOkButton->text(), QStringLiteral("&OK"));
+    QCOMPARE(w.informationPrintButton->text(), QStringLiteral("&Print"));
 }
 
 // ---------------------------------------------------------------- date editor
@@ -472,7 +478,7 @@ void TestViews::enteringTheDateView()
     MainWindow &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(Painted(w));
-    QTest::mouseClick(w.cmdTool[0], Qt::LeftButton);
+    QTest::mouseClick(w.toolButtons[0], Qt::LeftButton);
 
     // On entering, field 4 (the start month) is selected and its label red;
     // the repaint that follows turns it light red.
@@ -484,29 +490,29 @@ void TestViews::enteringTheDateView()
     QVERIFY(Painted(w));
     CheckSelection(w, 4);
     // What the user sees: white text on the label's colour.
-    const QImage label = w.editor->nlabel[3]->grab().toImage();
+    const QImage label = w.editor->fieldLabels[3]->grab().toImage();
     QCOMPARE(label.pixelColor(1, 1), Palette(12));
-    QCOMPARE(w.editor->nlabel[3]->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(w.editor->fieldLabels[3]->palette().color(QPalette::WindowText), QColor(Qt::white));
 
     const QStringList texts = {"Mar", "15", "1960", "Dec", "22", "2026"};
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(w.editor->nlabel[i]->text(), texts[i]);
-    QScrollBar *bar = w.editor->nscroll;
+        QCOMPARE(w.editor->fieldLabels[i]->text(), texts[i]);
+    QScrollBar *bar = w.editor->adjustBar;
     QCOMPARE(bar->minimum(), 1);
     QCOMPARE(bar->maximum(), 12);
     QCOMPARE(bar->value(), 12);
     QVERIFY(bar->isEnabled());
-    QVERIFY(w.editor->new_done->isEnabled());
-    QVERIFY(!w.editor->cdate_ok->isVisible());
+    QVERIFY(w.editor->okButton->isEnabled());
+    QVERIFY(!w.editor->errorOkButton->isVisible());
     QCOMPARE(QApplication::focusWidget(), bar);
 
     // Each time the view opens, it starts on field 4 again.
     ClickField(w, 2);
-    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
     QCOMPARE(w.CurrentView, -1);
     QCOMPARE(LabelColour(w, 2), Palette(1));
     QVERIFY(Painted(w));
-    w.mnuViewChange->trigger();
+    w.changeDatesAction->trigger();
     QCOMPARE(w.editor->CurrentField, 4);
     QCOMPARE(LabelColour(w, 4), Palette(4));
     QCOMPARE(LabelColour(w, 2), Palette(1));
@@ -533,18 +539,18 @@ void TestViews::clickingALabelSelectsItsField()
     OpenDateView(w);
     const DatePair before = w.dates;
 
-    QTest::mouseClick(w.editor->nlabel[label], Qt::LeftButton);
+    QTest::mouseClick(w.editor->fieldLabels[label], Qt::LeftButton);
     CheckSelection(w, label + 1);
     // The bar now adjusts the clicked field; nothing in the dates moved.
     const FieldScroll expected = SetupFieldScroll(w.dates, label + 1);
-    QCOMPARE(w.editor->nscroll->minimum(), expected.minimum);
-    QCOMPARE(w.editor->nscroll->maximum(), expected.maximum);
-    QCOMPARE(w.editor->nscroll->value(), FieldValue(before, label + 1));
+    QCOMPARE(w.editor->adjustBar->minimum(), expected.minimum);
+    QCOMPARE(w.editor->adjustBar->maximum(), expected.maximum);
+    QCOMPARE(w.editor->adjustBar->value(), FieldValue(before, label + 1));
     QCOMPARE(w.dates.birth, before.birth);
     QCOMPARE(w.dates.start, before.start);
     CheckLabels(w);
     // A label takes no focus from the bar, so the keys go on working.
-    QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
+    QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
     // A repaint keeps the selection.
     w.client->requestPaint();
     QVERIFY(Painted(w));
@@ -583,7 +589,7 @@ void TestViews::fieldKeysMoveTheSelection()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     OpenDateView(w);
     const DatePair before = w.dates;
-    QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
+    QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
 
     // Seven presses walk all the way round (6 -> 1 and 1 -> 6) and one on.
     int field = 4;
@@ -595,8 +601,8 @@ void TestViews::fieldKeysMoveTheSelection()
             return;
         // Qt's focus chain did not take the key: the bar still has the focus
         // and adjusts the newly selected field.
-        QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
-        QCOMPARE(w.editor->nscroll->value(), FieldValue(before, field));
+        QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
+        QCOMPARE(w.editor->adjustBar->value(), FieldValue(before, field));
     }
     QCOMPARE(w.dates.birth, before.birth);
     QCOMPARE(w.dates.start, before.start);
@@ -672,9 +678,9 @@ void TestViews::barKeysChangeTheField()
     ApplyFieldValue(expected, field, value);
 
     Key(Qt::Key(key));
-    QCOMPARE(w.editor->nscroll->value(), value);
+    QCOMPARE(w.editor->adjustBar->value(), value);
     QCOMPARE(FieldValue(w.dates, field), value);
-    QCOMPARE(w.editor->nlabel[field - 1]->text(), label);
+    QCOMPARE(w.editor->fieldLabels[field - 1]->text(), label);
     QCOMPARE(w.dates.birth, expected.birth);
     QCOMPARE(w.dates.start, expected.start);
     CheckLabels(w);
@@ -711,7 +717,7 @@ void TestViews::mouseOnTheBarChangesTheField()
     MainWindow &w = f.start(QDate(2000, 6, 15));
     OpenDateView(w);
     ClickField(w, field);
-    QScrollBar *bar = w.editor->nscroll;
+    QScrollBar *bar = w.editor->adjustBar;
     const QRect r = BarPart(bar, QStyle::SubControl(part));
     QVERIFY2(!r.isEmpty(), "no such part on the bar");
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
@@ -720,7 +726,7 @@ void TestViews::mouseOnTheBarChangesTheField()
     CheckLabels(w);
 
     // The mouse confirms too.
-    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
     QCOMPARE(w.CurrentView, -1);
     QCOMPARE(w.windowTitle(), Caption(w.dates.birth, w.dates.start));
     QCOMPARE(FieldValue(w.dates, field), value);
@@ -778,7 +784,7 @@ void TestViews::barRangePerField()
     // Come from a field of another kind, so that the range really changes.
     ClickField(w, field % 3 == 0 ? 1 : 3);
     ClickField(w, field);
-    QScrollBar *bar = w.editor->nscroll;
+    QScrollBar *bar = w.editor->adjustBar;
     QCOMPARE(bar->minimum(), minimum);
     QCOMPARE(bar->maximum(), maximum);
     QCOMPARE(bar->singleStep(), smallStep);
@@ -845,7 +851,7 @@ void TestViews::monthAndYearChangesKeepTheDayValid()
     // the day as it is, even a Feb 29 in a common year.
     const int dayField = field <= 3 ? 2 : 5;
     ClickField(w, dayField);
-    QCOMPARE(w.editor->nscroll->maximum(), dayMaximum);
+    QCOMPARE(w.editor->adjustBar->maximum(), dayMaximum);
     Key(Qt::Key_Tab);
     QCOMPARE(edited, expected);
     CheckLabels(w);
@@ -883,13 +889,13 @@ void TestViews::narrowingTheBarLeavesTheDatesAlone()
         // the new field's value; none of the values between reach the dates.
         QCOMPARE(w.dates.birth, before.birth);
         QCOMPARE(w.dates.start, before.start);
-        QCOMPARE(w.editor->nscroll->value(), FieldValue(before, field));
+        QCOMPARE(w.editor->adjustBar->value(), FieldValue(before, field));
         CheckLabels(w);
         w.client->requestPaint();
         QVERIFY(Painted(w));
         QCOMPARE(w.dates.birth, before.birth);
     }
-    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
     QCOMPARE(w.dates.birth, before.birth);
     QCOMPARE(w.dates.start, before.start);
 }
@@ -958,7 +964,7 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
         QVERIFY2(w.dates.birth == kept.birth && w.dates.start == kept.start,
                  qPrintable(where + " and a repaint"));
     }
-    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
     CheckIdleView(w);
     QCOMPARE(w.windowTitle(), Caption(kept.birth, kept.start));
 }
@@ -969,9 +975,9 @@ void TestViews::keyboardAloneChangesAndConfirms()
     MainWindow &w = f.start(QDate(2000, 6, 15));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(Painted(w));
-    w.mnuViewChange->trigger();
+    w.changeDatesAction->trigger();
     QVERIFY(Painted(w));
-    QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
+    QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
 
     // Start month -> start day -> start year, five large steps back: 1950.
     Key(Qt::Key_Tab);
@@ -984,13 +990,13 @@ void TestViews::keyboardAloneChangesAndConfirms()
     // Alt+O is the view's OK: the start is before the birth.
     Key(Qt::Key_O, Qt::AltModifier);
     QTRY_VERIFY(w.editor->DateErrorShown);
-    QVERIFY(w.editor->cdate_ok->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w.editor->cdate_ok);
+    QVERIFY(w.editor->errorOkButton->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.editor->errorOkButton);
     // The box's OK by the keyboard, and the bar has the keys again.
     Key(Qt::Key_Space);
     QVERIFY(!w.editor->DateErrorShown);
-    QVERIFY(!w.editor->cdate_ok->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
+    QVERIFY(!w.editor->errorOkButton->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
     CheckSelection(w, 6);
 
     for (int i = 0; i < 5; ++i)
@@ -1031,16 +1037,16 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
     Key(Qt::Key_Left);
     QCOMPARE(w.dates.start, Date(12, 21, 2026));
 
-    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
     QCOMPARE(w.CurrentView, 1);
     QVERIFY(w.editor->DateErrorShown);
-    QVERIFY(!w.editor->nscroll->isEnabled());
-    QVERIFY(!w.editor->new_done->isEnabled());
-    QVERIFY(w.editor->cdate_ok->isVisible());
-    QVERIFY(w.editor->cdate_ok->isEnabled());
+    QVERIFY(!w.editor->adjustBar->isEnabled());
+    QVERIFY(!w.editor->okButton->isEnabled());
+    QVERIFY(w.editor->errorOkButton->isVisible());
+    QVERIFY(w.editor->errorOkButton->isEnabled());
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(w.recent.Count(), 0);
-    for (auto *l : w.editor->nlabel)
+    for (auto *l : w.editor->fieldLabels)
         QVERIFY(l->isVisible());
 
     // The yellow box at column 55, row 8, 19 by 9 cells, with its shadow,
@@ -1063,22 +1069,23 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
         QVERIFY2(Pixel(w, 245, 230) == Palette(1), when);
     };
     checkBox("after the confirmation");
-    QVERIFY(w.client->toWidget(QRectF(432, 98, 152, 126)).contains(w.editor->cdate_ok->geometry()));
+    QVERIFY(w.client->toWidget(QRectF(432, 98, 152, 126))
+                    .contains(w.editor->errorOkButton->geometry()));
 
     // A repaint clears the surface and draws the view; the box comes again.
     w.client->requestPaint();
     QVERIFY(Painted(w));
     checkBox("after a repaint");
     QVERIFY(w.editor->DateErrorShown);
-    QVERIFY(!w.editor->nscroll->isEnabled());
-    QVERIFY(!w.editor->new_done->isEnabled());
+    QVERIFY(!w.editor->adjustBar->isEnabled());
+    QVERIFY(!w.editor->okButton->isEnabled());
 
     // The box's OK: box erased with its shadow, bar and OK usable again.
-    QTest::mouseClick(w.editor->cdate_ok, Qt::LeftButton);
+    QTest::mouseClick(w.editor->errorOkButton, Qt::LeftButton);
     QVERIFY(!w.editor->DateErrorShown);
-    QVERIFY(!w.editor->cdate_ok->isVisible());
-    QVERIFY(w.editor->nscroll->isEnabled());
-    QVERIFY(w.editor->new_done->isEnabled());
+    QVERIFY(!w.editor->errorOkButton->isVisible());
+    QVERIFY(w.editor->adjustBar->isEnabled());
+    QVERIFY(w.editor->okButton->isEnabled());
     QCOMPARE(w.CurrentView, 1);
     QVERIFY(Painted(w));
     auto checkErased = [&w](const char *when) {
@@ -1098,7 +1105,7 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
     QCOMPARE(w.dates.start, Date(12, 21, 2026));
     CheckSelection(w, 5);
     Key(Qt::Key_Right);
-    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
     CheckIdleView(w);
     QCOMPARE(w.windowTitle(), Caption(Date(12, 22, 2026), Date(12, 22, 2026)));
 }
@@ -1110,19 +1117,19 @@ void TestViews::labelsWhileTheBoxIsUpChangeNoDate()
     OpenDateView(w);
     ClickField(w, 6);
     Key(Qt::Key_Left);
-    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
     QVERIFY(w.editor->DateErrorShown);
     const DatePair before = w.dates;
 
     for (int field : {1, 2, 3, 4, 5, 6, 2}) {
         ClickField(w, field);
         CheckSelection(w, field);
-        QVERIFY(!w.editor->nscroll->isEnabled());
+        QVERIFY(!w.editor->adjustBar->isEnabled());
         QCOMPARE(w.dates.birth, before.birth);
         QCOMPARE(w.dates.start, before.start);
     }
     // The bar takes no keys while it is disabled.
-    QTest::keyClick(w.editor->nscroll, Qt::Key_Right);
+    QTest::keyClick(w.editor->adjustBar, Qt::Key_Right);
     QCOMPARE(w.dates.birth, before.birth);
     QVERIFY(w.editor->DateErrorShown);
     QVERIFY(Pixel(w, 440, 200) == Palette(14));
@@ -1149,15 +1156,15 @@ void TestViews::errorBoxClosesByKeyboard()
     Key(Qt::Key_Left); // the start month back to November
     Key(Qt::Key_O, Qt::AltModifier);
     QTRY_VERIFY(w.editor->DateErrorShown);
-    QCOMPARE(QApplication::focusWidget(), w.editor->cdate_ok);
+    QCOMPARE(QApplication::focusWidget(), w.editor->errorOkButton);
 
     Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_VERIFY(!w.editor->DateErrorShown);
-    QVERIFY(!w.editor->cdate_ok->isVisible());
-    QVERIFY(w.editor->new_done->isEnabled());
+    QVERIFY(!w.editor->errorOkButton->isVisible());
+    QVERIFY(w.editor->okButton->isEnabled());
     QCOMPARE(w.CurrentView, 1);
     // The keys reach the bar again, and the view's OK confirms.
-    QCOMPARE(QApplication::focusWidget(), w.editor->nscroll);
+    QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
     Key(Qt::Key_Right);
     QCOMPARE(w.dates.start, Date(12, 22, 2026));
     Key(Qt::Key_O, Qt::AltModifier);
@@ -1201,15 +1208,15 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
     QCOMPARE(w.dates.start, newStart);
     const int lastField = w.editor->CurrentField;
 
-    QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
     QVERIFY(!w.editor->DateErrorShown);
     CheckIdleView(w);
     QCOMPARE(LabelColour(w, lastField), Palette(1));
     QCOMPARE(w.windowTitle(), Caption(newBirth, newStart));
     QCOMPARE(w.recent.Count(), 1);
     QCOMPARE(w.recent.Entry(0).date, newBirth);
-    QVERIFY(w.mnuFileRecent[0]->isVisible());
-    QCOMPARE(w.mnuFileRecent[0]->text(), QStringLiteral("&1 ") + Text(newBirth));
+    QVERIFY(w.recentDateActions[0]->isVisible());
+    QCOMPARE(w.recentDateActions[0]->text(), QStringLiteral("&1 ") + Text(newBirth));
     QVERIFY(Painted(w));
     CheckProbes(w, {{"date panel erased", 245, 230, Palette(15)}});
 
@@ -1243,8 +1250,8 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
         ClickField(w, 3);
         Key(Qt::Key(key));
         QCOMPARE(w.dates.birth, birth);
-        QCOMPARE(w.editor->nlabel[1]->text(), QStringLiteral("29"));
-        QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+        QCOMPARE(w.editor->fieldLabels[1]->text(), QStringLiteral("29"));
+        QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
         CheckIdleView(w);
         QCOMPARE(w.windowTitle(), Caption(birth, start));
         w.ShowView(6);
@@ -1264,10 +1271,10 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
     QCOMPARE(again.dates.birth, birth);
     QCOMPARE(again.windowTitle(), Caption(birth, start));
     QCOMPARE(again.recent.Count(), 1);
-    QVERIFY(again.mnuFileRecent[0]->isVisible());
-    QCOMPARE(again.mnuFileRecent[0]->text(), QStringLiteral("&1 ") + Text(birth));
+    QVERIFY(again.recentDateActions[0]->isVisible());
+    QCOMPARE(again.recentDateActions[0]->text(), QStringLiteral("&1 ") + Text(birth));
     // Chosen from the menu, the entry is the same date.
-    again.mnuFileRecent[0]->trigger();
+    again.recentDateActions[0]->trigger();
     QCOMPARE(again.dates.birth, birth);
     QCOMPARE(again.windowTitle(), Caption(birth, start));
     again.ShowView(6);
@@ -1292,9 +1299,9 @@ void TestViews::helpOpensTheContents()
     MainWindow &w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     if (way == 3) {
-        w.mnuViewBio->trigger();
+        w.informationAction->trigger();
         QVERIFY(Painted(w));
-        QTest::mouseClick(w.instruct_done, Qt::LeftButton);
+        QTest::mouseClick(w.informationOkButton, Qt::LeftButton);
         QVERIFY(Painted(w));
         QVERIFY(QTest::qWaitForWindowActive(&w));
     }
@@ -1303,10 +1310,10 @@ void TestViews::helpOpensTheContents()
     auto open = [&w, way] {
         switch (way) {
         case 0:
-            w.mnuHelpContents->trigger();
+            w.helpContentsAction->trigger();
             break;
         case 2:
-            QTest::mouseClick(w.cmdTool[3], Qt::LeftButton);
+            QTest::mouseClick(w.toolButtons[3], Qt::LeftButton);
             break;
         default:
             QTest::keyClick(&w, Qt::Key_F1);
@@ -1389,7 +1396,7 @@ void TestViews::unusableHelpFileIsExplained()
         break;
     }
     MainWindow &w = f.start();
-    w.mnuHelpContents->trigger();
+    w.helpContentsAction->trigger();
     HelpWindow *help = w.help();
     QVERIFY(help);
     QVERIFY(help->isVisible());
@@ -1398,7 +1405,7 @@ void TestViews::unusableHelpFileIsExplained()
     QVERIFY2(text.contains(why), qPrintable(text));
     // The program goes on.
     CheckIdleView(w);
-    w.mnuViewBio->trigger();
+    w.informationAction->trigger();
     QCOMPARE(w.CurrentView, 0);
 
     // With the file back, help shows it: no stale message.
@@ -1439,20 +1446,20 @@ void TestViews::exitWritesTheSettingsFromEveryView()
     CalendarDate birth = Date(3, 15, 1960);
     switch (view) {
     case 0:
-        w.mnuViewBio->trigger();
+        w.informationAction->trigger();
         break;
     case 2:
-        w.mnuViewPlot->trigger();
+        w.plotAction->trigger();
         break;
     case 1:
     case 3:
         // The birth date as edited, not yet confirmed, is the one kept.
-        w.mnuViewChange->trigger();
+        w.changeDatesAction->trigger();
         ClickField(w, 3);
         KeyTo(w, view == 1 ? 1961 : 2030);
         birth = Date(3, 15, view == 1 ? 1961 : 2030);
         if (view == 3) {
-            QTest::mouseClick(w.editor->new_done, Qt::LeftButton);
+            QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
             QVERIFY(w.editor->DateErrorShown);
         }
         break;
