@@ -46,7 +46,8 @@ public:
     virtual void setDayBar(int position) = 0;
     virtual int dayBar() const = 0;
     virtual void setLifeBar(int position) = 0;
-    virtual void setDayPanel(int item, const std::string &text) = 0; // dayPanel(0..4)
+    virtual void setDayPanel(
+            int item, const std::string &text) = 0; // item 0..4: weekday, date, the three cycles
 };
 
 // The day bar's fixed range: positions 1..51 are the window's days, 0 and 52

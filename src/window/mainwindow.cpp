@@ -315,10 +315,10 @@ int MainWindow::TwipsToPixels(double twips) const
 
 void MainWindow::Load()
 {
-    // 1-2: the name tables are constant; the data files stand beside the program.
+    // The data files stand beside the program.
     ProgramDir = QDir(ProgramFolder(options_)).absolutePath() + QLatin1Char('/');
 
-    // 3: the settings file.
+    // The birth date and the recent list from the settings file.
     SettingsFile::Loaded loaded = settings_.load();
     QString otherCopy;
     if (!settings_.lockForThisRun(&otherCopy))
@@ -328,7 +328,7 @@ void MainWindow::Load()
     recent.Load(loaded.record.recent);
     RefreshRecentMenu();
 
-    // 5-6: the start date is today, never before the birth date.
+    // The start date is today, never before the birth date.
     const QDate today = options_.today.isValid() ? options_.today : QDate::currentDate();
     dates.start = {static_cast<std::int16_t>(today.month()), static_cast<std::int16_t>(today.day()),
                    static_cast<std::int16_t>(today.year())};
@@ -340,17 +340,17 @@ void MainWindow::Load()
         ComputeDayNumbers();
     }
 
-    // 9-10: 90 % of the screen, and the base font from the window's width.
+    // 90 % of the screen, and the base font from the window's width.
     PlaceOnScreen();
     FitFontToWindow();
 
-    // 11-13: the logical coordinates span the client area; the controls
-    // are placed in them.
+    // The logical coordinates span the client area; the controls are
+    // placed in them.
     client->qtCanvas().setFontFamily(QStringLiteral("Arial"));
     client->canvas().setBackground(PaletteColour(15));
     PlaceControls();
 
-    // 14-16
+    // The caption, the idle view, and painting on.
     SetCaption();
     CurrentView = -1;
     PaintEnabled = true;
