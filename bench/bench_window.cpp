@@ -115,13 +115,13 @@ public:
         case View::Idle:
             break;
         case View::Information:
-            window->ShowView(4);
+            window->OpenInformation();
             break;
         case View::Date:
-            window->ShowView(2);
+            window->OpenDates();
             break;
         case View::Plot:
-            window->ShowView(3);
+            window->OpenPlot();
             break;
         }
         Settle(150);

@@ -151,7 +151,7 @@ int Pace(int argc, char *argv[], Walk walk, double seconds)
     settle.start();
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    window.ShowView(3);
+    window.OpenPlot();
     settle.restart();
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -93,24 +93,25 @@ void MainWindow::CreateMenus()
     viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
     changeDatesAction =
-            viewMenu->addAction(QStringLiteral("&Change Dates"), this, [this] { ShowView(2); });
+            viewMenu->addAction(QStringLiteral("&Change Dates"), this, [this] { OpenDates(); });
     changeDatesAction->setObjectName(QStringLiteral("changeDatesAction"));
     plotAction =
-            viewMenu->addAction(QStringLiteral("&Plot Bio-Rhythms"), this, [this] { ShowView(3); });
+            viewMenu->addAction(QStringLiteral("&Plot Bio-Rhythms"), this, [this] { OpenPlot(); });
     plotAction->setObjectName(QStringLiteral("plotAction"));
     informationAction = viewMenu->addAction(QStringLiteral("&Bio-Rhythms Information"), this,
-                                            [this] { ShowView(4); });
+                                            [this] { OpenInformation(); });
     informationAction->setObjectName(QStringLiteral("informationAction"));
     recentSeparator = viewMenu->addSeparator();
     recentSeparator->setObjectName(QStringLiteral("recentSeparator"));
     recentSeparator->setVisible(false);
     for (int i = 0; i < 4; ++i) {
-        recentDateActions[i] = viewMenu->addAction(QString(), this, [this, i] { ChooseRecent(i); });
+        recentDateActions[i] =
+                viewMenu->addAction(QString(), this, [this, i] { ApplyRecentBirthDate(i); });
         recentDateActions[i]->setObjectName(QStringLiteral("recentDateAction%1").arg(i));
         recentDateActions[i]->setVisible(false);
     }
     exitSeparator = viewMenu->addSeparator();
-    exitAction = viewMenu->addAction(QStringLiteral("E&xit"), this, [this] { ShowView(6); });
+    exitAction = viewMenu->addAction(QStringLiteral("E&xit"), this, [this] { ExitProgram(); });
     exitAction->setObjectName(QStringLiteral("exitAction"));
 
     helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -199,9 +200,9 @@ void MainWindow::CreateControls()
         toolButtons[i] = b;
         toolButtons[i]->setObjectName(QStringLiteral("toolButton%1").arg(i));
     }
-    connect(toolButtons[0], &QToolButton::clicked, this, [this] { ShowView(2); });
-    connect(toolButtons[1], &QToolButton::clicked, this, [this] { ShowView(3); });
-    connect(toolButtons[2], &QToolButton::clicked, this, [this] { ShowView(4); });
+    connect(toolButtons[0], &QToolButton::clicked, this, [this] { OpenDates(); });
+    connect(toolButtons[1], &QToolButton::clicked, this, [this] { OpenPlot(); });
+    connect(toolButtons[2], &QToolButton::clicked, this, [this] { OpenInformation(); });
     connect(toolButtons[3], &QToolButton::clicked, this, [this] { ShowHelpContents(); });
 
     tipLabel = new QLabel(client);
@@ -584,47 +585,78 @@ void MainWindow::PaintHandler()
 
 void MainWindow::ShowView(int command)
 {
+    switch (command) {
+    case 2:
+        OpenDates();
+        break;
+    case 3:
+        OpenPlot();
+        break;
+    case 4:
+        OpenInformation();
+        break;
+    case 6:
+        ExitProgram();
+        break;
+    default:
+        break;
+    }
+}
+
+// Leaving the idle view: the tip, the toolbar and the menus go while a view
+// is open. Applying a recent birth date opens no view, so it keeps them.
+void MainWindow::LeaveIdleView()
+{
     tipLabel->hide();
-    if (ChosenRecent == -1 && command != 6) {
+    if (ChosenRecent == -1) {
         toolbar->hide();
         SetMenusVisible(false);
         tips->ViewOpened();
     }
-    switch (command) {
-    case 4:
-        CurrentView = 0;
-        LoadInformationText();
-        informationText->show();
-        informationOkButton->show();
-        informationPrintButton->show();
-        informationText->setFocus();
-        break;
-    case 2:
-        if (ChosenRecent == -1) {
-            CurrentView = 1;
-            editor->Open();
-        } else {
-            dates.birth = recent.Entry(ChosenRecent).date;
-            ComputeDayNumbers();
-            if (BirthDayNumber > StartDayNumber)
-                dates.start = dates.birth;
-            ConfirmDates();
-            return;
-        }
-        break;
-    case 3:
-        client->canvas().setBackground({255, 255, 224});
-        CurrentView = 2;
-        BirthDayNumber = DateToDayNumber(dates.birth);
-        plot->Enter(BirthDayNumber, DateToDayNumber(dates.start));
-        break;
-    case 6:
-        Exit();
-        return;
-    default:
+}
+
+void MainWindow::OpenInformation()
+{
+    LeaveIdleView();
+    CurrentView = 0;
+    LoadInformationText();
+    informationText->show();
+    informationOkButton->show();
+    informationPrintButton->show();
+    informationText->setFocus();
+    client->requestPaint();
+}
+
+void MainWindow::OpenDates()
+{
+    LeaveIdleView();
+    if (ChosenRecent != -1) {
+        dates.birth = recent.Entry(ChosenRecent).date;
+        ComputeDayNumbers();
+        if (BirthDayNumber > StartDayNumber)
+            dates.start = dates.birth;
+        ConfirmDates();
         return;
     }
+    CurrentView = 1;
+    editor->Open();
     client->requestPaint();
+}
+
+void MainWindow::OpenPlot()
+{
+    LeaveIdleView();
+    client->canvas().setBackground({255, 255, 224});
+    CurrentView = 2;
+    BirthDayNumber = DateToDayNumber(dates.birth);
+    plot->Enter(BirthDayNumber, DateToDayNumber(dates.start));
+    client->requestPaint();
+}
+
+void MainWindow::ExitProgram()
+{
+    tipLabel->hide();
+    Exit();
 }
 
 void MainWindow::ShowIdleView()
@@ -663,21 +695,21 @@ void MainWindow::ConfirmDates()
     if (ChosenRecent == -1)
         editor->Close();
     SetCaption();
-    fileBirthDateInRecentList(DateText(dates.birth));
+    FileBirthDateInRecentList(DateText(dates.birth));
     if (ChosenRecent == -1)
         ShowIdleView();
     ChosenRecent = -1;
 }
 
-void MainWindow::ChooseRecent(int i)
+void MainWindow::ApplyRecentBirthDate(int i)
 {
     if (i < 0 || i >= recent.Count())
         return;
     ChosenRecent = i;
-    ShowView(2);
+    OpenDates();
 }
 
-void MainWindow::fileBirthDateInRecentList(const std::string &text)
+void MainWindow::FileBirthDateInRecentList(const std::string &text)
 {
     recent.Update(text, dates.birth);
     RefreshRecentMenu();

@@ -47,17 +47,25 @@ public:
     ~MainWindow() override;
 
     // Files the current birth date into the recent list under its text.
-    void fileBirthDateInRecentList(const std::string &text);
+    void FileBirthDateInRecentList(const std::string &text);
 
     // Commands (also reached through the menus, toolbar and buttons).
-    void ShowView(int command); // 2 change dates, 3 plot, 4 information, 6 exit
+    void OpenDates();
+    void OpenPlot();
+    void OpenInformation();
+    // Writes the settings file and ends the program.
+    void ExitProgram();
+    // The same commands by number, as data-driven tests give them:
+    // 2 change dates, 3 plot, 4 information, 6 exit.
+    void ShowView(int command);
     void ShowIdleView();
     void ConfirmDates();
     void ShowHelpContents();
     void ShowAbout();
     void PrintInformation();
     void PrintChart();
-    void ChooseRecent(int i);
+    // Makes recent birth date i the birth date, as its menu entry does.
+    void ApplyRecentBirthDate(int i);
 
     // State, grouped by what it describes.
     DatePair dates; // BirthDate = dates.birth, StartDate = dates.start
@@ -118,6 +126,7 @@ private:
     void EscapeKey();
     void PrintKey();
     void CancelDates();
+    void LeaveIdleView();
     void PlaceControls();
     void PlaceToolbar();
     void PlaceOnScreen();

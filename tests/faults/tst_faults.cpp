@@ -193,18 +193,18 @@ void Damage(const QString &path, const QString &how)
 // closed again.
 void UseTheProgram(MainWindow &w)
 {
-    w.ShowView(2);
+    w.OpenDates();
     QCOMPARE(w.CurrentView, 1);
     w.dates.birth = NewBirth;
     w.ConfirmDates();
     QCOMPARE(w.CurrentView, -1);
     QVERIFY(w.windowTitle().contains(Text(NewBirth)));
-    w.ShowView(3);
+    w.OpenPlot();
     QCOMPARE(w.CurrentView, 2);
     QVERIFY(w.plot->dayScrollBar->isVisible());
     w.plot->okButton->click();
     QCOMPARE(w.CurrentView, -1);
-    w.ShowView(4);
+    w.OpenInformation();
     QCOMPARE(w.CurrentView, 0);
     QVERIFY(w.informationText->isVisible());
     w.informationOkButton->click();
@@ -546,7 +546,7 @@ void TestFaults::settingsFile()
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ShowView(6);
+    w.ExitProgram();
     QVERIFY(w.exited());
     QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
     if (leftAlone) {
@@ -582,7 +582,7 @@ void TestFaults::readOnlyPlaces()
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ShowView(6);
+    w.ExitProgram();
     // Nothing went wrong for the user, so nothing is said; the dates went to
     // the user's folder and the program folder's copy is as it was.
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
@@ -610,7 +610,7 @@ void TestFaults::nowhereToWriteAtExit()
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ShowView(6);
+    w.ExitProgram();
 
     QCOMPARE(f.messages.size(), std::size_t(1));
     const Message &m = f.messages[0];
@@ -685,14 +685,14 @@ void TestFaults::dataFiles()
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
 
     if (file == QLatin1String("info.txt")) {
-        w.ShowView(4);
+        w.OpenInformation();
         QVERIFY(w.informationText->isVisible());
         const QString shown = w.informationText->toPlainText();
         QVERIFY2(shown.contains(Native(path)), qPrintable(shown));
         QVERIFY2(shown.contains(told), qPrintable(shown));
         w.informationOkButton->click();
     } else if (file == QLatin1String("info.prt")) {
-        w.ShowView(4);
+        w.OpenInformation();
         w.informationPrintButton->click();
         // Told before the printer is asked for, and no job is started.
         QCOMPARE(f.messages.size(), std::size_t(1));
@@ -717,7 +717,7 @@ void TestFaults::dataFiles()
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ShowView(6);
+    w.ExitProgram();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     CheckKeptAtNextStart(f, NewBirth);
 }
@@ -818,7 +818,7 @@ void TestFaults::hostileHelpPages()
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ShowView(6);
+    w.ExitProgram();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     CheckKeptAtNextStart(f, NewBirth);
 }
@@ -887,7 +887,7 @@ void TestFaults::oversizedDataFiles()
         QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
         MainWindow &w = *started;
         if (file == QLatin1String("info.txt")) {
-            w.ShowView(4);
+            w.OpenInformation();
             QVERIFY(w.informationText->isVisible());
             QCoreApplication::processEvents();
             const QString shown = w.informationText->toPlainText();
@@ -902,7 +902,7 @@ void TestFaults::oversizedDataFiles()
             }
             w.informationOkButton->click();
         } else if (file == QLatin1String("info.prt")) {
-            w.ShowView(4);
+            w.OpenInformation();
             w.informationPrintButton->click();
             QCOMPARE(printer.made, 0);
             QCOMPARE(f.messages.size(), std::size_t(1));
@@ -923,7 +923,7 @@ void TestFaults::oversizedDataFiles()
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ShowView(6);
+    w.ExitProgram();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     CheckKeptAtNextStart(f, NewBirth);
 }
@@ -963,11 +963,11 @@ void TestFaults::printOutputFails()
     QPushButton *print = nullptr;
     QPushButton *ok = nullptr;
     if (printout == QLatin1String("chart")) {
-        w.ShowView(3);
+        w.OpenPlot();
         print = w.plot->printButton;
         ok = w.plot->okButton;
     } else {
-        w.ShowView(4);
+        w.OpenInformation();
         print = w.informationPrintButton;
         ok = w.informationOkButton;
     }
@@ -999,7 +999,7 @@ void TestFaults::printOutputFails()
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ShowView(6);
+    w.ExitProgram();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     CheckKeptAtNextStart(f, NewBirth);
 }
@@ -1080,11 +1080,11 @@ void TestFaults::printSystemFails()
     QPushButton *print = nullptr;
     QPushButton *ok = nullptr;
     if (printout == QLatin1String("chart")) {
-        w.ShowView(3);
+        w.OpenPlot();
         print = w.plot->printButton;
         ok = w.plot->okButton;
     } else {
-        w.ShowView(4);
+        w.OpenInformation();
         print = w.informationPrintButton;
         ok = w.informationOkButton;
     }
@@ -1121,7 +1121,7 @@ void TestFaults::printSystemFails()
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ShowView(6);
+    w.ExitProgram();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     CheckKeptAtNextStart(f, NewBirth);
 }
@@ -1132,7 +1132,7 @@ void TestFaults::closedDuringTripleSearch()
     MainWindow &w = f.start(Today);
     w.dates.birth = NewBirth;
     w.ConfirmDates();
-    w.ShowView(3);
+    w.OpenPlot();
     PlotView &p = *w.plot;
     p.setSearchPause(0);
     QSignalSpy finished(&p, &PlotView::searchFinished);
@@ -1231,9 +1231,9 @@ void TestFaults::closedWhileMessageOpen()
         w.dates.birth = NewBirth;
         w.ConfirmDates();
         if (when == QLatin1String("not saved")) {
-            w.ShowView(6);
+            w.ExitProgram();
         } else {
-            w.ShowView(3);
+            w.OpenPlot();
             w.plot->printButton->click();
         }
     }
@@ -1356,7 +1356,7 @@ void TestFaults::whichCopy()
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ShowView(6);
+    w.ExitProgram();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     // The copy not read is not written either.
     QCOMPARE(f.readFile("kel.ini"), userCopyRead ? ShippedIni : NewBirthIni);
@@ -1418,7 +1418,7 @@ void TestFaults::fullDisk()
     UseTheProgram(*w);
     if (QTest::currentTestFailed())
         return;
-    w->ShowView(6);
+    w->ExitProgram();
 
     QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
     const Message &m = f.messages[0];
@@ -1476,7 +1476,7 @@ void TestFaults::saveStepFails()
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ShowView(6);
+    w.ExitProgram();
 
     QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
     const Message &m = f.messages[0];
@@ -1530,7 +1530,7 @@ void TestFaults::killedWhileSaving()
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ShowView(6);
+    w.ExitProgram();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
     QCOMPARE(f.readFile("kel.ini"), NewBirthIni);
     QVERIFY(!QFileInfo::exists(f.path(qPrintable(left[0]))));
@@ -1587,7 +1587,7 @@ void TestFaults::twoCopies()
                      said.constData());
             QVERIFY2(said.contains("closed"), said.constData());
         } else {
-            first->ShowView(6);
+            first->ExitProgram();
         }
     };
 
@@ -1609,9 +1609,9 @@ void TestFaults::twoCopies()
         closeFirst();
         if (QTest::currentTestFailed())
             return;
-        second.ShowView(6);
+        second.ExitProgram();
     } else {
-        second.ShowView(6);
+        second.ExitProgram();
         closeFirst();
         if (QTest::currentTestFailed())
             return;
@@ -1682,7 +1682,7 @@ void TestFaults::noUsableHome()
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ShowView(6);
+    w.ExitProgram();
 
     if (xdgConfigHome) {
         QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
@@ -1755,7 +1755,7 @@ void TestFaults::privateSettings()
     UseTheProgram(*w);
     if (QTest::currentTestFailed())
         return;
-    w->ShowView(6);
+    w->ExitProgram();
     QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
 
     if (portable) {
@@ -1796,7 +1796,7 @@ int KilledWhileSaving(const QString &programDir, const QString &userDir)
     });
     w->dates.birth = NewBirth;
     w->ConfirmDates();
-    w->ShowView(6);
+    w->ExitProgram();
     std::puts("saved, and was not killed");
     return 3;
 }
@@ -1820,7 +1820,7 @@ int FirstCopy(const QString &programDir, const QString &userDir, const QString &
     w->dates.birth = {static_cast<std::int16_t>(d.month()), static_cast<std::int16_t>(d.day()),
                       static_cast<std::int16_t>(d.year())};
     w->ConfirmDates();
-    w->ShowView(6);
+    w->ExitProgram();
     std::printf("closed%s\n", told.size() > 1 ? " with a message" : "");
     return w->exited() && told.size() <= 1 ? 0 : 2;
 }

@@ -88,7 +88,7 @@ public:
     {
         w = &f.start(today);
         p = w->plot;
-        w->ShowView(3);
+        w->OpenPlot();
         // The chart is drawn by the paint that entering asks for, and once
         // more after the menu bar, now hidden, has resized the client area.
         for (int i = 0; i < 3; ++i) {

@@ -122,7 +122,7 @@ private slots:
         // area; the ratio must not enter (it would halve or double them).
         KelFixture fx;
         kel::MainWindow &w = fx.start();
-        w.ShowView(4);
+        w.OpenInformation();
         QCOMPARE(w.informationText->geometry(), w.client->toWidget(QRectF(88, 49, 464, 238)));
         QVERIFY(w.informationText->geometry().right() < w.client->width());
         QCOMPARE(w.informationOkButton->geometry(), w.client->toWidget(QRectF(248, 294, 64, 21)));
@@ -183,7 +183,7 @@ private slots:
         QFETCH(QString, moves);
         KelFixture fx;
         kel::MainWindow &w = fx.start();
-        w.ShowView(3);
+        w.OpenPlot();
         kel::test::Settle(w);
         kel::test::RunMoves(w, moves);
         const QString diff = kel::test::DifferenceFromFreshPaint(w);

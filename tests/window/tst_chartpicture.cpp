@@ -251,7 +251,7 @@ public:
     }
     void enter()
     {
-        w->ShowView(3);
+        w->OpenPlot();
         settle();
     }
     QImage screen() const { return w->client->grab().toImage(); }
@@ -547,7 +547,7 @@ private slots:
         QFETCH(QString, where);
         Session s;
         if (where == QLatin1String("information"))
-            s.w->ShowView(4);
+            s.w->OpenInformation();
         if (where == QLatin1String("search")) {
             s.enter();
             s.p->setSearchPause(5000);

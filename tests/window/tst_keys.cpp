@@ -51,11 +51,11 @@ bool Idle(MainWindow &w)
 void Open(MainWindow &w, const QString &view)
 {
     if (view == QLatin1String("information"))
-        w.ShowView(4);
+        w.OpenInformation();
     if (view == QLatin1String("dates") || view == QLatin1String("date error"))
-        w.ShowView(2);
+        w.OpenDates();
     if (view == QLatin1String("plot") || view == QLatin1String("search"))
-        w.ShowView(3);
+        w.OpenPlot();
     QTRY_VERIFY(!w.client->paintPending());
     if (view == QLatin1String("search")) {
         w.plot->setSearchPause(5000);
@@ -156,13 +156,13 @@ private slots:
         QCOMPARE(w.recent.Count(), 0);
         QCOMPARE(fx.readFile("kel.ini"), ini);
         // The next visit starts from those dates, with the start month selected.
-        w.ShowView(2);
+        w.OpenDates();
         QCOMPARE(w.editor->fieldLabels[0]->text(), QStringLiteral("Mar"));
         QCOMPARE(w.editor->fieldLabels[3]->text(), QStringLiteral("Jun"));
         QCOMPARE(w.editor->CurrentField, 4);
         // And the plot drawn from them is the one for the old dates.
         Key(Qt::Key_Escape);
-        w.ShowView(3);
+        w.OpenPlot();
         QCOMPARE(w.plot->state.BirthDayNumber, DateToDayNumber(before.birth));
         QCOMPARE(w.plot->state.WindowStart, DateToDayNumber(before.start));
     }

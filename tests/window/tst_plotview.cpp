@@ -149,7 +149,7 @@ public:
     }
     void enter()
     {
-        w->ShowView(3);
+        w->OpenPlot();
         settle();
     }
 
@@ -351,7 +351,7 @@ private slots:
 void TestPlotView::enterShowsThePlotView_data()
 {
     QTest::addColumn<QString>("route");
-    QTest::newRow("ShowView(3)") << "ShowView";
+    QTest::newRow("OpenPlot()") << "command";
     QTest::newRow("second toolbar button") << "toolbar";
     QTest::newRow("View > Plot Bio-Rhythms") << "menu";
 }
@@ -361,8 +361,8 @@ void TestPlotView::enterShowsThePlotView()
     QFETCH(QString, route);
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     MainWindow &w = *t.w;
-    if (route == QLatin1String("ShowView"))
-        w.ShowView(3);
+    if (route == QLatin1String("command"))
+        w.OpenPlot();
     else if (route == QLatin1String("toolbar"))
         w.toolButtons[1]->click();
     else
@@ -417,7 +417,7 @@ void TestPlotView::reenteringStandsOnTheStartDay()
     t.p->okButton->click();
     t.settle();
 
-    t.w->ShowView(3);
+    t.w->OpenPlot();
     QCOMPARE(t.p->dayScrollBar->value(), 1);
     QCOMPARE(t.p->lifeScrollBar->value(), t.startDay - t.birthDay + 1);
     t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);

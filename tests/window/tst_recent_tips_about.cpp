@@ -279,7 +279,7 @@ void TestRecentTipsAbout::update()
     w.setWindowTitle(QStringLiteral("stale"));
 
     w.dates.birth = birth;
-    w.fileBirthDateInRecentList(DateText(birth));
+    w.FileBirthDateInRecentList(DateText(birth));
     CheckRecentMenu(w, after);
     QCOMPARE(w.windowTitle(), Caption(birth, w.dates.start));
 }
@@ -314,7 +314,7 @@ void TestRecentTipsAbout::pickEntry()
     if (fromMenu)
         w.recentDateActions[index]->trigger();
     else
-        w.ChooseRecent(index);
+        w.ApplyRecentBirthDate(index);
 
     QCOMPARE(w.dates.birth, chosen);
     QCOMPARE(w.dates.start, start);
@@ -351,9 +351,9 @@ void TestRecentTipsAbout::listSurvivesExitAndRestart()
         MainWindow &w = f.start();
         ConfirmBirthDate(w, Date(3, 5, 1960), false);
         ConfirmBirthDate(w, Date(12, 31, 1999), true);
-        w.ChooseRecent(2); // July 4, 1976 to the top again
+        w.ApplyRecentBirthDate(2); // July 4, 1976 to the top again
         CheckRecentMenu(w, {Date(7, 4, 1976), Date(12, 31, 1999), Date(3, 5, 1960)});
-        w.ShowView(6);
+        w.ExitProgram();
         QVERIFY(w.exited());
         QVERIFY(!w.isVisible());
     }

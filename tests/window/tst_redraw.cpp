@@ -39,7 +39,7 @@ private slots:
         QFETCH(QString, moves);
         KelFixture f;
         MainWindow &w = f.start();
-        w.ShowView(3);
+        w.OpenPlot();
         kel::test::Settle(w);
         kel::test::RunMoves(w, moves);
         const QString diff = kel::test::DifferenceFromFreshPaint(w);
@@ -61,7 +61,7 @@ private slots:
         QFETCH(bool, searching);
         KelFixture f;
         MainWindow &w = f.start();
-        w.ShowView(3);
+        w.OpenPlot();
         kel::test::Settle(w);
         kel::test::RunMoves(w, before);
         if (searching) {

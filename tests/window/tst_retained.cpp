@@ -318,7 +318,7 @@ private slots:
     {
         KelFixture f;
         MainWindow &w = f.start();
-        w.ShowView(3);
+        w.OpenPlot();
         QTRY_VERIFY(!w.client->paintPending());
         QCoreApplication::processEvents();
         int most = 0, mostFirstHalf = 0;

@@ -88,7 +88,7 @@ void CheckLayoutHolds(MainWindow &w, const QString &where)
                                     .arg(control->height())));
     };
 
-    w.ShowView(2);
+    w.OpenDates();
     kel::test::Settle(w);
     for (int i = 0; i < 6; ++i) {
         const QLabel *l = w.editor->fieldLabels[i];
@@ -104,7 +104,7 @@ void CheckLayoutHolds(MainWindow &w, const QString &where)
     w.ConfirmDates();
     kel::test::Settle(w);
 
-    w.ShowView(3);
+    w.OpenPlot();
     kel::test::Settle(w);
     for (const QLabel *l : w.plot->dayPanel)
         fits(l, l->text(), l->font());
@@ -140,7 +140,7 @@ private slots:
     {
         KelFixture f;
         MainWindow &w = f.start();
-        w.ShowView(3);
+        w.OpenPlot();
         kel::test::Settle(w);
         const QImage &img = w.client->surface();
         Canvas &c = w.client->canvas();
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(w.client->font().pointSizeF(), w.BaseFontSize);
         CheckLayoutHolds(w, QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
         // The chart, drawn at the new size, is what moves then draw on.
-        w.ShowView(3);
+        w.OpenPlot();
         kel::test::Settle(w);
         kel::test::RunMoves(w, QStringLiteral("+1*3 L+1"));
         const QString diff = kel::test::DifferenceFromFreshPaint(w);

@@ -207,7 +207,7 @@ void TestStartupWindow::badSettingsFileStillStarts()
         QVERIFY(IsValidDate(w.recent.Entry(i).date));
     QCOMPARE(w.recent.Count(), 0);
     // The program goes on: a view opens and closes.
-    w.ShowView(3);
+    w.OpenPlot();
     QCOMPARE(w.CurrentView, 2);
 }
 
@@ -218,7 +218,7 @@ void TestStartupWindow::readOnlyProgramFolderKeepsDatesPerUser()
         MainWindow &w = f.start(QDate(2026, 12, 22), false);
         QCOMPARE(w.dates.birth, (CalendarDate {3, 15, 1960}));
         w.dates.birth = {8, 8, 1988};
-        w.ShowView(6);
+        w.ExitProgram();
         QVERIFY(f.messages.empty());
     }
     // The installed copy is untouched; the user's copy holds the new date.
@@ -243,7 +243,7 @@ void TestStartupWindow::nowhereToWriteIsToldAtExit()
     o.quitOnExit = false;
     f.window = std::make_unique<MainWindow>(o);
     f.window->show();
-    f.window->ShowView(6);
+    f.window->ExitProgram();
     QCOMPARE(f.messages.size(), std::size_t(1));
     QVERIFY2(f.messages[0].text.contains(QStringLiteral("March 15, 1960")),
              qPrintable(f.messages[0].text));
@@ -255,7 +255,7 @@ void TestStartupWindow::missingInformationTextIsExplained()
     KelFixture f;
     QFile::remove(f.path("info.txt"));
     MainWindow &w = f.start();
-    w.ShowView(4);
+    w.OpenInformation();
     QVERIFY(w.informationText->isVisible());
     QVERIFY(w.informationText->toPlainText().contains(QStringLiteral("info.txt")));
 }
@@ -268,11 +268,11 @@ void TestStartupWindow::informationTextIsReadWhenItsViewOpens()
     QFile::remove(f.path("info.txt"));
     MainWindow &w = f.start();
     f.writeFile("info.txt", "Written after the start.\r\n");
-    w.ShowView(4);
+    w.OpenInformation();
     QCOMPARE(w.informationText->toPlainText(), QStringLiteral("Written after the start.\n"));
     w.informationOkButton->click();
     f.writeFile("info.txt", "Written later still.\r\n");
-    w.ShowView(4);
+    w.OpenInformation();
     QCOMPARE(w.informationText->toPlainText(), QStringLiteral("Written after the start.\n"));
 }
 

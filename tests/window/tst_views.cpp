@@ -1220,7 +1220,7 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
     QVERIFY(Painted(w));
     CheckProbes(w, {{"date panel erased", 245, 230, Palette(15)}});
 
-    w.ShowView(6);
+    w.ExitProgram();
     QVERIFY(w.exited());
     const QByteArray line = QByteArray::number(newBirth.month) + ','
             + QByteArray::number(newBirth.day) + ',' + QByteArray::number(newBirth.year) + "\r\n";
@@ -1254,7 +1254,7 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
         QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
         CheckIdleView(w);
         QCOMPARE(w.windowTitle(), Caption(birth, start));
-        w.ShowView(6);
+        w.ExitProgram();
         QVERIFY(w.exited());
     }
     const QByteArray line = QByteArray::number(birth.month) + ',' + QByteArray::number(birth.day)
@@ -1277,7 +1277,7 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
     again.recentDateActions[0]->trigger();
     QCOMPARE(again.dates.birth, birth);
     QCOMPARE(again.windowTitle(), Caption(birth, start));
-    again.ShowView(6);
+    again.ExitProgram();
     QCOMPARE(f.readFile("kel.ini"), written);
 }
 
@@ -1472,7 +1472,7 @@ void TestViews::exitWritesTheSettingsFromEveryView()
     if (byClosing)
         QVERIFY(w.close());
     else
-        w.ShowView(6);
+        w.ExitProgram();
     QVERIFY(w.exited());
     QVERIFY(!w.isVisible());
     QCOMPARE(f.readFile("kel.ini"), Ini(birth));
