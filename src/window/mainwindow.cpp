@@ -267,10 +267,10 @@ void MainWindow::CreateShortcuts()
 void MainWindow::EscapeKey()
 {
     switch (CurrentView) {
-    case 0:
+    case View::Information:
         informationOkButton->click();
         break;
-    case 1:
+    case View::Dates:
         // The date-error box is closed first, as by its OK; then Esc leaves
         // the view without taking the changed dates.
         if (editor->DateErrorShown)
@@ -278,7 +278,7 @@ void MainWindow::EscapeKey()
         else
             CancelDates();
         break;
-    case 2:
+    case View::Plot:
         // A running search is stopped, as by Stop Search; the next Esc
         // leaves the view once OK can be pressed again.
         if (plot->SearchState == 1)
@@ -353,7 +353,7 @@ void MainWindow::Load()
 
     // The caption, the idle view, and painting on.
     SetCaption();
-    CurrentView = -1;
+    CurrentView = View::Idle;
     PaintEnabled = true;
 
     if (!loaded.message.isEmpty()) {
@@ -565,17 +565,17 @@ void MainWindow::PaintHandler()
     Canvas &c = client->canvas();
     c.clear();
     switch (CurrentView) {
-    case -1:
+    case View::Idle:
         PaintIdleView(c);
         break;
-    case 0:
+    case View::Information:
         PaintInformationView(c);
         break;
-    case 1:
+    case View::Dates:
         PaintDateView(c);
         editor->Repaint();
         break;
-    case 2:
+    case View::Plot:
         plot->Paint(dates.birth, BaseFontSize);
         break;
     default:
@@ -618,7 +618,7 @@ void MainWindow::LeaveIdleView()
 void MainWindow::OpenInformation()
 {
     LeaveIdleView();
-    CurrentView = 0;
+    CurrentView = View::Information;
     LoadInformationText();
     informationText->show();
     informationOkButton->show();
@@ -638,7 +638,7 @@ void MainWindow::OpenDates()
         ConfirmDates();
         return;
     }
-    CurrentView = 1;
+    CurrentView = View::Dates;
     editor->Open();
     client->requestPaint();
 }
@@ -647,7 +647,7 @@ void MainWindow::OpenPlot()
 {
     LeaveIdleView();
     client->canvas().setBackground({255, 255, 224});
-    CurrentView = 2;
+    CurrentView = View::Plot;
     BirthDayNumber = DateToDayNumber(dates.birth);
     plot->Enter(BirthDayNumber, DateToDayNumber(dates.start));
     client->requestPaint();
@@ -661,7 +661,7 @@ void MainWindow::ExitProgram()
 
 void MainWindow::ShowIdleView()
 {
-    CurrentView = -1;
+    CurrentView = View::Idle;
     client->canvas().clear();
     client->showDrawing();
     toolbar->show();

@@ -30,6 +30,9 @@ class HelpWindow;
 class PlotView;
 class ToolbarTips;
 
+// What the client area shows: the idle picture or one of the three views.
+enum class View { Idle = -1, Information = 0, Dates = 1, Plot = 2 };
+
 struct StartupOptions
 {
     QString programDir;    // where the data files are; default: the program's folder
@@ -71,7 +74,7 @@ public:
     DatePair dates; // BirthDate = dates.birth, StartDate = dates.start
     DayNumber BirthDayNumber = 0;
     DayNumber StartDayNumber = 0;
-    int CurrentView = -1;
+    View CurrentView = View::Idle;
     int ChosenRecent = -1;
     bool PaintEnabled = false;
     double BaseFontSize = 9;

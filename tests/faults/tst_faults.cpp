@@ -194,21 +194,21 @@ void Damage(const QString &path, const QString &how)
 void UseTheProgram(MainWindow &w)
 {
     w.OpenDates();
-    QCOMPARE(w.CurrentView, 1);
+    QCOMPARE(w.CurrentView, kel::View::Dates);
     w.dates.birth = NewBirth;
     w.ConfirmDates();
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
     QVERIFY(w.windowTitle().contains(Text(NewBirth)));
     w.OpenPlot();
-    QCOMPARE(w.CurrentView, 2);
+    QCOMPARE(w.CurrentView, kel::View::Plot);
     QVERIFY(w.plot->dayScrollBar->isVisible());
     w.plot->okButton->click();
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
     w.OpenInformation();
-    QCOMPARE(w.CurrentView, 0);
+    QCOMPARE(w.CurrentView, kel::View::Information);
     QVERIFY(w.informationText->isVisible());
     w.informationOkButton->click();
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
     QVERIFY(w.toolbar->isVisible());
 }
 
@@ -712,7 +712,7 @@ void TestFaults::dataFiles()
         QVERIFY2(shown.contains(told), qPrintable(shown));
         w.help()->close();
     }
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
 
     UseTheProgram(w);
     if (QTest::currentTestFailed())
@@ -919,7 +919,7 @@ void TestFaults::oversizedDataFiles()
         }
     }
     MainWindow &w = *started;
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
     UseTheProgram(w);
     if (QTest::currentTestFailed())
         return;
@@ -971,7 +971,7 @@ void TestFaults::printOutputFails()
         print = w.informationPrintButton;
         ok = w.informationOkButton;
     }
-    const int view = w.CurrentView;
+    const kel::View view = w.CurrentView;
     print->click();
 
     QCOMPARE(printer.made, 1);
@@ -993,7 +993,7 @@ void TestFaults::printOutputFails()
     QVERIFY(print->isEnabled() && print->isVisible());
     QVERIFY(!QGuiApplication::overrideCursor());
     ok->click();
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
 
     f.messages.clear();
     UseTheProgram(w);
@@ -1088,7 +1088,7 @@ void TestFaults::printSystemFails()
         print = w.informationPrintButton;
         ok = w.informationOkButton;
     }
-    const int view = w.CurrentView;
+    const kel::View view = w.CurrentView;
     print->click();
 
     QVERIFY2(f.messages.size() == (fullDisk ? 3u : 2u), qPrintable(AllMessages(f)));
@@ -1115,7 +1115,7 @@ void TestFaults::printSystemFails()
     QVERIFY(!QGuiApplication::overrideCursor());
     system->release();
     ok->click();
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
 
     f.messages.clear();
     UseTheProgram(w);

@@ -240,7 +240,7 @@ void TestSoak::wholeRangeWithThePageSteps()
 
     // The window is still a working window.
     t.p->okButton->click();
-    QCOMPARE(t.w->CurrentView, -1);
+    QCOMPARE(t.w->CurrentView, kel::View::Idle);
     qInfo("soak: %ld life-bar page steps, %ld day-bar page steps, %ld checks of the state and the "
           "cycle table",
           lifeSteps, daySteps, t.checks);

@@ -69,7 +69,7 @@ MainWindow &StartActive(KelFixture &fx, QDate today = QDate(2000, 6, 15))
 
 bool InIdleView(MainWindow &w)
 {
-    return w.CurrentView == -1 && w.toolbar->isVisible() && w.menuBar()->isVisible();
+    return w.CurrentView == kel::View::Idle && w.toolbar->isVisible() && w.menuBar()->isVisible();
 }
 
 // How many Tab presses bring the focus to target; -1 when the chain never does.
@@ -124,7 +124,7 @@ private slots:
         KelFixture fx;
         MainWindow &w = StartActive(fx);
         MenuKeys(Qt::Key(menuKey), Qt::Key(itemKey));
-        QCOMPARE(w.CurrentView, view);
+        QCOMPARE(static_cast<int>(w.CurrentView), view);
         // The view's first control has the keys, so the user can go on typing.
         QVERIFY(QApplication::focusWidget());
         QVERIFY(w.client->isAncestorOf(QApplication::focusWidget()));
@@ -220,7 +220,7 @@ private slots:
         if (view == -2)
             QTRY_VERIFY(w.help() && w.help()->isVisible());
         else
-            QTRY_COMPARE(w.CurrentView, view);
+            QTRY_COMPARE(static_cast<int>(w.CurrentView), view);
     }
 
     void everyPlotControlFromTheKeyboard()
@@ -228,7 +228,7 @@ private slots:
         KelFixture fx;
         MainWindow &w = StartActive(fx);
         MenuKeys(Qt::Key_V, Qt::Key_P);
-        QCOMPARE(w.CurrentView, 2);
+        QCOMPARE(w.CurrentView, kel::View::Plot);
         QCOMPARE(QApplication::focusWidget(), w.plot->dayScrollBar);
 
         // The day bar's arrows move the current day.
@@ -254,7 +254,7 @@ private slots:
         // Alt+P prints: the printer prompt comes up (and is cancelled).
         Key(Qt::Key_P, Qt::AltModifier);
         QTRY_VERIFY(PrinterPromptAsked(fx));
-        QCOMPARE(w.CurrentView, 2);
+        QCOMPARE(w.CurrentView, kel::View::Plot);
     }
 
     void informationPrintFromTheKeyboard()
@@ -262,7 +262,7 @@ private slots:
         KelFixture fx;
         MainWindow &w = StartActive(fx);
         MenuKeys(Qt::Key_V, Qt::Key_B);
-        QCOMPARE(w.CurrentView, 0);
+        QCOMPARE(w.CurrentView, kel::View::Information);
         Key(Qt::Key_P, Qt::AltModifier);
         QTRY_VERIFY(PrinterPromptAsked(fx));
     }
@@ -345,7 +345,7 @@ private slots:
         KelFixture fx; // born March 15, 1960
         MainWindow &w = StartActive(fx, QDate(2000, 6, 15));
         MenuKeys(Qt::Key_V, Qt::Key_P);
-        QCOMPARE(w.CurrentView, 2);
+        QCOMPARE(w.CurrentView, kel::View::Plot);
         const QStringList roles = {
                 QStringLiteral("Current weekday"), QStringLiteral("Current date"),
                 QStringLiteral("Physical cycle state"), QStringLiteral("Emotional cycle state"),

@@ -714,7 +714,7 @@ private slots:
                                           | QFileDevice::ExeOwner);
         }
         // The program goes on: the view is still up and the chart can be saved elsewhere.
-        QCOMPARE(s.w->CurrentView, 2);
+        QCOMPARE(s.w->CurrentView, kel::View::Plot);
         AnswerSaveWith(s.f.dir.filePath(QStringLiteral("elsewhere.png")));
         s.key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(ReadAll(s.f.dir.filePath(QStringLiteral("elsewhere.png"))).startsWith("\x89PNG"));

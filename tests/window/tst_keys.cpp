@@ -41,7 +41,7 @@ MainWindow &StartActive(KelFixture &fx)
 
 bool Idle(MainWindow &w)
 {
-    return w.CurrentView == -1 && w.toolbar->isVisible() && w.menuBar()->isVisible();
+    return w.CurrentView == kel::View::Idle && w.toolbar->isVisible() && w.menuBar()->isVisible();
 }
 
 // Opens a view by the same command the menus and toolbar run. "search" is
@@ -123,7 +123,7 @@ private slots:
         Key(Qt::Key_Escape);
         QVERIFY(w.plot->SearchState != 1);
         QTRY_VERIFY(w.plot->searchButton->isVisible());
-        QCOMPARE(w.CurrentView, 2);
+        QCOMPARE(w.CurrentView, kel::View::Plot);
         QVERIFY(w.plot->okButton->isEnabled());
         Key(Qt::Key_Escape);
         QTRY_VERIFY(Idle(w));
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(!w.editor->DateErrorShown);
         QVERIFY(!w.editor->errorOkButton->isVisible());
         QVERIFY(w.editor->adjustBar->isEnabled());
-        QCOMPARE(w.CurrentView, 1);
+        QCOMPARE(w.CurrentView, kel::View::Dates);
         QCOMPARE(w.dates.start.year, 1900);
         // A second Esc cancels the view.
         Key(Qt::Key_Escape);
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(PrinterPromptAsked(fx), prints);
         if (prints)
             QCOMPARE(fx.messages.size(), std::size_t {1});
-        QCOMPARE(w.CurrentView,
+        QCOMPARE(static_cast<int>(w.CurrentView),
                  view == QLatin1String("idle")                  ? -1
                          : view == QLatin1String("information") ? 0
                          : view == QLatin1String("dates")       ? 1

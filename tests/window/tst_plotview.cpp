@@ -369,7 +369,7 @@ void TestPlotView::enterShowsThePlotView()
         w.plotAction->trigger();
     t.settle();
 
-    QCOMPARE(w.CurrentView, 2);
+    QCOMPARE(w.CurrentView, kel::View::Plot);
     QCOMPARE(t.p->SearchState, 0);
     QVERIFY(!w.toolbar->isVisible());
     QVERIFY(!w.viewMenu->menuAction()->isVisible());
@@ -927,7 +927,7 @@ void TestPlotView::okReturnsToTheIdleView()
     t.p->okButton->click();
     t.settle();
 
-    QCOMPARE(t.w->CurrentView, -1);
+    QCOMPARE(t.w->CurrentView, kel::View::Idle);
     QVERIFY(t.w->client->canvas().background() == PaletteColour(15));
     QCOMPARE(t.pixel(3, 120), QColor(255, 255, 255));
     QCOMPARE(t.pixel(100, 60), QColor(255, 255, 255));
@@ -977,7 +977,7 @@ void TestPlotView::searchSwapsTheButtons()
     // Neither Print nor OK can be reached while it runs.
     p.okButton->click();
     p.printButton->click();
-    QCOMPARE(t.w->CurrentView, 2);
+    QCOMPARE(t.w->CurrentView, kel::View::Plot);
     QVERIFY(t.f.messages.empty());
 
     p.stopSearchButton->click();

@@ -242,7 +242,9 @@ QString StateOf(const MainWindow &w)
 {
     const PlotView &p = *w.plot;
     QStringList s;
-    s << QStringLiteral("view %1, title %2").arg(w.CurrentView).arg(w.windowTitle());
+    s << QStringLiteral("view %1, title %2")
+                    .arg(static_cast<int>(w.CurrentView))
+                    .arg(w.windowTitle());
     s << QStringLiteral("window %1, current %2, step %3, day bar %4, life bar %5")
                     .arg(p.state.WindowStart)
                     .arg(p.state.CurrentDay)
@@ -726,9 +728,9 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
     QVERIFY(!f.probe.pages.lines().empty());
     QTest::mouseClick(command == ChartCommand ? w.plot->okButton : w.informationOkButton,
                       Qt::LeftButton);
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
     f.open(command == ChartCommand ? InformationCommand : ChartCommand);
-    QCOMPARE(w.CurrentView, command == ChartCommand ? 0 : 2);
+    QCOMPARE(w.CurrentView, command == ChartCommand ? kel::View::Information : kel::View::Plot);
 }
 
 void TestPrintFlow::noPrinterOffersPdf_data()
@@ -838,9 +840,9 @@ void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
     QCOMPARE(StateOf(w), before);
 
     QTest::mouseClick(w.plot->okButton, Qt::LeftButton);
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
     f.open(InformationCommand);
-    QCOMPARE(w.CurrentView, 0);
+    QCOMPARE(w.CurrentView, kel::View::Information);
     QVERIFY(w.informationText->isVisible());
 }
 

@@ -82,7 +82,7 @@ void CheckRecentMenu(MainWindow &w, const QList<CalendarDate> &expected)
 // The idle view: toolbar and both menus shown, nothing of the date view up.
 void CheckIdleView(MainWindow &w)
 {
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
     QCOMPARE(w.ChosenRecent, -1);
     QVERIFY(w.toolbar->isVisible());
     QVERIFY(w.menuBar()->isVisible());
@@ -121,7 +121,7 @@ void ConfirmBirthDate(MainWindow &w, const CalendarDate &birth, bool fromMenu)
         w.changeDatesAction->trigger();
     else
         QTest::mouseClick(w.toolButtons[0], Qt::LeftButton);
-    QCOMPARE(w.CurrentView, 1);
+    QCOMPARE(w.CurrentView, kel::View::Dates);
     QVERIFY(w.editor->okButton->isVisible());
     // Year first, then month, then day: the day's range depends on both.
     SetField(w, 2, birth.year);
@@ -574,7 +574,7 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
         CheckTipShown(w, button);
     }
     QTest::mouseClick(w.toolButtons[button], Qt::LeftButton);
-    QVERIFY(w.CurrentView != -1);
+    QVERIFY(w.CurrentView != kel::View::Idle);
     CheckNoTip(w);
     QCOMPARE(w.tips->TipButton, tipShown ? button : -1);
 
@@ -590,7 +590,7 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
         QTest::mouseClick(w.informationOkButton, Qt::LeftButton);
         break;
     }
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
     QVERIFY(w.toolButtons[button]->isVisible());
     CheckNoTip(w);
 

@@ -105,7 +105,7 @@ public:
         PlotView *p = w->plot;
         p->setSearchPause(1);
         const bool searching = p->searchPending();
-        switch (w->CurrentView) {
+        switch (static_cast<int>(w->CurrentView)) {
         case 2: {
             const int what = pick(searching ? 4 : 10);
             if (searching) {

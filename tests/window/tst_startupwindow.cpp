@@ -125,7 +125,7 @@ void TestStartupWindow::onlyToolbarVisibleAtStart()
     for (QWidget *c : w.client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (c != w.toolbar)
             QVERIFY2(!c->isVisible(), qPrintable(c->metaObject()->className()));
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
     QVERIFY(w.PaintEnabled);
 }
 
@@ -208,7 +208,7 @@ void TestStartupWindow::badSettingsFileStillStarts()
     QCOMPARE(w.recent.Count(), 0);
     // The program goes on: a view opens and closes.
     w.OpenPlot();
-    QCOMPARE(w.CurrentView, 2);
+    QCOMPARE(w.CurrentView, kel::View::Plot);
 }
 
 void TestStartupWindow::readOnlyProgramFolderKeepsDatesPerUser()

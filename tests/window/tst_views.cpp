@@ -179,7 +179,7 @@ void CheckControlsOf(MainWindow &w, int view)
 
 void CheckIdleView(MainWindow &w)
 {
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
     QVERIFY(w.toolbar->isVisible());
     QVERIFY(w.menuBar()->isVisible());
     QVERIFY(w.viewMenu->menuAction()->isVisible());
@@ -189,7 +189,7 @@ void CheckIdleView(MainWindow &w)
 
 void CheckViewShown(MainWindow &w, int view)
 {
-    QCOMPARE(w.CurrentView, view);
+    QCOMPARE(static_cast<int>(w.CurrentView), view);
     QVERIFY(!w.toolbar->isVisible());
     QVERIFY(!w.viewMenu->menuAction()->isVisible());
     QVERIFY(!w.helpMenu->menuAction()->isVisible());
@@ -237,7 +237,7 @@ void CheckLabels(MainWindow &w)
 void OpenDateView(MainWindow &w)
 {
     w.changeDatesAction->trigger();
-    QCOMPARE(w.CurrentView, 1);
+    QCOMPARE(w.CurrentView, kel::View::Dates);
     QVERIFY(Painted(w));
 }
 
@@ -509,7 +509,7 @@ void TestViews::enteringTheDateView()
     // Each time the view opens, it starts on field 4 again.
     ClickField(w, 2);
     QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
     QCOMPARE(LabelColour(w, 2), Palette(1));
     QVERIFY(Painted(w));
     w.changeDatesAction->trigger();
@@ -606,7 +606,7 @@ void TestViews::fieldKeysMoveTheSelection()
     }
     QCOMPARE(w.dates.birth, before.birth);
     QCOMPARE(w.dates.start, before.start);
-    QCOMPARE(w.CurrentView, 1);
+    QCOMPARE(w.CurrentView, kel::View::Dates);
 }
 
 void TestViews::barKeysChangeTheField_data()
@@ -727,7 +727,7 @@ void TestViews::mouseOnTheBarChangesTheField()
 
     // The mouse confirms too.
     QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-    QCOMPARE(w.CurrentView, -1);
+    QCOMPARE(w.CurrentView, kel::View::Idle);
     QCOMPARE(w.windowTitle(), Caption(w.dates.birth, w.dates.start));
     QCOMPARE(FieldValue(w.dates, field), value);
 }
@@ -1018,7 +1018,7 @@ void TestViews::keyboardAloneChangesAndConfirms()
     CheckLabels(w);
 
     Key(Qt::Key_O, Qt::AltModifier);
-    QTRY_COMPARE(w.CurrentView, -1);
+    QTRY_COMPARE(w.CurrentView, kel::View::Idle);
     CheckIdleView(w);
     QCOMPARE(w.windowTitle(),
              QStringLiteral("Kelvane, Dates:  May 16, 1970 (Birth), June 15, 2001 (Start)"));
@@ -1038,7 +1038,7 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
     QCOMPARE(w.dates.start, Date(12, 21, 2026));
 
     QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-    QCOMPARE(w.CurrentView, 1);
+    QCOMPARE(w.CurrentView, kel::View::Dates);
     QVERIFY(w.editor->DateErrorShown);
     QVERIFY(!w.editor->adjustBar->isEnabled());
     QVERIFY(!w.editor->okButton->isEnabled());
@@ -1086,7 +1086,7 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
     QVERIFY(!w.editor->errorOkButton->isVisible());
     QVERIFY(w.editor->adjustBar->isEnabled());
     QVERIFY(w.editor->okButton->isEnabled());
-    QCOMPARE(w.CurrentView, 1);
+    QCOMPARE(w.CurrentView, kel::View::Dates);
     QVERIFY(Painted(w));
     auto checkErased = [&w](const char *when) {
         for (QPointF p :
@@ -1162,13 +1162,13 @@ void TestViews::errorBoxClosesByKeyboard()
     QTRY_VERIFY(!w.editor->DateErrorShown);
     QVERIFY(!w.editor->errorOkButton->isVisible());
     QVERIFY(w.editor->okButton->isEnabled());
-    QCOMPARE(w.CurrentView, 1);
+    QCOMPARE(w.CurrentView, kel::View::Dates);
     // The keys reach the bar again, and the view's OK confirms.
     QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
     Key(Qt::Key_Right);
     QCOMPARE(w.dates.start, Date(12, 22, 2026));
     Key(Qt::Key_O, Qt::AltModifier);
-    QTRY_COMPARE(w.CurrentView, -1);
+    QTRY_COMPARE(w.CurrentView, kel::View::Idle);
 }
 
 void TestViews::confirmedDatesReachCaptionListAndFile_data()
@@ -1406,7 +1406,7 @@ void TestViews::unusableHelpFileIsExplained()
     // The program goes on.
     CheckIdleView(w);
     w.informationAction->trigger();
-    QCOMPARE(w.CurrentView, 0);
+    QCOMPARE(w.CurrentView, kel::View::Information);
 
     // With the file back, help shows it: no stale message.
     if (kind == 2)
