@@ -238,7 +238,7 @@ int Pace(int argc, char *argv[], Walk walk, double seconds)
                 gaps.empty() ? 0.0 : *std::min_element(gaps.begin(), gaps.end()),
                 gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end()), Median(lags),
                 lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()),
-                walk == Walk::Search && window.plot->SearchState == -1 ? 1 : 0,
+                walk == Walk::Search && window.plot->SearchState == kel::Search::Finished ? 1 : 0,
                 lost.isEmpty() ? 1 : 0, lost.isEmpty() ? "" : " lost=",
                 qPrintable(lost.replace(QLatin1Char(' '), QLatin1Char('_'))));
     return 0;

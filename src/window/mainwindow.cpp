@@ -281,7 +281,7 @@ void MainWindow::EscapeKey()
     case View::Plot:
         // A running search is stopped, as by Stop Search; the next Esc
         // leaves the view once OK can be pressed again.
-        if (plot->SearchState == 1)
+        if (plot->SearchState == Search::Running)
             plot->stopSearchButton->click();
         else if (plot->okButton->isEnabled())
             plot->okButton->click();
@@ -552,10 +552,10 @@ void MainWindow::PaintHandler()
     // A new size is always drawn whole: the picture of the old size cannot be
     // shown, and later moves draw at the new scale.
     const bool resized = client->sizeChangedSincePaint();
-    if (plot->SearchState == -1) {
+    if (plot->SearchState == Search::Finished) {
         // The first repaint after a search only turns painting back on,
         // unless it has a new size to draw.
-        plot->SearchState = 0;
+        plot->SearchState = Search::Idle;
         PaintEnabled = true;
         if (!resized)
             return;
@@ -758,7 +758,7 @@ void MainWindow::PrintInformation()
 
 void MainWindow::PrintChart()
 {
-    if (plot->SearchState == 1)
+    if (plot->SearchState == Search::Running)
         return;
     const ChartPrintData data {dates.birth, plot->state.WindowStartDate, plot->state.WindowStart,
                                &plot->state.Table};

@@ -327,7 +327,7 @@ void PlotView::Setup(const QFont &labelFont, const QFont &buttonFont)
 
 void PlotView::Enter(DayNumber birthDay, DayNumber startDay)
 {
-    SearchState = 0;
+    SearchState = Search::Idle;
     chart.Enter(birthDay, startDay);
     {
         // The bars still stand where the last visit left them. Until the
@@ -430,9 +430,9 @@ void PlotView::setDayPanel(int item, const std::string &text)
 
 void PlotView::TripleSearch()
 {
-    if (SearchState == 1)
+    if (SearchState == Search::Running)
         return;
-    SearchState = 1;
+    SearchState = Search::Running;
     searchButton->hide();
     stopSearchButton->show();
     stopSearchButton->setFocus();
@@ -454,19 +454,19 @@ void PlotView::SearchTick()
         searchTimer_.start(static_cast<int>(left));
         return;
     }
-    if (SearchState != 1) {
+    if (SearchState != Search::Running) {
         FinishSearch(SearchEnd::Stopped);
         return;
     }
     bool goOn = true;
     Handle([&] { goOn = TripleSearchStep(state, *this); });
-    if (!goOn || SearchState != 1) {
+    if (!goOn || SearchState != Search::Running) {
         const int row = state.CurrentDay - state.WindowStart + 1;
         const bool found =
                 row >= 0 && row < CycleTableRows && TripleDay(state.Table, row) != TripleKind::None;
-        FinishSearch(SearchState != 1 ? SearchEnd::Stopped
-                             : found  ? SearchEnd::Found
-                                      : SearchEnd::Limit);
+        FinishSearch(SearchState != Search::Running ? SearchEnd::Stopped
+                             : found                ? SearchEnd::Found
+                                                    : SearchEnd::Limit);
         return;
     }
     passClock_.start();
@@ -476,7 +476,7 @@ void PlotView::SearchTick()
 void PlotView::FinishSearch(SearchEnd why)
 {
     searchTimer_.stop();
-    SearchState = -1;
+    SearchState = Search::Finished;
     stopSearchButton->hide();
     searchButton->show();
     printButton->setEnabled(true);

@@ -22,6 +22,9 @@ namespace kel {
 
 class ClientArea;
 
+// Where the triple search is.
+enum class Search { Finished = -1, Idle = 0, Running = 1 };
+
 class PlotView : public QObject, public PlotControls
 {
     Q_OBJECT
@@ -37,7 +40,7 @@ public:
 
     // The triple search.
     void TripleSearch();
-    void StopSearch() { SearchState = 0; }
+    void StopSearch() { SearchState = Search::Idle; }
     // Pause between the steps of a search, in milliseconds (more than 50
     // for the user; tests may shorten it).
     void setSearchPause(int ms) { searchPauseMs_ = ms; }
@@ -52,7 +55,9 @@ public:
 
     PlotState state;
     Chart chart;
-    int SearchState = 0; // 0 idle or stop asked, 1 running, -1 just finished
+    // Idle also once a stop is asked; Finished until the first repaint after
+    // a search, which only turns painting back on.
+    Search SearchState = Search::Idle;
     // Called with false when a search starts (painting off).
     std::function<void(bool)> setPaintEnabled;
 

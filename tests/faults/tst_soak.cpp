@@ -323,11 +323,12 @@ void TestSoak::tripleSearchOverLongStretches()
         const DayNumber expected = ExpectedStop(from, t.s().WindowStart, direction);
 
         t.p->TripleSearch();
-        QCOMPARE(t.p->SearchState, 1);
+        QCOMPARE(t.p->SearchState, kel::Search::Running);
         ++searches;
         // Every pass of the search is one trip through the event loop.
         DayNumber seen = from;
-        for (long guard = 0; t.p->SearchState == 1 || t.p->searchPending(); ++guard) {
+        for (long guard = 0; t.p->SearchState == kel::Search::Running || t.p->searchPending();
+             ++guard) {
             QCoreApplication::processEvents();
             if (t.s().CurrentDay != seen) {
                 ++steps;

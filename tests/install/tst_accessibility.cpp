@@ -239,11 +239,11 @@ private slots:
         w.plot->setSearchPause(1000);
         // (A mnemonic clicks its button after a short animation.)
         Key(Qt::Key_S, Qt::AltModifier);
-        QTRY_COMPARE(w.plot->SearchState, 1);
+        QTRY_COMPARE(w.plot->SearchState, kel::Search::Running);
         QVERIFY(w.plot->stopSearchButton->isVisible());
         Key(Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY(w.plot->searchButton->isVisible());
-        QVERIFY(w.plot->SearchState != 1);
+        QVERIFY(w.plot->SearchState != kel::Search::Running);
 
         // Tab reaches the other controls of the view.
         for (QWidget *c :
@@ -425,7 +425,7 @@ private slots:
         w.plot->setSearchPause(stop ? 5000 : 0);
         Key(Qt::Key_S, Qt::AltModifier);
         if (stop) {
-            QTRY_COMPARE(w.plot->SearchState, 1);
+            QTRY_COMPARE(w.plot->SearchState, kel::Search::Running);
             Key(Qt::Key_S, Qt::AltModifier);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!w.plot->lastSearchResult().isEmpty(), 60000);

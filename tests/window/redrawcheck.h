@@ -30,7 +30,8 @@ inline void Search(MainWindow &w)
 {
     w.plot->setSearchPause(0);
     w.plot->TripleSearch();
-    QTRY_VERIFY_WITH_TIMEOUT(w.plot->SearchState != 1 && !w.plot->searchPending(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+            w.plot->SearchState != kel::Search::Running && !w.plot->searchPending(), 60000);
 }
 
 // Space-separated moves, each optionally "*n" times: "+1" "-1" "+10" "-10"
@@ -86,7 +87,7 @@ inline void AddMoveRows()
 inline QString DifferenceFromFreshPaint(MainWindow &w)
 {
     Settle(w);
-    if (w.plot->SearchState == -1) {
+    if (w.plot->SearchState == kel::Search::Finished) {
         // The first request after a search is swallowed; it draws nothing.
         w.client->requestPaint();
         Settle(w);

@@ -552,7 +552,7 @@ private slots:
             s.enter();
             s.p->setSearchPause(5000);
             s.p->searchButton->click();
-            QCOMPARE(s.p->SearchState, 1);
+            QCOMPARE(s.p->SearchState, kel::Search::Running);
         }
         if (where == QLatin1String("left")) {
             s.enter();

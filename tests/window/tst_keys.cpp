@@ -60,7 +60,7 @@ void Open(MainWindow &w, const QString &view)
     if (view == QLatin1String("search")) {
         w.plot->setSearchPause(5000);
         w.plot->searchButton->click();
-        QCOMPARE(w.plot->SearchState, 1);
+        QCOMPARE(w.plot->SearchState, kel::Search::Running);
     }
     if (view == QLatin1String("date error")) {
         w.editor->SelectField(5); // the start year
@@ -121,7 +121,7 @@ private slots:
         MainWindow &w = StartActive(fx);
         Open(w, QStringLiteral("search"));
         Key(Qt::Key_Escape);
-        QVERIFY(w.plot->SearchState != 1);
+        QVERIFY(w.plot->SearchState != kel::Search::Running);
         QTRY_VERIFY(w.plot->searchButton->isVisible());
         QCOMPARE(w.CurrentView, kel::View::Plot);
         QVERIFY(w.plot->okButton->isEnabled());
@@ -231,7 +231,7 @@ private slots:
         Key(Qt::Key_Q, Qt::ControlModifier);
         // As Exit: the search stopped, the settings written, the window gone.
         QVERIFY(w.exited());
-        QVERIFY(w.plot->SearchState != 1);
+        QVERIFY(w.plot->SearchState != kel::Search::Running);
         QVERIFY(fx.readFile("kel.ini").startsWith(QByteArray::number(w.dates.birth.month) + ','));
         QVERIFY(!w.isVisible());
         // The menu item shows the key.

@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace kel;
@@ -370,7 +371,7 @@ void TestPlotView::enterShowsThePlotView()
     t.settle();
 
     QCOMPARE(w.CurrentView, kel::View::Plot);
-    QCOMPARE(t.p->SearchState, 0);
+    QCOMPARE(t.p->SearchState, kel::Search::Idle);
     QVERIFY(!w.toolbar->isVisible());
     QVERIFY(!w.viewMenu->menuAction()->isVisible());
     QVERIFY(!w.helpMenu->menuAction()->isVisible());
@@ -959,7 +960,7 @@ void TestPlotView::searchSwapsTheButtons()
     QCOMPARE(p.stopSearchButton->text(), QStringLiteral("&Stop Search"));
 
     p.searchButton->click();
-    QCOMPARE(p.SearchState, 1);
+    QCOMPARE(p.SearchState, kel::Search::Running);
     QVERIFY(!p.searchButton->isVisible());
     QVERIFY(p.stopSearchButton->isVisible());
     QVERIFY(!p.printButton->isEnabled());
@@ -971,7 +972,7 @@ void TestPlotView::searchSwapsTheButtons()
     t.w->client->requestPaint();
     t.settle();
     QVERIFY(t.scribbleThere(250));
-    QCOMPARE(p.SearchState, 1);
+    QCOMPARE(p.SearchState, kel::Search::Running);
     QVERIFY(!t.w->PaintEnabled);
 
     // Neither Print nor OK can be reached while it runs.
@@ -982,7 +983,7 @@ void TestPlotView::searchSwapsTheButtons()
 
     p.stopSearchButton->click();
     QTRY_COMPARE(finished.count(), 1);
-    QCOMPARE(p.SearchState, -1);
+    QCOMPARE(p.SearchState, kel::Search::Finished);
     QVERIFY(p.searchButton->isVisible());
     QVERIFY(!p.stopSearchButton->isVisible());
     QVERIFY(p.printButton->isEnabled());
@@ -1055,7 +1056,7 @@ void TestPlotView::searchStopsOnTheFirstTripleDay()
     p.searchButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000);
     QCOMPARE(DayText(t.s().CurrentDay), DayText(want.day));
-    QCOMPARE(p.SearchState, -1);
+    QCOMPARE(p.SearchState, kel::Search::Finished);
     QVERIFY(!p.searchPending());
     t.checkInvariants();
     t.checkPanel(want.day);
@@ -1093,7 +1094,7 @@ void TestPlotView::stopEndsTheSearchBeforeTheNextStep()
     QSignalSpy finished(&p, &PlotView::searchFinished);
     // Stop is pressed in the pause after the chosen step, as a user would.
     DayNumber stoppedOn = 0;
-    int stateAfterStop = -2;
+    std::optional<kel::Search> stateAfterStop;
     auto stop = [&] {
         p.stopSearchButton->click();
         stateAfterStop = p.SearchState;
@@ -1108,14 +1109,14 @@ void TestPlotView::stopEndsTheSearchBeforeTheNextStep()
         stop();
     QTRY_VERIFY(stoppedOn != 0);
     disconnect(p.dayScrollBar, nullptr, this, nullptr);
-    QCOMPARE(stateAfterStop, 0);
+    QCOMPARE(stateAfterStop, std::optional(kel::Search::Idle));
     QCOMPARE(stoppedOn, t.startDay + steps);
 
     QTRY_COMPARE(finished.count(), 1);
     QTest::qWait(150);
     QCOMPARE(moved.count(), steps);
     QCOMPARE(t.s().CurrentDay, stoppedOn);
-    QCOMPARE(p.SearchState, -1);
+    QCOMPARE(p.SearchState, kel::Search::Finished);
     QVERIFY(!p.searchPending());
     QVERIFY(p.searchButton->isVisible());
     t.checkPanel(stoppedOn);
@@ -1167,14 +1168,14 @@ void TestPlotView::finishedSearchSwallowsOnePaint()
     p.searchButton->click();
 
     QTRY_COMPARE(finished.count(), 1);
-    QCOMPARE(p.SearchState, -1);
+    QCOMPARE(p.SearchState, kel::Search::Finished);
     QVERIFY(!t.w->PaintEnabled);
 
     // The first request only turns painting back on: the scribble stays.
     t.scribble(250);
     t.w->client->requestPaint();
     t.settle();
-    QCOMPARE(p.SearchState, 0);
+    QCOMPARE(p.SearchState, kel::Search::Idle);
     QVERIFY(t.w->PaintEnabled);
     QVERIFY(t.scribbleThere(250));
 
@@ -1224,7 +1225,7 @@ void TestPlotView::barsWorkDuringASearch()
         Act(p.dayScrollBar, during);
     QVERIFY(t.s().CurrentDay != dayBefore || t.s().WindowStart != windowBefore);
     QCOMPARE(t.s().StepDirection, direction);
-    QCOMPARE(p.SearchState, 1);
+    QCOMPARE(p.SearchState, kel::Search::Running);
     const DayNumber moved = t.s().CurrentDay;
     t.checkInvariants();
 

@@ -852,7 +852,7 @@ void TestPrintFlow::printDisabledDuringTripleSearch()
     MainWindow &w = f.start(QDate(1988, 4, 1));
     f.open(ChartCommand);
     QTest::mouseClick(w.plot->searchButton, Qt::LeftButton);
-    QCOMPARE(w.plot->SearchState, 1);
+    QCOMPARE(w.plot->SearchState, kel::Search::Running);
     QVERIFY(!w.plot->printButton->isEnabled());
     QTest::mouseClick(w.plot->printButton, Qt::LeftButton);
     w.PrintChart(); // the command itself refuses too, whatever calls it
@@ -860,7 +860,7 @@ void TestPrintFlow::printDisabledDuringTripleSearch()
     QCOMPARE(f.probe.printersMade, 0);
 
     QTest::mouseClick(w.plot->stopSearchButton, Qt::LeftButton);
-    QTRY_COMPARE(w.plot->SearchState, -1);
+    QTRY_COMPARE(w.plot->SearchState, kel::Search::Finished);
     QVERIFY(w.plot->printButton->isEnabled());
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(ChartCommand);
