@@ -604,15 +604,13 @@ void MainWindow::ShowView(int command)
 }
 
 // Leaving the idle view: the tip, the toolbar and the menus go while a view
-// is open. Applying a recent birth date opens no view, so it keeps them.
+// is open.
 void MainWindow::LeaveIdleView()
 {
     tipLabel->hide();
-    if (ChosenRecent == -1) {
-        toolbar->hide();
-        SetMenusVisible(false);
-        tips->ViewOpened();
-    }
+    toolbar->hide();
+    SetMenusVisible(false);
+    tips->ViewOpened();
 }
 
 void MainWindow::OpenInformation()
@@ -630,14 +628,6 @@ void MainWindow::OpenInformation()
 void MainWindow::OpenDates()
 {
     LeaveIdleView();
-    if (ChosenRecent != -1) {
-        dates.birth = recent.Entry(ChosenRecent).date;
-        ComputeDayNumbers();
-        if (BirthDayNumber > StartDayNumber)
-            dates.start = dates.birth;
-        ConfirmDates();
-        return;
-    }
     CurrentView = View::Dates;
     editor->Open();
     client->requestPaint();
@@ -685,28 +675,41 @@ void MainWindow::LeavePlotView()
     ShowIdleView();
 }
 
-void MainWindow::ConfirmDates()
+bool MainWindow::TakeDates()
 {
     ComputeDayNumbers();
     if (!editor->ValidateDates()) {
         editor->DateErrorShown = true;
-        return;
+        return false;
     }
-    if (ChosenRecent == -1)
-        editor->Close();
-    SetCaption();
-    FileBirthDateInRecentList(DateText(dates.birth));
-    if (ChosenRecent == -1)
-        ShowIdleView();
-    ChosenRecent = -1;
+    return true;
 }
 
+void MainWindow::ConfirmDates()
+{
+    if (!TakeDates())
+        return;
+    editor->Close();
+    SetCaption();
+    FileBirthDateInRecentList(DateText(dates.birth));
+    ShowIdleView();
+}
+
+// The recent entry becomes the birth date (the start date moves up to it if
+// it was before); no view opens, the toolbar and the menus stay.
 void MainWindow::ApplyRecentBirthDate(int i)
 {
     if (i < 0 || i >= recent.Count())
         return;
-    ChosenRecent = i;
-    OpenDates();
+    tipLabel->hide();
+    dates.birth = recent.Entry(i).date;
+    ComputeDayNumbers();
+    if (BirthDayNumber > StartDayNumber)
+        dates.start = dates.birth;
+    if (!TakeDates())
+        return;
+    SetCaption();
+    FileBirthDateInRecentList(DateText(dates.birth));
 }
 
 void MainWindow::FileBirthDateInRecentList(const std::string &text)

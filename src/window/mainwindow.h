@@ -75,7 +75,6 @@ public:
     DayNumber BirthDayNumber = 0;
     DayNumber StartDayNumber = 0;
     View CurrentView = View::Idle;
-    int ChosenRecent = -1;
     bool PaintEnabled = false;
     double BaseFontSize = 9;
     QString ProgramDir;
@@ -130,6 +129,8 @@ private:
     void PrintKey();
     void CancelDates();
     void LeaveIdleView();
+    // Checks the dates; false (with the error box up) when they are out of order.
+    bool TakeDates();
     void PlaceControls();
     void PlaceToolbar();
     void PlaceOnScreen();

@@ -83,7 +83,6 @@ void CheckRecentMenu(MainWindow &w, const QList<CalendarDate> &expected)
 void CheckIdleView(MainWindow &w)
 {
     QCOMPARE(w.CurrentView, kel::View::Idle);
-    QCOMPARE(w.ChosenRecent, -1);
     QVERIFY(w.toolbar->isVisible());
     QVERIFY(w.menuBar()->isVisible());
     QVERIFY(w.viewMenu->menuAction()->isVisible());
