@@ -38,37 +38,32 @@ CanvasOp RecordingCanvas::make(CanvasOp::Kind kind) const
     return op;
 }
 
-void RecordingCanvas::fillRect(double x1, double y1, double x2, double y2, Rgb colour)
+// Keeps an operation that spans a box or a line from (x1, y1) to (x2, y2).
+void RecordingCanvas::recordBox(CanvasOp::Kind kind, double x1, double y1, double x2, double y2,
+                                Rgb colour)
 {
-    CanvasOp op = make(CanvasOp::FillRect);
+    CanvasOp op = make(kind);
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;
     op.y2 = y2;
     op.colour = colour;
     ops_.push_back(op);
+}
+
+void RecordingCanvas::fillRect(double x1, double y1, double x2, double y2, Rgb colour)
+{
+    recordBox(CanvasOp::FillRect, x1, y1, x2, y2, colour);
 }
 
 void RecordingCanvas::outlineRect(double x1, double y1, double x2, double y2, Rgb colour)
 {
-    CanvasOp op = make(CanvasOp::OutlineRect);
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.colour = colour;
-    ops_.push_back(op);
+    recordBox(CanvasOp::OutlineRect, x1, y1, x2, y2, colour);
 }
 
 void RecordingCanvas::line(double x1, double y1, double x2, double y2, Rgb colour)
 {
-    CanvasOp op = make(CanvasOp::Line);
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.colour = colour;
-    ops_.push_back(op);
+    recordBox(CanvasOp::Line, x1, y1, x2, y2, colour);
     x_ = x2;
     y_ = y2;
 }

@@ -82,6 +82,7 @@ public:
 
 private:
     CanvasOp make(CanvasOp::Kind kind) const;
+    void recordBox(CanvasOp::Kind kind, double x1, double y1, double x2, double y2, Rgb colour);
 
     Measure measure_;
     std::vector<CanvasOp> ops_;
