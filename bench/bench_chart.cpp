@@ -8,8 +8,8 @@
 #include "benchsupport.h"
 
 #include "model/cycles.h"
-#include "plot/chart.h"
-#include "plot/viewlayouts.h"
+#include "drawing/chart.h"
+#include "drawing/viewlayouts.h"
 #include "window/qtcanvas.h"
 
 #include <QImage>

@@ -15,8 +15,8 @@
 #include "benchmarks.h"
 #include "benchsupport.h"
 
-#include "plot/canvas.h"
-#include "plot/textgrid.h"
+#include "drawing/canvas.h"
+#include "drawing/textgrid.h"
 #include "window/clientarea.h"
 #include "window/mainwindow.h"
 #include "window/messages.h"

@@ -2,8 +2,8 @@
 #include "benchsupport.h"
 
 #include "model/cycles.h"
-#include "plot/canvas.h"
-#include "plot/textgrid.h"
+#include "drawing/canvas.h"
+#include "drawing/textgrid.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -14,7 +14,7 @@
 #include "benchsupport.h"
 #include "firstpaint.h"
 
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 #include "window/clientarea.h"
 #include "window/mainwindow.h"
 #include "window/plotview.h"

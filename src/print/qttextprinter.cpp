@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/qttextprinter.h"
 
-#include "print/eightbittext.h"
-#include "print/wholefile.h"
+#include "files/eightbittext.h"
+#include "files/wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/artwork.h"
 
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 #include <QFont>
 #include <QFontMetrics>

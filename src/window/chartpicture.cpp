@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/chartpicture.h"
 
-#include "plot/textgrid.h"
-#include "plot/viewlayouts.h"
+#include "drawing/textgrid.h"
+#include "drawing/viewlayouts.h"
 #include "window/qtcanvas.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "calendar/calendar.h"
-#include "plot/canvas.h"
-#include "plot/chart.h"
+#include "drawing/canvas.h"
+#include "drawing/chart.h"
 
 #include <QImage>
 #include <QSize>

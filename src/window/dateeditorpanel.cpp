@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/dateeditorpanel.h"
 
-#include "plot/viewlayouts.h"
+#include "drawing/viewlayouts.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/helpwindow.h"
 
-#include "startup/datafile.h"
+#include "files/datafile.h"
 
 #include <QAction>
 #include <QBuffer>

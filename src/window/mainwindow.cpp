@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/mainwindow.h"
 
-#include "plot/viewlayouts.h"
+#include "drawing/viewlayouts.h"
 #include "print/chartprintout.h"
-#include "startup/datafile.h"
+#include "files/datafile.h"
 #include "startup/datafolder.h"
-#include "startup/infoprint.h"
+#include "print/infoprint.h"
 #include "window/aboutbox.h"
 #include "window/adjustbar.h"
 #include "window/artwork.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/plotview.h"
 
-#include "plot/triplesearch.h"
-#include "plot/viewlayouts.h"
+#include "drawing/triplesearch.h"
+#include "drawing/viewlayouts.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
 #include "window/messages.h"

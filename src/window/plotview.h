@@ -3,7 +3,7 @@
 // by plot/chart.h; this class gives it the real scroll bars and labels.
 #pragma once
 
-#include "plot/chart.h"
+#include "drawing/chart.h"
 #include "window/chartpicture.h"
 
 #include <QElapsedTimer>

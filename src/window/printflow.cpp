@@ -3,7 +3,7 @@
 
 #include "print/cupsprintsystem.h"
 #include "print/qttextprinter.h"
-#include "print/wholefile.h"
+#include "files/wholefile.h"
 #include "window/messages.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // units are mapped to device pixels here and nowhere else.
 #pragma once
 
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 #include <QFont>
 #include <QHash>

@@ -18,7 +18,7 @@
 #include "../print/fulldisk.h"
 
 #include "print/qttextprinter.h"
-#include "startup/datafile.h"
+#include "files/datafile.h"
 #include "support/recordingprinter.h"
 #include "window/clientarea.h"
 #include "window/helpwindow.h"

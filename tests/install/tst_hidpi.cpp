@@ -7,7 +7,7 @@
 #include "../window/kelfixture.h"
 #include "../window/redrawcheck.h"
 
-#include "plot/viewlayouts.h"
+#include "drawing/viewlayouts.h"
 #include "window/clientarea.h"
 #include "window/qtcanvas.h"
 

@@ -10,7 +10,7 @@
 #include "model/cycles.h"
 #include "print/chartprintout.h"
 #include "printscripts.h"
-#include "startup/infoprint.h"
+#include "print/infoprint.h"
 #include "support/recordingprinter.h"
 
 #include <QDir>

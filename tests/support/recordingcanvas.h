@@ -4,7 +4,7 @@
 // fixed advance per character, so that expected positions are easy to work out).
 #pragma once
 
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 #include <functional>
 #include <string>

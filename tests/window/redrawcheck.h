@@ -6,7 +6,7 @@
 
 #include "kelfixture.h"
 
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 #include "window/clientarea.h"
 #include "window/plotview.h"
 

@@ -2,7 +2,7 @@
 // The program's pictures: their sizes, that they keep to the 16-colour
 // palette (no anti-aliasing, no blurred scaling), that each shows its key
 // colours where they belong, and that the icons carry their drawn sizes.
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 #include "window/artwork.h"
 
 #include <QIcon>

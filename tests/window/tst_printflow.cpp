@@ -13,7 +13,7 @@
 #include "../print/fakeprintsystem.h"
 #include "../print/privatecupsd.h"
 
-#include "startup/datafile.h"
+#include "files/datafile.h"
 #include "support/recordingprinter.h"
 #include "window/plotview.h"
 #include "window/printflow.h"

@@ -9,7 +9,7 @@
 #include "kelfixture.h"
 #include "redrawcheck.h"
 
-#include "plot/textgrid.h"
+#include "drawing/textgrid.h"
 #include "window/aboutbox.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/chart.h"
+#include "drawing/chart.h"
 
-#include "plot/textgrid.h"
+#include "drawing/textgrid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/triplesearch.h"
+#include "drawing/triplesearch.h"
 
 namespace kel {
 

@@ -4,7 +4,7 @@
 // calling when this returns false or when Stop was pressed.
 #pragma once
 
-#include "plot/chart.h"
+#include "drawing/chart.h"
 
 namespace kel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup/infoprint.h"
+#include "print/infoprint.h"
 
 #include <QLocale>
 

@@ -2,8 +2,8 @@
 // The chart of the plot view: curves, cycle table, labels, marker, day panel
 // and what the two scroll bars do to the window and the current day.
 #include "fakecontrols.h"
-#include "plot/chart.h"
-#include "plot/triplesearch.h"
+#include "drawing/chart.h"
+#include "drawing/triplesearch.h"
 #include "support/recordingcanvas.h"
 
 #include <QStringList>

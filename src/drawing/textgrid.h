@@ -4,7 +4,7 @@
 // ((c - 1) * 8, (r - 1) * 14).
 #pragma once
 
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 #include <string>
 

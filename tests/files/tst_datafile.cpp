@@ -12,7 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "startup/datafile.h"
+#include "files/datafile.h"
 
 using namespace kel;
 

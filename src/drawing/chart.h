@@ -10,7 +10,7 @@
 
 #include "calendar/calendar.h"
 #include "model/cycles.h"
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 #include <cstdint>
 #include <string>

@@ -10,7 +10,7 @@
 
 #include "print/notice.h"
 #include "print/textprinter.h"
-#include "startup/infoprint.h"
+#include "print/infoprint.h"
 
 using namespace kel;
 

@@ -2,8 +2,8 @@
 // The triple search's steps, checked against a scan that evaluates the
 // cycles directly, without the cycle table or the chart window.
 #include "fakecontrols.h"
-#include "plot/chart.h"
-#include "plot/triplesearch.h"
+#include "drawing/chart.h"
+#include "drawing/triplesearch.h"
 #include "support/recordingcanvas.h"
 
 #include <QtTest>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "calendar/calendar.h"
-#include "plot/canvas.h"
+#include "drawing/canvas.h"
 
 namespace kel {
 

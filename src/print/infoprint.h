@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "print/textprinter.h"
-#include "startup/datafile.h"
+#include "files/datafile.h"
 
 namespace kel {
 

@@ -4,7 +4,7 @@
 // change handler only when the position really changes.
 #pragma once
 
-#include "plot/chart.h"
+#include "drawing/chart.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup/datafile.h"
+#include "files/datafile.h"
 
-#include "print/eightbittext.h"
+#include "files/eightbittext.h"
 
 #include <QDir>
 #include <QFile>

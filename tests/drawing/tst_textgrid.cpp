@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text on the character grid, clearing and the shadowed panel, on a
 // recording canvas.
-#include "plot/textgrid.h"
+#include "drawing/textgrid.h"
 #include "support/recordingcanvas.h"
 
 #include <QtTest>

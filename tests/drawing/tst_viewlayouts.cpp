@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn layouts of the views, checked op by op on a recording canvas.
 #include "calendar/calendar.h"
-#include "plot/textgrid.h"
-#include "plot/viewlayouts.h"
+#include "drawing/textgrid.h"
+#include "drawing/viewlayouts.h"
 #include "support/recordingcanvas.h"
 
 #include <QtTest>

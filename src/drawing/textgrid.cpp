@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/textgrid.h"
+#include "drawing/textgrid.h"
 
 namespace kel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "print/wholefile.h"
+#include "files/wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot/viewlayouts.h"
+#include "drawing/viewlayouts.h"
 
 #include "model/cycles.h"
-#include "plot/textgrid.h"
+#include "drawing/textgrid.h"
 
 namespace kel {
 
