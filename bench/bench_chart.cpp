@@ -7,9 +7,9 @@
 #include "benchmarks.h"
 #include "benchsupport.h"
 
-#include "model/cycles.h"
 #include "drawing/chart.h"
 #include "drawing/viewlayouts.h"
+#include "model/cycles.h"
 #include "window/qtcanvas.h"
 
 #include <QImage>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "benchsupport.h"
 
-#include "model/cycles.h"
 #include "drawing/canvas.h"
 #include "drawing/textgrid.h"
+#include "model/cycles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "calendar/calendar.h"
-#include "model/cycles.h"
 #include "drawing/canvas.h"
+#include "model/cycles.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/viewlayouts.h"
 
-#include "model/cycles.h"
 #include "drawing/textgrid.h"
+#include "model/cycles.h"
 
 namespace kel {
 

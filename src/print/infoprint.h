@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "print/textprinter.h"
 #include "files/datafile.h"
+#include "print/textprinter.h"
 
 namespace kel {
 

@@ -2,10 +2,10 @@
 #include "window/mainwindow.h"
 
 #include "drawing/viewlayouts.h"
-#include "print/chartprintout.h"
 #include "files/datafile.h"
-#include "startup/datafolder.h"
+#include "print/chartprintout.h"
 #include "print/infoprint.h"
+#include "startup/datafolder.h"
 #include "window/aboutbox.h"
 #include "window/adjustbar.h"
 #include "window/artwork.h"

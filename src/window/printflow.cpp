@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/printflow.h"
 
+#include "files/wholefile.h"
 #include "print/cupsprintsystem.h"
 #include "print/qttextprinter.h"
-#include "files/wholefile.h"
 #include "window/messages.h"
 
 #include <QApplication>

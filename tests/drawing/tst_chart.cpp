@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of the plot view: curves, cycle table, labels, marker, day panel
 // and what the two scroll bars do to the window and the current day.
-#include "fakecontrols.h"
 #include "drawing/chart.h"
 #include "drawing/triplesearch.h"
+#include "fakecontrols.h"
 #include "support/recordingcanvas.h"
 
 #include <QStringList>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The triple search's steps, checked against a scan that evaluates the
 // cycles directly, without the cycle table or the chart window.
-#include "fakecontrols.h"
 #include "drawing/chart.h"
 #include "drawing/triplesearch.h"
+#include "fakecontrols.h"
 #include "support/recordingcanvas.h"
 
 #include <QtTest>

@@ -17,8 +17,8 @@
 #include "../print/fakeprintsystem.h"
 #include "../print/fulldisk.h"
 
-#include "print/qttextprinter.h"
 #include "files/datafile.h"
+#include "print/qttextprinter.h"
 #include "support/recordingprinter.h"
 #include "window/clientarea.h"
 #include "window/helpwindow.h"

@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "print/infoprint.h"
 #include "print/notice.h"
 #include "print/textprinter.h"
-#include "print/infoprint.h"
 
 using namespace kel;
 

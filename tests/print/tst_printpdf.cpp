@@ -9,8 +9,8 @@
 #include "fulldisk.h"
 #include "model/cycles.h"
 #include "print/chartprintout.h"
-#include "printscripts.h"
 #include "print/infoprint.h"
+#include "printscripts.h"
 #include "support/recordingprinter.h"
 
 #include <QDir>
