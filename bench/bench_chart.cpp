@@ -49,11 +49,11 @@ struct ChartSurface
         baseFont = BaseFontSizeFor(size.width());
         canvas.setFontSize(baseFont);
         canvas.setBackground({255, 255, 224});
-        birth = DateToDayNumber(BenchBirth);
-        chart.Enter(birth, QuietStretchStart(birth, 400));
+        birth = dateToDayNumber(BenchBirth);
+        chart.enter(birth, QuietStretchStart(birth, 400));
         canvas.clear();
-        PaintPlotFrame(canvas, BenchBirth, baseFont);
-        chart.DrawChart();
+        paintPlotFrame(canvas, BenchBirth, baseFont);
+        chart.drawChart();
         canvas.flush();
     }
 
@@ -69,14 +69,14 @@ struct ChartSurface
     // afterwards is the loop's.
     void coverChart()
     {
-        canvas.fillRect(37, 49, 467, 327, PaletteColour(7));
-        canvas.fillRect(37, 330, 467, 349, PaletteColour(7));
+        canvas.fillRect(37, 49, 467, 327, paletteColour(7));
+        canvas.fillRect(37, 330, 467, 349, paletteColour(7));
         canvas.flush();
     }
     void coverMarker()
     {
-        canvas.fillRect(37, 49, 467, 327, PaletteColour(15));
-        canvas.fillRect(37, 305, 467, 327, PaletteColour(7));
+        canvas.fillRect(37, 49, 467, 327, paletteColour(15));
+        canvas.fillRect(37, 305, 467, 327, paletteColour(7));
         canvas.flush();
     }
     // Marks the run as failed when the surface lacks what the loop draws.
@@ -87,24 +87,24 @@ struct ChartSurface
     }
 };
 
-void FillPlotArea(benchmark::State &st, QSize size)
+void fillPlotArea(benchmark::State &st, QSize size)
 {
     ChartSurface s(size);
-    s.canvas.fillRect(37, 49, 467, 327, PaletteColour(7));
+    s.canvas.fillRect(37, 49, 467, 327, paletteColour(7));
     for (auto _ : st) {
-        s.canvas.fillRect(37, 49, 467, 327, PaletteColour(15));
+        s.canvas.fillRect(37, 49, 467, 327, paletteColour(15));
         s.canvas.flush();
     }
     s.check(st, MissingFromPlotAreaFill(s.image));
 }
 
 // glyphImages false: the large text filled by Qt as outlines, for comparison.
-void DrawChart(benchmark::State &st, QSize size, bool glyphImages)
+void drawChart(benchmark::State &st, QSize size, bool glyphImages)
 {
     ChartSurface s(size, glyphImages);
     s.coverChart();
     for (auto _ : st) {
-        s.chart.DrawChart();
+        s.chart.drawChart();
         s.canvas.flush();
     }
     s.check(st, MissingFromChart(s.image, WholeChart));
@@ -112,18 +112,18 @@ void DrawChart(benchmark::State &st, QSize size, bool glyphImages)
 
 // One move of the current day inside the window, as the day bar's arrow makes
 // it; the day walks to the window's edge and back, never leaving it.
-void MarkerStep(benchmark::State &st, QSize size)
+void markerStep(benchmark::State &st, QSize size)
 {
     ChartSurface s(size);
     s.coverMarker();
     int direction = +1;
     for (auto _ : st) {
-        const int row = s.state.CurrentDay - s.state.WindowStart + 1;
+        const int row = s.state.currentDay - s.state.windowStart + 1;
         if (row + direction > 51 || row + direction < 1)
             direction = -direction;
-        s.chart.EraseMarker();
-        s.state.CurrentDay += direction;
-        s.chart.ShowDayInfo();
+        s.chart.eraseMarker();
+        s.state.currentDay += direction;
+        s.chart.showDayInfo();
         s.canvas.flush();
     }
     s.check(st, MissingFromChart(s.image, Marker | MarkerDate));
@@ -131,29 +131,29 @@ void MarkerStep(benchmark::State &st, QSize size)
 
 // One jump of the window by 50 days, as the day bar leaving the window or the
 // life bar's arrow makes it; forward and back, so the dates stay put.
-void WindowJump(benchmark::State &st, QSize size)
+void windowJump(benchmark::State &st, QSize size)
 {
     ChartSurface s(size);
     s.coverChart();
     int direction = +1;
     for (auto _ : st) {
-        s.chart.ClearLabelStrip();
-        s.state.WindowStart += 50 * direction;
-        s.state.CurrentDay = s.state.WindowStart;
+        s.chart.clearLabelStrip();
+        s.state.windowStart += 50 * direction;
+        s.state.currentDay = s.state.windowStart;
         direction = -direction;
-        s.chart.DrawChart();
+        s.chart.drawChart();
         s.canvas.flush();
     }
     s.check(st, MissingFromChart(s.image, WholeChart));
 }
 
-void CycleTableFill(benchmark::State &st)
+void cycleTableFill(benchmark::State &st)
 {
     CycleTable table;
-    const DayNumber birth = DateToDayNumber(BenchBirth);
+    const DayNumber birth = dateToDayNumber(BenchBirth);
     DayNumber start = birth + 10000;
     for (auto _ : st) {
-        FillCycleTable(table, start, birth);
+        fillCycleTable(table, start, birth);
         benchmark::DoNotOptimize(table);
         start += 50;
         if (start > birth + 30000)
@@ -162,7 +162,7 @@ void CycleTableFill(benchmark::State &st)
 }
 
 // The table's arithmetic alone: a sine and a cosine for each of its 159 cells.
-void CycleTableTrig(benchmark::State &st)
+void cycleTableTrig(benchmark::State &st)
 {
     double sum = 0;
     int first = 10000;
@@ -186,24 +186,24 @@ void RegisterChartBenchmarks()
     for (const ScreenSize &s : Screens) {
         const QSize size = ClientSizeFor(s.screen);
         const std::string tail = std::string("/") + s.name;
-        benchmark::RegisterBenchmark(("chart/floor:fill-plot-area" + tail).c_str(), FillPlotArea,
+        benchmark::RegisterBenchmark(("chart/floor:fill-plot-area" + tail).c_str(), fillPlotArea,
                                      size)
                 ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("chart/DrawChart" + tail).c_str(), DrawChart, size, true)
+        benchmark::RegisterBenchmark(("chart/DrawChart" + tail).c_str(), drawChart, size, true)
                 ->Unit(benchmark::kMicrosecond);
         // Text above Qt's glyph cache (64 pixels) is there only at 3840x2160.
         if (s.screen.width() >= 3840)
-            benchmark::RegisterBenchmark(("chart/DrawChart-qt-outlines" + tail).c_str(), DrawChart,
+            benchmark::RegisterBenchmark(("chart/DrawChart-qt-outlines" + tail).c_str(), drawChart,
                                          size, false)
                     ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("chart/marker-step" + tail).c_str(), MarkerStep, size)
+        benchmark::RegisterBenchmark(("chart/marker-step" + tail).c_str(), markerStep, size)
                 ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("chart/window-jump" + tail).c_str(), WindowJump, size)
+        benchmark::RegisterBenchmark(("chart/window-jump" + tail).c_str(), windowJump, size)
                 ->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark("model/FillCycleTable", CycleTableFill)
+    benchmark::RegisterBenchmark("model/FillCycleTable", cycleTableFill)
             ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("model/floor:159-sin-cos", CycleTableTrig)
+    benchmark::RegisterBenchmark("model/floor:159-sin-cos", cycleTableTrig)
             ->Unit(benchmark::kMicrosecond);
 }
 

@@ -40,7 +40,7 @@ struct SettingsDir
 
 // As start-up reads it: the file object made, the folder's writability found
 // out, the file read and parsed.
-void SettingsRead(benchmark::State &st)
+void settingsRead(benchmark::State &st)
 {
     SettingsDir d;
     for (auto _ : st) {
@@ -50,7 +50,7 @@ void SettingsRead(benchmark::State &st)
     }
 }
 
-void SettingsReadFloor(benchmark::State &st)
+void settingsReadFloor(benchmark::State &st)
 {
     SettingsDir d;
     const QString path = d.dir.filePath(QStringLiteral("kel.ini"));
@@ -64,7 +64,7 @@ void SettingsReadFloor(benchmark::State &st)
 }
 
 // As Exit writes it, atomically, on the file object start-up made.
-void SettingsWrite(benchmark::State &st)
+void settingsWrite(benchmark::State &st)
 {
     SettingsDir d;
     SettingsFile file(d.dir.path(), d.userDir());
@@ -76,7 +76,7 @@ void SettingsWrite(benchmark::State &st)
     }
 }
 
-void SettingsWriteFloor(benchmark::State &st)
+void settingsWriteFloor(benchmark::State &st)
 {
     SettingsDir d;
     const QString path = d.dir.filePath(QStringLiteral("kel.ini"));
@@ -87,30 +87,30 @@ void SettingsWriteFloor(benchmark::State &st)
     }
 }
 
-void ChartPrintout(benchmark::State &st)
+void chartPrintout(benchmark::State &st)
 {
     CycleTable table;
-    const DayNumber birth = DateToDayNumber(BenchBirth);
+    const DayNumber birth = dateToDayNumber(BenchBirth);
     const DayNumber start = birth + 12345;
-    FillCycleTable(table, start, birth);
-    const ChartPrintData data {BenchBirth, DayNumberToDate(start), start, &table};
+    fillCycleTable(table, start, birth);
+    const ChartPrintData data {BenchBirth, dayNumberToDate(start), start, &table};
     for (auto _ : st) {
         RecordingPrinter printer;
-        benchmark::DoNotOptimize(PrintChart(printer, data));
+        benchmark::DoNotOptimize(printChart(printer, data));
         benchmark::DoNotOptimize(printer);
     }
 }
 
 // The page's 57 lines already made, printed as the printout prints them.
-void ChartPrintoutFloor(benchmark::State &st)
+void chartPrintoutFloor(benchmark::State &st)
 {
     CycleTable table;
-    const DayNumber birth = DateToDayNumber(BenchBirth);
+    const DayNumber birth = dateToDayNumber(BenchBirth);
     const DayNumber start = birth + 12345;
-    FillCycleTable(table, start, birth);
-    const ChartPrintData data {BenchBirth, DayNumberToDate(start), start, &table};
+    fillCycleTable(table, start, birth);
+    const ChartPrintData data {BenchBirth, dayNumberToDate(start), start, &table};
     RecordingPrinter made;
-    PrintChart(made, data);
+    printChart(made, data);
     const std::vector<std::string> lines = made.lines();
     for (auto _ : st) {
         RecordingPrinter printer;
@@ -127,15 +127,15 @@ void ChartPrintoutFloor(benchmark::State &st)
 
 void RegisterFileBenchmarks()
 {
-    benchmark::RegisterBenchmark("settings/read", SettingsRead)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("settings/floor:read-bytes", SettingsReadFloor)
+    benchmark::RegisterBenchmark("settings/read", settingsRead)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("settings/floor:read-bytes", settingsReadFloor)
             ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("settings/write", SettingsWrite)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("settings/floor:write-bytes", SettingsWriteFloor)
+    benchmark::RegisterBenchmark("settings/write", settingsWrite)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("settings/floor:write-bytes", settingsWriteFloor)
             ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("print/chart-printout", ChartPrintout)
+    benchmark::RegisterBenchmark("print/chart-printout", chartPrintout)
             ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("print/floor:57-lines", ChartPrintoutFloor)
+    benchmark::RegisterBenchmark("print/floor:57-lines", chartPrintoutFloor)
             ->Unit(benchmark::kMicrosecond);
 }
 

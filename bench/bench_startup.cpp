@@ -28,11 +28,11 @@ namespace kel::bench {
 
 namespace {
 
-void WindowConstructor(benchmark::State &st)
+void windowConstructor(benchmark::State &st)
 {
     QTemporaryDir dir;
     FillProgramDir(dir, ShippedDataDir(), BenchBirth);
-    SetMessageHandler([](const Message &) { return MessageAnswer::Ok; });
+    setMessageHandler([](const Message &) { return MessageAnswer::Ok; });
     StartupOptions o;
     o.programDir = dir.path();
     o.userConfigDir = dir.path() + QStringLiteral("/user");
@@ -42,10 +42,10 @@ void WindowConstructor(benchmark::State &st)
         MainWindow window(o);
         benchmark::DoNotOptimize(window.client);
     }
-    SetMessageHandler({});
+    setMessageHandler({});
 }
 
-void MenusWindowConstructor(benchmark::State &st)
+void menusWindowConstructor(benchmark::State &st)
 {
     for (auto _ : st) {
         QMainWindow window;
@@ -55,21 +55,21 @@ void MenusWindowConstructor(benchmark::State &st)
     }
 }
 
-void WindowIconPictures(benchmark::State &st)
+void windowIconPictures(benchmark::State &st)
 {
     for (auto _ : st)
-        benchmark::DoNotOptimize(WindowIcon());
+        benchmark::DoNotOptimize(windowIcon());
 }
 
 // What the toolbar's construction draws: the four icons and the information
 // button's two pictures that get the "i" laid over them.
-void ToolbarPictures(benchmark::State &st)
+void toolbarPictures(benchmark::State &st)
 {
     for (auto _ : st) {
         for (int i = 0; i < 4; ++i)
-            benchmark::DoNotOptimize(ToolIcon(i));
-        benchmark::DoNotOptimize(ToolPicture(2, 1));
-        benchmark::DoNotOptimize(ToolPicture(2, 2));
+            benchmark::DoNotOptimize(toolIcon(i));
+        benchmark::DoNotOptimize(toolPicture(2, 1));
+        benchmark::DoNotOptimize(toolPicture(2, 2));
     }
 }
 
@@ -77,13 +77,13 @@ void ToolbarPictures(benchmark::State &st)
 
 void RegisterStartupBenchmarks()
 {
-    benchmark::RegisterBenchmark("startup/MainWindow-constructor", WindowConstructor)
+    benchmark::RegisterBenchmark("startup/MainWindow-constructor", windowConstructor)
             ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("startup/floor:menus-window-constructor", MenusWindowConstructor)
+    benchmark::RegisterBenchmark("startup/floor:menus-window-constructor", menusWindowConstructor)
             ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("startup/WindowIcon", WindowIconPictures)
+    benchmark::RegisterBenchmark("startup/WindowIcon", windowIconPictures)
             ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("startup/toolbar-pictures", ToolbarPictures)
+    benchmark::RegisterBenchmark("startup/toolbar-pictures", toolbarPictures)
             ->Unit(benchmark::kMillisecond);
 }
 

@@ -38,7 +38,7 @@ namespace {
 
 // A check of the area's drawing, on the render of its command list and on
 // what a paint of the widget shows from it (the list replayed, as on screen).
-template<typename CheckFn> QString MissingDrawn(ClientArea *client, CheckFn check)
+template<typename CheckFn> QString missingDrawn(ClientArea *client, CheckFn check)
 {
     const QString inList = check(client->surface());
     if (!inList.isEmpty())
@@ -55,7 +55,7 @@ template<typename CheckFn> QString MissingDrawn(ClientArea *client, CheckFn chec
 
 enum class View { Idle, Information, Date, Plot };
 
-const char *ViewName(View v)
+const char *viewName(View v)
 {
     switch (v) {
     case View::Idle:
@@ -70,7 +70,7 @@ const char *ViewName(View v)
     return "";
 }
 
-void Settle(int ms)
+void settle(int ms)
 {
     QElapsedTimer t;
     t.start();
@@ -98,9 +98,9 @@ public:
     explicit BenchWindow(View view) : view_(view)
     {
         FillProgramDir(dir_, ShippedDataDir(), BenchBirth);
-        SetMessageHandler([](const Message &) { return MessageAnswer::Ok; });
-        const DayNumber birth = DateToDayNumber(BenchBirth);
-        const CalendarDate start = DayNumberToDate(QuietStretchStart(birth, 400));
+        setMessageHandler([](const Message &) { return MessageAnswer::Ok; });
+        const DayNumber birth = dateToDayNumber(BenchBirth);
+        const CalendarDate start = dayNumberToDate(QuietStretchStart(birth, 400));
         StartupOptions o;
         o.programDir = dir_.path();
         o.userConfigDir = dir_.path() + QStringLiteral("/user");
@@ -110,26 +110,26 @@ public:
         window = std::make_unique<MainWindow>(o);
         window->client->installEventFilter(&counter);
         window->show();
-        Settle(150);
+        settle(150);
         switch (view) {
         case View::Idle:
             break;
         case View::Information:
-            window->OpenInformation();
+            window->openInformation();
             break;
         case View::Date:
-            window->OpenDates();
+            window->openDates();
             break;
         case View::Plot:
-            window->OpenPlot();
+            window->openPlot();
             break;
         }
-        Settle(150);
+        settle(150);
     }
     ~BenchWindow()
     {
         window.reset();
-        SetMessageHandler({});
+        setMessageHandler({});
     }
 
     View view() const { return view_; }
@@ -156,7 +156,7 @@ private:
 // kept across the trial runs Google Benchmark makes of one benchmark.
 std::unique_ptr<BenchWindow> current;
 
-BenchWindow &WindowFor(View view)
+BenchWindow &windowFor(View view)
 {
     if (!current || current->view() != view) {
         current.reset();
@@ -166,10 +166,10 @@ BenchWindow &WindowFor(View view)
 }
 
 // What a view's paint handler leaves on the surface, or what is missing.
-QString MissingFromView(View view, const QImage &img)
+QString missingFromView(View view, const QImage &img)
 {
     const auto colour = [](int n) {
-        const Rgb c = PaletteColour(n);
+        const Rgb c = paletteColour(n);
         return QColor(c.r, c.g, c.b);
     };
     switch (view) {
@@ -187,7 +187,7 @@ QString MissingFromView(View view, const QImage &img)
                 : QStringLiteral("the information panel");
     case View::Date:
         // "CHANGE DATES" in yellow on the panel.
-        return InkCount(img, QRectF(CellX(31), CellY(7.75), 19 * 8, 14), colour(14)) > 20
+        return InkCount(img, QRectF(cellX(31), cellY(7.75), 19 * 8, 14), colour(14)) > 20
                 ? QString()
                 : QStringLiteral("the heading \"CHANGE DATES\"");
     case View::Plot:
@@ -198,29 +198,29 @@ QString MissingFromView(View view, const QImage &img)
 
 // Paints over the whole surface, so that what is found after the loop is what
 // the loop drew.
-void CoverSurface(ClientArea *client)
+void coverSurface(ClientArea *client)
 {
     Canvas &c = client->canvas();
     const Rgb keep = c.background();
-    c.setBackground(PaletteColour(6));
+    c.setBackground(paletteColour(6));
     c.clear();
     c.setBackground(keep);
     client->showDrawing();
 }
 
-void Check(benchmark::State &st, const QString &missing)
+void check(benchmark::State &st, const QString &missing)
 {
     if (!missing.isEmpty())
         st.SkipWithError(("output lost: " + missing.toStdString()).c_str());
 }
 
-void PaintView(benchmark::State &st, View view, bool request)
+void paintView(benchmark::State &st, View view, bool request)
 {
-    BenchWindow &w = WindowFor(view);
+    BenchWindow &w = windowFor(view);
     ClientArea *client = w.window->client;
     const QSize drawn = client->size();
     if (request)
-        CoverSurface(client);
+        coverSurface(client);
     const int before = w.counter.paints;
     for (auto _ : st) {
         if (request)
@@ -230,30 +230,30 @@ void PaintView(benchmark::State &st, View view, bool request)
     st.counters["client_w"] = drawn.width();
     st.counters["client_h"] = drawn.height();
     if (w.counter.paints - before < static_cast<int>(st.iterations()))
-        Check(st,
+        check(st,
               QStringLiteral("paints: %1 of %2").arg(w.counter.paints - before).arg(st.iterations()));
     else if (request)
-        Check(st,
-              MissingDrawn(client, [view](const QImage &i) { return MissingFromView(view, i); }));
+        check(st,
+              missingDrawn(client, [view](const QImage &i) { return missingFromView(view, i); }));
 }
 
 // Paints over the marker strip and the plot area (with the marker), which an
 // arrow's step draws again.
-void CoverMarker(ClientArea *client)
+void coverMarker(ClientArea *client)
 {
     Canvas &c = client->canvas();
-    c.fillRect(37, 49, 467, 327, PaletteColour(15));
-    c.fillRect(37, 305, 467, 327, PaletteColour(7));
+    c.fillRect(37, 49, 467, 327, paletteColour(15));
+    c.fillRect(37, 305, 467, 327, paletteColour(7));
     client->showDrawing();
 }
 
 // A click on the day bar's arrow, through the bar's handler to the picture in
 // the window; the day walks to the window's edge and back, never leaving it.
-void ArrowStep(benchmark::State &st)
+void arrowStep(benchmark::State &st)
 {
-    BenchWindow &w = WindowFor(View::Plot);
+    BenchWindow &w = windowFor(View::Plot);
     QScrollBar *bar = w.window->plot->dayScrollBar;
-    CoverMarker(w.window->client);
+    coverMarker(w.window->client);
     int direction = +1;
     for (auto _ : st) {
         const int before = w.counter.paints;
@@ -263,18 +263,18 @@ void ArrowStep(benchmark::State &st)
                                          : QAbstractSlider::SliderSingleStepSub);
         w.waitForPaint(before);
     }
-    Check(st, MissingDrawn(w.window->client, [](const QImage &i) {
+    check(st, missingDrawn(w.window->client, [](const QImage &i) {
               return MissingFromChart(i, Marker | MarkerDate);
           }));
 }
 
 // A click on the life bar's arrow: the window jumps by 50 days and the chart is
 // drawn anew; forward and back.
-void LifeArrowStep(benchmark::State &st)
+void lifeArrowStep(benchmark::State &st)
 {
-    BenchWindow &w = WindowFor(View::Plot);
+    BenchWindow &w = windowFor(View::Plot);
     QScrollBar *bar = w.window->plot->lifeScrollBar;
-    CoverSurface(w.window->client);
+    coverSurface(w.window->client);
     bool back = false;
     for (auto _ : st) {
         const int before = w.counter.paints;
@@ -283,7 +283,7 @@ void LifeArrowStep(benchmark::State &st)
         back = !back;
         w.waitForPaint(before);
     }
-    Check(st, MissingDrawn(w.window->client, [](const QImage &i) {
+    check(st, missingDrawn(w.window->client, [](const QImage &i) {
               return MissingFromChart(i, WholeChart);
           }));
 }
@@ -299,16 +299,16 @@ void RegisterWindowBenchmarks(const char *screenName)
 {
     const std::string tail = std::string("/") + screenName;
     for (View v : {View::Idle, View::Information, View::Date, View::Plot}) {
-        const std::string view = ViewName(v);
-        benchmark::RegisterBenchmark(("window/floor:blit-" + view + tail).c_str(), PaintView, v,
+        const std::string view = viewName(v);
+        benchmark::RegisterBenchmark(("window/floor:blit-" + view + tail).c_str(), paintView, v,
                                      false)
                 ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("window/paint-" + view + tail).c_str(), PaintView, v, true)
+        benchmark::RegisterBenchmark(("window/paint-" + view + tail).c_str(), paintView, v, true)
                 ->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark(("window/day-arrow-step" + tail).c_str(), ArrowStep)
+    benchmark::RegisterBenchmark(("window/day-arrow-step" + tail).c_str(), arrowStep)
             ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("window/life-arrow-step" + tail).c_str(), LifeArrowStep)
+    benchmark::RegisterBenchmark(("window/life-arrow-step" + tail).c_str(), lifeArrowStep)
             ->Unit(benchmark::kMicrosecond);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The groups of kel_bench, registered from main so that each figure carries
-// the screen it was measured for in its name ("chart/DrawChart/3840x2160").
+// the screen it was measured for in its name ("chart/drawChart/3840x2160").
 // A floor is named "<group>/floor:<what>[/<screen>]"; bench/run pairs each
 // figure with its floor and prints their ratio.
 #pragma once

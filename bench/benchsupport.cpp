@@ -60,7 +60,7 @@ bool UseHeadlessScreen(QSize screen)
 
 bool TakeScreenArgument(int &argc, char **argv, QString *name)
 {
-    static const QRegularExpression size(QStringLiteral("^([1-9][0-9]{2,4})x([1-9][0-9]{2,4})$"));
+    static const QRegularExpression Size(QStringLiteral("^([1-9][0-9]{2,4})x([1-9][0-9]{2,4})$"));
     int kept = 1;
     bool ok = true;
     for (int i = 1; i < argc; ++i) {
@@ -70,7 +70,7 @@ bool TakeScreenArgument(int &argc, char **argv, QString *name)
             continue;
         }
         const QString value = arg.mid(13);
-        if (size.match(value).hasMatch()) {
+        if (Size.match(value).hasMatch()) {
             *name = value;
         } else {
             std::fprintf(stderr,
@@ -116,7 +116,7 @@ DayNumber QuietStretchStart(DayNumber birth, int minDays)
     auto triple = [](int t) {
         int v[4] = {};
         for (int c = 1; c <= CycleCount; ++c)
-            v[c] = RoundCycleValue(CycleValue(CyclePeriod[c], t));
+            v[c] = roundCycleValue(cycleValue(CyclePeriod[c], t));
         return (v[1] >= 16 && v[2] >= 16 && v[3] >= 16)
                 || (v[1] <= -16 && v[2] <= -16 && v[3] <= -16)
                 || (std::abs(v[1]) <= 4 && std::abs(v[2]) <= 4 && std::abs(v[3]) <= 4);
@@ -133,13 +133,13 @@ DayNumber QuietStretchStart(DayNumber birth, int minDays)
 }
 
 namespace {
-QColor Colour(int n)
+QColor colour(int n)
 {
-    const Rgb c = PaletteColour(n);
+    const Rgb c = paletteColour(n);
     return QColor(c.r, c.g, c.b);
 }
 
-QRect DeviceRect(const QImage &img, const QRectF &logical)
+QRect deviceRect(const QImage &img, const QRectF &logical)
 {
     const double sx = img.width() / 639.0, sy = img.height() / 349.0;
     return QRectF(logical.x() * sx, logical.y() * sy, logical.width() * sx, logical.height() * sy)
@@ -150,7 +150,7 @@ QRect DeviceRect(const QImage &img, const QRectF &logical)
 
 int InkCount(const QImage &surface, const QRectF &logical, const QColor &colour)
 {
-    const QRect r = DeviceRect(surface, logical);
+    const QRect r = deviceRect(surface, logical);
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
@@ -167,19 +167,19 @@ QString MissingFromChart(const QImage &surface, unsigned parts)
     QStringList missing;
     const QRectF plot(37, 49, 430, 278);
     for (int c = 1; c <= CycleCount && (parts & Curves); ++c)
-        if (InkCount(surface, plot, Colour(CycleColour[c])) < 200)
+        if (InkCount(surface, plot, colour(CycleColour[c])) < 200)
             missing << QStringLiteral("curve %1").arg(c);
-    if ((parts & Marker) && InkCount(surface, plot, Colour(13)) < 20)
+    if ((parts & Marker) && InkCount(surface, plot, colour(13)) < 20)
         missing << QStringLiteral("the marker");
     // "Start: " in yellow in its red box.
-    if ((parts & StartCaption) && InkCount(surface, QRectF(61, 333, 40, 13), Colour(14)) < 20)
+    if ((parts & StartCaption) && InkCount(surface, QRectF(61, 333, 40, 13), colour(14)) < 20)
         missing << QStringLiteral("the Start caption");
     // The marker's date: white text in a blue box on the white strip.
-    const QRect strip = DeviceRect(surface, QRectF(37, 308, 430, 13));
+    const QRect strip = deviceRect(surface, QRectF(37, 308, 430, 13));
     QRect box;
     for (int y = strip.top(); y <= strip.bottom(); ++y)
         for (int x = strip.left(); x <= strip.right(); ++x)
-            if (surface.pixelColor(x, y) == Colour(1))
+            if (surface.pixelColor(x, y) == colour(1))
                 box |= QRect(x, y, 1, 1);
     int white = 0;
     for (int y = box.top(); box.isValid() && y <= box.bottom(); ++y)
@@ -188,7 +188,7 @@ QString MissingFromChart(const QImage &surface, unsigned parts)
                 ++white;
     if ((parts & MarkerDate) && white < 20)
         missing << QStringLiteral("the marker's date");
-    if ((parts & Legend) && InkCount(surface, QRectF(CellX(15), CellY(2), 40, 14), Colour(15)) < 20)
+    if ((parts & Legend) && InkCount(surface, QRectF(cellX(15), cellY(2), 40, 14), colour(15)) < 20)
         missing << QStringLiteral("the legend's \"Physical\"");
     return missing.join(QStringLiteral(", "));
 }
@@ -196,8 +196,8 @@ QString MissingFromChart(const QImage &surface, unsigned parts)
 QString MissingFromPlotAreaFill(const QImage &surface)
 {
     const QRectF inside(38, 50, 428, 276);
-    const QRect r = DeviceRect(surface, inside);
-    const int white = InkCount(surface, inside, Colour(15));
+    const QRect r = deviceRect(surface, inside);
+    const int white = InkCount(surface, inside, colour(15));
     return white == r.width() * r.height() ? QString() : QStringLiteral("the white plot area");
 }
 

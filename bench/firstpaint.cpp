@@ -15,7 +15,7 @@ namespace kel::bench {
 
 namespace {
 
-long long MonotonicNs()
+long long monotonicNs()
 {
     timespec ts {};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -23,7 +23,7 @@ long long MonotonicNs()
 }
 
 // One "VmXXX:   1234 kB" figure of /proc/self/status, or -1.
-long long StatusKb(const QByteArray &status, const char *key)
+long long statusKb(const QByteArray &status, const char *key)
 {
     const int at = status.indexOf(key);
     if (at < 0)
@@ -71,15 +71,15 @@ private:
 
 QByteArray FirstPaintReport()
 {
-    const long long now = MonotonicNs();
+    const long long now = monotonicNs();
     const QByteArray spawn = qgetenv("KEL_SPAWN_NS");
     bool ok = false;
     const long long since = spawn.toLongLong(&ok);
     QFile f(QStringLiteral("/proc/self/status"));
     const QByteArray status = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     return "first-paint ns=" + QByteArray::number(ok ? now - since : -1)
-            + " rss_kb=" + QByteArray::number(StatusKb(status, "VmRSS:"))
-            + " hwm_kb=" + QByteArray::number(StatusKb(status, "VmHWM:")) + "\n";
+            + " rss_kb=" + QByteArray::number(statusKb(status, "VmRSS:"))
+            + " hwm_kb=" + QByteArray::number(statusKb(status, "VmHWM:")) + "\n";
 }
 
 void QuitAfterFirstPaint(QWidget *watched)

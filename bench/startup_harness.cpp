@@ -42,7 +42,7 @@ namespace {
 // cleared client area at the client area's size); a start-up that drew
 // nothing would pass for a fast one. Looked at after the report, so that the
 // time measured is the program's; the run then ends with status 3.
-QString MissingFromIdleView(const kel::ClientArea *c)
+QString missingFromIdleView(const kel::ClientArea *c)
 {
     const QImage &img = c->surface();
     const QSize device = (QSizeF(c->size()) * c->devicePixelRatioF()).toSize();
@@ -52,7 +52,7 @@ QString MissingFromIdleView(const kel::ClientArea *c)
                 .arg(img.height())
                 .arg(device.width())
                 .arg(device.height());
-    const kel::Rgb bg = kel::PaletteColour(15);
+    const kel::Rgb bg = kel::paletteColour(15);
     const QRgb cleared = qRgb(bg.r, bg.g, bg.b);
     // Every third pixel of every third row: a surface that was not cleared
     // shows there, and the run's whole time is not spent looking.
@@ -66,10 +66,10 @@ QString MissingFromIdleView(const kel::ClientArea *c)
     return {};
 }
 
-int StartUp(int argc, char *argv[])
+int startUp(int argc, char *argv[])
 {
     // As main.cpp, plus the ending the floors share.
-    const QString said = kel::DropUnusableScaleFactor();
+    const QString said = kel::dropUnusableScaleFactor();
     if (!said.isEmpty())
         std::fprintf(stderr, "kelvane: %s\n", qPrintable(said));
     QApplication app(argc, argv);
@@ -78,7 +78,7 @@ int StartUp(int argc, char *argv[])
     kel::bench::QuitAfterFirstPaint(window.client);
     window.show();
     const int status = app.exec();
-    const QString missing = MissingFromIdleView(window.client);
+    const QString missing = missingFromIdleView(window.client);
     if (!missing.isEmpty()) {
         std::printf("first-paint-lost %s\n", qPrintable(missing));
         return 3;
@@ -108,7 +108,7 @@ private:
     std::vector<qint64> &paints_;
 };
 
-double Median(std::vector<double> v)
+double median(std::vector<double> v)
 {
     if (v.empty())
         return 0;
@@ -122,7 +122,7 @@ double Median(std::vector<double> v)
 // arrow (the scroll bar's auto-repeat). Prints one line of figures.
 enum class Walk { Search, Arrow };
 
-int Pace(int argc, char *argv[], Walk walk, double seconds)
+int pace(int argc, char *argv[], Walk walk, double seconds)
 {
     kel::bench::UseHeadlessScreen({3840, 2160});
     QApplication app(argc, argv);
@@ -133,11 +133,11 @@ int Pace(int argc, char *argv[], Walk walk, double seconds)
         std::fprintf(stderr, "kel_startup_harness: cannot make a scratch program folder\n");
         return 1;
     }
-    const kel::DayNumber birth = kel::DateToDayNumber(kel::bench::BenchBirth);
+    const kel::DayNumber birth = kel::dateToDayNumber(kel::bench::BenchBirth);
     // Far more quiet days than the run can walk at 20 a second.
     const int quietDays = static_cast<int>(seconds * 25) + 60;
     const kel::CalendarDate start =
-            kel::DayNumberToDate(kel::bench::QuietStretchStart(birth, quietDays));
+            kel::dayNumberToDate(kel::bench::QuietStretchStart(birth, quietDays));
 
     kel::StartupOptions options;
     options.programDir = dir.path();
@@ -151,7 +151,7 @@ int Pace(int argc, char *argv[], Walk walk, double seconds)
     settle.start();
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    window.OpenPlot();
+    window.openPlot();
     settle.restart();
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -172,11 +172,11 @@ int Pace(int argc, char *argv[], Walk walk, double seconds)
     });
     PaintClock paintClock(clock, paints);
     window.client->installEventFilter(&paintClock);
-    const kel::DayNumber firstDay = window.plot->state.CurrentDay;
+    const kel::DayNumber firstDay = window.plot->state.currentDay;
     // What the walk draws is painted over first, so that what is found after
     // it is the walk's.
-    window.client->canvas().fillRect(37, 49, 467, 327, kel::PaletteColour(15));
-    window.client->canvas().fillRect(37, 305, 467, 327, kel::PaletteColour(7));
+    window.client->canvas().fillRect(37, 49, 467, 327, kel::paletteColour(15));
+    window.client->canvas().fillRect(37, 305, 467, 327, kel::paletteColour(7));
     window.client->showDrawing();
 
     // The right arrow of a horizontal bar sits at its right end in every style.
@@ -188,19 +188,19 @@ int Pace(int argc, char *argv[], Walk walk, double seconds)
 
     clock.restart();
     if (walk == Walk::Search)
-        window.plot->TripleSearch();
+        window.plot->tripleSearch();
     else
         mouse(QEvent::MouseButtonPress, Qt::LeftButton);
     QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &app, [&] {
         if (walk == Walk::Search)
-            window.plot->StopSearch();
+            window.plot->stopSearch();
         else
             mouse(QEvent::MouseButtonRelease, Qt::NoButton);
         QCoreApplication::quit();
     });
     app.exec();
     const qint64 ran = clock.nsecsElapsed();
-    const kel::DayNumber lastDay = window.plot->state.CurrentDay;
+    const kel::DayNumber lastDay = window.plot->state.currentDay;
 
     // A held arrow steps once at the press and repeats only after a delay;
     // its pace is that of the repeats.
@@ -234,11 +234,11 @@ int Pace(int argc, char *argv[], Walk walk, double seconds)
                 "paint_lag_ms_max=%.3f stopped_early=%d drawn=%d%s%s\n",
                 walk == Walk::Search ? "search-pace" : "arrow-pace", client.width(),
                 client.height(), ran / 1e9, counted, lastDay - firstDay,
-                span > 0 ? (counted - 1) / span : 0.0, Median(gaps),
+                span > 0 ? (counted - 1) / span : 0.0, median(gaps),
                 gaps.empty() ? 0.0 : *std::min_element(gaps.begin(), gaps.end()),
-                gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end()), Median(lags),
+                gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end()), median(lags),
                 lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()),
-                walk == Walk::Search && window.plot->SearchState == kel::Search::Finished ? 1 : 0,
+                walk == Walk::Search && window.plot->searchState == kel::Search::Finished ? 1 : 0,
                 lost.isEmpty() ? 1 : 0, lost.isEmpty() ? "" : " lost=",
                 qPrintable(lost.replace(QLatin1Char(' '), QLatin1Char('_'))));
     return 0;
@@ -250,9 +250,9 @@ int main(int argc, char *argv[])
 {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--search-pace") == 0)
-            return Pace(argc, argv, Walk::Search, std::atof(argv[i + 1]));
+            return pace(argc, argv, Walk::Search, std::atof(argv[i + 1]));
         if (std::strcmp(argv[i], "--arrow-pace") == 0)
-            return Pace(argc, argv, Walk::Arrow, std::atof(argv[i + 1]));
+            return pace(argc, argv, Walk::Arrow, std::atof(argv[i + 1]));
     }
-    return StartUp(argc, argv);
+    return startUp(argc, argv);
 }

@@ -28,20 +28,20 @@ namespace {
     std::abort();
 }
 
-void Check(bool ok, const char *what, std::string_view input)
+void check(bool ok, const char *what, std::string_view input)
 {
     if (!ok)
         Fail(what, input);
 }
 
-bool IsEmptyEntry(const kel::CalendarDate &d)
+bool isEmptyEntry(const kel::CalendarDate &d)
 {
     return d == kel::CalendarDate {};
 }
 
 // Touches every character of a date text, so that a pointer taken from past
 // the end of a name table is read and the sanitizer sees it.
-std::size_t Touch(const std::string &s)
+std::size_t touch(const std::string &s)
 {
     std::size_t sum = 0;
     for (unsigned char c : s)
@@ -54,43 +54,43 @@ std::size_t Touch(const std::string &s)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char *>(data), size);
-    const kel::SettingsReadResult read = kel::ParseSettings(input);
+    const kel::SettingsReadResult read = kel::parseSettings(input);
     const kel::SettingsRecord &r = read.record;
 
-    Check(kel::IsValidDate(r.birth), "birth date is not a valid date", input);
-    Check(r.birth.month >= 1 && r.birth.month <= 12, "birth month outside 1..12", input);
+    check(kel::isValidDate(r.birth), "birth date is not a valid date", input);
+    check(r.birth.month >= 1 && r.birth.month <= 12, "birth month outside 1..12", input);
     bool emptySeen = false;
     for (const kel::CalendarDate &d : r.recent) {
-        Check(d.month >= 0 && d.month <= 12, "recent month outside 0..12", input);
-        if (IsEmptyEntry(d)) {
+        check(d.month >= 0 && d.month <= 12, "recent month outside 0..12", input);
+        if (isEmptyEntry(d)) {
             emptySeen = true;
             continue;
         }
-        Check(kel::IsValidDate(d), "recent date neither valid nor empty", input);
-        Check(!emptySeen, "a used recent date follows an empty one", input);
+        check(kel::isValidDate(d), "recent date neither valid nor empty", input);
+        check(!emptySeen, "a used recent date follows an empty one", input);
     }
 
     // The message goes into a message box: printable text only, and short
     // whatever the file holds.
     for (unsigned char c : read.problem)
-        Check(c >= 0x20 && c < 0x7f, "unprintable byte in the message", input);
-    Check(read.problem.size() < 2000, "message grows with the input", input);
+        check(c >= 0x20 && c < 0x7f, "unprintable byte in the message", input);
+    check(read.problem.size() < 2000, "message grows with the input", input);
 
     // What the rest of the program does with the dates at start-up.
-    std::size_t sum = Touch(kel::DateText(r.birth)) + Touch(kel::ShortDateText(r.birth));
-    sum += static_cast<std::size_t>(kel::WeekdayOf(r.birth));
+    std::size_t sum = touch(kel::dateText(r.birth)) + touch(kel::shortDateText(r.birth));
+    sum += static_cast<std::size_t>(kel::weekdayOf(r.birth));
     kel::RecentList recent;
-    recent.Load(r.recent);
-    Check(recent.Dates() == r.recent, "recent list does not keep the dates read", input);
-    for (int i = 0; i < recent.Count(); ++i)
-        sum += Touch(recent.Caption(i)) + Touch(recent.Entry(i).text);
+    recent.load(r.recent);
+    check(recent.dates() == r.recent, "recent list does not keep the dates read", input);
+    for (int i = 0; i < recent.count(); ++i)
+        sum += touch(recent.caption(i)) + touch(recent.entry(i).text);
 
     // Exit writes the record back; the next start must read the same dates
     // and have nothing to report.
-    const std::string written = kel::FormatSettings(r);
-    const kel::SettingsReadResult again = kel::ParseSettings(written);
-    Check(again.record == r, "the written file reads back different dates", input);
-    Check(again.problem.empty(), "the written file reads back with a complaint", input);
+    const std::string written = kel::formatSettings(r);
+    const kel::SettingsReadResult again = kel::parseSettings(written);
+    check(again.record == r, "the written file reads back different dates", input);
+    check(again.problem.empty(), "the written file reads back with a complaint", input);
 
     // Keeps the reads above from being optimised away.
     volatile std::size_t sink = sum;

@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     for (qsizetype i = 3; i < args.size(); ++i) {
         bool ok = false;
         const int size = args[i].toInt(&ok);
-        const QImage icon = ok ? kel::WindowIconImage(size) : QImage();
+        const QImage icon = ok ? kel::windowIconImage(size) : QImage();
         if (icon.isNull()) {
             std::fprintf(stderr, "kel_make_icons: no icon at size '%s'\n", qPrintable(args[i]));
             return 1;

@@ -17,7 +17,7 @@
 
 namespace {
 
-QStringList Arguments(int argc, char *argv[])
+QStringList arguments(int argc, char *argv[])
 {
     QStringList args;
     for (int i = 0; i < argc; ++i)
@@ -49,12 +49,12 @@ struct Options
 
 // Prints help or version and returns true when either was asked for. Needs no
 // display, so it runs before any application object is made.
-bool AnswerInformationOptions(int argc, char *argv[])
+bool answerInformationOptions(int argc, char *argv[])
 {
     Options o;
     // Qt's options are still in argv here and count as unknown; that is no
     // reason not to answer --help or --version.
-    o.parser.parse(Arguments(argc, argv));
+    o.parser.parse(arguments(argc, argv));
     if (o.parser.isSet(o.help)) {
         // The usage line names the program as it was started, which the
         // parser takes from an application object; a core one needs no display.
@@ -69,7 +69,7 @@ bool AnswerInformationOptions(int argc, char *argv[])
     return false;
 }
 
-bool PlatformGivenInArguments(int argc, char *argv[])
+bool platformGivenInArguments(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
@@ -79,19 +79,19 @@ bool PlatformGivenInArguments(int argc, char *argv[])
     return false;
 }
 
-QByteArray EnvShown(const char *name)
+QByteArray envShown(const char *name)
 {
     return qEnvironmentVariableIsEmpty(name) ? QByteArray("unset") : "\"" + qgetenv(name) + "\"";
 }
 
-void SayNoDisplay(const QString &qtSaid)
+void sayNoDisplay(const QString &qtSaid)
 {
     std::fprintf(stderr,
                  "kelvane: no display could be opened (DISPLAY %s, WAYLAND_DISPLAY %s, "
                  "QT_QPA_PLATFORM %s).\n"
                  "Kelvane is a desktop program: start it in a graphical session.\n",
-                 EnvShown("DISPLAY").constData(), EnvShown("WAYLAND_DISPLAY").constData(),
-                 EnvShown("QT_QPA_PLATFORM").constData());
+                 envShown("DISPLAY").constData(), envShown("WAYLAND_DISPLAY").constData(),
+                 envShown("QT_QPA_PLATFORM").constData());
     if (!qtSaid.isEmpty())
         std::fprintf(stderr, "Qt said: %s\n", qPrintable(qtSaid.section(QLatin1Char('\n'), 0, 0)));
 }
@@ -102,10 +102,10 @@ void SayNoDisplay(const QString &qtSaid)
 // sentence and exit code 1 instead of a core dump.
 QtMessageHandler previousHandler = nullptr;
 
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void startupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        SayNoDisplay(message);
+        sayNoDisplay(message);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -122,21 +122,21 @@ int main(int argc, char *argv[])
     // No organisation name: with one, the per-user folder would be
     // ~/.config/ORG/Kelvane instead of ~/.config/Kelvane.
 
-    if (AnswerInformationOptions(argc, argv))
+    if (answerInformationOptions(argc, argv))
         return 0;
 
-    if (!PlatformGivenInArguments(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+    if (!platformGivenInArguments(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        SayNoDisplay(QString());
+        sayNoDisplay(QString());
         return 1;
     }
 
     // Read by Qt when the application object is made.
-    const QString scaleSaid = kel::DropUnusableScaleFactor();
+    const QString scaleSaid = kel::dropUnusableScaleFactor();
     if (!scaleSaid.isEmpty())
         std::fprintf(stderr, "kelvane: %s\n", qPrintable(scaleSaid));
-    previousHandler = qInstallMessageHandler(StartupMessageHandler);
+    previousHandler = qInstallMessageHandler(startupMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvane.Kelvane"));
@@ -159,7 +159,7 @@ int main(int argc, char *argv[])
     // writable (root, a prefix in the user's home): kel.ini is read from there
     // only until the user's own copy exists. A portable copy keeps kel.ini
     // beside the program.
-    const kel::DataFolder data = kel::FindDataFolder();
+    const kel::DataFolder data = kel::findDataFolder();
     kel::StartupOptions options;
     options.programDir = data.path;
     if (data.installed)

@@ -17,38 +17,38 @@ const std::array<const char *, 8> WeekdayName = {"",          "Sunday",   "Monda
 namespace {
 // All operands are positive over the supported range, but floor keeps the
 // formulas honest outside it too.
-constexpr long FloorDiv(long a, long b)
+constexpr long floorDiv(long a, long b)
 {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 } // namespace
 
-DayNumber DateToDayNumber(int month, int day, int year)
+DayNumber dateToDayNumber(int month, int day, int year)
 {
     const long a = (month == 1 || month == 2) ? -1 : 0;
-    const long t1 = FloorDiv(1461L * (year + 4800 + a), 4);
-    const long t2 = FloorDiv(367L * (month - 2 - 12 * a), 12);
-    const long t3 = FloorDiv(3 * FloorDiv(year + 4900 + a, 100), 4);
+    const long t1 = floorDiv(1461L * (year + 4800 + a), 4);
+    const long t2 = floorDiv(367L * (month - 2 - 12 * a), 12);
+    const long t3 = floorDiv(3 * floorDiv(year + 4900 + a, 100), 4);
     return static_cast<DayNumber>(t1 + t2 + day - 32075 - t3);
 }
 
-CalendarDate DayNumberToDate(DayNumber j)
+CalendarDate dayNumberToDate(DayNumber j)
 {
     long l = j + 68569L;
-    const long n = FloorDiv(4 * l, 146097);
-    l = l - FloorDiv(146097 * n + 3, 4);
-    const long i = FloorDiv(4000 * (l + 1), 1461001);
-    l = l - FloorDiv(1461 * i, 4) + 31;
-    const long k = FloorDiv(80 * l, 2447);
-    const long day = l - FloorDiv(2447 * k, 80);
-    l = FloorDiv(k, 11);
+    const long n = floorDiv(4 * l, 146097);
+    l = l - floorDiv(146097 * n + 3, 4);
+    const long i = floorDiv(4000 * (l + 1), 1461001);
+    l = l - floorDiv(1461 * i, 4) + 31;
+    const long k = floorDiv(80 * l, 2447);
+    const long day = l - floorDiv(2447 * k, 80);
+    l = floorDiv(k, 11);
     const long month = k + 2 - 12 * l;
     const long year = 100 * (n - 49) + i + l;
     return {static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
             static_cast<std::int16_t>(year)};
 }
 
-int WeekdayOf(int month, int day, int year)
+int weekdayOf(int month, int day, int year)
 {
     int m = month + 1;
     int y = year;
@@ -69,41 +69,41 @@ int WeekdayOf(int month, int day, int year)
     return static_cast<int>(std::floor(7.0 * (x - std::floor(x)) + 0.05)) + 1;
 }
 
-bool IsLeapYear(int year)
+bool isLeapYear(int year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int DaysInMonth(int month, int year)
+int daysInMonth(int month, int year)
 {
     int d = MonthLength[month];
-    if (month == 2 && IsLeapYear(year))
+    if (month == 2 && isLeapYear(year))
         d = 29;
     return d;
 }
 
-std::string DateText(int month, int day, int year)
+std::string dateText(int month, int day, int year)
 {
     if (month == 0)
         return {};
     return std::string(MonthName[month]) + " " + std::to_string(day) + ", " + std::to_string(year);
 }
 
-std::string ShortDateText(int month, int day, int year)
+std::string shortDateText(int month, int day, int year)
 {
     return std::string(MonthAbbrev[month]) + " " + std::to_string(day) + ", "
             + std::to_string(year);
 }
 
-int LongestMonthLength(int month)
+int longestMonthLength(int month)
 {
     return month == 2 ? 29 : MonthLength[month];
 }
 
-bool IsValidDate(const CalendarDate &d)
+bool isValidDate(const CalendarDate &d)
 {
     return d.year >= FirstYear && d.year <= LastYear && d.month >= 1 && d.month <= 12 && d.day >= 1
-            && d.day <= LongestMonthLength(d.month);
+            && d.day <= longestMonthLength(d.month);
 }
 
 } // namespace kel

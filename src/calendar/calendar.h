@@ -28,45 +28,45 @@ extern const std::array<const char *, 8> WeekdayName; // 1 = Sunday .. 7 = Satur
 constexpr int FirstYear = 1600;
 constexpr int LastYear = 2200;
 
-DayNumber DateToDayNumber(int month, int day, int year);
-inline DayNumber DateToDayNumber(const CalendarDate &d)
+DayNumber dateToDayNumber(int month, int day, int year);
+inline DayNumber dateToDayNumber(const CalendarDate &d)
 {
-    return DateToDayNumber(d.month, d.day, d.year);
+    return dateToDayNumber(d.month, d.day, d.year);
 }
-CalendarDate DayNumberToDate(DayNumber j);
+CalendarDate dayNumberToDate(DayNumber j);
 
 // Day number of 31 December 2200, the last day any view or search reaches.
 constexpr DayNumber LastDayNumber = 2524958;
 
-int WeekdayOf(int month, int day, int year);
-inline int WeekdayOf(const CalendarDate &d)
+int weekdayOf(int month, int day, int year);
+inline int weekdayOf(const CalendarDate &d)
 {
-    return WeekdayOf(d.month, d.day, d.year);
+    return weekdayOf(d.month, d.day, d.year);
 }
-bool IsLeapYear(int year);
-int DaysInMonth(int month, int year);
+bool isLeapYear(int year);
+int daysInMonth(int month, int year);
 
 // "January 5, 1999"; empty when month is 0.
-std::string DateText(int month, int day, int year);
-inline std::string DateText(const CalendarDate &d)
+std::string dateText(int month, int day, int year);
+inline std::string dateText(const CalendarDate &d)
 {
-    return DateText(d.month, d.day, d.year);
+    return dateText(d.month, d.day, d.year);
 }
 // "Jan 5, 1999"
-std::string ShortDateText(int month, int day, int year);
-inline std::string ShortDateText(const CalendarDate &d)
+std::string shortDateText(int month, int day, int year);
+inline std::string shortDateText(const CalendarDate &d)
 {
-    return ShortDateText(d.month, d.day, d.year);
+    return shortDateText(d.month, d.day, d.year);
 }
 
 // The most days a month ever has: 29 for February.
-int LongestMonthLength(int month);
+int longestMonthLength(int month);
 
 // True for a date the program can hold: a year from 1600 to 2200, a month
 // 1..12 and a day up to the longest length of its month. The date editor
 // keeps February 29 when the year steps to a common year (the day then counts
 // as March 1), so that day belongs to every year; these are exactly the dates
 // the editor can confirm, and so the dates the settings file may hold.
-bool IsValidDate(const CalendarDate &d);
+bool isValidDate(const CalendarDate &d);
 
 } // namespace kel

@@ -4,30 +4,30 @@
 namespace kel {
 
 namespace {
-CalendarDate &DateOf(DatePair &d, int field)
+CalendarDate &dateOf(DatePair &d, int field)
 {
     return field <= 3 ? d.birth : d.start;
 }
-const CalendarDate &DateOf(const DatePair &d, int field)
+const CalendarDate &dateOf(const DatePair &d, int field)
 {
     return field <= 3 ? d.birth : d.start;
 }
-int PartOf(int field)
+int partOf(int field)
 {
     return (field - 1) % 3;
 } // 0 month, 1 day, 2 year
 } // namespace
 
-FieldScroll SetupFieldScroll(const DatePair &dates, int field)
+FieldScroll setupFieldScroll(const DatePair &dates, int field)
 {
-    const CalendarDate &d = DateOf(dates, field);
+    const CalendarDate &d = dateOf(dates, field);
     FieldScroll s;
-    switch (PartOf(field)) {
+    switch (partOf(field)) {
     case 0:
         s = {1, 12, 1, 1, d.month};
         break;
     case 1:
-        s = {1, DaysInMonth(d.month, d.year), 1, 5, d.day};
+        s = {1, daysInMonth(d.month, d.year), 1, 5, d.day};
         break;
     default:
         s = {FirstYear, LastYear, 1, 10, d.year};
@@ -36,10 +36,10 @@ FieldScroll SetupFieldScroll(const DatePair &dates, int field)
     return s;
 }
 
-int FieldValue(const DatePair &dates, int field)
+int fieldValue(const DatePair &dates, int field)
 {
-    const CalendarDate &d = DateOf(dates, field);
-    switch (PartOf(field)) {
+    const CalendarDate &d = dateOf(dates, field);
+    switch (partOf(field)) {
     case 0:
         return d.month;
     case 1:
@@ -49,28 +49,28 @@ int FieldValue(const DatePair &dates, int field)
     }
 }
 
-std::string FieldText(const DatePair &dates, int field)
+std::string fieldText(const DatePair &dates, int field)
 {
-    const int v = FieldValue(dates, field);
-    if (PartOf(field) == 0)
+    const int v = fieldValue(dates, field);
+    if (partOf(field) == 0)
         return (v >= 1 && v <= 12) ? MonthAbbrev[v] : "";
     return v == 0 ? std::string() : std::to_string(v);
 }
 
-unsigned ApplyFieldValue(DatePair &dates, int field, int value)
+unsigned applyFieldValue(DatePair &dates, int field, int value)
 {
-    CalendarDate &d = DateOf(dates, field);
+    CalendarDate &d = dateOf(dates, field);
     // The value the field already holds changes nothing: writing February
     // back into a February 29 of a common year must not clamp the day the
     // user kept there.
-    if (value == FieldValue(dates, field))
+    if (value == fieldValue(dates, field))
         return 0;
     const unsigned self = 1u << field;
-    switch (PartOf(field)) {
+    switch (partOf(field)) {
     case 0: {
         d.month = static_cast<std::int16_t>(value);
         unsigned changed = self;
-        const int n = DaysInMonth(d.month, d.year);
+        const int n = daysInMonth(d.month, d.year);
         if (d.day > n) {
             d.day = static_cast<std::int16_t>(n);
             changed |= 1u << (field + 1);

@@ -26,35 +26,35 @@ struct FieldScroll
     int value = 0;
 };
 
-FieldScroll SetupFieldScroll(const DatePair &dates, int field);
+FieldScroll setupFieldScroll(const DatePair &dates, int field);
 
 // The value a field holds now.
-int FieldValue(const DatePair &dates, int field);
+int fieldValue(const DatePair &dates, int field);
 
 // Label text of a field: "Jan", "5", "1960". Month 0 and number 0 give "".
-std::string FieldText(const DatePair &dates, int field);
+std::string fieldText(const DatePair &dates, int field);
 
 // Writes a bar value into the field. A month change clamps the day to the
 // month's length; a year change keeps the day (29 February may then stand in
 // a common year and counts as 1 March). The value the field already holds
 // changes nothing. Returns a mask of the fields whose text changed (bit f for
 // field f).
-unsigned ApplyFieldValue(DatePair &dates, int field, int value);
+unsigned applyFieldValue(DatePair &dates, int field, int value);
 
 // The field after / before a field, wrapping 6 -> 1 and 1 -> 6.
-constexpr int NextField(int field)
+constexpr int nextField(int field)
 {
     return field % 6 + 1;
 }
-constexpr int PreviousField(int field)
+constexpr int previousField(int field)
 {
     return (field + 4) % 6 + 1;
 }
 
 // The date check: the start date may not be before the birth date.
-inline bool DatesInOrder(const DatePair &d)
+inline bool datesInOrder(const DatePair &d)
 {
-    return DateToDayNumber(d.start) - DateToDayNumber(d.birth) >= 0;
+    return dateToDayNumber(d.start) - dateToDayNumber(d.birth) >= 0;
 }
 
 } // namespace kel

@@ -5,9 +5,9 @@
 
 namespace kel {
 
-Rgb PaletteColour(int n)
+Rgb paletteColour(int n)
 {
-    static constexpr std::array<Rgb, 16> palette = {{
+    static constexpr std::array<Rgb, 16> Palette = {{
             {0, 0, 0},
             {0, 0, 128},
             {0, 128, 0},
@@ -25,7 +25,7 @@ Rgb PaletteColour(int n)
             {255, 255, 0},
             {255, 255, 255},
     }};
-    return palette[static_cast<std::size_t>(n & 15)];
+    return Palette[static_cast<std::size_t>(n & 15)];
 }
 
 } // namespace kel

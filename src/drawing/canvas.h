@@ -18,7 +18,7 @@ struct Rgb
 };
 
 // Colour n (0..15) of the standard 16-colour PC palette.
-Rgb PaletteColour(int n);
+Rgb paletteColour(int n);
 
 enum class LineStyle { Solid, Dotted };
 

@@ -17,7 +17,7 @@ constexpr int White = 15;
 // A broken rule of the chart's own state is a fault of the program, not of
 // anything the user did; the program stops with a message, in every build,
 // rather than draw from memory beside the cycle table.
-[[noreturn]] void ChartFault(const char *what, long value)
+[[noreturn]] void chartFault(const char *what, long value)
 {
     std::fprintf(stderr, "Kelvane: internal fault in the chart: %s (%ld)\n", what, value);
     std::fflush(stderr);
@@ -26,19 +26,19 @@ constexpr int White = 15;
 
 // Coordinates and box edges are whole units; halves go to the even
 // neighbour, which is what the layout's numbers were worked out with.
-int RoundToUnit(double x)
+int roundToUnit(double x)
 {
     return static_cast<int>(std::nearbyint(x));
 }
 
 } // namespace
 
-double ChartX(double d)
+double chartX(double d)
 {
     return 430 * (d + 1) / 52 + 37;
 }
 
-double ChartY(double v)
+double chartY(double v)
 {
     return 327 - 278 * (v + 24) / 48;
 }
@@ -47,269 +47,269 @@ Chart::Chart(PlotState &state, Canvas &canvas, PlotControls &controls)
     : state_(state), canvas_(canvas), controls_(controls)
 { }
 
-void Chart::Enter(DayNumber birthDay, DayNumber startDay)
+void Chart::enter(DayNumber birthDay, DayNumber startDay)
 {
-    state_.BirthDayNumber = birthDay;
+    state_.birthDayNumber = birthDay;
     // The date check keeps the start within the birth day and the last day;
     // a state that slipped past it must still give a drawable chart.
-    state_.WindowStart = std::clamp(startDay, std::min(birthDay, LastDayNumber), LastDayNumber);
-    state_.CurrentDay = state_.WindowStart;
-    state_.RedrawBusy = false;
-    PlaceWindow();
-    FillCycleTable(state_.Table, state_.WindowStart, state_.BirthDayNumber);
+    state_.windowStart = std::clamp(startDay, std::min(birthDay, LastDayNumber), LastDayNumber);
+    state_.currentDay = state_.windowStart;
+    state_.redrawBusy = false;
+    placeWindow();
+    fillCycleTable(state_.table, state_.windowStart, state_.birthDayNumber);
 }
 
-int Chart::LifeBarMaximum() const
+int Chart::lifeBarMaximum() const
 {
-    return std::max<int>(32767, LastDayNumber - state_.BirthDayNumber + 1);
+    return std::max<int>(32767, LastDayNumber - state_.birthDayNumber + 1);
 }
 
-void Chart::PlaceWindow()
+void Chart::placeWindow()
 {
-    state_.WindowStartDate = DayNumberToDate(state_.WindowStart);
-    state_.WindowEnd = state_.WindowStart + 50;
-    if (state_.WindowEnd > LastDayNumber) {
+    state_.windowStartDate = dayNumberToDate(state_.windowStart);
+    state_.windowEnd = state_.windowStart + 50;
+    if (state_.windowEnd > LastDayNumber) {
         // For a birth in the last 50 days of 2200 this puts the window's start
         // before the birth; those days are drawn as the cycle formula gives
         // them, and the current day is kept on or after the birth elsewhere.
-        state_.WindowStart -= state_.WindowEnd - LastDayNumber;
-        state_.WindowStartDate = DayNumberToDate(state_.WindowStart);
-        state_.WindowEnd = LastDayNumber;
+        state_.windowStart -= state_.windowEnd - LastDayNumber;
+        state_.windowStartDate = dayNumberToDate(state_.windowStart);
+        state_.windowEnd = LastDayNumber;
     }
 }
 
-int Chart::DrawDateLabel(double boxLeft, double column, const std::string &caption,
+int Chart::drawDateLabel(double boxLeft, double column, const std::string &caption,
                          const CalendarDate &date)
 {
-    const std::string dateText = ShortDateText(date);
-    const int right = RoundToUnit(boxLeft + canvas_.textWidth(caption + dateText) + 3);
-    canvas_.fillRect(boxLeft, 333, right, 346, PaletteColour(4));
-    PrintAtCell(canvas_, 14, 24.75, column, caption);
-    canvas_.setTextColour(PaletteColour(White));
+    const std::string dateText = shortDateText(date);
+    const int right = roundToUnit(boxLeft + canvas_.textWidth(caption + dateText) + 3);
+    canvas_.fillRect(boxLeft, 333, right, 346, paletteColour(4));
+    printAtCell(canvas_, 14, 24.75, column, caption);
+    canvas_.setTextColour(paletteColour(White));
     canvas_.writeText(dateText);
     return right;
 }
 
-void Chart::DrawChart()
+void Chart::drawChart()
 {
-    state_.RedrawBusy = true;
+    state_.redrawBusy = true;
     canvas_.setLineWidth(1);
     canvas_.setLineStyle(LineStyle::Solid);
 
-    canvas_.fillRect(37, 49, 467, 327, PaletteColour(White));
-    PlaceWindow();
-    const CalendarDate endDate = DayNumberToDate(state_.WindowEnd);
+    canvas_.fillRect(37, 49, 467, 327, paletteColour(White));
+    placeWindow();
+    const CalendarDate endDate = dayNumberToDate(state_.windowEnd);
 
     for (int c = 1; c <= CycleCount; ++c) {
         const int period = CyclePeriod[c];
-        const Rgb colour = PaletteColour(CycleColour[c]);
-        int t = FirstTablePhase(state_.WindowStart, state_.BirthDayNumber, period);
+        const Rgb colour = paletteColour(CycleColour[c]);
+        int t = firstTablePhase(state_.windowStart, state_.birthDayNumber, period);
         // The point places the pen, so the first segment has zero length and
         // the polyline starts exactly at the day before the window.
-        canvas_.setPoint(ChartX(-1), ChartY(CycleValue(period, t)), colour);
+        canvas_.setPoint(chartX(-1), chartY(cycleValue(period, t)), colour);
         for (int j = -1; j <= 51; ++j, ++t) {
-            SetCycleEntry(state_.Table, j + 1, c, t);
-            canvas_.lineTo(ChartX(j), ChartY(state_.Table.Value[j + 1][c]), colour);
+            setCycleEntry(state_.table, j + 1, c, t);
+            canvas_.lineTo(chartX(j), chartY(state_.table.value[j + 1][c]), colour);
         }
     }
 
-    DrawDateLabel(61, 9, "Start: ", state_.WindowStartDate);
-    const int endRight = DrawDateLabel(293, 38, "End: ", endDate);
+    drawDateLabel(61, 9, "Start: ", state_.windowStartDate);
+    const int endRight = drawDateLabel(293, 38, "End: ", endDate);
 
     // The pointers start at the first and last day of the window, rounded as
     // the marker is, and end on the outer edges of the two boxes.
-    const Rgb blue = PaletteColour(1);
-    const float firstX = 1 / state_.DaysPerUnit + 37;
-    const float lastX = 51 / state_.DaysPerUnit + 37;
-    canvas_.line(RoundToUnit(firstX), 329, 61, 339, blue);
-    canvas_.line(RoundToUnit(lastX), 329, endRight, 339, blue);
+    const Rgb blue = paletteColour(1);
+    const float firstX = 1 / state_.daysPerUnit + 37;
+    const float lastX = 51 / state_.daysPerUnit + 37;
+    canvas_.line(roundToUnit(firstX), 329, 61, 339, blue);
+    canvas_.line(roundToUnit(lastX), 329, endRight, 339, blue);
 
     // Both handlers run from here, see a zero change and do nothing;
-    // RedrawBusy tells the day bar's handler that no marker is to be erased.
-    controls_.setDayBar(CurrentRow());
-    controls_.setLifeBar(state_.CurrentDay - state_.BirthDayNumber + 1);
+    // redrawBusy tells the day bar's handler that no marker is to be erased.
+    controls_.setDayBar(currentRow());
+    controls_.setLifeBar(state_.currentDay - state_.birthDayNumber + 1);
 
-    ShowDayInfo();
-    state_.RedrawBusy = false;
+    showDayInfo();
+    state_.redrawBusy = false;
 }
 
-void Chart::RequireCurrentDayInWindow() const
+void Chart::requireCurrentDayInWindow() const
 {
-    if (state_.CurrentDay < state_.WindowStart || state_.CurrentDay > state_.WindowEnd)
-        ChartFault("current day outside the window, at offset",
-                   static_cast<long>(state_.CurrentDay) - state_.WindowStart);
+    if (state_.currentDay < state_.windowStart || state_.currentDay > state_.windowEnd)
+        chartFault("current day outside the window, at offset",
+                   static_cast<long>(state_.currentDay) - state_.windowStart);
 }
 
-void Chart::ShowDayInfo()
+void Chart::showDayInfo()
 {
-    RequireCurrentDayInWindow();
-    const int row = CurrentRow();
-    const CalendarDate date = DayNumberToDate(state_.CurrentDay);
+    requireCurrentDayInWindow();
+    const int row = currentRow();
+    const CalendarDate date = dayNumberToDate(state_.currentDay);
 
     // Single precision as the layout was defined: the rounded positions of
-    // the window's days must match the pointer lines of DrawChart.
-    const float markerX = static_cast<float>(row) / state_.DaysPerUnit + 37;
-    state_.MarkerX = static_cast<std::int16_t>(std::nearbyint(markerX));
-    const int mx = state_.MarkerX;
+    // the window's days must match the pointer lines of drawChart.
+    const float markerX = static_cast<float>(row) / state_.daysPerUnit + 37;
+    state_.markerX = static_cast<std::int16_t>(std::nearbyint(markerX));
+    const int mx = state_.markerX;
 
     // The label goes left of the marker once it would run past the frame.
-    int column = RoundToUnit(mx / 8.0 + 3);
+    int column = roundToUnit(mx / 8.0 + 3);
     bool labelLeft = false;
     if (column > 46) {
         column -= 16;
         labelLeft = true;
     }
 
-    const std::string label = ShortDateText(date);
+    const std::string label = shortDateText(date);
     const int boxLeft = column * 8 - 11;
-    const int boxRight = RoundToUnit(boxLeft + canvas_.textWidth(label) + 3);
-    canvas_.fillRect(boxLeft, 308, boxRight, 321, PaletteColour(1));
-    PrintAtCell(canvas_, White, 23, column, label);
+    const int boxRight = roundToUnit(boxLeft + canvas_.textWidth(label) + 3);
+    canvas_.fillRect(boxLeft, 308, boxRight, 321, paletteColour(1));
+    printAtCell(canvas_, White, 23, column, label);
 
-    canvas_.line(mx, 315, labelLeft ? boxRight : boxLeft, 315, PaletteColour(0));
+    canvas_.line(mx, 315, labelLeft ? boxRight : boxLeft, 315, paletteColour(0));
 
     // Erasing the previous marker cut a gap into the zero line, so it is
     // drawn whole every time.
     canvas_.setLineStyle(LineStyle::Dotted);
-    canvas_.line(37, 188, 467, 188, PaletteColour(0));
-    canvas_.line(mx, 51, mx, 325, PaletteColour(13));
+    canvas_.line(37, 188, 467, 188, paletteColour(0));
+    canvas_.line(mx, 51, mx, 325, paletteColour(13));
     canvas_.setLineStyle(LineStyle::Solid);
 
-    controls_.setDayPanel(0, WeekdayName[WeekdayOf(date)]);
-    controls_.setDayPanel(1, DateText(date));
+    controls_.setDayPanel(0, WeekdayName[weekdayOf(date)]);
+    controls_.setDayPanel(1, dateText(date));
     for (int c = 1; c <= CycleCount; ++c)
         controls_.setDayPanel(c + 1,
-                              ClassifyDay(RoundCycleValue(state_.Table.Value[row][c]),
-                                          state_.Table.Direction[row][c]));
+                              classifyDay(roundCycleValue(state_.table.value[row][c]),
+                                          state_.table.direction[row][c]));
 }
 
-void Chart::EraseMarker()
+void Chart::eraseMarker()
 {
-    RequireCurrentDayInWindow();
-    const int d = state_.CurrentDay - state_.WindowStart;
+    requireCurrentDayInWindow();
+    const int d = state_.currentDay - state_.windowStart;
     canvas_.setLineStyle(LineStyle::Solid);
-    canvas_.line(state_.MarkerX, 51, state_.MarkerX, 325, PaletteColour(White));
+    canvas_.line(state_.markerX, 51, state_.markerX, 325, paletteColour(White));
     // The label, its box and its connector all lie in this strip, which no curve reaches.
-    canvas_.fillRect(37, 305, 467, 327, PaletteColour(White));
+    canvas_.fillRect(37, 305, 467, 327, paletteColour(White));
     // The white line cut through every curve; rows 0 and 52 of the table let
     // the two segments beside the marker be drawn again at both window edges.
     // Only the cut is drawn again: elsewhere the segments lie where later
     // curves crossed them, and must stay under those.
-    canvas_.setClip(state_.MarkerX, 51, state_.MarkerX, 325);
+    canvas_.setClip(state_.markerX, 51, state_.markerX, 325);
     for (int c = 1; c <= CycleCount; ++c) {
-        const Rgb colour = PaletteColour(CycleColour[c]);
-        const auto &v = state_.Table.Value;
-        canvas_.line(ChartX(d - 1), ChartY(v[d][c]), ChartX(d), ChartY(v[d + 1][c]), colour);
-        canvas_.lineTo(ChartX(d + 1), ChartY(v[d + 2][c]), colour);
+        const Rgb colour = paletteColour(CycleColour[c]);
+        const auto &v = state_.table.value;
+        canvas_.line(chartX(d - 1), chartY(v[d][c]), chartX(d), chartY(v[d + 1][c]), colour);
+        canvas_.lineTo(chartX(d + 1), chartY(v[d + 2][c]), colour);
     }
     canvas_.clearClip();
 }
 
-void Chart::ClearLabelStrip()
+void Chart::clearLabelStrip()
 {
     // From the frame's bottom edge down: the pointer lines start on that edge,
     // and a pointer to a box of another width would leave its first pixels
     // there. The edge is drawn again as the frame has it.
     canvas_.fillRect(37, 329, 467, 349, canvas_.background());
     canvas_.setLineWidth(2);
-    canvas_.line(37, 329, 467, 329, PaletteColour(0));
+    canvas_.line(37, 329, 467, 329, paletteColour(0));
     canvas_.setLineWidth(1);
 }
 
-void Chart::DayBarChanged(int newPosition)
+void Chart::dayBarChanged(int newPosition)
 {
-    const int delta = newPosition - CurrentRow();
+    const int delta = newPosition - currentRow();
     // A position equal to the current day's row is the program putting the
     // bar back on the day it shows; erasing here would leave that day
     // without its marker.
     if (delta == 0)
         return;
-    if (!state_.RedrawBusy)
-        EraseMarker();
+    if (!state_.redrawBusy)
+        eraseMarker();
 
     if (delta > 0) {
-        state_.StepDirection = +1;
-        state_.CurrentDay += delta;
-        if (state_.CurrentDay <= state_.WindowEnd) {
-            ShowDayInfo();
+        state_.stepDirection = +1;
+        state_.currentDay += delta;
+        if (state_.currentDay <= state_.windowEnd) {
+            showDayInfo();
             return;
         }
-        if (state_.CurrentDay > LastDayNumber) {
-            state_.CurrentDay = LastDayNumber;
-            state_.StepDirection = -1;
-            ShowDayInfo();
+        if (state_.currentDay > LastDayNumber) {
+            state_.currentDay = LastDayNumber;
+            state_.stepDirection = -1;
+            showDayInfo();
             // The bar stood past the last day; left there, the next click back
             // would only bring it onto the day it already shows, and a forward
             // search could not move it at all.
-            controls_.setDayBar(CurrentRow());
+            controls_.setDayBar(currentRow());
             return;
         }
         // The overshoot is dropped: the old last day becomes the new first day.
-        ClearLabelStrip();
-        state_.WindowStart += 50;
-        state_.CurrentDay = state_.WindowStart;
-        DrawChart();
+        clearLabelStrip();
+        state_.windowStart += 50;
+        state_.currentDay = state_.windowStart;
+        drawChart();
         return;
     }
 
-    state_.StepDirection = -1;
-    state_.CurrentDay += delta;
+    state_.stepDirection = -1;
+    state_.currentDay += delta;
     // The birth test comes first: a window pinned to end on the last day can
     // start before a birth late in 2200, and a day inside it may still be
     // before the birth.
-    if (state_.CurrentDay < state_.BirthDayNumber) {
-        state_.CurrentDay = state_.BirthDayNumber;
-        state_.StepDirection = +1;
-        if (state_.CurrentDay < state_.WindowStart) {
+    if (state_.currentDay < state_.birthDayNumber) {
+        state_.currentDay = state_.birthDayNumber;
+        state_.stepDirection = +1;
+        if (state_.currentDay < state_.windowStart) {
             // A window that starts a day after the birth: the clamped day lies
             // before it, so the window now starts on the birth day.
-            ClearLabelStrip();
-            state_.WindowStart = state_.BirthDayNumber;
-            DrawChart();
+            clearLabelStrip();
+            state_.windowStart = state_.birthDayNumber;
+            drawChart();
             return;
         }
-        ShowDayInfo();
+        showDayInfo();
         // Back onto the birth day's row, so that the next click forward moves
         // the day and a backward search started here ends at once.
-        controls_.setDayBar(CurrentRow());
+        controls_.setDayBar(currentRow());
         return;
     }
-    if (state_.CurrentDay >= state_.WindowStart) {
-        ShowDayInfo();
+    if (state_.currentDay >= state_.windowStart) {
+        showDayInfo();
         return;
     }
     // The overshoot is dropped: the old first day becomes the new last day.
-    ClearLabelStrip();
-    state_.WindowStart = std::max(state_.WindowStart - 50, state_.BirthDayNumber);
-    state_.CurrentDay = state_.WindowStart + 50;
-    DrawChart();
+    clearLabelStrip();
+    state_.windowStart = std::max(state_.windowStart - 50, state_.birthDayNumber);
+    state_.currentDay = state_.windowStart + 50;
+    drawChart();
 }
 
-void Chart::LifeBarChanged(int newPosition)
+void Chart::lifeBarChanged(int newPosition)
 {
     // Measured from the current day, not from the bar's last position: the
     // bar lags behind day-bar moves inside the window.
-    const int delta = newPosition - (state_.CurrentDay - state_.BirthDayNumber + 1);
+    const int delta = newPosition - (state_.currentDay - state_.birthDayNumber + 1);
     if (delta > 0) {
-        state_.StepDirection = +1;
-        state_.WindowStart += delta;
-        if (state_.WindowStart + 50 > LastDayNumber)
-            state_.WindowStart = LastDayNumber - 50;
+        state_.stepDirection = +1;
+        state_.windowStart += delta;
+        if (state_.windowStart + 50 > LastDayNumber)
+            state_.windowStart = LastDayNumber - 50;
         // A window pinned to end on the last day may start before a birth
         // late in 2200; the current day never goes before the birth.
-        state_.CurrentDay = std::max(state_.WindowStart, state_.BirthDayNumber);
-        ClearLabelStrip();
-        DrawChart();
+        state_.currentDay = std::max(state_.windowStart, state_.birthDayNumber);
+        clearLabelStrip();
+        drawChart();
     } else if (delta < 0) {
-        state_.StepDirection = -1;
-        state_.WindowStart += delta;
-        if (state_.WindowStart < state_.BirthDayNumber)
-            state_.WindowStart = state_.BirthDayNumber;
+        state_.stepDirection = -1;
+        state_.windowStart += delta;
+        if (state_.windowStart < state_.birthDayNumber)
+            state_.windowStart = state_.birthDayNumber;
         // A birth late in 2200 leaves fewer than 50 days after the window's
         // start; the window's last day is then the last day of all.
-        state_.CurrentDay = std::min(state_.WindowStart + 50, LastDayNumber);
-        ClearLabelStrip();
-        DrawChart();
+        state_.currentDay = std::min(state_.windowStart + 50, LastDayNumber);
+        clearLabelStrip();
+        drawChart();
     }
 }
 

@@ -17,27 +17,27 @@
 
 namespace kel {
 
-// Horizontal position of day offset d (day - WindowStart, -1..51): the 53
+// Horizontal position of day offset d (day - windowStart, -1..51): the 53
 // table rows span the plot area x 37..467 edge to edge.
-double ChartX(double d);
+double chartX(double d);
 // Vertical position of cycle value v: 0 at y 188, the curves stay within
 // y 72..304 so that they keep clear of the current-day label strip.
-double ChartY(double v);
+double chartY(double v);
 
 struct PlotState
 {
-    DayNumber BirthDayNumber = 0, WindowStart = 0, WindowEnd = 0, CurrentDay = 0;
-    CalendarDate WindowStartDate;
-    CycleTable Table;
-    std::int16_t MarkerX = 0;
-    bool RedrawBusy = false;
-    float DaysPerUnit = 52.0f / 430.0f; // single precision, as the layout is defined
-    int StepDirection = +1;
+    DayNumber birthDayNumber = 0, windowStart = 0, windowEnd = 0, currentDay = 0;
+    CalendarDate windowStartDate;
+    CycleTable table;
+    std::int16_t markerX = 0;
+    bool redrawBusy = false;
+    float daysPerUnit = 52.0f / 430.0f; // single precision, as the layout is defined
+    int stepDirection = +1;
 };
 
 // The plot view's controls as the chart sees them. The window implements it
 // with real scroll bars and labels: setting a bar's position to a new value
-// runs the bar's change handler (Chart::DayBarChanged / LifeBarChanged)
+// runs the bar's change handler (Chart::dayBarChanged / lifeBarChanged)
 // synchronously, and setting it to the value it has runs nothing.
 class PlotControls
 {
@@ -62,38 +62,38 @@ public:
 
     // The full redraw: plot area, curves (filling the cycle table), labels,
     // bar positions, marker and day panel.
-    void DrawChart();
-    // The marker, its date label and the day panel for CurrentDay.
-    void ShowDayInfo();
-    // Removes the marker of the present CurrentDay and repairs the curves under it.
-    void EraseMarker();
+    void drawChart();
+    // The marker, its date label and the day panel for currentDay.
+    void showDayInfo();
+    // Removes the marker of the present currentDay and repairs the curves under it.
+    void eraseMarker();
     // Erases the Start and End labels under the frame before a full redraw.
-    void ClearLabelStrip();
+    void clearLabelStrip();
 
-    void DayBarChanged(int newPosition);  // change handler of dayScrollBar
-    void LifeBarChanged(int newPosition); // change handler of lifeScrollBar
+    void dayBarChanged(int newPosition);  // change handler of dayScrollBar
+    void lifeBarChanged(int newPosition); // change handler of lifeScrollBar
 
-    // Enters the plot view's state: BirthDayNumber, WindowStart = CurrentDay =
+    // Enters the plot view's state: birthDayNumber, windowStart = currentDay =
     // the start day. The window, its end and the cycle table are made
     // consistent at once, so that a bar handler running before the first
     // paint sees a valid chart state.
-    void Enter(DayNumber birthDay, DayNumber startDay);
+    void enter(DayNumber birthDay, DayNumber startDay);
 
     // The life bar's upper limit: the layout's 32767, widened so that every
     // day up to LastDayNumber has a position even for a birth near 1600.
-    int LifeBarMaximum() const;
+    int lifeBarMaximum() const;
 
 private:
-    // WindowStartDate and WindowEnd for the present WindowStart, moving the
+    // windowStartDate and windowEnd for the present windowStart, moving the
     // window back so that it never ends after LastDayNumber.
-    void PlaceWindow();
-    int CurrentRow() const { return state_.CurrentDay - state_.WindowStart + 1; }
-    // WindowStart <= CurrentDay <= WindowEnd: the rows the marker and its
+    void placeWindow();
+    int currentRow() const { return state_.currentDay - state_.windowStart + 1; }
+    // windowStart <= currentDay <= windowEnd: the rows the marker and its
     // erasing read (the current day's and the one on each side) then lie in
     // the cycle table. The program stops with a message when it fails.
-    void RequireCurrentDayInWindow() const;
+    void requireCurrentDayInWindow() const;
     // Writes a Start/End label with its red box and returns the box's right edge.
-    int DrawDateLabel(double boxLeft, double column, const std::string &caption,
+    int drawDateLabel(double boxLeft, double column, const std::string &caption,
                       const CalendarDate &date);
 
     PlotState &state_;

@@ -3,18 +3,18 @@
 
 namespace kel {
 
-bool TripleSearchStep(PlotState &state, PlotControls &controls)
+bool tripleSearchStep(PlotState &state, PlotControls &controls)
 {
-    controls.setDayBar(controls.dayBar() + state.StepDirection);
+    controls.setDayBar(controls.dayBar() + state.stepDirection);
 
-    const int row = state.CurrentDay - state.WindowStart + 1;
+    const int row = state.currentDay - state.windowStart + 1;
     // The handlers keep the current day inside the window; should that ever
     // fail, ending the search beats reading outside the table.
     if (row < 0 || row >= CycleTableRows)
         return false;
-    if (TripleDay(state.Table, row) != TripleKind::None)
+    if (tripleDay(state.table, row) != TripleKind::None)
         return false;
-    return state.BirthDayNumber < state.CurrentDay && state.CurrentDay < LastDayNumber;
+    return state.birthDayNumber < state.currentDay && state.currentDay < LastDayNumber;
 }
 
 } // namespace kel

@@ -8,11 +8,11 @@
 
 namespace kel {
 
-// Steps the day bar by StepDirection, which runs the day bar's handler and so
+// Steps the day bar by stepDirection, which runs the day bar's handler and so
 // moves the current day (or the window), then tests the new current day's
 // row of the cycle table. Returns whether the search goes on: false on a
 // triple day (all high, all low or all critical), or once the current day
-// has reached BirthDayNumber or LastDayNumber.
-bool TripleSearchStep(PlotState &state, PlotControls &controls);
+// has reached birthDayNumber or LastDayNumber.
+bool tripleSearchStep(PlotState &state, PlotControls &controls);
 
 } // namespace kel

@@ -15,95 +15,95 @@ constexpr double DateViewCentre = 31 + 19 / 2.0;
 constexpr double PlotPanelCentre = 70;
 } // namespace
 
-void PaintIdleView(Canvas &c)
+void paintIdleView(Canvas &c)
 {
-    ClearTextArea(c, 1, 5, 25, 70);
+    clearTextArea(c, 1, 5, 25, 70);
 }
 
-void PaintInformationView(Canvas &c)
+void paintInformationView(Canvas &c)
 {
-    DrawPanel(c, 12, 1, 3, 10, 21, 62);
+    drawPanel(c, 12, 1, 3, 10, 21, 62);
 }
 
-void PaintDateView(Canvas &c)
+void paintDateView(Canvas &c)
 {
-    DrawPanel(c, 12, 1, 7, 31, 11, 19);
+    drawPanel(c, 12, 1, 7, 31, 11, 19);
     // Bold before centring, so that the heading is measured as it is drawn.
     c.setBold(true);
-    PrintCentredAtCell(c, 14, 7.75, DateViewCentre, "CHANGE DATES");
+    printCentredAtCell(c, 14, 7.75, DateViewCentre, "CHANGE DATES");
     c.setBold(false);
-    PrintCentredAtCell(c, 11, 9, DateViewCentre, "Birth:");
-    PrintCentredAtCell(c, 11, 11, DateViewCentre, "Start:");
-    PrintCentredAtCell(c, 14, 13.5, DateViewCentre, "Change:");
+    printCentredAtCell(c, 11, 9, DateViewCentre, "Birth:");
+    printCentredAtCell(c, 11, 11, DateViewCentre, "Start:");
+    printCentredAtCell(c, 14, 13.5, DateViewCentre, "Change:");
     // The month, day and year themselves are labels on rows 10 and 12.
-    PrintAtCell(c, 15, 10, 41.5, ",");
-    PrintAtCell(c, 15, 12, 41.5, ",");
+    printAtCell(c, 15, 10, 41.5, ",");
+    printAtCell(c, 15, 12, 41.5, ",");
 }
 
-void DrawDateErrorBox(Canvas &c)
+void drawDateErrorBox(Canvas &c)
 {
-    DrawPanel(c, 4, 14, 8, 55, 9, 19);
+    drawPanel(c, 4, 14, 8, 55, 9, 19);
     // The trailing blanks belong to the texts as they were designed.
-    PrintAtCell(c, 1, 9, 58, "Start date is");
-    PrintAtCell(c, 1, 10, 58, "before birth ");
-    PrintAtCell(c, 1, 11, 58, "date.");
+    printAtCell(c, 1, 9, 58, "Start date is");
+    printAtCell(c, 1, 10, 58, "before birth ");
+    printAtCell(c, 1, 11, 58, "date.");
     // The request stands half a row apart from the three lines of the message.
-    PrintAtCell(c, 1, 12.5, 58, "Please adjust. ");
+    printAtCell(c, 1, 12.5, 58, "Please adjust. ");
 }
 
-void EraseDateErrorBox(Canvas &c)
+void eraseDateErrorBox(Canvas &c)
 {
-    ClearTextArea(c, 8, 55, 13, 19);
+    clearTextArea(c, 8, 55, 13, 19);
 }
 
-void PaintPlotFrame(Canvas &c, const CalendarDate &birth, double baseFontSize)
+void paintPlotFrame(Canvas &c, const CalendarDate &birth, double baseFontSize)
 {
     // Legend: each cycle's name beside a white swatch carrying its line.
-    c.fillRect(36, 7, 468, 35, PaletteColour(0));
-    c.outlineRect(36, 7, 468, 35, PaletteColour(12));
-    PrintAtCell(c, 15, 2, 15, "Physical");
-    PrintAtCell(c, 15, 2, 32, "Emotional");
-    PrintAtCell(c, 15, 2, 49, "Intellectual");
-    c.fillRect(58, 12, 105, 29, PaletteColour(15));
-    c.fillRect(194, 12, 241, 29, PaletteColour(15));
-    c.fillRect(338, 12, 375, 29, PaletteColour(15));
+    c.fillRect(36, 7, 468, 35, paletteColour(0));
+    c.outlineRect(36, 7, 468, 35, paletteColour(12));
+    printAtCell(c, 15, 2, 15, "Physical");
+    printAtCell(c, 15, 2, 32, "Emotional");
+    printAtCell(c, 15, 2, 49, "Intellectual");
+    c.fillRect(58, 12, 105, 29, paletteColour(15));
+    c.fillRect(194, 12, 241, 29, paletteColour(15));
+    c.fillRect(338, 12, 375, 29, paletteColour(15));
     c.setLineWidth(2);
-    c.line(60, 21, 103, 21, PaletteColour(CycleColour[1]));
-    c.line(196, 21, 239, 21, PaletteColour(CycleColour[2]));
-    c.line(340, 21, 373, 21, PaletteColour(CycleColour[3]));
+    c.line(60, 21, 103, 21, paletteColour(CycleColour[1]));
+    c.line(196, 21, 239, 21, paletteColour(CycleColour[2]));
+    c.line(340, 21, 373, 21, paletteColour(CycleColour[3]));
     c.setLineWidth(1);
 
     // Right-hand panel, in four sections: birth date, current day, the three
     // cycle states, the bars.
-    c.fillRect(474, 7, 629, 342, PaletteColour(0));
-    c.outlineRect(474, 7, 629, 342, PaletteColour(12));
+    c.fillRect(474, 7, 629, 342, paletteColour(0));
+    c.outlineRect(474, 7, 629, 342, paletteColour(12));
     for (double y : {63, 203, 301})
-        c.line(474, y, 629, y, PaletteColour(12));
+        c.line(474, y, 629, y, paletteColour(12));
 
-    PrintCentredAtCell(c, 14, 2, PlotPanelCentre, "Birth Date:");
-    PrintCentredAtCell(c, 15, 3, PlotPanelCentre, WeekdayName[WeekdayOf(birth)]);
-    PrintCentredAtCell(c, 15, 4, PlotPanelCentre, DateText(birth));
-    PrintCentredAtCell(c, 14, 6, PlotPanelCentre, "Current Date:");
-    PrintCentredAtCell(c, 11, 9, PlotPanelCentre, "Physical Cycle");
-    PrintCentredAtCell(c, 11, 11, PlotPanelCentre, "Emotional Cycle");
-    PrintCentredAtCell(c, 11, 13, PlotPanelCentre, "Intellectual Cycle");
-    PrintCentredAtCell(c, 14, 18, PlotPanelCentre, "Change Date");
+    printCentredAtCell(c, 14, 2, PlotPanelCentre, "Birth Date:");
+    printCentredAtCell(c, 15, 3, PlotPanelCentre, WeekdayName[weekdayOf(birth)]);
+    printCentredAtCell(c, 15, 4, PlotPanelCentre, dateText(birth));
+    printCentredAtCell(c, 14, 6, PlotPanelCentre, "Current Date:");
+    printCentredAtCell(c, 11, 9, PlotPanelCentre, "Physical Cycle");
+    printCentredAtCell(c, 11, 11, PlotPanelCentre, "Emotional Cycle");
+    printCentredAtCell(c, 11, 13, PlotPanelCentre, "Intellectual Cycle");
+    printCentredAtCell(c, 14, 18, PlotPanelCentre, "Change Date");
 
     // The captions of the day bar and the life bar are squeezed into the
     // two rows each bar takes, hence the smaller font.
     c.setFontSize(0.75 * baseFontSize);
-    PrintAtCell(c, 11, 19.25, 61, "Small");
-    PrintAtCell(c, 11, 20, 61, "Change");
-    PrintAtCell(c, 11, 20.75, 61, "Large");
-    PrintAtCell(c, 11, 21.5, 61, "Change");
+    printAtCell(c, 11, 19.25, 61, "Small");
+    printAtCell(c, 11, 20, 61, "Change");
+    printAtCell(c, 11, 20.75, 61, "Large");
+    printAtCell(c, 11, 21.5, 61, "Change");
     c.setFontSize(baseFontSize);
 
-    PrintRightAtCell(c, 0, 6, 5, "High");
-    PrintRightAtCell(c, 0, 14, 5, "Crit");
-    PrintRightAtCell(c, 0, 22, 5, "Low");
+    printRightAtCell(c, 0, 6, 5, "High");
+    printRightAtCell(c, 0, 14, 5, "Crit");
+    printRightAtCell(c, 0, 22, 5, "Low");
 
     c.setLineWidth(2);
-    c.outlineRect(35, 47, 469, 329, PaletteColour(0));
+    c.outlineRect(35, 47, 469, 329, paletteColour(0));
     c.setLineWidth(1);
 }
 

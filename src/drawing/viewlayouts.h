@@ -11,25 +11,25 @@
 namespace kel {
 
 // Blanks the client area below the toolbar, panels and shadows included.
-void PaintIdleView(Canvas &c);
+void paintIdleView(Canvas &c);
 
 // The panel the information text box and its two buttons stand on.
-void PaintInformationView(Canvas &c);
+void paintInformationView(Canvas &c);
 
 // The date-changing view's panel, bold heading, captions and the commas
 // between day and year. Selecting the field and redrawing the date-error box
 // are the window's, since they touch its controls.
-void PaintDateView(Canvas &c);
+void paintDateView(Canvas &c);
 
 // The message panel shown when the start date lies before the birth date.
-void DrawDateErrorBox(Canvas &c);
+void drawDateErrorBox(Canvas &c);
 // Erases the box with its border and shadow.
-void EraseDateErrorBox(Canvas &c);
+void eraseDateErrorBox(Canvas &c);
 
 // Everything of the plot view except the chart itself: legend, right-hand
 // panel with the birth date and headings, the bars' captions, axis labels
 // and the plot frame. The canvas is expected at baseFontSize and is left
 // there, with line width 1.
-void PaintPlotFrame(Canvas &c, const CalendarDate &birth, double baseFontSize);
+void paintPlotFrame(Canvas &c, const CalendarDate &birth, double baseFontSize);
 
 } // namespace kel

@@ -17,26 +17,26 @@ namespace kel {
 
 namespace {
 
-QString Megabytes(qint64 bytes)
+QString megabytes(qint64 bytes)
 {
     return bytes % OneMegabyte == 0 ? QStringLiteral("%1 MB").arg(bytes / OneMegabyte)
                                     : QStringLiteral("%1 bytes").arg(bytes);
 }
 
-DataFileError FaultOfType(const DataFileKind &kind, const QString &path, mode_t mode)
+DataFileError faultOfType(const DataFileKind &kind, const QString &path, mode_t mode)
 {
     if (S_ISDIR(mode))
-        return MakeDataFileError(kind, path, DataFileFault::Folder);
+        return makeDataFileError(kind, path, DataFileFault::Folder);
     if (!S_ISREG(mode))
-        return MakeDataFileError(kind, path, DataFileFault::NotOrdinary);
+        return makeDataFileError(kind, path, DataFileFault::NotOrdinary);
     return {};
 }
 
-DataFileError FaultOfErrno(const DataFileKind &kind, const QString &path, int error)
+DataFileError faultOfErrno(const DataFileKind &kind, const QString &path, int error)
 {
     if (error == ENOENT || error == ENOTDIR)
-        return MakeDataFileError(kind, path, DataFileFault::NotFound);
-    return MakeDataFileError(kind, path, DataFileFault::Unreadable, qt_error_string(error));
+        return makeDataFileError(kind, path, DataFileFault::NotFound);
+    return makeDataFileError(kind, path, DataFileFault::Unreadable, qt_error_string(error));
 }
 
 struct FileDescriptor
@@ -51,7 +51,7 @@ struct FileDescriptor
 
 } // namespace
 
-DataFileError MakeDataFileError(const DataFileKind &kind, const QString &path, DataFileFault fault,
+DataFileError makeDataFileError(const DataFileKind &kind, const QString &path, DataFileFault fault,
                                 const QString &detail)
 {
     const QString name = QString::fromLatin1(kind.name);
@@ -75,7 +75,7 @@ DataFileError MakeDataFileError(const DataFileKind &kind, const QString &path, D
         break;
     case DataFileFault::TooLarge:
         what = QStringLiteral("is larger than %1, far more than any %2 holds; it was not read.")
-                       .arg(Megabytes(kind.maxBytes), name);
+                       .arg(megabytes(kind.maxBytes), name);
         break;
     case DataFileFault::Empty:
         what = QStringLiteral("is empty; there is nothing to %1.").arg(use);
@@ -98,7 +98,7 @@ DataFileError MakeDataFileError(const DataFileKind &kind, const QString &path, D
     return {fault, file + QLatin1Char(' ') + what};
 }
 
-DataFileBytes ReadDataFileBytes(const QString &path, const DataFileKind &kind)
+DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind)
 {
     const QByteArray local = QFile::encodeName(path);
     // The type is known before the open: opening a FIFO waits for a writer,
@@ -106,25 +106,25 @@ DataFileBytes ReadDataFileBytes(const QString &path, const DataFileKind &kind)
     struct stat before
     { };
     if (::stat(local.constData(), &before) != 0)
-        return {{}, FaultOfErrno(kind, path, errno)};
-    if (DataFileError e = FaultOfType(kind, path, before.st_mode))
+        return {{}, faultOfErrno(kind, path, errno)};
+    if (DataFileError e = faultOfType(kind, path, before.st_mode))
         return {{}, e};
     if (before.st_size > kind.maxBytes)
-        return {{}, MakeDataFileError(kind, path, DataFileFault::TooLarge)};
+        return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
 
     // Non-blocking, in case something else stands there by now; checked again
     // on what was opened.
     FileDescriptor file {::open(local.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0)
-        return {{}, FaultOfErrno(kind, path, errno)};
+        return {{}, faultOfErrno(kind, path, errno)};
     struct stat opened
     { };
     if (::fstat(file.fd, &opened) != 0)
-        return {{}, FaultOfErrno(kind, path, errno)};
-    if (DataFileError e = FaultOfType(kind, path, opened.st_mode))
+        return {{}, faultOfErrno(kind, path, errno)};
+    if (DataFileError e = faultOfType(kind, path, opened.st_mode))
         return {{}, e};
     if (opened.st_size > kind.maxBytes)
-        return {{}, MakeDataFileError(kind, path, DataFileFault::TooLarge)};
+        return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
 
     QByteArray bytes;
     bytes.resize(static_cast<qsizetype>(
@@ -133,7 +133,7 @@ DataFileBytes ReadDataFileBytes(const QString &path, const DataFileKind &kind)
     for (;;) {
         if (got == bytes.size()) {
             if (got > kind.maxBytes)
-                return {{}, MakeDataFileError(kind, path, DataFileFault::TooLarge)};
+                return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
             bytes.resize(std::min<qsizetype>(bytes.size() * 2, kind.maxBytes + 1));
         }
         const ssize_t n =
@@ -141,7 +141,7 @@ DataFileBytes ReadDataFileBytes(const QString &path, const DataFileKind &kind)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return {{}, FaultOfErrno(kind, path, errno)};
+            return {{}, faultOfErrno(kind, path, errno)};
         }
         if (n == 0)
             break;
@@ -151,18 +151,18 @@ DataFileBytes ReadDataFileBytes(const QString &path, const DataFileKind &kind)
     return {bytes, {}};
 }
 
-DataFileText ReadDataFile(const QString &path, const DataFileKind &kind)
+DataFileText readDataFile(const QString &path, const DataFileKind &kind)
 {
-    DataFileBytes read = ReadDataFileBytes(path, kind);
+    DataFileBytes read = readDataFileBytes(path, kind);
     if (read.error)
         return {{}, read.error};
-    QString text = DecodeEightBitText(read.bytes);
+    QString text = decodeEightBitText(read.bytes);
     if (kind.maxLineLength > 0)
-        text = BreakLongLines(text, kind.maxLineLength);
+        text = breakLongLines(text, kind.maxLineLength);
     return {text, {}};
 }
 
-QString BreakLongLines(const QString &text, qsizetype maxLength)
+QString breakLongLines(const QString &text, qsizetype maxLength)
 {
     if (maxLength <= 0)
         return text;

@@ -60,7 +60,7 @@ struct DataFileError
 
 // The wording of every fault. `detail` is the system's reason for Unreadable
 // and the limit for TooDeep and TooManyLines.
-DataFileError MakeDataFileError(const DataFileKind &kind, const QString &path, DataFileFault fault,
+DataFileError makeDataFileError(const DataFileKind &kind, const QString &path, DataFileFault fault,
                                 const QString &detail = {});
 
 struct DataFileBytes
@@ -79,14 +79,14 @@ struct DataFileText
 // and again on the open file (it may have been replaced in between), and the
 // read stops one byte past the limit in case the size lies (as it does for
 // files of the kernel).
-DataFileBytes ReadDataFileBytes(const QString &path, const DataFileKind &kind);
+DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind);
 
 // The file as text: valid UTF-8 as it is, any other 8-bit text one character
 // per byte (Latin-1); lines beyond the kind's length broken up.
-DataFileText ReadDataFile(const QString &path, const DataFileKind &kind);
+DataFileText readDataFile(const QString &path, const DataFileKind &kind);
 
 // Breaks every line longer than `maxLength` characters with line feeds into
 // lines of that length (a UTF-16 pair is never split). CR, LF and CR LF end lines.
-QString BreakLongLines(const QString &text, qsizetype maxLength);
+QString breakLongLines(const QString &text, qsizetype maxLength);
 
 } // namespace kel

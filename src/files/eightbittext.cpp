@@ -5,7 +5,7 @@
 
 namespace kel {
 
-QString DecodeEightBitText(QByteArrayView bytes)
+QString decodeEightBitText(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);

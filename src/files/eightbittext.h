@@ -9,6 +9,6 @@
 
 namespace kel {
 
-QString DecodeEightBitText(QByteArrayView bytes);
+QString decodeEightBitText(QByteArrayView bytes);
 
 } // namespace kel

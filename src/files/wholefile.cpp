@@ -15,12 +15,12 @@
 namespace kel {
 
 namespace {
-QByteArray Encoded(const QString &path)
+QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
 }
 
-QString Reason(int errorNumber)
+QString reason(int errorNumber)
 {
     return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
@@ -44,7 +44,7 @@ bool WholeFile::open()
     const QString folder = info.absolutePath();
     struct stat existing
     { };
-    if (::stat(Encoded(target_).constData(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+    if (::stat(encoded(target_).constData(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
         fail(EISDIR);
         return false;
     }
@@ -57,7 +57,7 @@ bool WholeFile::open()
                         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         temporary_ = QDir(folder).filePath(name);
         // 0666 less the umask: the mode any new file of the user's gets.
-        fd_ = ::open(Encoded(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(encoded(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0)
             break;
         if (errno != EEXIST) {
@@ -75,7 +75,7 @@ bool WholeFile::open()
     // A file that is replaced keeps its permissions.
     struct stat old
     { };
-    if (::stat(Encoded(target_).constData(), &old) == 0 && S_ISREG(old.st_mode))
+    if (::stat(encoded(target_).constData(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd_, old.st_mode & 07777);
     return true;
 }
@@ -121,7 +121,7 @@ bool WholeFile::commit()
         discard();
         return false;
     }
-    if (::rename(Encoded(temporary_).constData(), Encoded(target_).constData()) != 0) {
+    if (::rename(encoded(temporary_).constData(), encoded(target_).constData()) != 0) {
         fail(errno);
         wrote_ = false; // the new file was whole; only its place was refused
         discard();
@@ -129,7 +129,7 @@ bool WholeFile::commit()
     }
     temporary_.clear();
     // The rename itself reaches the disk with the folder.
-    const int folder = ::open(Encoded(QFileInfo(target_).absolutePath()).constData(),
+    const int folder = ::open(encoded(QFileInfo(target_).absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
@@ -143,7 +143,7 @@ void WholeFile::fail(int errorNumber)
     if (failed_)
         return;
     failed_ = true;
-    error_ = Reason(errorNumber);
+    error_ = reason(errorNumber);
 }
 
 void WholeFile::discard()
@@ -153,14 +153,14 @@ void WholeFile::discard()
         fd_ = -1;
     }
     if (!temporary_.isEmpty()) {
-        ::unlink(Encoded(temporary_).constData());
+        ::unlink(encoded(temporary_).constData());
         if (wrote_)
             removedIncomplete_ = true;
         temporary_.clear();
     }
 }
 
-QString WholeFileError(const WholeFile &file, const QString &kind)
+QString wholeFileError(const WholeFile &file, const QString &kind)
 {
     QString text = QStringLiteral("The %1 \"%2\" could not be written: %3.")
                            .arg(kind, QDir::toNativeSeparators(file.target()), file.error());
@@ -169,12 +169,12 @@ QString WholeFileError(const WholeFile &file, const QString &kind)
     return text;
 }
 
-bool SaveWholeFile(const QString &target, QByteArrayView bytes, const QString &kind, QString *error)
+bool saveWholeFile(const QString &target, QByteArrayView bytes, const QString &kind, QString *error)
 {
     WholeFile file(target);
     const bool ok = file.open() && file.write(bytes) && file.commit();
     if (!ok && error)
-        *error = WholeFileError(file, kind);
+        *error = wholeFileError(file, kind);
     return ok;
 }
 

@@ -50,10 +50,10 @@ private:
 
 // The whole save in one call: open, write, commit. On failure *error is a
 // sentence naming the file as `kind` ("PDF file") and saying why.
-bool SaveWholeFile(const QString &target, QByteArrayView bytes, const QString &kind, QString *error);
+bool saveWholeFile(const QString &target, QByteArrayView bytes, const QString &kind, QString *error);
 
 // "The <kind> "<target>" could not be written: <why>." and, where part of it
 // had been written, that the incomplete file was removed.
-QString WholeFileError(const WholeFile &file, const QString &kind);
+QString wholeFileError(const WholeFile &file, const QString &kind);
 
 } // namespace kel

@@ -7,23 +7,23 @@ namespace kel {
 
 const std::array<const char *, 4> CycleName = {"", "Physical", "Emotional", "Intellectual"};
 
-double CycleValue(int period, double phase)
+double cycleValue(int period, double phase)
 {
     return 20 * std::sin(2 * CyclePi * phase / period);
 }
 
-std::int16_t CycleDirection(int period, double phase)
+std::int16_t cycleDirection(int period, double phase)
 {
     const double c = std::cos(2 * CyclePi * phase / period);
     return static_cast<std::int16_t>((c > 0) - (c < 0));
 }
 
-std::int16_t RoundCycleValue(double value)
+std::int16_t roundCycleValue(double value)
 {
     return static_cast<std::int16_t>(std::nearbyint(value));
 }
 
-const char *ClassifyDay(int v, int r)
+const char *classifyDay(int v, int r)
 {
     if (v >= 16)
         return "High";
@@ -36,34 +36,34 @@ const char *ClassifyDay(int v, int r)
     return "Low";
 }
 
-int FirstTablePhase(DayNumber windowStart, DayNumber birthDay, int period)
+int firstTablePhase(DayNumber windowStart, DayNumber birthDay, int period)
 {
     const long d0 = static_cast<long>(windowStart) - birthDay;
     const long q = static_cast<long>(std::floor(static_cast<double>(d0) / period));
     return static_cast<int>(d0 - period * q - 1);
 }
 
-void SetCycleEntry(CycleTable &table, int k, int c, int t)
+void setCycleEntry(CycleTable &table, int k, int c, int t)
 {
     const int p = CyclePeriod[c];
-    table.Value[k][c] = CycleValue(p, t);
-    table.Direction[k][c] = CycleDirection(p, t);
+    table.value[k][c] = cycleValue(p, t);
+    table.direction[k][c] = cycleDirection(p, t);
 }
 
-void FillCycleTable(CycleTable &table, DayNumber windowStart, DayNumber birthDay)
+void fillCycleTable(CycleTable &table, DayNumber windowStart, DayNumber birthDay)
 {
     for (int c = 1; c <= CycleCount; ++c) {
-        int t = FirstTablePhase(windowStart, birthDay, CyclePeriod[c]);
+        int t = firstTablePhase(windowStart, birthDay, CyclePeriod[c]);
         for (int k = 0; k < CycleTableRows; ++k, ++t)
-            SetCycleEntry(table, k, c, t);
+            setCycleEntry(table, k, c, t);
     }
 }
 
-TripleKind TripleDay(const CycleTable &table, int row)
+TripleKind tripleDay(const CycleTable &table, int row)
 {
-    const int p = RoundCycleValue(table.Value[row][1]);
-    const int e = RoundCycleValue(table.Value[row][2]);
-    const int i = RoundCycleValue(table.Value[row][3]);
+    const int p = roundCycleValue(table.value[row][1]);
+    const int e = roundCycleValue(table.value[row][2]);
+    const int i = roundCycleValue(table.value[row][3]);
     if (p >= 16 && e >= 16 && i >= 16)
         return TripleKind::High;
     if (p <= -16 && e <= -16 && i <= -16)

@@ -21,30 +21,30 @@ constexpr std::array<char, 4> CycleLetter = {' ', 'P', 'E', 'I'};
 constexpr std::array<int, 4> CycleColour = {0, 12, 2, 9}; // palette colours
 extern const std::array<const char *, 4> CycleName;
 
-double CycleValue(int period, double phase);
-std::int16_t CycleDirection(int period, double phase);
+double cycleValue(int period, double phase);
+std::int16_t cycleDirection(int period, double phase);
 // Nearest integer, halves to the even neighbour.
-std::int16_t RoundCycleValue(double value);
+std::int16_t roundCycleValue(double value);
 // One of "High", "Positive-Rising", "Positive-Dropping", "Critical",
 // "Negative-Rising", "Negative-Dropping", "Low".
-const char *ClassifyDay(int rounded, int direction);
+const char *classifyDay(int rounded, int direction);
 
-// Rows 0..52 are the days WindowStart - 1 .. WindowStart + 51; columns 1..3 the cycles.
+// Rows 0..52 are the days windowStart - 1 .. windowStart + 51; columns 1..3 the cycles.
 constexpr int CycleTableRows = 53;
 struct CycleTable
 {
-    double Value[CycleTableRows][4] = {};
-    std::int16_t Direction[CycleTableRows][4] = {};
+    double value[CycleTableRows][4] = {};
+    std::int16_t direction[CycleTableRows][4] = {};
 };
 
 // The phase of the day before the window, reduced once into -1 .. P - 2.
-int FirstTablePhase(DayNumber windowStart, DayNumber birthDay, int period);
+int firstTablePhase(DayNumber windowStart, DayNumber birthDay, int period);
 // Stores row k of cycle c for phase t.
-void SetCycleEntry(CycleTable &table, int k, int c, int t);
-void FillCycleTable(CycleTable &table, DayNumber windowStart, DayNumber birthDay);
+void setCycleEntry(CycleTable &table, int k, int c, int t);
+void fillCycleTable(CycleTable &table, DayNumber windowStart, DayNumber birthDay);
 
 enum class TripleKind { None, High, Low, Critical };
 // Whether the three rounded values of a table row make a triple day.
-TripleKind TripleDay(const CycleTable &table, int row);
+TripleKind tripleDay(const CycleTable &table, int row);
 
 } // namespace kel

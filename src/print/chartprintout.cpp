@@ -17,7 +17,7 @@ namespace {
 constexpr int ZeroColumn = 43;
 constexpr int FieldStart[4] = {0, 9, 13, 17};
 
-std::string ValueText(int v)
+std::string valueText(int v)
 {
     std::string text = (v > 0 ? "+" : "") + std::to_string(v);
     if (text.size() < 3)
@@ -26,7 +26,7 @@ std::string ValueText(int v)
 }
 } // namespace
 
-int PrintoutValue(double value)
+int printoutValue(double value)
 {
     if (!std::isfinite(value))
         return 0;
@@ -34,20 +34,20 @@ int PrintoutValue(double value)
     return static_cast<int>(v);
 }
 
-std::string ChartDayLine(DayNumber day, const CycleTable &table, int row)
+std::string chartDayLine(DayNumber day, const CycleTable &table, int row)
 {
     std::string line(ChartDayLineLength, ' ');
     auto at = [&line](int column) -> char & { return line[static_cast<std::size_t>(column - 1)]; };
     at(ZeroColumn) = '|';
 
-    const CalendarDate date = DayNumberToDate(day);
+    const CalendarDate date = dayNumberToDate(day);
     const std::string shortDate =
             std::string(MonthAbbrev[date.month]) + " " + std::to_string(date.day);
     line.replace(0, std::min<std::size_t>(shortDate.size(), 6), shortDate, 0, 6);
 
     for (int c = 1; c <= CycleCount; ++c) {
-        const int v = PrintoutValue(table.Value[row][c]);
-        line.replace(static_cast<std::size_t>(FieldStart[c] - 1), 3, ValueText(v));
+        const int v = printoutValue(table.value[row][c]);
+        line.replace(static_cast<std::size_t>(FieldStart[c] - 1), 3, valueText(v));
         // A cycle that lands on another one's letter makes a shared "*".
         char &mark = at(ZeroColumn + v);
         mark = (mark == ' ' || mark == '|') ? CycleLetter[c] : '*';
@@ -55,19 +55,19 @@ std::string ChartDayLine(DayNumber day, const CycleTable &table, int row)
     return line;
 }
 
-bool PrintChart(TextPrinter &printer, const ChartPrintData &data)
+bool printChart(TextPrinter &printer, const ChartPrintData &data)
 {
     printer.setFont(ChartPrintFont, ChartPrintPoints);
     printer.printEmpty();
     printer.printAt(ChartTabColumn, std::string(ProductName) + " " + PublisherNotice);
-    printer.printAt(ChartTabColumn, "Birth Date: " + DateText(data.birth), false);
-    printer.continueLine("     Start Date: " + DateText(data.windowStartDate));
+    printer.printAt(ChartTabColumn, "Birth Date: " + dateText(data.birth), false);
+    printer.continueLine("     Start Date: " + dateText(data.windowStartDate));
     printer.printEmpty();
     printer.printAt(ChartTabColumn, ChartHeader);
     printer.printAt(ChartTabColumn, ChartRule);
     if (data.table) {
         for (int k = 1; k <= ChartPrintedDays; ++k)
-            printer.printAt(ChartTabColumn, ChartDayLine(data.windowStart + k - 1, *data.table, k));
+            printer.printAt(ChartTabColumn, chartDayLine(data.windowStart + k - 1, *data.table, k));
     }
     printer.printAt(ChartTabColumn + 22, ChartLegend);
     printer.newPage();

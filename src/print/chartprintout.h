@@ -31,13 +31,13 @@ extern const char *const ChartLegend;
 
 // The value rounded for print: halves go up, unlike the screen's halves to
 // even, so 4.5 prints as +5. Clamped to the bar's -20..20.
-int PrintoutValue(double value);
+int printoutValue(double value);
 
 // The 63-character line for day `day`, from row `row` of the table.
-std::string ChartDayLine(DayNumber day, const CycleTable &table, int row);
+std::string chartDayLine(DayNumber day, const CycleTable &table, int row);
 
 // Prints the whole page (57 lines) and ends the document; returns endDoc's
 // result, so false means the job failed and printer.error() says why.
-bool PrintChart(TextPrinter &printer, const ChartPrintData &data);
+bool printChart(TextPrinter &printer, const ChartPrintData &data);
 
 } // namespace kel

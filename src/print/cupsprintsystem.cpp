@@ -49,7 +49,7 @@ private:
 };
 
 // Called by the library while it waits for the service: 0 ends the wait.
-int KeepWaiting(http_t *, void *stop)
+int keepWaiting(http_t *, void *stop)
 {
     return static_cast<const StopWhen *>(stop)->reached() ? 0 : 1;
 }
@@ -75,7 +75,7 @@ public:
         }
         // Short steps, so that the deadline and the caller's giving up are
         // seen soon after they come.
-        httpSetTimeout(http_, 0.2, KeepWaiting, const_cast<StopWhen *>(&stop_));
+        httpSetTimeout(http_, 0.2, keepWaiting, const_cast<StopWhen *>(&stop_));
     }
     ~Connection()
     {
@@ -95,13 +95,13 @@ private:
     QString error_;
 };
 
-QString LastError()
+QString lastError()
 {
     return QString::fromUtf8(cupsLastErrorString());
 }
 
 // What a failed request means: the service gone, slow, or saying no.
-PrintAnswer FailureOf(const StopWhen &stop)
+PrintAnswer failureOf(const StopWhen &stop)
 {
     if (stop.reached())
         return PrintAnswer::TimedOut;
@@ -109,7 +109,7 @@ PrintAnswer FailureOf(const StopWhen &stop)
                                                                    : PrintAnswer::Refused;
 }
 
-QString TextOf(ipp_attribute_t *a)
+QString textOf(ipp_attribute_t *a)
 {
     const char *s = ippGetString(a, 0, nullptr);
     return s ? QString::fromUtf8(s) : QString();
@@ -128,12 +128,12 @@ public:
             list.error = http.error();
             return list;
         }
-        static const char *const wanted[] = {"printer-name",           "printer-info",
+        static const char *const Wanted[] = {"printer-name",           "printer-info",
                                              "printer-make-and-model", "printer-state",
                                              "printer-state-message",  "printer-is-accepting-jobs"};
         ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
         ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                      static_cast<int>(sizeof wanted / sizeof *wanted), nullptr, wanted);
+                      static_cast<int>(sizeof Wanted / sizeof *Wanted), nullptr, Wanted);
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                      cupsUser());
         ipp_t *response = cupsDoRequest(http.get(), request, "/");
@@ -142,8 +142,8 @@ public:
             || (status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND)) {
             // Not found is the answer of a service with no printer at all.
             ippDelete(response);
-            list.answer = FailureOf(stop);
-            list.error = LastError();
+            list.answer = failureOf(stop);
+            list.error = lastError();
             if (list.answer == PrintAnswer::Refused)
                 list.answer = PrintAnswer::Unreachable;
             return list;
@@ -159,13 +159,13 @@ public:
                 if (!name)
                     continue;
                 if (!std::strcmp(name, "printer-name"))
-                    q.name = TextOf(a);
+                    q.name = textOf(a);
                 else if (!std::strcmp(name, "printer-info"))
-                    q.description = TextOf(a);
+                    q.description = textOf(a);
                 else if (!std::strcmp(name, "printer-make-and-model"))
-                    q.makeAndModel = TextOf(a);
+                    q.makeAndModel = textOf(a);
                 else if (!std::strcmp(name, "printer-state-message"))
-                    q.stateMessage = TextOf(a);
+                    q.stateMessage = textOf(a);
                 else if (!std::strcmp(name, "printer-state"))
                     q.stopped = ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
                 else if (!std::strcmp(name, "printer-is-accepting-jobs"))
@@ -183,7 +183,7 @@ public:
         const char *chosen = cupsGetDefault2(http.get());
         if (!chosen && stop.reached()) {
             list.answer = PrintAnswer::TimedOut;
-            list.error = LastError();
+            list.error = lastError();
             return list;
         }
         list.defaultPrinter =
@@ -237,8 +237,8 @@ public:
                 cupsLastError() <= IPP_STATUS_OK_CONFLICTING && id ? ippGetInteger(id, 0) : 0;
         ippDelete(response);
         if (job <= 0) {
-            result.answer = FailureOf(stop);
-            result.error = LastError();
+            result.answer = failureOf(stop);
+            result.error = lastError();
             return result;
         }
         bool sent = cupsStartDocument(http.get(), name.constData(), job, jobTitle.constData(),
@@ -252,8 +252,8 @@ public:
         }
         const ipp_status_t finished = cupsFinishDocument(http.get(), name.constData());
         if (!sent || finished > IPP_STATUS_OK_CONFLICTING) {
-            result.answer = FailureOf(stop);
-            result.error = LastError();
+            result.answer = failureOf(stop);
+            result.error = lastError();
             // A job without its document would wait in the queue for nothing.
             if (!stop.reached())
                 cupsCancelJob2(http.get(), name.constData(), job, 0);
@@ -267,7 +267,7 @@ public:
 
 } // namespace
 
-std::shared_ptr<PrintSystem> MakeCupsPrintSystem()
+std::shared_ptr<PrintSystem> makeCupsPrintSystem()
 {
     return std::make_shared<CupsPrintSystem>();
 }

@@ -11,6 +11,6 @@
 
 namespace kel {
 
-std::shared_ptr<PrintSystem> MakeCupsPrintSystem();
+std::shared_ptr<PrintSystem> makeCupsPrintSystem();
 
 } // namespace kel

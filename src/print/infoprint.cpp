@@ -7,10 +7,10 @@
 
 namespace kel {
 
-DataFileError ReadInfoLines(const QString &path, std::vector<std::string> *lines)
+DataFileError readInfoLines(const QString &path, std::vector<std::string> *lines)
 {
     lines->clear();
-    const DataFileText read = ReadDataFile(path, InformationPrintout);
+    const DataFileText read = readDataFile(path, InformationPrintout);
     if (read.error)
         return read.error;
     const QString &text = read.text;
@@ -24,7 +24,7 @@ DataFileError ReadInfoLines(const QString &path, std::vector<std::string> *lines
             break; // the last line end closes the last line
         if (lines->size() == MaxInfoLines) {
             lines->clear();
-            return MakeDataFileError(
+            return makeDataFileError(
                     InformationPrintout, path, DataFileFault::TooManyLines,
                     QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxInfoLines)));
         }
@@ -34,19 +34,19 @@ DataFileError ReadInfoLines(const QString &path, std::vector<std::string> *lines
         start = i + 1;
     }
     if (lines->empty())
-        return MakeDataFileError(InformationPrintout, path, DataFileFault::Empty);
+        return makeDataFileError(InformationPrintout, path, DataFileFault::Empty);
     return {};
 }
 
-std::string InfoTitleLine()
+std::string infoTitleLine()
 {
     return std::string(ProductName) + ", " + PublisherNotice;
 }
 
-bool PrintInformation(TextPrinter &printer, const std::vector<std::string> &lines)
+bool printInformation(TextPrinter &printer, const std::vector<std::string> &lines)
 {
     printer.setFont("Courier New", 12);
-    const std::string title = InfoTitleLine();
+    const std::string title = infoTitleLine();
     std::size_t next = 0;
     int page = 1;
     for (;;) {

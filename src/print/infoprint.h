@@ -23,13 +23,13 @@ constexpr std::size_t MaxInfoLines = 10000;
 // are lines too; only a file without a line has nothing to print. The error
 // names the file: missing, unreadable, not an ordinary file, beyond the size
 // or line limits, or empty.
-DataFileError ReadInfoLines(const QString &path, std::vector<std::string> *lines);
+DataFileError readInfoLines(const QString &path, std::vector<std::string> *lines);
 
 // "KELVANE, " followed by the publisher's notice.
-std::string InfoTitleLine();
+std::string infoTitleLine();
 
 // Prints the lines page by page in "Courier New" 12 and ends the job; returns
 // what the printer's endDoc returns. No lines gives a page with the heading only.
-bool PrintInformation(TextPrinter &printer, const std::vector<std::string> &lines);
+bool printInformation(TextPrinter &printer, const std::vector<std::string> &lines);
 
 } // namespace kel

@@ -23,18 +23,18 @@ namespace {
 const QMarginsF PageMargins(5, 12, 5, 12);
 constexpr int Resolution = 1200;
 
-QString DecodeText(const std::string &text)
+QString decodeText(const std::string &text)
 {
-    return DecodeEightBitText(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    return decodeEightBitText(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 } // namespace
 
-std::unique_ptr<QtTextPrinter> QtTextPrinter::ToPdfInMemory()
+std::unique_ptr<QtTextPrinter> QtTextPrinter::toPdfInMemory()
 {
     return std::unique_ptr<QtTextPrinter>(new QtTextPrinter(QString()));
 }
 
-std::unique_ptr<QtTextPrinter> QtTextPrinter::ToPdfFile(const QString &path)
+std::unique_ptr<QtTextPrinter> QtTextPrinter::toPdfFile(const QString &path)
 {
     return std::unique_ptr<QtTextPrinter>(new QtTextPrinter(path));
 }
@@ -85,7 +85,7 @@ QFont QtTextPrinter::printFont() const
 
 void QtTextPrinter::setFont(const std::string &family, double points)
 {
-    family_ = DecodeText(family);
+    family_ = decodeText(family);
     points_ = points > 0 ? points : 12;
     if (painter_ && painter_->isActive())
         applyFont();
@@ -137,7 +137,7 @@ bool QtTextPrinter::ensureStarted()
         // Said before the pages are made: a folder that takes no new file.
         WholeFile probe(pdfPath_);
         if (!probe.open()) {
-            error_ = WholeFileError(probe, QStringLiteral("PDF file"));
+            error_ = wholeFileError(probe, QStringLiteral("PDF file"));
             failed_ = true;
             return false;
         }
@@ -208,7 +208,7 @@ void QtTextPrinter::printAt(int column, const std::string &text, bool endLine)
         if (!startLine())
             return;
     }
-    const QString piece = DecodeText(text);
+    const QString piece = decodeText(text);
     draw(column, piece);
     lineChars_ = column - 1 + static_cast<int>(piece.size());
     if (endLine)
@@ -221,7 +221,7 @@ void QtTextPrinter::continueLine(const std::string &text, bool endLine)
         return;
     if (!lineOpen_ && !startLine())
         return;
-    const QString piece = DecodeText(text);
+    const QString piece = decodeText(text);
     draw(lineChars_ + 1, piece);
     lineChars_ += static_cast<int>(piece.size());
     if (endLine)
@@ -253,7 +253,7 @@ bool QtTextPrinter::endDoc()
         const QByteArray document = buffer_.data();
         if (!pdfPath_.isEmpty()) {
             QString why;
-            if (!SaveWholeFile(pdfPath_, document, QStringLiteral("PDF file"), &why)) {
+            if (!saveWholeFile(pdfPath_, document, QStringLiteral("PDF file"), &why)) {
                 ok = false;
                 error = why;
             }

@@ -25,10 +25,10 @@ class QtTextPrinter : public TextPrinter
 {
 public:
     // A printer whose document stays in memory: pdf() after endDoc.
-    static std::unique_ptr<QtTextPrinter> ToPdfInMemory();
+    static std::unique_ptr<QtTextPrinter> toPdfInMemory();
     // A printer that saves the document as the PDF file `path`. The file is
     // replaced only by a whole document: a failed save leaves it as it was.
-    static std::unique_ptr<QtTextPrinter> ToPdfFile(const QString &path);
+    static std::unique_ptr<QtTextPrinter> toPdfFile(const QString &path);
 
     ~QtTextPrinter() override;
     QtTextPrinter(const QtTextPrinter &) = delete;

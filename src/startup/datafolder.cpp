@@ -23,7 +23,7 @@ namespace {
 // with other bytes would come back as another name (or none) and every file
 // would be looked for elsewhere. Such a folder is opened here and reached
 // through its descriptor; the descriptor stays open for the program's life.
-QString UsablePath(const QByteArray &dir)
+QString usablePath(const QByteArray &dir)
 {
     const QString decoded = QFile::decodeName(dir);
     if (QFile::encodeName(decoded) == dir)
@@ -36,7 +36,7 @@ QString UsablePath(const QByteArray &dir)
     return QStringLiteral("/proc/self/fd/%1").arg(fd);
 }
 
-bool Exists(const QByteArray &path)
+bool exists(const QByteArray &path)
 {
     struct stat st;
     return ::stat(path.constData(), &st) == 0;
@@ -44,7 +44,7 @@ bool Exists(const QByteArray &path)
 
 } // namespace
 
-QByteArray ProgramFolderBytes()
+QByteArray programFolderBytes()
 {
     QByteArray target(4096, Qt::Uninitialized);
     for (;;) {
@@ -66,23 +66,23 @@ QByteArray ProgramFolderBytes()
     return slash == 0 ? QByteArray("/") : target.left(slash);
 }
 
-DataFolder DataFolderFor(const QByteArray &programDir)
+DataFolder dataFolderFor(const QByteArray &programDir)
 {
     DataFolder d;
-    d.installed = Exists(programDir + '/' + InstalledMarker);
-    d.path = UsablePath(d.installed ? programDir + "/" KEL_INSTALLED_DATA_DIR : programDir);
+    d.installed = exists(programDir + '/' + InstalledMarker);
+    d.path = usablePath(d.installed ? programDir + "/" KEL_INSTALLED_DATA_DIR : programDir);
     return d;
 }
 
-DataFolder FindDataFolder()
+DataFolder findDataFolder()
 {
-    static const DataFolder found = [] {
-        QByteArray dir = ProgramFolderBytes();
+    static const DataFolder Found = [] {
+        QByteArray dir = programFolderBytes();
         if (dir.isEmpty())
             dir = QFile::encodeName(QCoreApplication::applicationDirPath());
-        return dir.isEmpty() ? DataFolder {} : DataFolderFor(dir);
+        return dir.isEmpty() ? DataFolder {} : dataFolderFor(dir);
     }();
-    return found;
+    return Found;
 }
 
 } // namespace kel

@@ -30,15 +30,15 @@ constexpr const char *InstalledMarker = "kelvane.installed";
 
 // The data folder of the running program (found once, then remembered). Falls
 // back on Qt's idea of the program's folder where /proc cannot tell.
-DataFolder FindDataFolder();
+DataFolder findDataFolder();
 
 // The data folder of a program in programDir, given as the bytes of its path.
 // For a folder whose name is not UTF-8 each call holds one more descriptor
-// open; the program itself asks once, through FindDataFolder().
-DataFolder DataFolderFor(const QByteArray &programDir);
+// open; the program itself asks once, through findDataFolder().
+DataFolder dataFolderFor(const QByteArray &programDir);
 
 // The folder of the running program as the bytes of its path; empty when
 // /proc/self/exe cannot be read.
-QByteArray ProgramFolderBytes();
+QByteArray programFolderBytes();
 
 } // namespace kel

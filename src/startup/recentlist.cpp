@@ -3,18 +3,18 @@
 
 namespace kel {
 
-void RecentList::Load(const std::array<CalendarDate, Size> &dates)
+void RecentList::load(const std::array<CalendarDate, Size> &dates)
 {
     entries_ = {};
     count_ = 0;
     for (const CalendarDate &d : dates) {
-        if (!IsValidDate(d))
+        if (!isValidDate(d))
             continue;
-        entries_[count_++] = RecentEntry {DateText(d), d};
+        entries_[count_++] = RecentEntry {dateText(d), d};
     }
 }
 
-void RecentList::Update(const std::string &newFile, const CalendarDate &birth)
+void RecentList::update(const std::string &newFile, const CalendarDate &birth)
 {
     int k = -1;
     for (int i = 0; i < count_; ++i) {
@@ -39,22 +39,22 @@ void RecentList::Update(const std::string &newFile, const CalendarDate &birth)
     entries_[0] = RecentEntry {newFile, birth};
 }
 
-const RecentEntry &RecentList::Entry(int i) const
+const RecentEntry &RecentList::entry(int i) const
 {
-    static const RecentEntry none {};
+    static const RecentEntry None {};
     if (i < 0 || i >= Size)
-        return none;
+        return None;
     return entries_[i];
 }
 
-std::string RecentList::Caption(int i) const
+std::string RecentList::caption(int i) const
 {
     if (i < 0 || i >= Size)
         return {};
     return "&" + std::to_string(i + 1) + " " + entries_[i].text;
 }
 
-std::array<CalendarDate, RecentList::Size> RecentList::Dates() const
+std::array<CalendarDate, RecentList::Size> RecentList::dates() const
 {
     std::array<CalendarDate, Size> dates {};
     for (int i = 0; i < count_; ++i)

@@ -11,7 +11,7 @@ namespace {
 constexpr int FieldCount = 15;
 constexpr int RecentSize = 4;
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -24,7 +24,7 @@ struct Field
     int value = 0;
 };
 
-Field Classify(std::string_view raw)
+Field classify(std::string_view raw)
 {
     Field f;
     f.raw = raw;
@@ -71,16 +71,16 @@ class FieldReader
 public:
     explicit FieldReader(std::string_view text) : text_(text) { }
 
-    bool Next(Field *field)
+    bool next(Field *field)
     {
-        while (pos_ < text_.size() && IsBlank(text_[pos_]))
+        while (pos_ < text_.size() && isBlank(text_[pos_]))
             ++pos_;
         if (pos_ >= text_.size())
             return false;
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != ',' && !IsBlank(text_[pos_]))
+        while (pos_ < text_.size() && text_[pos_] != ',' && !isBlank(text_[pos_]))
             ++pos_;
-        *field = Classify(text_.substr(start, pos_ - start));
+        *field = classify(text_.substr(start, pos_ - start));
         if (pos_ < text_.size()) {
             if (text_[pos_] == ',') {
                 ++pos_;
@@ -99,10 +99,10 @@ public:
 
     // True when something other than blanks, line ends or an old end-of-file
     // mark follows the fields read so far.
-    bool HasMoreText() const
+    bool hasMoreText() const
     {
         for (std::size_t p = pos_; p < text_.size(); ++p) {
-            if (!IsBlank(text_[p]) && text_[p] != '\x1a')
+            if (!isBlank(text_[p]) && text_[p] != '\x1a')
                 return true;
         }
         return false;
@@ -115,7 +115,7 @@ private:
 
 // A field as the user would recognise it in the file, made safe to show:
 // unprintable bytes become '?' and a long run is cut short.
-std::string ShowField(const Field &f)
+std::string showField(const Field &f)
 {
     if (f.kind == Field::Number)
         return std::to_string(f.value);
@@ -130,12 +130,12 @@ std::string ShowField(const Field &f)
     return shown;
 }
 
-std::string ShowRecord(const Field *f)
+std::string showRecord(const Field *f)
 {
-    return ShowField(f[0]) + "/" + ShowField(f[1]) + "/" + ShowField(f[2]);
+    return showField(f[0]) + "/" + showField(f[1]) + "/" + showField(f[2]);
 }
 
-const Field *FirstBadField(const Field *f)
+const Field *firstBadField(const Field *f)
 {
     for (int i = 0; i < 3; ++i) {
         if (f[i].kind != Field::Number)
@@ -144,14 +144,14 @@ const Field *FirstBadField(const Field *f)
     return nullptr;
 }
 
-CalendarDate ToDate(const Field *f)
+CalendarDate toDate(const Field *f)
 {
     return CalendarDate {static_cast<std::int16_t>(f[0].value),
                          static_cast<std::int16_t>(f[1].value),
                          static_cast<std::int16_t>(f[2].value)};
 }
 
-std::string JoinList(const std::vector<std::string> &items)
+std::string joinList(const std::vector<std::string> &items)
 {
     std::string out;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -162,37 +162,37 @@ std::string JoinList(const std::vector<std::string> &items)
     return out;
 }
 
-void AddSentence(std::string *text, const std::string &sentence)
+void addSentence(std::string *text, const std::string &sentence)
 {
     if (!text->empty())
         *text += ' ';
     *text += sentence;
 }
 
-std::string BirthProblem(const Field *f, const std::string &instead)
+std::string birthProblem(const Field *f, const std::string &instead)
 {
-    if (const Field *bad = FirstBadField(f)) {
+    if (const Field *bad = firstBadField(f)) {
         if (bad->kind == Field::NotNumber)
-            return "The birth date in kel.ini holds \"" + ShowField(*bad)
+            return "The birth date in kel.ini holds \"" + showField(*bad)
                     + "\", which is not a number; " + instead;
-        return "The birth date in kel.ini holds " + ShowField(*bad)
+        return "The birth date in kel.ini holds " + showField(*bad)
                 + ", which is out of range for a date; " + instead;
     }
-    const CalendarDate d = ToDate(f);
+    const CalendarDate d = toDate(f);
     const bool realDay = d.month >= 1 && d.month <= 12 && d.day >= 1 && d.year != 0;
     if (realDay && (d.year < FirstYear || d.year > LastYear)) {
         // The day may exist, but the calendar reaches only these years.
         CalendarDate sameDayInRange {d.month, d.day, 2000};
-        if (IsValidDate(sameDayInRange))
-            return "The birth date in kel.ini (" + ShowRecord(f)
+        if (isValidDate(sameDayInRange))
+            return "The birth date in kel.ini (" + showRecord(f)
                     + ") is outside the years 1600 to 2200; " + instead;
     }
-    return "The birth date in kel.ini is not a valid date (" + ShowRecord(f) + "); " + instead;
+    return "The birth date in kel.ini is not a valid date (" + showRecord(f) + "); " + instead;
 }
 
 } // namespace
 
-SettingsReadResult ParseSettings(std::string_view text)
+SettingsReadResult parseSettings(std::string_view text)
 {
     // A byte-order mark left by a text editor is not part of the first number.
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
@@ -201,11 +201,11 @@ SettingsReadResult ParseSettings(std::string_view text)
     FieldReader reader(text);
     std::array<Field, FieldCount> fields {};
     int count = 0;
-    while (count < FieldCount && reader.Next(&fields[count]))
+    while (count < FieldCount && reader.next(&fields[count]))
         ++count;
 
     SettingsReadResult result;
-    const std::string defaultText = DateText(DefaultBirthDate);
+    const std::string defaultText = dateText(DefaultBirthDate);
     result.record.birth = DefaultBirthDate;
 
     if (count == 0) {
@@ -219,10 +219,10 @@ SettingsReadResult ParseSettings(std::string_view text)
     }
 
     const Field *birth = fields.data();
-    if (!FirstBadField(birth) && IsValidDate(ToDate(birth))) {
-        result.record.birth = ToDate(birth);
+    if (!firstBadField(birth) && isValidDate(toDate(birth))) {
+        result.record.birth = toDate(birth);
     } else {
-        AddSentence(&result.problem, BirthProblem(birth, defaultText + " is used instead."));
+        addSentence(&result.problem, birthProblem(birth, defaultText + " is used instead."));
     }
 
     std::vector<std::string> dropped;
@@ -232,42 +232,42 @@ SettingsReadResult ParseSettings(std::string_view text)
         if (first + 3 > count)
             break; // reported below as a short file
         const Field *f = &fields[first];
-        const std::string label = std::to_string(i + 1) + " (" + ShowRecord(f) + ")";
-        if (FirstBadField(f)) {
+        const std::string label = std::to_string(i + 1) + " (" + showRecord(f) + ")";
+        if (firstBadField(f)) {
             dropped.push_back(label);
             continue;
         }
-        const CalendarDate d = ToDate(f);
+        const CalendarDate d = toDate(f);
         if (d.month == 0)
             continue; // an empty slot, not an error
-        if (!IsValidDate(d)) {
+        if (!isValidDate(d)) {
             dropped.push_back(label);
             continue;
         }
         result.record.recent[used++] = d;
     }
     if (dropped.size() == 1) {
-        AddSentence(&result.problem,
+        addSentence(&result.problem,
                     "Recent birth date " + dropped[0]
                             + " in kel.ini is not a valid date and is left out.");
     } else if (dropped.size() > 1) {
-        AddSentence(&result.problem,
-                    "Recent birth dates " + JoinList(dropped)
+        addSentence(&result.problem,
+                    "Recent birth dates " + joinList(dropped)
                             + " in kel.ini are not valid dates and are left out.");
     }
 
     if (count < FieldCount) {
-        AddSentence(&result.problem,
+        addSentence(&result.problem,
                     "kel.ini ends after " + std::to_string(count)
                             + " of its 15 numbers; the missing recent birth dates are left empty.");
-    } else if (reader.HasMoreText()) {
-        AddSentence(&result.problem,
+    } else if (reader.hasMoreText()) {
+        addSentence(&result.problem,
                     "kel.ini holds more than its five dates; the rest of the file is ignored.");
     }
     return result;
 }
 
-std::string FormatSettings(const SettingsRecord &record)
+std::string formatSettings(const SettingsRecord &record)
 {
     auto line = [](const CalendarDate &d) {
         return std::to_string(d.month) + "," + std::to_string(d.day) + "," + std::to_string(d.year)

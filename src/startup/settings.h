@@ -33,9 +33,9 @@ struct SettingsReadResult
 
 // Reads the fifteen numbers of kel.ini. Whatever the text holds, the result has
 // a valid birth date and only valid recent dates, the used ones first.
-SettingsReadResult ParseSettings(std::string_view text);
+SettingsReadResult parseSettings(std::string_view text);
 
 // Exactly five lines "m,d,y" with CR LF line ends; empty entries as 0,0,0.
-std::string FormatSettings(const SettingsRecord &record);
+std::string formatSettings(const SettingsRecord &record);
 
 } // namespace kel

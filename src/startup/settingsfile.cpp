@@ -28,39 +28,39 @@ constexpr qint64 MaxSettingsSize = qint64 {64} * 1024;
 
 constexpr int TemporaryRandomLength = 6;
 
-QString TemporaryPrefix()
+QString temporaryPrefix()
 {
     return QString::fromLatin1(SettingsFile::FileName) + QStringLiteral(".save-");
 }
 
-QString Shown(const QString &path)
+QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
 
-QString ErrorText(int error)
+QString errorText(int error)
 {
     return qt_error_string(error);
 }
 
-QString DefaultsUsed()
+QString defaultsUsed()
 {
     return QStringLiteral("%1 is used as the birth date, and the recent list is empty.")
-            .arg(QString::fromStdString(DateText(DefaultBirthDate)));
+            .arg(QString::fromStdString(dateText(DefaultBirthDate)));
 }
 
-SettingsFile::SaveFault &Fault()
+SettingsFile::SaveFault &saveFaultHook()
 {
     static SettingsFile::SaveFault fault;
     return fault;
 }
 
-int FaultAt(SettingsFile::SaveStep step, const QString &path)
+int faultAt(SettingsFile::SaveStep step, const QString &path)
 {
-    return Fault() ? Fault()(step, path) : 0;
+    return saveFaultHook() ? saveFaultHook()(step, path) : 0;
 }
 
-bool DirIsWritable(const QString &dir)
+bool dirIsWritable(const QString &dir)
 {
     if (dir.isEmpty() || !QFileInfo(dir).isDir())
         return false;
@@ -70,7 +70,7 @@ bool DirIsWritable(const QString &dir)
     return probe.open();
 }
 
-QString KindOf(mode_t mode)
+QString kindOf(mode_t mode)
 {
     if (S_ISLNK(mode))
         return QStringLiteral("a symbolic link");
@@ -94,7 +94,7 @@ struct Replaceable
     std::optional<struct stat> file; // the ordinary file found there, if any
 };
 
-Replaceable CheckReplaceable(const QString &path)
+Replaceable checkReplaceable(const QString &path)
 {
     Replaceable r;
     const QByteArray native = QFile::encodeName(path);
@@ -105,26 +105,26 @@ Replaceable CheckReplaceable(const QString &path)
             return r;
         r.why = Replaceable::Why::Unreadable;
         r.text = QStringLiteral("%1 cannot be read (%2) and is left untouched.")
-                         .arg(Shown(path), ErrorText(errno));
+                         .arg(shownPath(path), errorText(errno));
         return r;
     }
     if (!S_ISREG(st.st_mode)) {
         r.why = Replaceable::Why::NotOrdinary;
         r.text = QStringLiteral("%1 is %2, not an ordinary file, and is left untouched.")
-                         .arg(Shown(path), KindOf(st.st_mode));
+                         .arg(shownPath(path), kindOf(st.st_mode));
         return r;
     }
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         r.why = Replaceable::Why::Unreadable;
         r.text = QStringLiteral("%1 cannot be read (%2) and is left untouched.")
-                         .arg(Shown(path), ErrorText(errno));
+                         .arg(shownPath(path), errorText(errno));
         return r;
     }
     ::close(fd);
     if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0) {
         r.why = Replaceable::Why::ReadOnly;
-        r.text = QStringLiteral("%1 is read-only and is left as it is.").arg(Shown(path));
+        r.text = QStringLiteral("%1 is read-only and is left as it is.").arg(shownPath(path));
         return r;
     }
     r.file = st;
@@ -132,7 +132,7 @@ Replaceable CheckReplaceable(const QString &path)
 }
 
 // Creates the missing folders of dir, each private to the user (0700).
-bool MakePrivateFolder(const QString &dir, QString *why)
+bool makePrivateFolder(const QString &dir, QString *why)
 {
     const QString clean = QDir::cleanPath(QDir(dir).absolutePath());
     QStringList missing;
@@ -146,7 +146,7 @@ bool MakePrivateFolder(const QString &dir, QString *why)
     }
     for (const QString &folder : missing) {
         if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
-            *why = ErrorText(errno);
+            *why = errorText(errno);
             return false;
         }
     }
@@ -158,9 +158,9 @@ bool MakePrivateFolder(const QString &dir, QString *why)
 }
 
 // The name of a save's temporary file: kel.ini.save- and six letters or digits.
-bool IsTemporaryName(const QString &fileName)
+bool isTemporaryName(const QString &fileName)
 {
-    const QString prefix = TemporaryPrefix();
+    const QString prefix = temporaryPrefix();
     if (fileName.size() != prefix.size() + TemporaryRandomLength || !fileName.startsWith(prefix))
         return false;
     for (qsizetype i = prefix.size(); i < fileName.size(); ++i) {
@@ -176,13 +176,13 @@ bool IsTemporaryName(const QString &fileName)
 // Another run writing its temporary file holds a lock on it; one that ended
 // before its rename holds none. Only ordinary files of the program's own
 // pattern are looked at.
-void RemoveStaleTemporaries(const QString &dir)
+void removeStaleTemporaries(const QString &dir)
 {
     const QDir d(dir);
-    const QStringList names = d.entryList({TemporaryPrefix() + QLatin1Char('*')},
+    const QStringList names = d.entryList({temporaryPrefix() + QLatin1Char('*')},
                                           QDir::AllEntries | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        if (!IsTemporaryName(name))
+        if (!isTemporaryName(name))
             continue;
         const QByteArray path = QFile::encodeName(d.filePath(name));
         struct stat before
@@ -201,11 +201,11 @@ void RemoveStaleTemporaries(const QString &dir)
     }
 }
 
-QString RandomName()
+QString randomName()
 {
     static constexpr char Chars[] =
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString s = TemporaryPrefix();
+    QString s = temporaryPrefix();
     for (int i = 0; i < TemporaryRandomLength; ++i)
         s += QLatin1Char(Chars[QRandomGenerator::global()->bounded(int(sizeof Chars - 1))]);
     return s;
@@ -213,27 +213,27 @@ QString RandomName()
 
 // Writes bytes to a new file beside path and renames it over path. A private
 // file, and any new one, is 0600; otherwise the old file's mode is kept.
-bool WriteReplacing(const QString &path, const QByteArray &bytes,
+bool writeReplacing(const QString &path, const QByteArray &bytes,
                     const std::optional<struct stat> &old, bool privateFile, QString *why)
 {
     using Step = SettingsFile::SaveStep;
     const QString dir = QFileInfo(path).absolutePath();
-    RemoveStaleTemporaries(dir);
+    removeStaleTemporaries(dir);
 
-    if (const int e = FaultAt(Step::Create, path)) {
-        *why = ErrorText(e);
+    if (const int e = faultAt(Step::Create, path)) {
+        *why = errorText(e);
         return false;
     }
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = QFile::encodeName(QDir(dir).filePath(RandomName()));
+        temp = QFile::encodeName(QDir(dir).filePath(randomName()));
         fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
     }
     if (fd < 0) {
-        *why = ErrorText(errno);
+        *why = errorText(errno);
         return false;
     }
     // Held until the file is renamed or removed, so that no other run takes
@@ -253,8 +253,8 @@ bool WriteReplacing(const QString &path, const QByteArray &bytes,
         && ::fchown(fd, old->st_uid, old->st_gid) != 0) { }
     ::fchmod(fd, privateFile || !old ? 0600 : old->st_mode & 0777);
 
-    if (const int e = FaultAt(Step::Write, path))
-        return abandon(ErrorText(e));
+    if (const int e = faultAt(Step::Write, path))
+        return abandon(errorText(e));
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n =
@@ -262,25 +262,25 @@ bool WriteReplacing(const QString &path, const QByteArray &bytes,
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return abandon(ErrorText(errno));
+            return abandon(errorText(errno));
         if (n == 0)
-            return abandon(ErrorText(ENOSPC));
+            return abandon(errorText(ENOSPC));
         done += n;
     }
 
-    if (const int e = FaultAt(Step::Flush, path))
-        return abandon(ErrorText(e));
+    if (const int e = faultAt(Step::Flush, path))
+        return abandon(errorText(e));
     if (::fsync(fd) != 0)
-        return abandon(ErrorText(errno));
+        return abandon(errorText(errno));
 
     // What the folder now holds under the temporary name must be what was
     // written, before it takes the old file's place.
-    if (const int e = FaultAt(Step::ReadBack, path))
-        return abandon(ErrorText(e));
+    if (const int e = faultAt(Step::ReadBack, path))
+        return abandon(errorText(e));
     {
         const int check = ::open(temp.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (check < 0)
-            return abandon(ErrorText(errno));
+            return abandon(errorText(errno));
         struct stat mine
         {
         }, theirs {};
@@ -302,15 +302,15 @@ bool WriteReplacing(const QString &path, const QByteArray &bytes,
                 && mine.st_ino == theirs.st_ino && mine.st_dev == theirs.st_dev;
         ::close(check);
         if (error)
-            return abandon(ErrorText(error));
+            return abandon(errorText(error));
         if (!same || got != bytes.size() || back.left(got) != bytes)
             return abandon(QStringLiteral("what was written did not read back the same"));
     }
 
-    if (const int e = FaultAt(Step::Rename, path))
-        return abandon(ErrorText(e));
+    if (const int e = faultAt(Step::Rename, path))
+        return abandon(errorText(e));
     if (::rename(temp.constData(), QFile::encodeName(path).constData()) != 0)
-        return abandon(ErrorText(errno));
+        return abandon(errorText(errno));
     ::close(fd);
     // The new name on disk too; the file is already whole, so a failure here
     // changes nothing that could be undone.
@@ -342,7 +342,7 @@ QString SettingsFile::defaultUserFolder()
 
 void SettingsFile::setSaveFaultForTest(SaveFault fault)
 {
-    Fault() = std::move(fault);
+    saveFaultHook() = std::move(fault);
 }
 
 SettingsFile::SettingsFile(const QString &programDir, const QString &userConfigDir)
@@ -376,7 +376,7 @@ bool SettingsFile::programDirWritable() const
         return *writableOverride_;
     // Decided once, so that a run reads and writes the same copy.
     if (!writableFound_)
-        writableFound_ = DirIsWritable(programDir_);
+        writableFound_ = dirIsWritable(programDir_);
     return *writableFound_;
 }
 
@@ -387,10 +387,10 @@ void SettingsFile::decidePlace() const
     if (!programDirWritable()) {
         notProgramCopy_ = Why::FolderNotWritable;
         notProgramCopyText_ =
-                QStringLiteral("The program folder %1 is not writable.").arg(Shown(programDir_));
+                QStringLiteral("The program folder %1 is not writable.").arg(shownPath(programDir_));
         return;
     }
-    const Replaceable r = CheckReplaceable(programFilePath());
+    const Replaceable r = checkReplaceable(programFilePath());
     notProgramCopyText_ = r.text;
     switch (r.why) {
     case Replaceable::Why::None:
@@ -430,16 +430,16 @@ SettingsFile::Loaded SettingsFile::load()
     Loaded loaded;
     loaded.record.birth = DefaultBirthDate;
     const QFileInfo info(readPath_);
-    const QString shown = Shown(readPath_);
+    const QString shown = shownPath(readPath_);
     if (!info.exists()) {
         loaded.message =
-                QStringLiteral("The settings file %1 was not found. %2").arg(shown, DefaultsUsed());
+                QStringLiteral("The settings file %1 was not found. %2").arg(shown, defaultsUsed());
     } else if (info.isDir()) {
         loaded.message = QStringLiteral("The settings file %1 is a folder, not a file. %2")
-                                 .arg(shown, DefaultsUsed());
+                                 .arg(shown, defaultsUsed());
     } else if (!info.isFile()) {
         loaded.message = QStringLiteral("The settings file %1 is not an ordinary file. %2")
-                                 .arg(shown, DefaultsUsed());
+                                 .arg(shown, defaultsUsed());
     } else {
         QFile file(readPath_);
         QByteArray bytes;
@@ -450,12 +450,12 @@ SettingsFile::Loaded SettingsFile::load()
         }
         if (!read) {
             loaded.message = QStringLiteral("The settings file %1 could not be read (%2). %3")
-                                     .arg(shown, file.errorString(), DefaultsUsed());
+                                     .arg(shown, file.errorString(), defaultsUsed());
         } else {
             const bool tooLarge = bytes.size() > MaxSettingsSize;
             if (tooLarge)
                 bytes.truncate(MaxSettingsSize);
-            const SettingsReadResult parsed = ParseSettings(
+            const SettingsReadResult parsed = parseSettings(
                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
             loaded.record = parsed.record;
             QString problem = QString::fromStdString(parsed.problem);
@@ -477,7 +477,7 @@ SettingsFile::Loaded SettingsFile::load()
     if (!usesProgramCopy() && readPath_ == program && !user.isEmpty()
         && (*notProgramCopy_ == Why::NotOrdinary || *notProgramCopy_ == Why::Unreadable)) {
         const QString note = QStringLiteral("%1 Your dates are saved to %2 instead.")
-                                     .arg(notProgramCopyText_, Shown(user));
+                                     .arg(notProgramCopyText_, shownPath(user));
         loaded.message =
                 loaded.message.isEmpty() ? note : loaded.message + QLatin1Char('\n') + note;
     }
@@ -486,7 +486,7 @@ SettingsFile::Loaded SettingsFile::load()
 
 bool SettingsFile::save(const SettingsRecord &record, QString *errorMessage)
 {
-    const std::string text = FormatSettings(record);
+    const std::string text = formatSettings(record);
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
     writePath_.clear();
     saveNotice_.clear();
@@ -498,28 +498,28 @@ bool SettingsFile::save(const SettingsRecord &record, QString *errorMessage)
     // this run keeps them beside the program.
     QString movedNotice;
     if (usesProgramCopy()) {
-        const Replaceable now = CheckReplaceable(program);
+        const Replaceable now = checkReplaceable(program);
         if (now.why == Replaceable::Why::None) {
             QString why;
-            if (WriteReplacing(program, bytes, now.file, false, &why)) {
+            if (writeReplacing(program, bytes, now.file, false, &why)) {
                 writePath_ = program;
                 return true;
             }
             failures << QStringLiteral("%1 could not be written (%2); it is as it was.")
-                                .arg(Shown(program), why);
+                                .arg(shownPath(program), why);
             movedNotice = QStringLiteral("The birth date and the recent birth dates could not be "
                                          "saved to %1 (%2); "
                                          "that file is as it was.\nThey were saved to %3 instead. "
                                          "The next start of "
                                          "this copy of Kelvane reads %1 again.")
-                                  .arg(Shown(program), why, Shown(user));
+                                  .arg(shownPath(program), why, shownPath(user));
         } else {
             // Something took the file's place while the program ran.
             failures << now.text;
             movedNotice = QStringLiteral("%1\nThe birth date and the recent birth dates were saved "
                                          "to %2, which the "
                                          "next start reads.")
-                                  .arg(now.text, Shown(user));
+                                  .arg(now.text, shownPath(user));
         }
     } else {
         failures << notProgramCopyText_;
@@ -530,13 +530,13 @@ bool SettingsFile::save(const SettingsRecord &record, QString *errorMessage)
     QString why;
     if (user.isEmpty()) {
         failures << userFolderMissing();
-    } else if (!MakePrivateFolder(userDir_, &why)) {
+    } else if (!makePrivateFolder(userDir_, &why)) {
         failures << QStringLiteral("The folder %1 could not be created (%2).")
-                            .arg(Shown(userDir_), why);
-    } else if (const Replaceable r = CheckReplaceable(user); r.why != Replaceable::Why::None) {
+                            .arg(shownPath(userDir_), why);
+    } else if (const Replaceable r = checkReplaceable(user); r.why != Replaceable::Why::None) {
         failures << r.text;
-    } else if (!WriteReplacing(user, bytes, r.file, true, &why)) {
-        failures << QStringLiteral("%1 could not be written (%2).").arg(Shown(user), why);
+    } else if (!writeReplacing(user, bytes, r.file, true, &why)) {
+        failures << QStringLiteral("%1 could not be written (%2).").arg(shownPath(user), why);
     } else {
         writePath_ = user;
         saveNotice_ = movedNotice;
@@ -559,7 +559,7 @@ bool SettingsFile::lockForThisRun(QString *notice)
     if (folder.isEmpty())
         return true;
     QString why;
-    if (!beside && !MakePrivateFolder(folder, &why))
+    if (!beside && !makePrivateFolder(folder, &why))
         return true;
     const QString lockPath =
             QDir(folder).filePath(QString::fromLatin1(FileName) + QStringLiteral(".lock"));
@@ -578,7 +578,7 @@ bool SettingsFile::lockForThisRun(QString *notice)
                                  "%1.\nThe birth date "
                                  "and the recent birth dates of this copy are kept only if it is "
                                  "closed last.")
-                          .arg(Shown(beside ? programFilePath() : userFilePath()));
+                          .arg(shownPath(beside ? programFilePath() : userFilePath()));
     }
     return false;
 }

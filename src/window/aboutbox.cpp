@@ -29,9 +29,9 @@ namespace {
 
 const QColor BoxGrey(192, 192, 192);
 
-QFont MakeFont(const char *family, double points, bool bold, bool italic, QFont::StyleHint hint)
+QFont makeFont(const char *family, double points, bool bold, bool italic, QFont::StyleHint hint)
 {
-    QFont f = LayoutFont(QString::fromLatin1(family), hint);
+    QFont f = layoutFont(QString::fromLatin1(family), hint);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
@@ -39,7 +39,7 @@ QFont MakeFont(const char *family, double points, bool bold, bool italic, QFont:
 }
 
 // A raised panel whose caption is centred and wrapped inside its bevel.
-QFrame *MakePanel(QWidget *parent, const QString &caption, const QFont &font, const QColor &text,
+QFrame *makePanel(QWidget *parent, const QString &caption, const QFont &font, const QColor &text,
                   const QColor &background, QLabel **captionLabel)
 {
     auto *panel = new QFrame(parent);
@@ -86,7 +86,7 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
             owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (s)
         logicalDpi_ = s->logicalDotsPerInchX();
-    setFixedSize(TwipsToPixels(0, 0, ClientWidthTwips, ClientHeightTwips).size());
+    setFixedSize(twipsToPixels(0, 0, ClientWidthTwips, ClientHeightTwips).size());
 
     QPalette p = palette();
     p.setColor(QPalette::Window, BoxGrey);
@@ -95,26 +95,26 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
 
     logoLabel = new QLabel(this);
     logoLabel->setObjectName(QStringLiteral("logoLabel"));
-    logoLabel->setGeometry(TwipsToPixels(120, 120, 2700, 3000));
+    logoLabel->setGeometry(twipsToPixels(120, 120, 2700, 3000));
     // The logo is drawn for its pixel size; it is centred, never stretched.
     logoLabel->setAlignment(Qt::AlignCenter);
     logoLabel->setAccessibleName(QStringLiteral("Kelvane logo"));
-    ShowLogo();
+    showLogo();
 
-    panels[0] = MakePanel(this, QStringLiteral("Kelvane"),
-                          MakeFont("Comic Sans MS", 14.25, false, true, QFont::Cursive), Qt::white,
+    panels[0] = makePanel(this, QStringLiteral("Kelvane"),
+                          makeFont("Comic Sans MS", 14.25, false, true, QFont::Cursive), Qt::white,
                           QColor(0, 0, 192), &panelCaptions[0]);
-    panels[0]->setGeometry(TwipsToPixels(2880, 120, 4095, 855));
+    panels[0]->setGeometry(twipsToPixels(2880, 120, 4095, 855));
     panels[0]->setAccessibleName(QStringLiteral("Program name"));
 
-    panels[1] = MakePanel(
+    panels[1] = makePanel(
             this,
             QStringLiteral("Kelvane follows your physical, emotional and intellectual cycles "
                            "from the day you were born, finds the days when all three agree, "
                            "and prints the chart for you."),
-            MakeFont("Comic Sans MS", 9.75, false, true, QFont::Cursive), QColor(255, 255, 0),
+            makeFont("Comic Sans MS", 9.75, false, true, QFont::Cursive), QColor(255, 255, 0),
             QColor(192, 0, 0), &panelCaptions[1]);
-    panels[1]->setGeometry(TwipsToPixels(2880, 1080, 4095, 1575));
+    panels[1]->setGeometry(twipsToPixels(2880, 1080, 4095, 1575));
     panels[1]->setAccessibleName(QStringLiteral("About the program"));
     for (int i = 0; i < 2; ++i) {
         panels[i]->setObjectName(QStringLiteral("panel%1").arg(i));
@@ -123,12 +123,12 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
 
     contactText = new QTextEdit(this);
     contactText->setObjectName(QStringLiteral("contactText"));
-    contactText->setGeometry(TwipsToPixels(2880, 2760, 4095, 2175));
+    contactText->setGeometry(twipsToPixels(2880, 2760, 4095, 2175));
     contactText->setReadOnly(true);
     // Selectable, so that an address can be copied out of the box.
     contactText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     contactText->setFocusPolicy(Qt::ClickFocus);
-    contactText->setFont(MakeFont("Times New Roman", 12, true, false, QFont::Serif));
+    contactText->setFont(makeFont("Times New Roman", 12, true, false, QFont::Serif));
     contactText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     contactText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     contactText->setAccessibleName(QStringLiteral("How to reach the Kelvane developers"));
@@ -150,8 +150,8 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
 
     okButton = new QPushButton(QStringLiteral("&OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setGeometry(TwipsToPixels(960, 3240, 975, 495));
-    okButton->setFont(MakeFont("MS Sans Serif", 8.25, true, false, QFont::SansSerif));
+    okButton->setGeometry(twipsToPixels(960, 3240, 975, 495));
+    okButton->setFont(makeFont("MS Sans Serif", 8.25, true, false, QFont::SansSerif));
     okButton->setDefault(true);
     // OK only hides the box (accept); Escape and the close button do the same
     // through reject. Either way the box is kept for the next time.
@@ -161,26 +161,26 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
     // box's bottom margin.
     versionLabel = new QLabel(this);
     versionLabel->setObjectName(QStringLiteral("versionLabel"));
-    versionLabel->setGeometry(TwipsToPixels(120, 3840, 2700, 1035));
-    versionLabel->setFont(MakeFont("MS Sans Serif", 8.25, false, false, QFont::SansSerif));
+    versionLabel->setGeometry(twipsToPixels(120, 3840, 2700, 1035));
+    versionLabel->setFont(makeFont("MS Sans Serif", 8.25, false, false, QFont::SansSerif));
     versionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     versionLabel->setWordWrap(true);
-    versionLabel->setText(VersionText() + QLatin1Char('\n') + LicenceText());
+    versionLabel->setText(versionText() + QLatin1Char('\n') + licenceText());
     versionLabel->setAccessibleName(versionLabel->text());
 }
 
-QString AboutBox::VersionText()
+QString AboutBox::versionText()
 {
     return QStringLiteral("Kelvane " KEL_VERSION);
 }
 
-QString AboutBox::LicenceText()
+QString AboutBox::licenceText()
 {
     return QStringLiteral(
             "Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later)");
 }
 
-QRect AboutBox::TwipsToPixels(int left, int top, int width, int height) const
+QRect AboutBox::twipsToPixels(int left, int top, int width, int height) const
 {
     auto px = [this](int twips) {
         return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0));
@@ -188,17 +188,17 @@ QRect AboutBox::TwipsToPixels(int left, int top, int width, int height) const
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-void AboutBox::ShowLogo()
+void AboutBox::showLogo()
 {
     // Drawn anew at the screen's pixel ratio, so it stays crisp on HiDPI.
     const int scale = std::clamp(static_cast<int>(std::ceil(devicePixelRatioF())), 1, 8);
     if (scale == logoScale_)
         return;
     logoScale_ = scale;
-    logoLabel->setPixmap(QPixmap::fromImage(AboutLogo(scale)));
+    logoLabel->setPixmap(QPixmap::fromImage(aboutLogo(scale)));
 }
 
-void AboutBox::CentreOnScreen()
+void AboutBox::centreOnScreen()
 {
     // Centred by its outer size in the screen's available area; the frame's
     // size may be known only once the box is shown, and then it is centred
@@ -210,18 +210,18 @@ void AboutBox::CentreOnScreen()
                     const QScreen *s = parentWidget() && parentWidget()->screen()
                             ? parentWidget()->screen()
                             : QGuiApplication::primaryScreen();
-                    return CentredFrame(UsableArea(s),
+                    return centredFrame(usableArea(s),
                                         size() + QSize(m.left() + m.right(), m.top() + m.bottom()));
                 },
                 false);
     placement_->place();
 }
 
-void AboutBox::ShowModal()
+void AboutBox::showModal()
 {
     if (!centred_) {
         centred_ = true;
-        CentreOnScreen();
+        centreOnScreen();
     }
     exec();
     if (QWidget *owner = parentWidget())
@@ -233,9 +233,9 @@ void AboutBox::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         if (QWindow *w = windowHandle()) {
-            connect(w, &QWindow::screenChanged, this, &AboutBox::ShowLogo, Qt::UniqueConnection);
+            connect(w, &QWindow::screenChanged, this, &AboutBox::showLogo, Qt::UniqueConnection);
         }
-        ShowLogo();
+        showLogo();
         okButton->setFocus();
     }
 }

@@ -25,14 +25,14 @@ public:
 
     // Shows the box modally. The first time it is centred on the screen;
     // afterwards it comes back where the user left it.
-    void ShowModal();
+    void showModal();
     bool centred() const { return centred_; }
 
     // Design sizes in twips (1/1440 of a logical inch).
     static constexpr int ClientWidthTwips = 7035;
     static constexpr int ClientHeightTwips = 4995;
     // A rectangle in twips as pixels of this box's screen.
-    QRect TwipsToPixels(int left, int top, int width, int height) const;
+    QRect twipsToPixels(int left, int top, int width, int height) const;
 
     // Controls, named for what they do.
     QLabel *logoLabel = nullptr;
@@ -44,15 +44,15 @@ public:
     QLabel *versionLabel = nullptr;
 
     // "Kelvane 1.0.0"
-    static QString VersionText();
-    static QString LicenceText();
+    static QString versionText();
+    static QString licenceText();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void CentreOnScreen();
-    void ShowLogo();
+    void centreOnScreen();
+    void showLogo();
 
     bool centred_ = false;
     FramePlacement *placement_ = nullptr;

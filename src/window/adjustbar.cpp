@@ -43,7 +43,7 @@ private:
     FocusBar *bar() const { return static_cast<FocusBar *>(widget()); }
 };
 
-QAccessibleInterface *FocusBarAccessible(const QString &className, QObject *object)
+QAccessibleInterface *focusBarAccessible(const QString &className, QObject *object)
 {
     // Made once per bar and kept, perhaps while the bar is still being
     // built, so the text is looked up when asked for; a bar without one
@@ -58,15 +58,15 @@ QAccessibleInterface *FocusBarAccessible(const QString &className, QObject *obje
 
 FocusBar::FocusBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
 {
-    static const bool factory = [] {
-        QAccessible::installFactory(FocusBarAccessible);
+    static const bool Factory = [] {
+        QAccessible::installFactory(focusBarAccessible);
         return true;
     }();
-    (void)factory;
+    (void)Factory;
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QColor FocusBar::FocusMarkColour()
+QColor FocusBar::focusMarkColour()
 {
     // Dark enough against the bar's light grey, bright enough against the
     // black and the blue panels the bars stand on.
@@ -82,7 +82,7 @@ void FocusBar::paintEvent(QPaintEvent *event)
     // keyboard user cannot tell which bar the arrow keys move.
     QPainter p(this);
     const int w = focusMarkWidth();
-    const QColor c = FocusMarkColour();
+    const QColor c = focusMarkColour();
     const QRect r = rect();
     p.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
     p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), c);

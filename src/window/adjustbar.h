@@ -23,7 +23,7 @@ public:
 
     // The colour of the focus mark, and its width in device-independent
     // pixels: it grows with the bar, which grows with the window.
-    static QColor FocusMarkColour();
+    static QColor focusMarkColour();
     int focusMarkWidth() const;
 
 protected:

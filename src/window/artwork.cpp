@@ -44,32 +44,32 @@ constexpr std::array<int, 3> WaveColour = {LightRed, Green, LightBlue};
 // Their periods, which set how fast each curve turns in a picture.
 constexpr std::array<double, 3> WavePeriod = {23.0, 28.0, 33.0};
 
-QColor Colour(int n)
+QColor qtColour(int n)
 {
-    const Rgb c = PaletteColour(n);
+    const Rgb c = paletteColour(n);
     return QColor(c.r, c.g, c.b);
 }
 
-QImage NewImage(int width, int height, int fill)
+QImage newImage(int width, int height, int fill)
 {
     QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(fill < 0 ? QColor(Qt::transparent) : Colour(fill));
+    image.fill(fill < 0 ? QColor(Qt::transparent) : qtColour(fill));
     return image;
 }
 
 // Anti-aliasing would mix colours at every edge, and the pictures must keep
 // to the sixteen colours of the palette; the raster engine's aliased
 // drawing does that and still draws at the target resolution.
-void Crisp(QPainter &p)
+void crisp(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
-QPen Pen(int colour, double width)
+QPen pen(int colour, double width)
 {
-    QPen pen(Colour(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(qtColour(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     return pen;
 }
 
@@ -77,7 +77,7 @@ QPen Pen(int colour, double width)
 // cycle does on the day of birth. `cycles` is how many full turns it makes
 // between left and right. Points are taken every device pixel,
 // so the curve is as smooth as the resolution allows.
-void DrawWave(QPainter &p, double left, double right, double axisY, double amplitude, double cycles,
+void drawWave(QPainter &p, double left, double right, double axisY, double amplitude, double cycles,
               int colour, double penWidth, double scale)
 {
     QPolygonF curve;
@@ -88,7 +88,7 @@ void DrawWave(QPainter &p, double left, double right, double axisY, double ampli
         curve << QPointF(std::min(x, right),
                          axisY - amplitude * std::sin(TwoPi * cycles * t / span));
     }
-    p.setPen(Pen(colour, penWidth));
+    p.setPen(pen(colour, penWidth));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(curve);
 }
@@ -96,19 +96,19 @@ void DrawWave(QPainter &p, double left, double right, double axisY, double ampli
 // The three cycles over one picture. The intellectual curve makes `turns`
 // full turns; the others turn faster in the ratio of their periods, so the
 // curves drift apart from their common start as real cycles do.
-void DrawThreeWaves(QPainter &p, double left, double right, double axisY, double amplitude,
+void drawThreeWaves(QPainter &p, double left, double right, double axisY, double amplitude,
                     double turns, double penWidth, double scale)
 {
     for (std::size_t c = 0; c < 3; ++c)
-        DrawWave(p, left, right, axisY, amplitude, turns * WavePeriod[2] / WavePeriod[c],
+        drawWave(p, left, right, axisY, amplitude, turns * WavePeriod[2] / WavePeriod[c],
                  WaveColour[c], penWidth, scale);
 }
 
 // A dotted horizontal line of square dots `dot` units wide, one dot gap apart.
-void DrawDottedAxis(QPainter &p, double left, double right, double y, double dot, int colour)
+void drawDottedAxis(QPainter &p, double left, double right, double y, double dot, int colour)
 {
     for (double x = left; x + dot <= right + 1e-9; x += 2 * dot)
-        p.fillRect(QRectF(x, y - dot / 2, dot, dot), Colour(colour));
+        p.fillRect(QRectF(x, y - dot / 2, dot, dot), qtColour(colour));
 }
 
 // A small raster picture: one character per cell. Used for the pictures
@@ -138,7 +138,7 @@ struct CellArt
 // Doubles a cell picture with the Scale2x rule: each cell becomes four, and
 // a corner takes the colour of its two neighbours where they agree. Edges
 // stay hard and diagonals come out smoother than with plain doubling.
-CellArt Scale2x(const CellArt &in)
+CellArt scale2x(const CellArt &in)
 {
     CellArt out(in.width * 2, in.height * 2, -1);
     auto get = [&in](int x, int y) {
@@ -171,16 +171,16 @@ CellArt Scale2x(const CellArt &in)
 }
 
 // Paints a cell picture with `block` device pixels per cell.
-void PaintCells(QPainter &p, const CellArt &art, int block)
+void paintCells(QPainter &p, const CellArt &art, int block)
 {
     for (int y = 0; y < art.height; ++y)
         for (int x = 0; x < art.width; ++x)
             if (art.at(x, y) >= 0)
-                p.fillRect(x * block, y * block, block, block, Colour(art.at(x, y)));
+                p.fillRect(x * block, y * block, block, block, qtColour(art.at(x, y)));
 }
 
 // Cells drawn from rows of text: `ink` marks a cell of colour `colour`.
-void Stamp(CellArt &art, int left, int top, std::initializer_list<const char *> rows, int colour,
+void stamp(CellArt &art, int left, int top, std::initializer_list<const char *> rows, int colour,
            char ink = '#')
 {
     int y = top;
@@ -193,9 +193,9 @@ void Stamp(CellArt &art, int left, int top, std::initializer_list<const char *> 
 }
 
 // Digits three cells wide and five high, for the calendar sheet.
-void StampDigit(CellArt &art, int left, int top, int digit, int colour)
+void stampDigit(CellArt &art, int left, int top, int digit, int colour)
 {
-    static constexpr std::array<std::array<const char *, 5>, 10> font = {{
+    static constexpr std::array<std::array<const char *, 5>, 10> Font = {{
             {"###", "#.#", "#.#", "#.#", "###"},
             {".#.", "##.", ".#.", ".#.", "###"},
             {"###", "..#", "###", "#..", "###"},
@@ -207,11 +207,11 @@ void StampDigit(CellArt &art, int left, int top, int digit, int colour)
             {"###", "#.#", "###", "#.#", "###"},
             {"###", "#.#", "###", "..#", "###"},
     }};
-    const auto &glyph = font[static_cast<std::size_t>(digit % 10)];
-    Stamp(art, left, top, {glyph[0], glyph[1], glyph[2], glyph[3], glyph[4]}, colour);
+    const auto &glyph = Font[static_cast<std::size_t>(digit % 10)];
+    stamp(art, left, top, {glyph[0], glyph[1], glyph[2], glyph[3], glyph[4]}, colour);
 }
 
-QImage WithRatio(QImage image, int scale)
+QImage withRatio(QImage image, int scale)
 {
     image.setDevicePixelRatio(scale);
     return image;
@@ -222,7 +222,7 @@ QImage WithRatio(QImage image, int scale)
 // Button 0: a tear-off calendar sheet, a red heading strip with two binding
 // rings and two rows of day digits, the middle day of the second row in red
 // as today's date.
-QImage CalendarPicture(int scale)
+QImage calendarPicture(int scale)
 {
     CellArt art(17, 16, White);
     for (int x = 0; x < 17; ++x) {
@@ -242,27 +242,27 @@ QImage CalendarPicture(int scale)
     }
     const std::array<int, 3> columns = {2, 7, 12};
     for (int i = 0; i < 3; ++i) {
-        StampDigit(art, columns[static_cast<std::size_t>(i)], 4, i + 1, Black);
-        StampDigit(art, columns[static_cast<std::size_t>(i)], 10, i + 4, i == 1 ? LightRed : Black);
+        stampDigit(art, columns[static_cast<std::size_t>(i)], 4, i + 1, Black);
+        stampDigit(art, columns[static_cast<std::size_t>(i)], 10, i + 4, i == 1 ? LightRed : Black);
     }
 
-    QImage image = NewImage(17 * scale, 16 * scale, White);
+    QImage image = newImage(17 * scale, 16 * scale, White);
     QPainter p(&image);
-    Crisp(p);
+    crisp(p);
     // The sheet is a grid of whole cells (the digits are one cell wide), so
     // every scale draws it as blocks of scale × scale pixels.
-    PaintCells(p, art, scale);
+    paintCells(p, art, scale);
     p.end();
-    return WithRatio(image, scale);
+    return withRatio(image, scale);
 }
 
 // Button 1: a line chart, a red and a blue line over light-grey axes on
 // black. `size` is 32 or 16; the small one is drawn with thinner lines.
-QImage ChartPicture(int size, int scale)
+QImage chartPicture(int size, int scale)
 {
-    QImage image = NewImage(size * scale, size * scale, Black);
+    QImage image = newImage(size * scale, size * scale, Black);
     QPainter p(&image);
-    Crisp(p);
+    crisp(p);
     p.scale(scale, scale);
     const double u = size / 32.0;
     const double line = size >= 32 ? 2.0 : 1.0;
@@ -270,9 +270,9 @@ QImage ChartPicture(int size, int scale)
     // Grid dots, then the axes on the left and bottom.
     for (int gy = 1; gy <= 3; ++gy)
         for (double x = 6 * u; x < 30 * u; x += 4 * u)
-            p.fillRect(QRectF(x, (4 + 6 * gy) * u - 1, 1, 1), Colour(DarkGrey));
-    p.fillRect(QRectF(3 * u, 3 * u, 1, 26 * u), Colour(LightGrey));
-    p.fillRect(QRectF(3 * u, 28 * u, 26 * u, 1), Colour(LightGrey));
+            p.fillRect(QRectF(x, (4 + 6 * gy) * u - 1, 1, 1), qtColour(DarkGrey));
+    p.fillRect(QRectF(3 * u, 3 * u, 1, 26 * u), qtColour(LightGrey));
+    p.fillRect(QRectF(3 * u, 28 * u, 26 * u, 1), qtColour(LightGrey));
 
     const std::array<QPointF, 6> red = {{{6, 21}, {10, 12}, {15, 16}, {20, 7}, {24, 11}, {28, 5}}};
     const std::array<QPointF, 6> blue = {
@@ -281,36 +281,36 @@ QImage ChartPicture(int size, int scale)
         QPolygonF poly;
         for (const QPointF &pt : pts)
             poly << QPointF(pt.x() * u, pt.y() * u);
-        p.setPen(Pen(colour, line));
+        p.setPen(pen(colour, line));
         p.drawPolyline(poly);
     };
     draw(blue, LightBlue);
     draw(red, LightRed);
     p.end();
-    return WithRatio(image, scale);
+    return withRatio(image, scale);
 }
 
 // Button 2: the three cycles on yellow over a dotted axis.
-QImage WavesPicture(int scale)
+QImage wavesPicture(int scale)
 {
-    QImage image = NewImage(32 * scale, 32 * scale, Yellow);
+    QImage image = newImage(32 * scale, 32 * scale, Yellow);
     QPainter p(&image);
-    Crisp(p);
+    crisp(p);
     p.scale(scale, scale);
-    DrawDottedAxis(p, 2, 30, 16, 1, Black);
-    DrawThreeWaves(p, 3, 29, 16, 10, 1.0, 2.0, scale);
+    drawDottedAxis(p, 2, 30, 16, 1, Black);
+    drawThreeWaves(p, 3, 29, 16, 10, 1.0, 2.0, scale);
     p.end();
-    return WithRatio(image, scale);
+    return withRatio(image, scale);
 }
 
 // Button 3: a yellow question mark with a black outline on light grey. The
 // mark is drawn cell by cell at 16 × 16; even scales smooth it with Scale2x
 // first, so its curve is rounder at 2x, and the outline is always one cell
 // of the scale-1 picture thick.
-QImage HelpPicture(int scale)
+QImage helpPicture(int scale)
 {
     CellArt mark(16, 16, -1);
-    Stamp(mark, 0, 0,
+    stamp(mark, 0, 0,
           {
                   "................",
                   "......####......",
@@ -333,7 +333,7 @@ QImage HelpPicture(int scale)
 
     int block = scale;
     if (scale % 2 == 0) {
-        mark = Scale2x(mark);
+        mark = scale2x(mark);
         block = scale / 2;
     }
     // The outline: every free cell within `reach` cells of the mark.
@@ -354,22 +354,22 @@ QImage HelpPicture(int scale)
         }
     }
 
-    QImage image = NewImage(16 * scale, 16 * scale, LightGrey);
+    QImage image = newImage(16 * scale, 16 * scale, LightGrey);
     QPainter p(&image);
-    Crisp(p);
-    PaintCells(p, art, block);
+    crisp(p);
+    paintCells(p, art, block);
     p.end();
-    return WithRatio(image, scale);
+    return withRatio(image, scale);
 }
 
-bool ValidScale(int scale)
+bool validScale(int scale)
 {
     return scale >= 1 && scale <= MaxScale;
 }
 
 } // namespace
 
-QImage WindowIconImage(int size)
+QImage windowIconImage(int size)
 {
     if (size < 16 || size > 1024)
         return QImage();
@@ -383,12 +383,12 @@ QImage WindowIconImage(int size)
     const int dot = std::max(1, static_cast<int>(std::lround(size / 48.0)));
     const double pen = std::max(1.0, std::round(size / 20.0));
 
-    QImage image = NewImage(size, size, -1);
+    QImage image = newImage(size, size, -1);
     QPainter p(&image);
-    Crisp(p);
-    p.fillRect(shadow, shadow, plate, plate, Colour(DarkGrey));
-    p.fillRect(0, 0, plate, plate, Colour(Black));
-    p.fillRect(border, border, plate - 2 * border, plate - 2 * border, Colour(White));
+    crisp(p);
+    p.fillRect(shadow, shadow, plate, plate, qtColour(DarkGrey));
+    p.fillRect(0, 0, plate, plate, qtColour(Black));
+    p.fillRect(border, border, plate - 2 * border, plate - 2 * border, qtColour(White));
 
     const int inner = plate - 2 * border;
     // Below 32 pixels every column counts: the curves run from border to border.
@@ -399,47 +399,47 @@ QImage WindowIconImage(int size)
     const double amplitude = std::floor((inner / 2.0 - margin - pen / 2) * 0.9);
 
     p.setClipRect(border, border, inner, inner);
-    DrawDottedAxis(p, border + 1, plate - border - 1, axis + 0.5, dot, Black);
-    DrawThreeWaves(p, left, right, axis, amplitude, 1.0, pen, 1.0);
+    drawDottedAxis(p, border + 1, plate - border - 1, axis + 0.5, dot, Black);
+    drawThreeWaves(p, left, right, axis, amplitude, 1.0, pen, 1.0);
     p.end();
     return image;
 }
 
-QIcon WindowIcon()
+QIcon windowIcon()
 {
     // The sizes a window frame and a task switcher show; the desktop's larger
     // icons come from the installed icon theme, so start-up draws no more.
     QIcon icon;
     for (int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(WindowIconImage(size)));
+        icon.addPixmap(QPixmap::fromImage(windowIconImage(size)));
     return icon;
 }
 
-QSize ToolPictureSize(int index)
+QSize toolPictureSize(int index)
 {
-    static const QSize sizes[4] = {{17, 16}, {32, 32}, {32, 32}, {16, 16}};
-    return index >= 0 && index < 4 ? sizes[index] : QSize();
+    static const QSize Sizes[4] = {{17, 16}, {32, 32}, {32, 32}, {16, 16}};
+    return index >= 0 && index < 4 ? Sizes[index] : QSize();
 }
 
-QImage ToolPicture(int index, int scale)
+QImage toolPicture(int index, int scale)
 {
-    if (!ValidScale(scale))
+    if (!validScale(scale))
         return QImage();
     switch (index) {
     case 0:
-        return CalendarPicture(scale);
+        return calendarPicture(scale);
     case 1:
-        return ChartPicture(32, scale);
+        return chartPicture(32, scale);
     case 2:
-        return WavesPicture(scale);
+        return wavesPicture(scale);
     case 3:
-        return HelpPicture(scale);
+        return helpPicture(scale);
     default:
         return QImage();
     }
 }
 
-QIcon ToolIcon(int index)
+QIcon toolIcon(int index)
 {
     QIcon icon;
     if (index < 0 || index > 3)
@@ -447,22 +447,22 @@ QIcon ToolIcon(int index)
     // The 16 × 16 chart keeps its lines one pixel wide where a shrunken
     // 32 × 32 one would lose them.
     if (index == 1) {
-        icon.addPixmap(QPixmap::fromImage(ChartPicture(16, 1)));
-        icon.addPixmap(QPixmap::fromImage(ChartPicture(16, 2)));
+        icon.addPixmap(QPixmap::fromImage(chartPicture(16, 1)));
+        icon.addPixmap(QPixmap::fromImage(chartPicture(16, 2)));
     }
-    icon.addPixmap(QPixmap::fromImage(ToolPicture(index, 1)));
-    icon.addPixmap(QPixmap::fromImage(ToolPicture(index, 2)));
+    icon.addPixmap(QPixmap::fromImage(toolPicture(index, 1)));
+    icon.addPixmap(QPixmap::fromImage(toolPicture(index, 2)));
     return icon;
 }
 
-QImage AboutLogo(int scale)
+QImage aboutLogo(int scale)
 {
-    if (!ValidScale(scale))
+    if (!validScale(scale))
         return QImage();
 
-    QImage image = NewImage(180 * scale, 200 * scale, White);
+    QImage image = newImage(180 * scale, 200 * scale, White);
     QPainter p(&image);
-    Crisp(p);
+    crisp(p);
     p.scale(scale, scale);
 
     // The sun: a yellow disc with a brown rim and rays round its upper half.
@@ -472,24 +472,24 @@ QImage AboutLogo(int scale)
         const double a = TwoPi / 2 + i * TwoPi / 16;
         const QPointF from(sun.x() + 42 * std::cos(a), sun.y() + 42 * std::sin(a));
         const QPointF to(sun.x() + 56 * std::cos(a), sun.y() + 56 * std::sin(a));
-        p.setPen(Pen(Brown, 6));
+        p.setPen(pen(Brown, 6));
         p.drawLine(from, to);
-        p.setPen(Pen(Yellow, 3));
+        p.setPen(pen(Yellow, 3));
         p.drawLine(from, to);
     }
-    p.setPen(Pen(Brown, 3));
-    p.setBrush(Colour(Yellow));
+    p.setPen(pen(Brown, 3));
+    p.setBrush(qtColour(Yellow));
     p.drawEllipse(sun, radius, radius);
     p.setBrush(Qt::NoBrush);
 
     // The waves cross the sun from a common start on the left, as the
     // cycles do from the day of birth.
-    DrawDottedAxis(p, 10, 170, 80, 2, Black);
-    DrawThreeWaves(p, 12, 168, 80, 26, 1.5, 3, scale);
+    drawDottedAxis(p, 10, 170, 80, 2, Black);
+    drawThreeWaves(p, 12, 168, 80, 26, 1.5, 3, scale);
 
     // The horizon band with the name, which hides the foot of the sun.
-    p.fillRect(QRectF(0, 128, 180, 72), Colour(Navy));
-    p.fillRect(QRectF(0, 128, 180, 2), Colour(LightCyan));
+    p.fillRect(QRectF(0, 128, 180, 72), qtColour(Navy));
+    p.fillRect(QRectF(0, 128, 180, 2), qtColour(LightCyan));
 
     // Text is placed in device pixels: the glyphs are then rasterised at the
     // picture's own resolution, not drawn small and enlarged.
@@ -508,9 +508,9 @@ QImage AboutLogo(int scale)
     }
     p.setFont(font);
     const QRect band(0, 134 * scale, 180 * scale, 42 * scale);
-    p.setPen(Colour(Black));
+    p.setPen(qtColour(Black));
     p.drawText(band.translated(2 * scale, 2 * scale), Qt::AlignCenter, name);
-    p.setPen(Colour(Yellow));
+    p.setPen(qtColour(Yellow));
     p.drawText(band, Qt::AlignCenter, name);
 
     QFont small = font;
@@ -518,19 +518,19 @@ QImage AboutLogo(int scale)
     small.setPixelSize(12 * scale);
     small.setLetterSpacing(QFont::AbsoluteSpacing, 2 * scale);
     p.setFont(small);
-    p.setPen(Colour(LightCyan));
+    p.setPen(qtColour(LightCyan));
     p.drawText(QRect(0, 176 * scale, 180 * scale, 18 * scale), Qt::AlignCenter,
                QStringLiteral("BIORHYTHMS"));
 
     // A black frame round the whole picture, to set it off the grey box.
     p.setPen(Qt::NoPen);
     const int f = 2 * scale;
-    p.fillRect(0, 0, image.width(), f, Colour(Black));
-    p.fillRect(0, image.height() - f, image.width(), f, Colour(Black));
-    p.fillRect(0, 0, f, image.height(), Colour(Black));
-    p.fillRect(image.width() - f, 0, f, image.height(), Colour(Black));
+    p.fillRect(0, 0, image.width(), f, qtColour(Black));
+    p.fillRect(0, image.height() - f, image.width(), f, qtColour(Black));
+    p.fillRect(0, 0, f, image.height(), qtColour(Black));
+    p.fillRect(image.width() - f, 0, f, image.height(), qtColour(Black));
     p.end();
-    return WithRatio(image, scale);
+    return withRatio(image, scale);
 }
 
 } // namespace kel

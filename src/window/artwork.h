@@ -14,10 +14,10 @@ namespace kel {
 // A square icon of size × size pixels: three sine curves in the cycle
 // colours, all starting on a dotted horizontal axis, on a white plate with a
 // dark-grey shadow. Sizes below 16 or above 1024 give a null image.
-QImage WindowIconImage(int size = 32);
+QImage windowIconImage(int size = 32);
 
 // The window icon at 16, 32, 48 and 64 pixels.
-QIcon WindowIcon();
+QIcon windowIcon();
 
 // The picture of toolbar button `index` (0..3). At scale 1:
 //   0: 17 × 16, a calendar sheet with digits in two rows (change dates);
@@ -27,18 +27,18 @@ QIcon WindowIcon();
 // Scale n (1..8) draws the same picture at n times the size; its device
 // pixel ratio is set to n, so it shows at the scale-1 size on a screen with
 // that ratio. An index outside 0..3 or a scale outside 1..8 gives a null image.
-QImage ToolPicture(int index, int scale = 1);
-// The size of ToolPicture(index) at scale 1, without drawing it; empty for an
+QImage toolPicture(int index, int scale = 1);
+// The size of toolPicture(index) at scale 1, without drawing it; empty for an
 // index outside 0..3.
-QSize ToolPictureSize(int index);
+QSize toolPictureSize(int index);
 
 // The toolbar picture at scales 1 and 2 (button 1 also as a 16 × 16 chart
 // for small icon sizes); an empty icon for an index outside 0..3.
-QIcon ToolIcon(int index);
+QIcon toolIcon(int index);
 
 // The About box logo, 180 × 200 pixels at scale 1 (1..8, device pixel ratio
-// set as for ToolPicture): the three cycle waves over a rising sun, above a
+// set as for toolPicture): the three cycle waves over a rising sun, above a
 // blue band with the word "Kelvane". A scale outside 1..8 gives a null image.
-QImage AboutLogo(int scale = 1);
+QImage aboutLogo(int scale = 1);
 
 } // namespace kel

@@ -39,19 +39,19 @@ public:
 
     void fillRect(double x1, double y1, double x2, double y2, Rgb colour) override
     {
-        if (Clip(x1, y1, x2, y2))
+        if (clip(x1, y1, x2, y2))
             inner_.fillRect(x1, y1, x2, y2, colour);
     }
     void outlineRect(double x1, double y1, double x2, double y2, Rgb colour) override
     {
-        if (Clip(x1, y1, x2, y2))
+        if (clip(x1, y1, x2, y2))
             inner_.outlineRect(x1, y1, x2, y2, colour);
     }
     void line(double x1, double y1, double x2, double y2, Rgb colour) override
     {
         x_ = x2;
         y_ = y2;
-        if (Hidden(x1, y1) && Hidden(x2, y2)) {
+        if (isHidden(x1, y1) && isHidden(x2, y2)) {
             inner_.setPosition(x2, y2);
             return;
         }
@@ -59,7 +59,7 @@ public:
     }
     void lineTo(double x, double y, Rgb colour) override
     {
-        const bool hidden = Hidden(x_, y_) && Hidden(x, y);
+        const bool hidden = isHidden(x_, y_) && isHidden(x, y);
         x_ = x;
         y_ = y;
         if (hidden)
@@ -71,7 +71,7 @@ public:
     {
         x_ = x;
         y_ = y;
-        if (Hidden(x, y))
+        if (isHidden(x, y))
             inner_.setPosition(x, y);
         else
             inner_.setPoint(x, y, colour);
@@ -93,7 +93,7 @@ public:
     void writeText(const std::string &text) override
     {
         const double w = inner_.textWidth(text);
-        if (Hidden(x_, y_))
+        if (isHidden(x_, y_))
             inner_.setPosition(x_ + w, y_);
         else
             inner_.writeText(text);
@@ -108,13 +108,13 @@ public:
     void clear() override { inner_.clear(); }
 
 private:
-    static bool Hidden(double x, double y)
+    static bool isHidden(double x, double y)
     {
         return x >= ControlsSectionLeft && y > ControlsSectionTop;
     }
     // Cuts a rectangle of the right-hand column off at the section's top;
     // false when nothing of it is left.
-    static bool Clip(double &x1, double &y1, double &x2, double &y2)
+    static bool clip(double &x1, double &y1, double &x2, double &y2)
     {
         if (std::min(x1, x2) < ControlsSectionLeft)
             return true;
@@ -150,44 +150,44 @@ private:
 };
 
 // A QtCanvas on a device, set up as the window's canvas is.
-void Draw(const ChartPictureSource &source, QPaintDevice *device, QSize deviceSize, double ratio)
+void draw(const ChartPictureSource &source, QPaintDevice *device, QSize deviceSize, double ratio)
 {
     QtCanvas canvas;
     canvas.setTarget(device, deviceSize, source.logicalDpi, ratio);
     canvas.setFontFamily(QStringLiteral("Arial"));
     canvas.setFontSize(source.baseFontSize);
     canvas.setBackground(PlotBackground);
-    PaintChartPicture(canvas, source, canvas.textHeight());
+    paintChartPicture(canvas, source, canvas.textHeight());
     canvas.flush();
 }
 
-QString Title(const ChartPictureSource &source)
+QString title(const ChartPictureSource &source)
 {
-    return QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(DateText(source.birth)));
+    return QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(dateText(source.birth)));
 }
 
-QString Description(const ChartPictureSource &source)
+QString description(const ChartPictureSource &source)
 {
     return QStringLiteral("Biorhythm chart for a birth on %1, from %2 to %3")
-            .arg(QString::fromStdString(DateText(source.birth)),
-                 QString::fromStdString(DateText(DayNumberToDate(source.state.WindowStart))),
-                 QString::fromStdString(DateText(DayNumberToDate(source.state.WindowEnd))));
+            .arg(QString::fromStdString(dateText(source.birth)),
+                 QString::fromStdString(dateText(dayNumberToDate(source.state.windowStart))),
+                 QString::fromStdString(dateText(dayNumberToDate(source.state.windowEnd))));
 }
 
 } // namespace
 
-void PaintChartPicture(Canvas &target, const ChartPictureSource &source, double textHeight)
+void paintChartPicture(Canvas &target, const ChartPictureSource &source, double textHeight)
 {
     ChartOnlyCanvas canvas(target);
     canvas.setBackground(PlotBackground);
     canvas.clear();
-    PaintPlotFrame(canvas, source.birth, source.baseFontSize);
+    paintPlotFrame(canvas, source.birth, source.baseFontSize);
 
     PlotState state = source.state;
-    state.DaysPerUnit = 52.0f / 430.0f;
+    state.daysPerUnit = 52.0f / 430.0f;
     PanelTexts panel;
     Chart chart(state, canvas, panel);
-    chart.DrawChart();
+    chart.drawChart();
 
     // The day panel's labels are controls on screen; here their texts are
     // drawn where the labels show them, white on the panel's black.
@@ -195,12 +195,12 @@ void PaintChartPicture(Canvas &target, const ChartPictureSource &source, double 
         const std::string &text = panel.texts[i];
         canvas.setPosition(DayPanelCentre - canvas.textWidth(text) / 2,
                            DayPanelTops[i] + (DayPanelRowHeight - textHeight) / 2);
-        canvas.setTextColour(PaletteColour(15));
+        canvas.setTextColour(paletteColour(15));
         canvas.writeText(text);
     }
 }
 
-QImage ChartImage(const ChartPictureSource &source, double pixelRatio)
+QImage chartImage(const ChartPictureSource &source, double pixelRatio)
 {
     // Rounded as the window rounds its own surface, so that at the screen's
     // ratio the picture has the screen's pixels.
@@ -208,20 +208,20 @@ QImage ChartImage(const ChartPictureSource &source, double pixelRatio)
             std::max(1, static_cast<int>(std::lround(source.screenSize.width() * pixelRatio))),
             std::max(1, static_cast<int>(std::lround(source.screenSize.height() * pixelRatio))));
     QImage image(pixels, QImage::Format_RGB32);
-    Draw(source, &image, pixels, pixelRatio);
+    draw(source, &image, pixels, pixelRatio);
     return image;
 }
 
-QImage ChartImageOfSize(const ChartPictureSource &source, QSize pixels)
+QImage chartImageOfSize(const ChartPictureSource &source, QSize pixels)
 {
     pixels = pixels.expandedTo(QSize(1, 1));
     QImage image(pixels, QImage::Format_RGB32);
-    Draw(source, &image, pixels,
+    draw(source, &image, pixels,
          static_cast<double>(pixels.width()) / std::max(1, source.screenSize.width()));
     return image;
 }
 
-bool PictureFormatOf(const QString &path, PictureFormat *format)
+bool pictureFormatOf(const QString &path, PictureFormat *format)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
@@ -235,12 +235,12 @@ bool PictureFormatOf(const QString &path, PictureFormat *format)
     return true;
 }
 
-bool WriteChartPicture(const ChartPictureSource &source, PictureFormat format, QIODevice *device)
+bool writeChartPicture(const ChartPictureSource &source, PictureFormat format, QIODevice *device)
 {
     const QSize size = source.screenSize.expandedTo(QSize(1, 1));
     switch (format) {
     case PictureFormat::Png: {
-        QImage image = ChartImage(source, source.pixelRatio);
+        QImage image = chartImage(source, source.pixelRatio);
         // Pixels as they are: a ratio in the file would shrink the picture
         // in programs that honour it.
         image.setDevicePixelRatio(1.0);
@@ -254,31 +254,31 @@ bool WriteChartPicture(const ChartPictureSource &source, PictureFormat format, Q
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setResolution(static_cast<int>(std::lround(source.logicalDpi)));
-        svg.setTitle(Title(source));
-        svg.setDescription(Description(source));
-        Draw(source, &svg, size, 1.0);
+        svg.setTitle(title(source));
+        svg.setDescription(description(source));
+        draw(source, &svg, size, 1.0);
         return true;
     }
     case PictureFormat::Pdf: {
         QPdfWriter pdf(device);
-        pdf.setTitle(Title(source));
+        pdf.setTitle(title(source));
         pdf.setCreator(QStringLiteral("Kelvane"));
         pdf.setResolution(static_cast<int>(std::lround(source.logicalDpi)));
         const QSizeF inches(size.width() / source.logicalDpi, size.height() / source.logicalDpi);
         pdf.setPageLayout(
                 QPageLayout(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch),
                             QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        Draw(source, &pdf, QSize(pdf.width(), pdf.height()), 1.0);
+        draw(source, &pdf, QSize(pdf.width(), pdf.height()), 1.0);
         return true;
     }
     }
     return false;
 }
 
-bool SaveChartPicture(const ChartPictureSource &source, const QString &path, QString *error)
+bool saveChartPicture(const ChartPictureSource &source, const QString &path, QString *error)
 {
     PictureFormat format = PictureFormat::Png;
-    if (!PictureFormatOf(path, &format)) {
+    if (!pictureFormatOf(path, &format)) {
         *error = QStringLiteral("\"%1\" is not a PNG, SVG or PDF file name.")
                          .arg(QDir::toNativeSeparators(path));
         return false;
@@ -292,7 +292,7 @@ bool SaveChartPicture(const ChartPictureSource &source, const QString &path, QSt
         *error = file.errorString();
         return false;
     }
-    if (!WriteChartPicture(source, format, &file) || file.error() != QFileDevice::NoError) {
+    if (!writeChartPicture(source, format, &file) || file.error() != QFileDevice::NoError) {
         *error = file.error() != QFileDevice::NoError
                 ? file.errorString()
                 : QStringLiteral("The picture could not be made.");
@@ -306,7 +306,7 @@ bool SaveChartPicture(const ChartPictureSource &source, const QString &path, QSt
     return true;
 }
 
-QString ProposedChartFileName(const CalendarDate &birth, const CalendarDate &start)
+QString proposedChartFileName(const CalendarDate &birth, const CalendarDate &start)
 {
     const auto iso = [](const CalendarDate &d) {
         return QStringLiteral("%1-%2-%3")

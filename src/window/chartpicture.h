@@ -38,32 +38,32 @@ constexpr double ControlsSectionTop = 203;
 // The picture on any canvas in the window's logical units. textHeight is the
 // height of a line of the window's font in logical units, for centring the
 // day panel's texts in their rows as the panel's labels do.
-void PaintChartPicture(Canvas &canvas, const ChartPictureSource &source, double textHeight);
+void paintChartPicture(Canvas &canvas, const ChartPictureSource &source, double textHeight);
 
 // The picture as an image of screenSize times pixelRatio device pixels (the
 // size the screen shows it at for the screen's own ratio).
-QImage ChartImage(const ChartPictureSource &source, double pixelRatio);
+QImage chartImage(const ChartPictureSource &source, double pixelRatio);
 // The same at another size in device pixels: lines and texts grow with the
 // width, as they would on a window of that width.
-QImage ChartImageOfSize(const ChartPictureSource &source, QSize pixels);
+QImage chartImageOfSize(const ChartPictureSource &source, QSize pixels);
 
 enum class PictureFormat { Png, Svg, Pdf };
 // The format named by a file's extension (.png, .svg, .pdf, any case);
 // false for any other name.
-bool PictureFormatOf(const QString &path, PictureFormat *format);
+bool pictureFormatOf(const QString &path, PictureFormat *format);
 
 // Writes the picture to an open device: a PNG at the screen's pixels (its
 // size times the pixel ratio), SVG and PDF in the screen's size.
-bool WriteChartPicture(const ChartPictureSource &source, PictureFormat format, QIODevice *device);
+bool writeChartPicture(const ChartPictureSource &source, PictureFormat format, QIODevice *device);
 
 // Saves the picture to path through a temporary file in the same folder that
 // is renamed over the target only once it is complete: a failed save leaves
 // an existing file as it was and no partial file behind. On failure returns
 // false and says why in *error.
-bool SaveChartPicture(const ChartPictureSource &source, const QString &path, QString *error);
+bool saveChartPicture(const ChartPictureSource &source, const QString &path, QString *error);
 
 // "chart-1960-03-15-2026-12-22.png": the birth date and the chart's start,
 // year first, in a form every file system takes.
-QString ProposedChartFileName(const CalendarDate &birth, const CalendarDate &start);
+QString proposedChartFileName(const CalendarDate &birth, const CalendarDate &start);
 
 } // namespace kel

@@ -14,7 +14,7 @@ namespace kel {
 
 namespace {
 // The device pixel ratio, or 1 where the platform reports none that makes sense.
-double UsableRatio(double r)
+double usableRatio(double r)
 {
     return std::isfinite(r) && r >= 0.05 && r <= 64 ? r : 1.0;
 }
@@ -39,7 +39,7 @@ void ClientArea::showDrawing()
     const std::vector<QRect> dirty = canvas_.takeDirty();
     if (dirty.empty())
         return;
-    const double dpr = UsableRatio(devicePixelRatioF());
+    const double dpr = usableRatio(devicePixelRatioF());
     QRegion region;
     for (const QRect &d : dirty)
         region +=
@@ -59,7 +59,7 @@ const QImage &ClientArea::surface() const
 
 void ClientArea::updateSpace()
 {
-    const double dpr = UsableRatio(devicePixelRatioF());
+    const double dpr = usableRatio(devicePixelRatioF());
     const auto side = [dpr](int logical) {
         const double d = std::max(1, logical) * dpr;
         return static_cast<int>(
@@ -71,7 +71,7 @@ void ClientArea::updateSpace()
     if (device != canvas_.deviceSize())
         sizeChanged_ = true;
     const QScreen *s = screen();
-    canvas_.setSpace(device, UsableDpi(s ? s->logicalDotsPerInchY() : 96.0), dpr);
+    canvas_.setSpace(device, usableDpi(s ? s->logicalDotsPerInchY() : 96.0), dpr);
 }
 
 void ClientArea::paintEvent(QPaintEvent *event)
@@ -85,7 +85,7 @@ void ClientArea::paintEvent(QPaintEvent *event)
         sizeChanged_ = false;
         drew = !canvas_.takeDirty().empty();
     }
-    const double dpr = UsableRatio(devicePixelRatioF());
+    const double dpr = usableRatio(devicePixelRatioF());
     QRegion device;
     for (const QRect &r : event->region())
         device +=

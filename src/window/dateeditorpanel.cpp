@@ -25,17 +25,17 @@ DateEditorPanel::DateEditorPanel(ClientArea *area, DatePair &dates)
         fieldLabels[i]->setAlignment(Qt::AlignCenter);
         fieldLabels[i]->setAutoFillBackground(true);
         fieldLabels[i]->hide();
-        connect(fieldLabels[i], &ClickLabel::clicked, this, [this, i] { SelectField(i); });
+        connect(fieldLabels[i], &ClickLabel::clicked, this, [this, i] { selectField(i); });
     }
     adjustBar = new AdjustBar(area);
     adjustBar->setObjectName(QStringLiteral("adjustBar"));
     adjustBar->setAccessibleName(QStringLiteral("Adjust the selected date field"));
     adjustBar->hide();
-    connect(adjustBar, &QScrollBar::valueChanged, this, &DateEditorPanel::ApplyFieldValue);
+    connect(adjustBar, &QScrollBar::valueChanged, this, &DateEditorPanel::applyFieldValue);
     connect(adjustBar, &AdjustBar::nextFieldKey, this,
-            [this] { SelectField(CurrentField == 6 ? 0 : CurrentField); });
+            [this] { selectField(currentField == 6 ? 0 : currentField); });
     connect(adjustBar, &AdjustBar::previousFieldKey, this,
-            [this] { SelectField(CurrentField == 1 ? 5 : CurrentField - 2); });
+            [this] { selectField(currentField == 1 ? 5 : currentField - 2); });
 
     okButton = new QPushButton(QStringLiteral("&OK"), area);
     okButton->setObjectName(QStringLiteral("datesOkButton"));
@@ -48,10 +48,10 @@ DateEditorPanel::DateEditorPanel(ClientArea *area, DatePair &dates)
     // message box, not only Space.
     errorOkButton->setAutoDefault(true);
     errorOkButton->hide();
-    connect(errorOkButton, &QPushButton::clicked, this, &DateEditorPanel::CloseErrorBox);
+    connect(errorOkButton, &QPushButton::clicked, this, &DateEditorPanel::closeErrorBox);
 }
 
-void DateEditorPanel::Setup(const QFont &labelFont, const QFont &buttonFont)
+void DateEditorPanel::setup(const QFont &labelFont, const QFont &buttonFont)
 {
     // Each label is as wide as its widest text in the window's font; the font
     // is fixed in points, so the width in logical units follows the area's size.
@@ -67,7 +67,7 @@ void DateEditorPanel::Setup(const QFont &labelFont, const QFont &buttonFont)
                     QFontMetricsF(labelFont).horizontalAdvance(sample) * area_->logicalPerPixelX();
             return QRectF(left, top, w, 14);
         });
-        SetFieldColour(i + 1, 1);
+        setFieldColour(i + 1, 1);
     }
     area_->place(adjustBar, QRectF(264, 192.5, 104, 14));
     okButton->setFont(buttonFont);
@@ -76,42 +76,42 @@ void DateEditorPanel::Setup(const QFont &labelFont, const QFont &buttonFont)
     area_->place(errorOkButton, QRectF(488, 196, 48, 21));
 }
 
-void DateEditorPanel::SetFieldColour(int field, int colour)
+void DateEditorPanel::setFieldColour(int field, int colour)
 {
     ClickLabel *l = fieldLabels[field - 1];
     QPalette p = l->palette();
-    const Rgb c = PaletteColour(colour);
+    const Rgb c = paletteColour(colour);
     p.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
     p.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(p);
 }
 
-void DateEditorPanel::RefreshLabel(int field)
+void DateEditorPanel::refreshLabel(int field)
 {
-    const QString text = QString::fromStdString(FieldText(dates_, field));
+    const QString text = QString::fromStdString(fieldText(dates_, field));
     fieldLabels[field - 1]->setText(text);
     fieldLabels[field - 1]->setAccessibleName(
             QStringLiteral("%1: %2").arg(QLatin1String(FieldRole[field - 1]), text));
 }
 
-void DateEditorPanel::Open()
+void DateEditorPanel::open()
 {
     openedWith_ = dates_;
-    CurrentField = 4;
+    currentField = 4;
     for (int f = 1; f <= 6; ++f)
-        RefreshLabel(f);
+        refreshLabel(f);
     adjustBar->show();
     okButton->show();
     for (auto *l : fieldLabels)
         l->show();
-    SetupFieldScroll();
-    SetFieldColour(CurrentField, 4);
+    setupFieldScroll();
+    setFieldColour(currentField, 4);
     adjustBar->setFocus();
 }
 
-void DateEditorPanel::SetupFieldScroll()
+void DateEditorPanel::setupFieldScroll()
 {
-    const FieldScroll f = kel::SetupFieldScroll(dates_, CurrentField);
+    const FieldScroll f = kel::setupFieldScroll(dates_, currentField);
     {
         // The bar is made to show the field; nothing it passes through on the
         // way is the user's. Narrowing the range may force the old value into
@@ -123,46 +123,46 @@ void DateEditorPanel::SetupFieldScroll()
         adjustBar->setPageStep(f.largeStep);
         adjustBar->setValue(f.value);
     }
-    adjustBar->setAccessibleDescription(fieldLabels[CurrentField - 1]->accessibleName());
+    adjustBar->setAccessibleDescription(fieldLabels[currentField - 1]->accessibleName());
 }
 
-void DateEditorPanel::ApplyFieldValue(int value)
+void DateEditorPanel::applyFieldValue(int value)
 {
-    const unsigned changed = kel::ApplyFieldValue(dates_, CurrentField, value);
+    const unsigned changed = kel::applyFieldValue(dates_, currentField, value);
     for (int f = 1; f <= 6; ++f)
         if (changed & (1u << f))
-            RefreshLabel(f);
-    adjustBar->setAccessibleDescription(fieldLabels[CurrentField - 1]->accessibleName());
+            refreshLabel(f);
+    adjustBar->setAccessibleDescription(fieldLabels[currentField - 1]->accessibleName());
 }
 
-void DateEditorPanel::SelectField(int k)
+void DateEditorPanel::selectField(int k)
 {
-    SetFieldColour(CurrentField, 1);
+    setFieldColour(currentField, 1);
     // The bar has written each of its moves into the field already, so this
     // commit finds the field holding the bar's value and changes nothing. A
     // Feb 29 left in a common year lies beyond the day bar's range, and the
     // bar's clamped 28 is no value the user chose.
-    const int held = FieldValue(dates_, CurrentField);
+    const int held = fieldValue(dates_, currentField);
     if (held >= adjustBar->minimum() && held <= adjustBar->maximum())
-        ApplyFieldValue(adjustBar->value());
-    CurrentField = k + 1;
-    SetupFieldScroll();
-    SetFieldColour(CurrentField, 12);
+        applyFieldValue(adjustBar->value());
+    currentField = k + 1;
+    setupFieldScroll();
+    setFieldColour(currentField, 12);
 }
 
-void DateEditorPanel::Repaint()
+void DateEditorPanel::repaint()
 {
-    SetupFieldScroll();
-    SetFieldColour(CurrentField, 12);
-    if (DateErrorShown)
-        ValidateDates();
+    setupFieldScroll();
+    setFieldColour(currentField, 12);
+    if (dateErrorShown)
+        validateDates();
 }
 
-bool DateEditorPanel::ValidateDates()
+bool DateEditorPanel::validateDates()
 {
-    if (DatesInOrder(dates_))
+    if (datesInOrder(dates_))
         return true;
-    DrawDateErrorBox(area_->canvas());
+    drawDateErrorBox(area_->canvas());
     adjustBar->setEnabled(false);
     okButton->setEnabled(false);
     errorOkButton->show();
@@ -171,28 +171,28 @@ bool DateEditorPanel::ValidateDates()
     return false;
 }
 
-void DateEditorPanel::Close()
+void DateEditorPanel::close()
 {
-    SetFieldColour(CurrentField, 1);
+    setFieldColour(currentField, 1);
     for (auto *l : fieldLabels)
         l->hide();
     adjustBar->hide();
     okButton->hide();
 }
 
-void DateEditorPanel::Cancel()
+void DateEditorPanel::cancel()
 {
     dates_ = openedWith_;
-    Close();
+    close();
 }
 
-void DateEditorPanel::CloseErrorBox()
+void DateEditorPanel::closeErrorBox()
 {
     errorOkButton->hide();
     adjustBar->setEnabled(true);
     okButton->setEnabled(true);
-    EraseDateErrorBox(area_->canvas());
-    DateErrorShown = false;
+    eraseDateErrorBox(area_->canvas());
+    dateErrorShown = false;
     area_->showDrawing();
     adjustBar->setFocus();
 }

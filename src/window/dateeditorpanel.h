@@ -24,28 +24,28 @@ public:
     DateEditorPanel(ClientArea *area, DatePair &dates);
 
     // Styles and places the controls (start-up).
-    void Setup(const QFont &labelFont, const QFont &buttonFont);
+    void setup(const QFont &labelFont, const QFont &buttonFont);
     // Entering the view: field 4, the label captions, the controls shown.
-    void Open();
+    void open();
     // The view's part of a repaint: the bar for the current field, its label
     // light red, and the date-error box again while it is up.
-    void Repaint();
+    void repaint();
     // True when the start date is not before the birth date; otherwise draws
     // the date-error box and disables the bar and the view's OK.
-    bool ValidateDates();
+    bool validateDates();
     // After a successful confirmation: the label back to blue, controls hidden.
-    void Close();
+    void close();
     // The box's OK button.
-    void CloseErrorBox();
+    void closeErrorBox();
     // Leaving without confirming (Esc): the dates go back to what they were
     // when the view opened, and the controls are hidden.
-    void Cancel();
+    void cancel();
 
-    void SelectField(int k); // k = 0..5: selects field k + 1
-    void SetFieldColour(int field, int colour);
+    void selectField(int k); // k = 0..5: selects field k + 1
+    void setFieldColour(int field, int colour);
 
-    int CurrentField = 4;
-    bool DateErrorShown = false;
+    int currentField = 4;
+    bool dateErrorShown = false;
 
     AdjustBar *adjustBar = nullptr;
     QPushButton *okButton = nullptr;
@@ -56,9 +56,9 @@ signals:
     void confirmRequested();
 
 private:
-    void SetupFieldScroll();
-    void ApplyFieldValue(int value);
-    void RefreshLabel(int field);
+    void setupFieldScroll();
+    void applyFieldValue(int value);
+    void refreshLabel(int field);
 
     ClientArea *area_;
     DatePair &dates_;

@@ -30,15 +30,15 @@ namespace kel {
 namespace {
 
 // Elements that never hold anything, and the end tags a browser implies.
-bool HoldsNothing(QStringView tag)
+bool holdsNothing(QStringView tag)
 {
-    static const char *const names[] = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
+    static const char *const Names[] = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
                                         "input", "link", "meta", "param", "source", "track", "wbr"};
-    return std::any_of(std::begin(names), std::end(names),
+    return std::any_of(std::begin(Names), std::end(Names),
                        [tag](const char *n) { return tag == QLatin1String(n); });
 }
 
-bool IsOneOf(QStringView tag, std::initializer_list<const char *> names)
+bool isOneOf(QStringView tag, std::initializer_list<const char *> names)
 {
     return std::any_of(names.begin(), names.end(),
                        [tag](const char *n) { return tag == QLatin1String(n); });
@@ -47,20 +47,20 @@ bool IsOneOf(QStringView tag, std::initializer_list<const char *> names)
 // Closes what a new `tag` ends without an end tag of its own: a paragraph
 // ends at the next block, a list item at the next item of its list, a cell at
 // the next cell of its row, a row at the next row of its table.
-void CloseImplied(std::vector<QString> &open, QStringView tag)
+void closeImplied(std::vector<QString> &open, QStringView tag)
 {
     auto closeUpTo = [&open](std::initializer_list<const char *> ended,
                              std::initializer_list<const char *> stops) {
         for (std::size_t i = open.size(); i-- > 0;) {
-            if (IsOneOf(open[i], stops))
+            if (isOneOf(open[i], stops))
                 return;
-            if (IsOneOf(open[i], ended)) {
+            if (isOneOf(open[i], ended)) {
                 open.resize(i);
                 return;
             }
         }
     };
-    if (IsOneOf(tag,
+    if (isOneOf(tag,
                 {"p", "div", "ul", "ol", "dl", "table", "blockquote", "pre", "h1", "h2", "h3", "h4",
                  "h5", "h6", "hr", "center", "address"})) {
         if (!open.empty() && open.back() == QLatin1String("p"))
@@ -74,13 +74,13 @@ void CloseImplied(std::vector<QString> &open, QStringView tag)
         closeUpTo({"td", "th"}, {"tr", "table"});
     if (tag == QLatin1String("tr"))
         closeUpTo({"tr"}, {"table"});
-    if (IsOneOf(tag, {"thead", "tbody", "tfoot"}))
+    if (isOneOf(tag, {"thead", "tbody", "tfoot"}))
         closeUpTo({"thead", "tbody", "tfoot"}, {"table"});
     if (tag == QLatin1String("option"))
         closeUpTo({"option"}, {"select"});
 }
 
-QString Shown(const QUrl &url)
+QString shown(const QUrl &url)
 {
     QString s =
             url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
@@ -94,7 +94,7 @@ constexpr qint64 MaxPageResources = 32 * OneMegabyte;
 
 } // namespace
 
-int HtmlNestingDepth(QStringView html, int stopAbove)
+int htmlNestingDepth(QStringView html, int stopAbove)
 {
     std::vector<QString> open;
     int deepest = 0;
@@ -153,9 +153,9 @@ int HtmlNestingDepth(QStringView html, int stopAbove)
             }
             continue;
         }
-        if (HoldsNothing(tag))
+        if (holdsNothing(tag))
             continue;
-        CloseImplied(open, tag);
+        closeImplied(open, tag);
         if (selfClosed)
             continue;
         open.push_back(tag);
@@ -180,7 +180,7 @@ public:
     std::function<void(const QString &)> refused; // a sentence about what was not loaded
     std::function<void()> pageStarted;            // a new page is about to be shown
 
-    void ShowHome(const QString &path)
+    void showHome(const QString &path)
     {
         const QFileInfo info(path);
         const QString folder = info.absolutePath();
@@ -191,9 +191,9 @@ public:
         homeCanonical_ =
                 canonicalHome.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonicalHome;
 
-        const Page page = LoadPage(path);
+        const Page page = loadPage(path);
         if (page.error) {
-            StartPage();
+            startPage();
             setHtml(QStringLiteral("<h1>Help is not available</h1><p>%1</p>"
                                    "<p>Reinstall Kelvane to get the help file back. "
                                    "Everything else in the program works without it.</p>")
@@ -215,7 +215,7 @@ public:
 protected:
     void doSetSource(const QUrl &url, QTextDocument::ResourceType) override
     {
-        const QUrl target = Resolved(url);
+        const QUrl target = resolved(url);
         const QUrl current = source();
         if (current.isValid()
             && target.adjusted(QUrl::RemoveFragment) == current.adjusted(QUrl::RemoveFragment)) {
@@ -223,15 +223,15 @@ protected:
             QTextBrowser::doSetSource(target, QTextDocument::HtmlResource);
             return;
         }
-        const QString path = PathInFolder(target);
+        const QString path = pathInFolder(target);
         if (path.isEmpty()) {
-            Refuse(Outside("link to", target, "leads", "followed"));
+            refuse(outside("link to", target, "leads", "followed"));
             return;
         }
         // A page that cannot be shown is told about, and the current page stays.
-        const Page page = LoadPage(path);
+        const Page page = loadPage(path);
         if (page.error) {
-            Refuse(page.error.message);
+            refuse(page.error.message);
             return;
         }
         pendingUrl_ = target;
@@ -249,11 +249,11 @@ protected:
         switch (type) {
         case QTextDocument::HtmlResource:
         case QTextDocument::MarkdownResource:
-            return PageText(name);
+            return pageText(name);
         case QTextDocument::ImageResource:
-            return Picture(name);
+            return picture(name);
         case QTextDocument::StyleSheetResource:
-            return StyleSheet(name);
+            return styleSheet(name);
         default:
             return QByteArray("");
         }
@@ -266,37 +266,37 @@ private:
         DataFileError error;
     };
 
-    Page LoadPage(const QString &path) const
+    Page loadPage(const QString &path) const
     {
         const bool home = path == home_ || QFileInfo(path).canonicalFilePath() == homeCanonical_;
         const DataFileKind &kind = home ? HelpFile : HelpPage;
-        DataFileText read = ReadDataFile(path, kind);
+        DataFileText read = readDataFile(path, kind);
         if (read.error)
             return {{}, read.error};
         if (read.text.trimmed().isEmpty())
-            return {{}, MakeDataFileError(kind, path, DataFileFault::Empty)};
+            return {{}, makeDataFileError(kind, path, DataFileFault::Empty)};
         // A help file of an older kind is binary: shown as text it would be a
         // screenful of noise.
         if (read.text.contains(QChar(0)))
-            return {{}, MakeDataFileError(kind, path, DataFileFault::NotADocument)};
-        if (HtmlNestingDepth(read.text, MaxHelpNesting) > MaxHelpNesting)
+            return {{}, makeDataFileError(kind, path, DataFileFault::NotADocument)};
+        if (htmlNestingDepth(read.text, MaxHelpNesting) > MaxHelpNesting)
             return {{},
-                    MakeDataFileError(kind, path, DataFileFault::TooDeep,
+                    makeDataFileError(kind, path, DataFileFault::TooDeep,
                                       QString::number(MaxHelpNesting))};
         return {read.text, {}};
     }
 
-    QString PageText(const QUrl &name)
+    QString pageText(const QUrl &name)
     {
-        StartPage();
+        startPage();
         if (pendingUrl_.isValid()
             && name.adjusted(QUrl::RemoveFragment) == pendingUrl_.adjusted(QUrl::RemoveFragment))
             return pendingHtml_;
         // Back and Forward load pages again; each may have changed meanwhile.
-        const QString path = PathInFolder(Resolved(name));
+        const QString path = pathInFolder(resolved(name));
         const Page page = path.isEmpty()
-                ? Page {{}, {DataFileFault::NotOrdinary, Outside("page", name, "is", "loaded")}}
-                : LoadPage(path);
+                ? Page {{}, {DataFileFault::NotOrdinary, outside("page", name, "is", "loaded")}}
+                : loadPage(path);
         if (!page.error)
             return page.html;
         return QStringLiteral("<h1>This page cannot be shown</h1><p>%1</p><p>Back returns to the "
@@ -304,9 +304,9 @@ private:
                 .arg(page.error.message.toHtmlEscaped());
     }
 
-    QVariant Picture(const QUrl &name)
+    QVariant picture(const QUrl &name)
     {
-        const DataFileBytes read = ReadResource(name, HelpPicture, "picture");
+        const DataFileBytes read = readResource(name, HelpPicture, "picture");
         if (!read.error) {
             QByteArray bytes = read.bytes;
             QBuffer buffer(&bytes);
@@ -314,15 +314,15 @@ private:
             const QImage image = reader.read();
             if (!image.isNull())
                 return image;
-            Refuse(QStringLiteral("The picture %1 is not a picture Kelvane can show.")
-                           .arg(Shown(name)));
+            refuse(QStringLiteral("The picture %1 is not a picture Kelvane can show.")
+                           .arg(shown(name)));
         }
-        return Placeholder();
+        return placeholder();
     }
 
-    QVariant StyleSheet(const QUrl &name)
+    QVariant styleSheet(const QUrl &name)
     {
-        const DataFileBytes read = ReadResource(name, HelpStyleSheet, "style sheet");
+        const DataFileBytes read = readResource(name, HelpStyleSheet, "style sheet");
         if (read.error)
             return QStringLiteral(" ");
         return QString::fromUtf8(read.bytes);
@@ -330,27 +330,27 @@ private:
 
     // A picture or style sheet of the page; the error, told already, when it
     // is not loaded.
-    DataFileBytes ReadResource(const QUrl &name, const DataFileKind &kind, const char *what)
+    DataFileBytes readResource(const QUrl &name, const DataFileKind &kind, const char *what)
     {
-        const QUrl url = Resolved(name);
-        const QString path = PathInFolder(url);
+        const QUrl url = resolved(name);
+        const QString path = pathInFolder(url);
         DataFileBytes read;
         if (path.isEmpty()) {
-            read.error = {DataFileFault::NotOrdinary, Outside(what, url, "is", "loaded")};
+            read.error = {DataFileFault::NotOrdinary, outside(what, url, "is", "loaded")};
         } else {
-            read = ReadDataFileBytes(path, kind);
+            read = readDataFileBytes(path, kind);
             if (!read.error && spent_ + read.bytes.size() > MaxPageResources) {
                 read.error = {DataFileFault::TooLarge,
                               QStringLiteral("The %1 %2 was not loaded: the pictures and style "
                                              "sheets of this page "
                                              "pass %3 MB, far more than any help page holds.")
-                                      .arg(QLatin1String(what), Shown(url))
+                                      .arg(QLatin1String(what), shown(url))
                                       .arg(MaxPageResources / OneMegabyte)};
                 read.bytes.clear();
             }
         }
         if (read.error) {
-            Refuse(read.error.message);
+            refuse(read.error.message);
         } else {
             spent_ += read.bytes.size();
         }
@@ -359,7 +359,7 @@ private:
 
     // Where a picture that is not loaded stands, so that the page shows why
     // something is missing.
-    QImage Placeholder() const
+    QImage placeholder() const
     {
         const QString text = QStringLiteral("[picture not shown]");
         const QFontMetrics metrics(font());
@@ -377,7 +377,7 @@ private:
         return image;
     }
 
-    QUrl Resolved(const QUrl &url) const
+    QUrl resolved(const QUrl &url) const
     {
         if (!url.isRelative())
             return url;
@@ -391,7 +391,7 @@ private:
     // links are resolved; empty for anything else. The path is the one the
     // url names: the data folder may be reached through /proc/self/fd when
     // its name is not valid UTF-8, and only that path opens it.
-    QString PathInFolder(const QUrl &url) const
+    QString pathInFolder(const QUrl &url) const
     {
         if (url.scheme() != QLatin1String("file"))
             return {};
@@ -409,29 +409,29 @@ private:
 
     // Why the file a url names is not loaded: it lies outside the folder, or
     // is a link to something outside it, or is no file at all.
-    QString Outside(const char *what, const QUrl &url, const char *verb, const char *done) const
+    QString outside(const char *what, const QUrl &url, const char *verb, const char *done) const
     {
         if (!url.isLocalFile())
             return QStringLiteral("The %1 %2 %3 outside the help; it was not %4.")
-                    .arg(QLatin1String(what), Shown(url), QLatin1String(verb), QLatin1String(done));
+                    .arg(QLatin1String(what), shown(url), QLatin1String(verb), QLatin1String(done));
         const QString local = QDir::cleanPath(url.toLocalFile());
         const QString real = QFileInfo(local).canonicalFilePath();
         const QString where = real.isEmpty() || real == local
                 ? QStringLiteral("outside")
                 : QStringLiteral("to %1, outside").arg(QDir::toNativeSeparators(real));
         return QStringLiteral("The %1 %2 %3 %4 the help's folder %5; it was not %6.")
-                .arg(QLatin1String(what), Shown(url),
+                .arg(QLatin1String(what), shown(url),
                      QLatin1String(real.isEmpty() || real == local ? verb : "leads"), where,
                      QDir::toNativeSeparators(folder_), QLatin1String(done));
     }
 
-    void Refuse(const QString &sentence)
+    void refuse(const QString &sentence)
     {
         if (refused)
             refused(sentence);
     }
 
-    void StartPage()
+    void startPage()
     {
         spent_ = 0;
         if (pageStarted)
@@ -455,8 +455,8 @@ HelpWindow::HelpWindow(QWidget *owner)
     setWindowTitle(QStringLiteral("Kelvane Help"));
     setObjectName(QStringLiteral("helpWindow"));
     browser_->setObjectName(QStringLiteral("helpPage"));
-    browser_->refused = [this](const QString &s) { Refused(s); };
-    browser_->pageStarted = [this] { NewPage(); };
+    browser_->refused = [this](const QString &s) { refused(s); };
+    browser_->pageStarted = [this] { newPage(); };
 
     auto *find = new QToolButton(this);
     const struct
@@ -487,7 +487,7 @@ HelpWindow::HelpWindow(QWidget *owner)
     forward_->setEnabled(false);
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
-    connect(find, &QToolButton::clicked, this, &HelpWindow::OpenFind);
+    connect(find, &QToolButton::clicked, this, &HelpWindow::openFind);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
 
@@ -514,15 +514,15 @@ HelpWindow::HelpWindow(QWidget *owner)
     closeFind->setToolTip(QStringLiteral("Close the find bar (Esc)"));
     closeFind->setAccessibleName(QStringLiteral("Close the find bar"));
     closeFind->setAutoRaise(true);
-    connect(previous, &QToolButton::clicked, this, [this] { FindNext(true); });
-    connect(next, &QToolButton::clicked, this, [this] { FindNext(false); });
-    connect(closeFind, &QToolButton::clicked, this, &HelpWindow::CloseFindOrWindow);
+    connect(previous, &QToolButton::clicked, this, [this] { findNext(true); });
+    connect(next, &QToolButton::clicked, this, [this] { findNext(false); });
+    connect(closeFind, &QToolButton::clicked, this, &HelpWindow::closeFindOrWindow);
     connect(findField_, &QLineEdit::textEdited, this, [this] {
         // As the text grows, the place found so far stays where it is.
         QTextCursor c = browser_->textCursor();
         c.setPosition(c.selectionStart());
         browser_->setTextCursor(c);
-        FindNext(false);
+        findNext(false);
     });
     auto *findRow = new QHBoxLayout(findBar_);
     findRow->setContentsMargins(6, 2, 6, 2);
@@ -571,18 +571,18 @@ HelpWindow::HelpWindow(QWidget *owner)
             [this] { browser_->backward(); });
     addKeys({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)},
             [this] { browser_->forward(); });
-    addKeys(QKeySequence::keyBindings(QKeySequence::Find), [this] { OpenFind(); });
+    addKeys(QKeySequence::keyBindings(QKeySequence::Find), [this] { openFind(); });
     addKeys(QKeySequence::keyBindings(QKeySequence::FindNext), [this] {
         if (findBar_->isHidden())
-            OpenFind();
-        FindNext(false);
+            openFind();
+        findNext(false);
     });
     addKeys(QKeySequence::keyBindings(QKeySequence::FindPrevious), [this] {
         if (findBar_->isHidden())
-            OpenFind();
-        FindNext(true);
+            openFind();
+        findNext(true);
     });
-    addKeys({QKeySequence(Qt::Key_Escape)}, [this] { CloseFindOrWindow(); });
+    addKeys({QKeySequence(Qt::Key_Escape)}, [this] { closeFindOrWindow(); });
 }
 
 QTextBrowser *HelpWindow::browser() const
@@ -595,25 +595,25 @@ QString HelpWindow::refusals() const
     return refusals_.join(QLatin1Char('\n'));
 }
 
-void HelpWindow::ShowContents(const QString &path)
+void HelpWindow::showContents(const QString &path)
 {
-    browser_->ShowHome(path);
+    browser_->showHome(path);
     if (!isVisible())
-        PlaceBesideOwner();
+        placeBesideOwner();
     show();
     raise();
     activateWindow();
     browser_->setFocus();
 }
 
-void HelpWindow::OpenFind()
+void HelpWindow::openFind()
 {
     findBar_->show();
     findField_->setFocus();
     findField_->selectAll();
 }
 
-bool HelpWindow::FindNext(bool backwards)
+bool HelpWindow::findNext(bool backwards)
 {
     const QString text = findField_->text();
     findStatus_->clear();
@@ -655,14 +655,14 @@ bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == findField_ && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            FindNext(key->modifiers() & Qt::ShiftModifier);
+            findNext(key->modifiers() & Qt::ShiftModifier);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void HelpWindow::CloseFindOrWindow()
+void HelpWindow::closeFindOrWindow()
 {
     if (findBar_->isVisible()) {
         findBar_->hide();
@@ -672,43 +672,43 @@ void HelpWindow::CloseFindOrWindow()
     close();
 }
 
-void HelpWindow::Refused(const QString &what)
+void HelpWindow::refused(const QString &what)
 {
     if (refusals_.contains(what))
         return;
     refusals_ << what;
     // A page may refer to many things; the first few say what is going on.
-    constexpr int shownAtMost = 4;
-    QStringList shown = refusals_.mid(0, shownAtMost);
-    if (refusals_.size() > shownAtMost)
+    constexpr int ShownAtMost = 4;
+    QStringList shown = refusals_.mid(0, ShownAtMost);
+    if (refusals_.size() > ShownAtMost)
         shown << QStringLiteral("... and %1 more that were not loaded.")
-                         .arg(refusals_.size() - shownAtMost);
+                         .arg(refusals_.size() - ShownAtMost);
     note_->setText(shown.join(QLatin1Char('\n')));
     note_->show();
 }
 
-void HelpWindow::NewPage()
+void HelpWindow::newPage()
 {
     refusals_.clear();
     note_->clear();
     note_->hide();
 }
 
-QSize HelpWindow::ReadableSize() const
+QSize HelpWindow::readableSize() const
 {
     // About 80 characters a line and 40 lines, in the page's own font.
     const QFontMetrics metrics(browser_->font());
     return {metrics.averageCharWidth() * 80 + 60, metrics.lineSpacing() * 40 + 80};
 }
 
-void HelpWindow::PlaceBesideOwner()
+void HelpWindow::placeBesideOwner()
 {
     QWidget *owner = parentWidget();
     QScreen *screen = owner ? owner->screen() : this->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     // Room for the window's frame, which is not known before it is shown.
     const QSize frame(16, 48);
-    QSize wanted = userSize_.isValid() ? userSize_ : ReadableSize();
+    QSize wanted = userSize_.isValid() ? userSize_ : readableSize();
     wanted = wanted.boundedTo(area.size() - frame).expandedTo(QSize(320, 240));
     resize(wanted);
     const QRect by = owner ? owner->frameGeometry() : area;

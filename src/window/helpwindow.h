@@ -31,7 +31,7 @@ inline constexpr int MaxHelpNesting = 32;
 // implied by what follows, elements without content (br, img, ...) and
 // elements closed by "/>" hold nothing, and an end tag closes everything
 // opened after its element. Counting stops once the depth passes `stopAbove`.
-int HtmlNestingDepth(QStringView html, int stopAbove = INT_MAX);
+int htmlNestingDepth(QStringView html, int stopAbove = INT_MAX);
 
 class HelpWindow : public QWidget
 {
@@ -42,7 +42,7 @@ public:
     // Shows the contents of the help file, read again each time, at its top; a
     // file that cannot be shown is explained in the window itself. A hidden
     // window opens beside or centred on its owner at the size it last had.
-    void ShowContents(const QString &path);
+    void showContents(const QString &path);
     QTextBrowser *browser() const;
 
     // What the current page refers to and was not loaded, one sentence each;
@@ -50,21 +50,21 @@ public:
     QString refusals() const;
 
     // Shows the find bar with the focus in its field (Ctrl+F).
-    void OpenFind();
+    void openFind();
     // Finds the field's text from the current place on, wrapping around at the
     // end; false when the page does not hold it.
-    bool FindNext(bool backwards = false);
+    bool findNext(bool backwards = false);
 
 protected:
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void PlaceBesideOwner();
-    QSize ReadableSize() const;
-    void Refused(const QString &what);
-    void CloseFindOrWindow();
-    void NewPage();
+    void placeBesideOwner();
+    QSize readableSize() const;
+    void refused(const QString &what);
+    void closeFindOrWindow();
+    void newPage();
 
     HelpBrowser *browser_;
     QToolButton *back_;

@@ -47,94 +47,94 @@ constexpr double ToolButtonTopTwips = 120;
 constexpr std::array<double, 4> ToolButtonLeftTwips = {120, 600, 1080, 2040};
 
 // The information view's two buttons have a font of their own.
-QFont InformationButtonFont()
+QFont informationButtonFont()
 {
-    QFont f = LayoutFont(QStringLiteral("Arial"));
+    QFont f = layoutFont(QStringLiteral("Arial"));
     f.setPointSizeF(9);
     f.setBold(true);
     return f;
 }
 
-QFont ButtonFont()
+QFont buttonFont()
 {
-    QFont f = LayoutFont(QStringLiteral("MS Sans Serif"));
+    QFont f = layoutFont(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8.25);
     f.setBold(true);
     return f;
 }
 
 // The folder of the data files unless a test names another.
-QString ProgramFolder(const StartupOptions &o)
+QString programFolder(const StartupOptions &o)
 {
-    return o.programDir.isEmpty() ? FindDataFolder().path : o.programDir;
+    return o.programDir.isEmpty() ? findDataFolder().path : o.programDir;
 }
 
 } // namespace
 
 MainWindow::MainWindow(StartupOptions options)
     : options_(std::move(options)),
-      settings_(ProgramFolder(options_),
+      settings_(programFolder(options_),
                 options_.userConfigDir.isEmpty() ? SettingsFile::defaultUserFolder()
                                                  : options_.userConfigDir)
 {
     if (options_.programDirWritable)
         settings_.setProgramDirWritableForTest(options_.programDirWritable);
-    setWindowIcon(WindowIcon());
-    CreateMenus();
-    CreateControls();
-    CreateShortcuts();
-    Load();
+    setWindowIcon(windowIcon());
+    createMenus();
+    createControls();
+    createShortcuts();
+    load();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::CreateMenus()
+void MainWindow::createMenus()
 {
     viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
     changeDatesAction =
-            viewMenu->addAction(QStringLiteral("&Change Dates"), this, [this] { OpenDates(); });
+            viewMenu->addAction(QStringLiteral("&Change Dates"), this, [this] { openDates(); });
     changeDatesAction->setObjectName(QStringLiteral("changeDatesAction"));
     plotAction =
-            viewMenu->addAction(QStringLiteral("&Plot Bio-Rhythms"), this, [this] { OpenPlot(); });
+            viewMenu->addAction(QStringLiteral("&Plot Bio-Rhythms"), this, [this] { openPlot(); });
     plotAction->setObjectName(QStringLiteral("plotAction"));
     informationAction = viewMenu->addAction(QStringLiteral("&Bio-Rhythms Information"), this,
-                                            [this] { OpenInformation(); });
+                                            [this] { openInformation(); });
     informationAction->setObjectName(QStringLiteral("informationAction"));
     recentSeparator = viewMenu->addSeparator();
     recentSeparator->setObjectName(QStringLiteral("recentSeparator"));
     recentSeparator->setVisible(false);
     for (int i = 0; i < 4; ++i) {
         recentDateActions[i] =
-                viewMenu->addAction(QString(), this, [this, i] { ApplyRecentBirthDate(i); });
+                viewMenu->addAction(QString(), this, [this, i] { applyRecentBirthDate(i); });
         recentDateActions[i]->setObjectName(QStringLiteral("recentDateAction%1").arg(i));
         recentDateActions[i]->setVisible(false);
     }
     exitSeparator = viewMenu->addSeparator();
-    exitAction = viewMenu->addAction(QStringLiteral("E&xit"), this, [this] { ExitProgram(); });
+    exitAction = viewMenu->addAction(QStringLiteral("E&xit"), this, [this] { exitProgram(); });
     exitAction->setObjectName(QStringLiteral("exitAction"));
 
     helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
     helpContentsAction =
-            helpMenu->addAction(QStringLiteral("&Contents"), this, [this] { ShowHelpContents(); });
+            helpMenu->addAction(QStringLiteral("&Contents"), this, [this] { showHelpContents(); });
     helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
     helpContentsAction->setShortcut(QKeySequence(Qt::Key_F1));
     helpContentsAction->setShortcutContext(Qt::WindowShortcut);
     aboutSeparator = helpMenu->addSeparator();
     aboutAction =
-            helpMenu->addAction(QStringLiteral("&About Kelvane"), this, [this] { ShowAbout(); });
+            helpMenu->addAction(QStringLiteral("&About Kelvane"), this, [this] { showAbout(); });
     aboutAction->setObjectName(QStringLiteral("aboutAction"));
 }
 
-void MainWindow::CreateControls()
+void MainWindow::createControls()
 {
     client = new ClientArea(this);
     setCentralWidget(client);
-    client->setPaintHandler([this] { PaintHandler(); });
+    client->setPaintHandler([this] { paintHandler(); });
     client->onMouseMove = [this](QMouseEvent *) {
         if (tips)
-            tips->AwayMove();
+            tips->awayMove();
     };
 
     toolbar = new QFrame(client);
@@ -144,7 +144,7 @@ void MainWindow::CreateControls()
     QPalette tp = toolbar->palette();
     tp.setColor(QPalette::Window, QColor(255, 255, 0));
     toolbar->setPalette(tp);
-    QFont tf = LayoutFont(QStringLiteral("Arial"));
+    QFont tf = layoutFont(QStringLiteral("Arial"));
     tf.setPointSizeF(9);
     tf.setBold(true);
     toolbar->setFont(tf);
@@ -154,17 +154,17 @@ void MainWindow::CreateControls()
 
     for (int i = 0; i < 4; ++i) {
         auto *b = new QToolButton(toolbar);
-        QIcon icon = ToolIcon(i);
+        QIcon icon = toolIcon(i);
         if (i == 2) {
             // The information button carries an "i" over its picture.
             QIcon withI;
             for (int scale : {1, 2}) {
-                QPixmap pm = QPixmap::fromImage(ToolPicture(2, scale));
+                QPixmap pm = QPixmap::fromImage(toolPicture(2, scale));
                 // The picture carries its pixel ratio, so the painter works in
                 // its device-independent size.
                 const QRectF r(QPointF(0, 0), pm.deviceIndependentSize());
                 QPainter p(&pm);
-                QFont f = LayoutFont(QStringLiteral("Times New Roman"), QFont::Serif);
+                QFont f = layoutFont(QStringLiteral("Times New Roman"), QFont::Serif);
                 f.setBold(true);
                 f.setPixelSize(static_cast<int>(r.height() * 0.8));
                 p.setFont(f);
@@ -189,21 +189,21 @@ void MainWindow::CreateControls()
         // the panel and the client area, which hide the tip.
         b->setAttribute(Qt::WA_NoMousePropagation);
         b->installEventFilter(this);
-        b->setAccessibleName(ToolbarTips::TipText(i));
-        static const char *const what[4] = {
+        b->setAccessibleName(ToolbarTips::tipText(i));
+        static const char *const What[4] = {
                 "Opens the view to change the birth date and the start date",
                 "Opens the chart of the three cycles from the start date",
                 "Opens the information text about biorhythms",
                 "Opens the help window",
         };
-        b->setAccessibleDescription(QLatin1String(what[i]));
+        b->setAccessibleDescription(QLatin1String(What[i]));
         toolButtons[i] = b;
         toolButtons[i]->setObjectName(QStringLiteral("toolButton%1").arg(i));
     }
-    connect(toolButtons[0], &QToolButton::clicked, this, [this] { OpenDates(); });
-    connect(toolButtons[1], &QToolButton::clicked, this, [this] { OpenPlot(); });
-    connect(toolButtons[2], &QToolButton::clicked, this, [this] { OpenInformation(); });
-    connect(toolButtons[3], &QToolButton::clicked, this, [this] { ShowHelpContents(); });
+    connect(toolButtons[0], &QToolButton::clicked, this, [this] { openDates(); });
+    connect(toolButtons[1], &QToolButton::clicked, this, [this] { openPlot(); });
+    connect(toolButtons[2], &QToolButton::clicked, this, [this] { openInformation(); });
+    connect(toolButtons[3], &QToolButton::clicked, this, [this] { showHelpContents(); });
 
     tipLabel = new QLabel(client);
     tipLabel->setObjectName(QStringLiteral("tipLabel"));
@@ -216,13 +216,13 @@ void MainWindow::CreateControls()
     // read on the pale yellow.
     lp.setColor(QPalette::WindowText, QColor(0, 0, 0));
     tipLabel->setPalette(lp);
-    QFont tipFont = LayoutFont(QStringLiteral("MS Sans Serif"));
+    QFont tipFont = layoutFont(QStringLiteral("MS Sans Serif"));
     tipFont.setPointSizeF(9.75);
     tipLabel->setFont(tipFont);
     tipLabel->setMargin(1);
     tipLabel->hide();
     tips = new ToolbarTips(
-            tipLabel, [this](int b) { return TipPlace(b); }, this);
+            tipLabel, [this](int b) { return tipPlace(b); }, this);
 
     informationText = new QPlainTextEdit(client);
     informationText->setObjectName(QStringLiteral("informationText"));
@@ -240,19 +240,19 @@ void MainWindow::CreateControls()
     informationPrintButton->setObjectName(QStringLiteral("informationPrintButton"));
     informationOkButton->hide();
     informationPrintButton->hide();
-    connect(informationOkButton, &QPushButton::clicked, this, [this] { CloseInformationView(); });
-    connect(informationPrintButton, &QPushButton::clicked, this, [this] { PrintInformation(); });
+    connect(informationOkButton, &QPushButton::clicked, this, [this] { closeInformationView(); });
+    connect(informationPrintButton, &QPushButton::clicked, this, [this] { printInformation(); });
 
     editor = new DateEditorPanel(client, dates);
-    connect(editor, &DateEditorPanel::confirmRequested, this, [this] { ConfirmDates(); });
+    connect(editor, &DateEditorPanel::confirmRequested, this, [this] { confirmDates(); });
 
     plot = new PlotView(client);
-    plot->setPaintEnabled = [this](bool on) { PaintEnabled = on; };
-    connect(plot, &PlotView::leaveRequested, this, [this] { LeavePlotView(); });
-    connect(plot, &PlotView::printRequested, this, [this] { PrintChart(); });
+    plot->setPaintEnabled = [this](bool on) { paintEnabled = on; };
+    connect(plot, &PlotView::leaveRequested, this, [this] { leavePlotView(); });
+    connect(plot, &PlotView::printRequested, this, [this] { printChart(); });
 }
 
-void MainWindow::CreateShortcuts()
+void MainWindow::createShortcuts()
 {
     // The menus are hidden while a view is up, and with them their items'
     // keys; held by the window as well, F1 and Ctrl+Q work in every view.
@@ -260,28 +260,28 @@ void MainWindow::CreateShortcuts()
     exitAction->setShortcutContext(Qt::WindowShortcut);
     addAction(helpContentsAction);
     addAction(exitAction);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { EscapeKey(); });
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { PrintKey(); });
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { escapeKey(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { printKey(); });
 }
 
-void MainWindow::EscapeKey()
+void MainWindow::escapeKey()
 {
-    switch (CurrentView) {
+    switch (currentView) {
     case View::Information:
         informationOkButton->click();
         break;
     case View::Dates:
         // The date-error box is closed first, as by its OK; then Esc leaves
         // the view without taking the changed dates.
-        if (editor->DateErrorShown)
+        if (editor->dateErrorShown)
             editor->errorOkButton->click();
         else
-            CancelDates();
+            cancelDates();
         break;
     case View::Plot:
         // A running search is stopped, as by Stop Search; the next Esc
         // leaves the view once OK can be pressed again.
-        if (plot->SearchState == Search::Running)
+        if (plot->searchState == Search::Running)
             plot->stopSearchButton->click();
         else if (plot->okButton->isEnabled())
             plot->okButton->click();
@@ -291,7 +291,7 @@ void MainWindow::EscapeKey()
     }
 }
 
-void MainWindow::PrintKey()
+void MainWindow::printKey()
 {
     // Ctrl+P is the view's Print button, where the view has one that can
     // be pressed.
@@ -302,22 +302,22 @@ void MainWindow::PrintKey()
         }
 }
 
-void MainWindow::CancelDates()
+void MainWindow::cancelDates()
 {
-    editor->Cancel();
-    ComputeDayNumbers();
-    ShowIdleView();
+    editor->cancel();
+    computeDayNumbers();
+    showIdleView();
 }
 
-int MainWindow::TwipsToPixels(double twips) const
+int MainWindow::twipsToPixels(double twips) const
 {
     return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0));
 }
 
-void MainWindow::Load()
+void MainWindow::load()
 {
     // The data files stand beside the program.
-    ProgramDir = QDir(ProgramFolder(options_)).absolutePath() + QLatin1Char('/');
+    programDir = QDir(programFolder(options_)).absolutePath() + QLatin1Char('/');
 
     // The birth date and the recent list from the settings file.
     SettingsFile::Loaded loaded = settings_.load();
@@ -326,8 +326,8 @@ void MainWindow::Load()
         loaded.message +=
                 (loaded.message.isEmpty() ? QString() : QStringLiteral("\n\n")) + otherCopy;
     dates.birth = loaded.record.birth;
-    recent.Load(loaded.record.recent);
-    RefreshRecentMenu();
+    recent.load(loaded.record.recent);
+    refreshRecentMenu();
 
     // The start date is today, never before the birth date.
     const QDate today = options_.today.isValid() ? options_.today : QDate::currentDate();
@@ -335,49 +335,49 @@ void MainWindow::Load()
                    static_cast<std::int16_t>(today.year())};
     if (today.year() > LastYear || today.year() < FirstYear)
         dates.start = dates.birth;
-    ComputeDayNumbers();
-    if (StartDayNumber < BirthDayNumber) {
+    computeDayNumbers();
+    if (startDayNumber < birthDayNumber) {
         dates.start = dates.birth;
-        ComputeDayNumbers();
+        computeDayNumbers();
     }
 
     // 90 % of the screen, and the base font from the window's width.
-    PlaceOnScreen();
-    FitFontToWindow();
+    placeOnScreen();
+    fitFontToWindow();
 
     // The logical coordinates span the client area; the controls are
     // placed in them.
     client->qtCanvas().setFontFamily(QStringLiteral("Arial"));
-    client->canvas().setBackground(PaletteColour(15));
-    PlaceControls();
+    client->canvas().setBackground(paletteColour(15));
+    placeControls();
 
     // The caption, the idle view, and painting on.
-    SetCaption();
-    CurrentView = View::Idle;
-    PaintEnabled = true;
+    setCaption();
+    currentView = View::Idle;
+    paintEnabled = true;
 
     if (!loaded.message.isEmpty()) {
         const QString text = loaded.message;
         QTimer::singleShot(0, this, [this, text] {
-            ShowMessage(this,
+            showMessage(this,
                         {QStringLiteral("Kelvane"), text, MessageIcon::Warning, MessageButtons::Ok});
         });
     }
 }
 
-void MainWindow::PlaceOnScreen()
+void MainWindow::placeOnScreen()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
-    logicalDpi_ = UsableDpi(screen ? screen->logicalDotsPerInchX() : 96.0);
-    const QRect available = UsableArea(screen);
-    const QRect whole = screen ? UsableRect(screen->geometry()) : QRect();
+    logicalDpi_ = usableDpi(screen ? screen->logicalDotsPerInchX() : 96.0);
+    const QRect available = usableArea(screen);
+    const QRect whole = screen ? usableRect(screen->geometry()) : QRect();
     const QSize menu(0, menuBar()->sizeHint().height());
-    setMinimumSize(SmallestClientSize() + menu);
+    setMinimumSize(smallestClientSize() + menu);
     // The window's outer size, frame included, is 90 % of the screen.
     placement_ = new FramePlacement(
             this,
             [this, whole, available](const QMargins &m) {
-                return MainWindowFrame(whole, available,
+                return mainWindowFrame(whole, available,
                                        minimumSize()
                                                + QSize(m.left() + m.right(), m.top() + m.bottom()));
             },
@@ -385,7 +385,7 @@ void MainWindow::PlaceOnScreen()
     placement_->place();
 }
 
-double MainWindow::BaseFontFor(QSize window) const
+double MainWindow::baseFontFor(QSize window) const
 {
     const double widthTwips = std::max(1, window.width()) * 1440.0 / logicalDpi_;
     double points = 0.1 * widthTwips / 80;
@@ -403,20 +403,20 @@ double MainWindow::BaseFontFor(QSize window) const
     return points;
 }
 
-bool MainWindow::FitFontToWindow()
+bool MainWindow::fitFontToWindow()
 {
-    const double points = BaseFontFor(size());
-    if (points == BaseFontSize && client->font().pointSizeF() == points)
+    const double points = baseFontFor(size());
+    if (points == baseFontSize && client->font().pointSizeF() == points)
         return false;
-    BaseFontSize = points;
-    QFont windowFont = LayoutFont(QStringLiteral("Arial"));
-    windowFont.setPointSizeF(BaseFontSize);
+    baseFontSize = points;
+    QFont windowFont = layoutFont(QStringLiteral("Arial"));
+    windowFont.setPointSizeF(baseFontSize);
     client->setFont(windowFont);
-    client->canvas().setFontSize(BaseFontSize);
+    client->canvas().setFontSize(baseFontSize);
     return true;
 }
 
-QSize MainWindow::SmallestClientSize() const
+QSize MainWindow::smallestClientSize() const
 {
     // The button captions are in a font of fixed points while the buttons
     // follow the area: the area must be wide and high enough for the longest
@@ -427,13 +427,13 @@ QSize MainWindow::SmallestClientSize() const
         const char *text;
         double logicalWidth;
     };
-    static constexpr Caption captions[] = {
+    static constexpr Caption Captions[] = {
             {"Triple Search", 128}, {"Stop Search", 128}, {"Print", 64}, {"OK", 48}};
-    const QFontMetricsF fm(ButtonFont());
+    const QFontMetricsF fm(buttonFont());
     // Room for the button's bevel and margins on both sides.
     constexpr double Padding = 14;
-    double width = TwipsToPixels(ToolButtonLeftTwips[3] + ToolButtonSizeTwips + ToolButtonTopTwips);
-    for (const Caption &c : captions)
+    double width = twipsToPixels(ToolButtonLeftTwips[3] + ToolButtonSizeTwips + ToolButtonTopTwips);
+    for (const Caption &c : Captions)
         width = std::max(width,
                          (fm.horizontalAdvance(QLatin1String(c.text)) + Padding) * 639.0
                                  / c.logicalWidth);
@@ -442,14 +442,14 @@ QSize MainWindow::SmallestClientSize() const
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
-void MainWindow::LoadInformationText()
+void MainWindow::loadInformationText()
 {
     // Read when the view first opens, not at start-up: the window shows
     // without waiting for it. A text that could not be read is tried again.
     if (informationLoaded_)
         return;
     const DataFileText read =
-            ReadDataFile(ProgramDir + QStringLiteral("info.txt"), InformationText);
+            readDataFile(programDir + QStringLiteral("info.txt"), InformationText);
     informationLoaded_ = !read.error;
     if (!read.error) {
         informationText->setPlainText(read.text);
@@ -461,40 +461,40 @@ void MainWindow::LoadInformationText()
     }
 }
 
-void MainWindow::PlaceToolbar()
+void MainWindow::placeToolbar()
 {
     // The toolbar spans the client area's width; its buttons stand at fixed
     // places in twips.
-    toolbar->setGeometry(0, 0, client->width(), TwipsToPixels(ToolbarHeightTwips));
-    const int size = TwipsToPixels(ToolButtonSizeTwips);
+    toolbar->setGeometry(0, 0, client->width(), twipsToPixels(ToolbarHeightTwips));
+    const int size = twipsToPixels(ToolButtonSizeTwips);
     for (int i = 0; i < 4; ++i) {
-        toolButtons[i]->setGeometry(TwipsToPixels(ToolButtonLeftTwips[i]),
-                                    TwipsToPixels(ToolButtonTopTwips), size, size);
+        toolButtons[i]->setGeometry(twipsToPixels(ToolButtonLeftTwips[i]),
+                                    twipsToPixels(ToolButtonTopTwips), size, size);
         // Each picture is shown at its own size, never scaled (scaling blurs
         // pictures this small), unless a button is smaller than its picture.
-        toolButtons[i]->setIconSize(ToolPictureSize(i).boundedTo(QSize(size, size)));
+        toolButtons[i]->setIconSize(toolPictureSize(i).boundedTo(QSize(size, size)));
     }
 }
 
-void MainWindow::PlaceControls()
+void MainWindow::placeControls()
 {
     QFont labelFont = client->font();
-    const QFont buttons = ButtonFont();
+    const QFont buttons = buttonFont();
     // Placing is by logical rectangles and is redone on every resize.
-    PlaceToolbar();
+    placeToolbar();
     client->installEventFilter(this);
 
     informationText->setFont(labelFont);
     client->place(informationText, QRectF(88, 49, 464, 238));
-    informationOkButton->setFont(InformationButtonFont());
-    informationPrintButton->setFont(InformationButtonFont());
+    informationOkButton->setFont(informationButtonFont());
+    informationPrintButton->setFont(informationButtonFont());
     client->place(informationOkButton, QRectF(248, 294, 64, 21));
     client->place(informationPrintButton, QRectF(336, 294, 64, 21));
-    editor->Setup(labelFont, buttons);
-    plot->Setup(labelFont, buttons);
+    editor->setup(labelFont, buttons);
+    plot->setup(labelFont, buttons);
 }
 
-QPoint MainWindow::TipPlace(int button) const
+QPoint MainWindow::tipPlace(int button) const
 {
     // The button's left edge in twips scaled by the window's outer width, as
     // the tip has always been placed: a little left of the button.
@@ -510,36 +510,36 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseMove) {
         for (int i = 0; i < 4; ++i)
             if (watched == toolButtons[i]) {
-                tips->ButtonMove(i);
+                tips->buttonMove(i);
                 return false;
             }
         if (watched == toolbar)
-            tips->AwayMove();
+            tips->awayMove();
     } else if (event->type() == QEvent::Resize && watched == client) {
         // Before the area places its controls for the new size, so that
         // they are placed with the fonts of that size.
-        if (FitFontToWindow())
-            PlaceControls();
-        PlaceToolbar();
+        if (fitFontToWindow())
+            placeControls();
+        placeToolbar();
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::SetCaption()
+void MainWindow::setCaption()
 {
     setWindowTitle(QStringLiteral("Kelvane, Dates:  ")
-                   + QString::fromStdString(DateText(dates.birth)) + QStringLiteral(" (Birth), "));
-    setWindowTitle(windowTitle() + QString::fromStdString(DateText(dates.start))
+                   + QString::fromStdString(dateText(dates.birth)) + QStringLiteral(" (Birth), "));
+    setWindowTitle(windowTitle() + QString::fromStdString(dateText(dates.start))
                    + QStringLiteral(" (Start)"));
 }
 
-void MainWindow::ComputeDayNumbers()
+void MainWindow::computeDayNumbers()
 {
-    BirthDayNumber = DateToDayNumber(dates.birth);
-    StartDayNumber = DateToDayNumber(dates.start);
+    birthDayNumber = dateToDayNumber(dates.birth);
+    startDayNumber = dateToDayNumber(dates.start);
 }
 
-void MainWindow::SetMenusVisible(bool visible)
+void MainWindow::setMenusVisible(bool visible)
 {
     viewMenu->menuAction()->setVisible(visible);
     helpMenu->menuAction()->setVisible(visible);
@@ -547,56 +547,56 @@ void MainWindow::SetMenusVisible(bool visible)
     menuBar()->setVisible(visible);
 }
 
-void MainWindow::PaintHandler()
+void MainWindow::paintHandler()
 {
     // A new size is always drawn whole: the picture of the old size cannot be
     // shown, and later moves draw at the new scale.
     const bool resized = client->sizeChangedSincePaint();
-    if (plot->SearchState == Search::Finished) {
+    if (plot->searchState == Search::Finished) {
         // The first repaint after a search only turns painting back on,
         // unless it has a new size to draw.
-        plot->SearchState = Search::Idle;
-        PaintEnabled = true;
+        plot->searchState = Search::Idle;
+        paintEnabled = true;
         if (!resized)
             return;
     }
-    if (!PaintEnabled && !resized)
+    if (!paintEnabled && !resized)
         return;
     Canvas &c = client->canvas();
     c.clear();
-    switch (CurrentView) {
+    switch (currentView) {
     case View::Idle:
-        PaintIdleView(c);
+        paintIdleView(c);
         break;
     case View::Information:
-        PaintInformationView(c);
+        paintInformationView(c);
         break;
     case View::Dates:
-        PaintDateView(c);
-        editor->Repaint();
+        paintDateView(c);
+        editor->repaint();
         break;
     case View::Plot:
-        plot->Paint(dates.birth, BaseFontSize);
+        plot->paint(dates.birth, baseFontSize);
         break;
     default:
         break;
     }
 }
 
-void MainWindow::ShowView(int command)
+void MainWindow::showView(int command)
 {
     switch (command) {
     case 2:
-        OpenDates();
+        openDates();
         break;
     case 3:
-        OpenPlot();
+        openPlot();
         break;
     case 4:
-        OpenInformation();
+        openInformation();
         break;
     case 6:
-        ExitProgram();
+        exitProgram();
         break;
     default:
         break;
@@ -605,19 +605,19 @@ void MainWindow::ShowView(int command)
 
 // Leaving the idle view: the tip, the toolbar and the menus go while a view
 // is open.
-void MainWindow::LeaveIdleView()
+void MainWindow::leaveIdleView()
 {
     tipLabel->hide();
     toolbar->hide();
-    SetMenusVisible(false);
-    tips->ViewOpened();
+    setMenusVisible(false);
+    tips->viewOpened();
 }
 
-void MainWindow::OpenInformation()
+void MainWindow::openInformation()
 {
-    LeaveIdleView();
-    CurrentView = View::Information;
-    LoadInformationText();
+    leaveIdleView();
+    currentView = View::Information;
+    loadInformationText();
     informationText->show();
     informationOkButton->show();
     informationPrintButton->show();
@@ -625,180 +625,180 @@ void MainWindow::OpenInformation()
     client->requestPaint();
 }
 
-void MainWindow::OpenDates()
+void MainWindow::openDates()
 {
-    LeaveIdleView();
-    CurrentView = View::Dates;
-    editor->Open();
+    leaveIdleView();
+    currentView = View::Dates;
+    editor->open();
     client->requestPaint();
 }
 
-void MainWindow::OpenPlot()
+void MainWindow::openPlot()
 {
-    LeaveIdleView();
+    leaveIdleView();
     client->canvas().setBackground({255, 255, 224});
-    CurrentView = View::Plot;
-    BirthDayNumber = DateToDayNumber(dates.birth);
-    plot->Enter(BirthDayNumber, DateToDayNumber(dates.start));
+    currentView = View::Plot;
+    birthDayNumber = dateToDayNumber(dates.birth);
+    plot->enter(birthDayNumber, dateToDayNumber(dates.start));
     client->requestPaint();
 }
 
-void MainWindow::ExitProgram()
+void MainWindow::exitProgram()
 {
     tipLabel->hide();
-    Exit();
+    exit();
 }
 
-void MainWindow::ShowIdleView()
+void MainWindow::showIdleView()
 {
-    CurrentView = View::Idle;
+    currentView = View::Idle;
     client->canvas().clear();
     client->showDrawing();
     toolbar->show();
-    SetMenusVisible(true);
+    setMenusVisible(true);
     client->requestPaint();
 }
 
-void MainWindow::CloseInformationView()
+void MainWindow::closeInformationView()
 {
     informationText->hide();
     informationOkButton->hide();
     informationPrintButton->hide();
-    ShowIdleView();
+    showIdleView();
 }
 
-void MainWindow::LeavePlotView()
+void MainWindow::leavePlotView()
 {
-    plot->Leave();
-    client->canvas().setBackground(PaletteColour(15));
+    plot->leave();
+    client->canvas().setBackground(paletteColour(15));
     client->canvas().clear();
-    ShowIdleView();
+    showIdleView();
 }
 
-bool MainWindow::TakeDates()
+bool MainWindow::takeDates()
 {
-    ComputeDayNumbers();
-    if (!editor->ValidateDates()) {
-        editor->DateErrorShown = true;
+    computeDayNumbers();
+    if (!editor->validateDates()) {
+        editor->dateErrorShown = true;
         return false;
     }
     return true;
 }
 
-void MainWindow::ConfirmDates()
+void MainWindow::confirmDates()
 {
-    if (!TakeDates())
+    if (!takeDates())
         return;
-    editor->Close();
-    SetCaption();
-    FileBirthDateInRecentList(DateText(dates.birth));
-    ShowIdleView();
+    editor->close();
+    setCaption();
+    fileBirthDateInRecentList(dateText(dates.birth));
+    showIdleView();
 }
 
 // The recent entry becomes the birth date (the start date moves up to it if
 // it was before); no view opens, the toolbar and the menus stay.
-void MainWindow::ApplyRecentBirthDate(int i)
+void MainWindow::applyRecentBirthDate(int i)
 {
-    if (i < 0 || i >= recent.Count())
+    if (i < 0 || i >= recent.count())
         return;
     tipLabel->hide();
-    dates.birth = recent.Entry(i).date;
-    ComputeDayNumbers();
-    if (BirthDayNumber > StartDayNumber)
+    dates.birth = recent.entry(i).date;
+    computeDayNumbers();
+    if (birthDayNumber > startDayNumber)
         dates.start = dates.birth;
-    if (!TakeDates())
+    if (!takeDates())
         return;
-    SetCaption();
-    FileBirthDateInRecentList(DateText(dates.birth));
+    setCaption();
+    fileBirthDateInRecentList(dateText(dates.birth));
 }
 
-void MainWindow::FileBirthDateInRecentList(const std::string &text)
+void MainWindow::fileBirthDateInRecentList(const std::string &text)
 {
-    recent.Update(text, dates.birth);
-    RefreshRecentMenu();
-    SetCaption();
+    recent.update(text, dates.birth);
+    refreshRecentMenu();
+    setCaption();
 }
 
-void MainWindow::RefreshRecentMenu()
+void MainWindow::refreshRecentMenu()
 {
-    recentSeparator->setVisible(recent.Count() > 0);
+    recentSeparator->setVisible(recent.count() > 0);
     for (int i = 0; i < 4; ++i) {
-        const bool used = i < recent.Count();
+        const bool used = i < recent.count();
         if (used)
-            recentDateActions[i]->setText(QString::fromStdString(recent.Caption(i)));
+            recentDateActions[i]->setText(QString::fromStdString(recent.caption(i)));
         recentDateActions[i]->setVisible(used);
     }
 }
 
-void MainWindow::ShowHelpContents()
+void MainWindow::showHelpContents()
 {
     if (!help_)
         help_ = new HelpWindow(this);
-    help_->ShowContents(ProgramDir + QStringLiteral("kel.hlp"));
+    help_->showContents(programDir + QStringLiteral("kel.hlp"));
 }
 
-void MainWindow::ShowAbout()
+void MainWindow::showAbout()
 {
     if (!about_)
         about_ = new AboutBox(this);
-    about_->ShowModal();
+    about_->showModal();
     activateWindow();
 }
 
-void MainWindow::PrintInformation()
+void MainWindow::printInformation()
 {
     std::vector<std::string> lines;
-    if (const DataFileError error = ReadInfoLines(ProgramDir + QStringLiteral("info.prt"), &lines)) {
-        ShowMessage(
+    if (const DataFileError error = readInfoLines(programDir + QStringLiteral("info.prt"), &lines)) {
+        showMessage(
                 this,
                 {QStringLiteral("Print"), error.message, MessageIcon::Warning, MessageButtons::Ok});
         return;
     }
-    RunPrintJob(this, QStringLiteral("Kelvane information"),
+    runPrintJob(this, QStringLiteral("Kelvane information"),
                 QStringLiteral("kelvane-information.pdf"),
-                [&lines](TextPrinter &printer) { return kel::PrintInformation(printer, lines); });
+                [&lines](TextPrinter &printer) { return kel::printInformation(printer, lines); });
 }
 
-void MainWindow::PrintChart()
+void MainWindow::printChart()
 {
-    if (plot->SearchState == Search::Running)
+    if (plot->searchState == Search::Running)
         return;
-    const ChartPrintData data {dates.birth, plot->state.WindowStartDate, plot->state.WindowStart,
-                               &plot->state.Table};
+    const ChartPrintData data {dates.birth, plot->state.windowStartDate, plot->state.windowStart,
+                               &plot->state.table};
     const QString title =
-            QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(DateText(dates.birth)));
-    RunPrintJob(this, title, QStringLiteral("kelvane-chart.pdf"),
-                [&data](TextPrinter &printer) { return kel::PrintChart(printer, data); });
+            QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(dateText(dates.birth)));
+    runPrintJob(this, title, QStringLiteral("kelvane-chart.pdf"),
+                [&data](TextPrinter &printer) { return kel::printChart(printer, data); });
 }
 
-void MainWindow::WriteSettings()
+void MainWindow::writeSettings()
 {
     SettingsRecord record;
     record.birth = dates.birth;
-    record.recent = recent.Dates();
+    record.recent = recent.dates();
     QString error;
     if (!settings_.save(record, &error)) {
-        ShowMessage(this,
+        showMessage(this,
                     {QStringLiteral("Kelvane"),
                      QStringLiteral("%1\n\nThe birth date in use was %2.")
-                             .arg(error, QString::fromStdString(DateText(dates.birth))),
+                             .arg(error, QString::fromStdString(dateText(dates.birth))),
                      MessageIcon::Critical, MessageButtons::Ok});
     } else if (!settings_.saveNotice().isEmpty()) {
-        ShowMessage(this,
+        showMessage(this,
                     {QStringLiteral("Kelvane"),
                      QStringLiteral("%1\n\nThe birth date in use was %2.")
                              .arg(settings_.saveNotice(),
-                                  QString::fromStdString(DateText(dates.birth))),
+                                  QString::fromStdString(dateText(dates.birth))),
                      MessageIcon::Warning, MessageButtons::Ok});
     }
 }
 
-void MainWindow::Exit()
+void MainWindow::exit()
 {
     if (!exited_) {
         exited_ = true;
-        plot->StopSearch();
-        WriteSettings();
+        plot->stopSearch();
+        writeSettings();
         settings_.unlock();
     }
     if (options_.quitOnExit) {
@@ -810,7 +810,7 @@ void MainWindow::Exit()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    Exit();
+    exit();
     event->accept();
 }
 

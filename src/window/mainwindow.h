@@ -50,34 +50,34 @@ public:
     ~MainWindow() override;
 
     // Files the current birth date into the recent list under its text.
-    void FileBirthDateInRecentList(const std::string &text);
+    void fileBirthDateInRecentList(const std::string &text);
 
     // Commands (also reached through the menus, toolbar and buttons).
-    void OpenDates();
-    void OpenPlot();
-    void OpenInformation();
+    void openDates();
+    void openPlot();
+    void openInformation();
     // Writes the settings file and ends the program.
-    void ExitProgram();
+    void exitProgram();
     // The same commands by number, as data-driven tests give them:
     // 2 change dates, 3 plot, 4 information, 6 exit.
-    void ShowView(int command);
-    void ShowIdleView();
-    void ConfirmDates();
-    void ShowHelpContents();
-    void ShowAbout();
-    void PrintInformation();
-    void PrintChart();
+    void showView(int command);
+    void showIdleView();
+    void confirmDates();
+    void showHelpContents();
+    void showAbout();
+    void printInformation();
+    void printChart();
     // Makes recent birth date i the birth date, as its menu entry does.
-    void ApplyRecentBirthDate(int i);
+    void applyRecentBirthDate(int i);
 
     // State, grouped by what it describes.
     DatePair dates; // BirthDate = dates.birth, StartDate = dates.start
-    DayNumber BirthDayNumber = 0;
-    DayNumber StartDayNumber = 0;
-    View CurrentView = View::Idle;
-    bool PaintEnabled = false;
-    double BaseFontSize = 9;
-    QString ProgramDir;
+    DayNumber birthDayNumber = 0;
+    DayNumber startDayNumber = 0;
+    View currentView = View::Idle;
+    bool paintEnabled = false;
+    double baseFontSize = 9;
+    QString programDir;
     RecentList recent;
 
     // Controls, named for what they do.
@@ -111,43 +111,43 @@ public:
     // The base font for a window of this size: a tenth of its width in twips
     // over 80, made smaller where its text would not fit a row of the client
     // area (the window less the menu bar).
-    double BaseFontFor(QSize window) const;
+    double baseFontFor(QSize window) const;
     // The smallest client area the layout holds in: every button caption in
     // its button.
-    QSize SmallestClientSize() const;
+    QSize smallestClientSize() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Load();
-    void CreateMenus();
-    void CreateControls();
-    void CreateShortcuts();
-    void EscapeKey();
-    void PrintKey();
-    void CancelDates();
-    void LeaveIdleView();
+    void load();
+    void createMenus();
+    void createControls();
+    void createShortcuts();
+    void escapeKey();
+    void printKey();
+    void cancelDates();
+    void leaveIdleView();
     // Checks the dates; false (with the error box up) when they are out of order.
-    bool TakeDates();
-    void PlaceControls();
-    void PlaceToolbar();
-    void PlaceOnScreen();
+    bool takeDates();
+    void placeControls();
+    void placeToolbar();
+    void placeOnScreen();
     // Works the base font out again from the window's size; true when it changed.
-    bool FitFontToWindow();
-    void SetCaption();
-    void ComputeDayNumbers();
-    void PaintHandler();
-    void SetMenusVisible(bool visible);
-    void RefreshRecentMenu();
-    void LeavePlotView();
-    void CloseInformationView();
-    void LoadInformationText();
-    void Exit();
-    void WriteSettings();
-    QPoint TipPlace(int button) const;
-    int TwipsToPixels(double twips) const;
+    bool fitFontToWindow();
+    void setCaption();
+    void computeDayNumbers();
+    void paintHandler();
+    void setMenusVisible(bool visible);
+    void refreshRecentMenu();
+    void leavePlotView();
+    void closeInformationView();
+    void loadInformationText();
+    void exit();
+    void writeSettings();
+    QPoint tipPlace(int button) const;
+    int twipsToPixels(double twips) const;
 
     StartupOptions options_;
     SettingsFile settings_;

@@ -7,31 +7,31 @@
 namespace kel {
 
 namespace {
-MessageHandler &Handler()
+MessageHandler &installedMessageHandler()
 {
     static MessageHandler h;
     return h;
 }
-SaveFileHandler &FileHandler()
+SaveFileHandler &fileHandler()
 {
     static SaveFileHandler h;
     return h;
 }
 } // namespace
 
-void SetMessageHandler(MessageHandler handler)
+void setMessageHandler(MessageHandler handler)
 {
-    Handler() = std::move(handler);
+    installedMessageHandler() = std::move(handler);
 }
-void SetSaveFileHandler(SaveFileHandler handler)
+void setSaveFileHandler(SaveFileHandler handler)
 {
-    FileHandler() = std::move(handler);
+    fileHandler() = std::move(handler);
 }
 
-MessageAnswer ShowMessage(QWidget *parent, const Message &m)
+MessageAnswer showMessage(QWidget *parent, const Message &m)
 {
-    if (Handler())
-        return Handler()(m);
+    if (installedMessageHandler())
+        return installedMessageHandler()(m);
     QMessageBox box(parent);
     box.setWindowTitle(m.title);
     box.setText(m.text);
@@ -74,21 +74,21 @@ MessageAnswer ShowMessage(QWidget *parent, const Message &m)
     }
 }
 
-QString AskSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
+QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
                         const QString &filter)
 {
-    if (FileHandler())
-        return FileHandler()(title, suggestedPath);
+    if (fileHandler())
+        return fileHandler()(title, suggestedPath);
     return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
 }
 
-QString AskSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
+QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
                         const QString &filter, QString *selectedFilter)
 {
     if (selectedFilter)
         selectedFilter->clear();
-    if (FileHandler())
-        return FileHandler()(title, suggestedPath);
+    if (fileHandler())
+        return fileHandler()(title, suggestedPath);
     return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter, selectedFilter);
 }
 

@@ -26,16 +26,16 @@ using MessageHandler = std::function<MessageAnswer(const Message &)>;
 using SaveFileHandler = std::function<QString(const QString &title, const QString &suggestedPath)>;
 
 // Replaces the real dialogs (tests); an empty handler restores them.
-void SetMessageHandler(MessageHandler handler);
-void SetSaveFileHandler(SaveFileHandler handler);
+void setMessageHandler(MessageHandler handler);
+void setSaveFileHandler(SaveFileHandler handler);
 
-MessageAnswer ShowMessage(QWidget *parent, const Message &message);
+MessageAnswer showMessage(QWidget *parent, const Message &message);
 // A file name to save to, or an empty string when the user cancels.
-QString AskSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
+QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
                         const QString &filter);
 // The same, also telling which of the filter's types was chosen (empty when
 // the answer came from a test's handler).
-QString AskSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
+QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
                         const QString &filter, QString *selectedFilter);
 
 } // namespace kel

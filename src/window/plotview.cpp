@@ -28,7 +28,7 @@ namespace kel {
 
 namespace {
 
-QString Text(const std::string &s)
+QString text(const std::string &s)
 {
     return QString::fromStdString(s);
 }
@@ -38,7 +38,7 @@ QString Text(const std::string &s)
 const char *const ChartFaceName = "kel_chart";
 
 // Sets a text for screen readers and tells them that it changed.
-void Tell(QWidget *w, QAccessible::Event what, const QString &text)
+void tell(QWidget *w, QAccessible::Event what, const QString &text)
 {
     if (what == QAccessible::NameChanged) {
         if (w->accessibleName() == text)
@@ -53,7 +53,7 @@ void Tell(QWidget *w, QAccessible::Event what, const QString &text)
     QAccessible::updateAccessibility(&e);
 }
 
-QAccessibleInterface *ChartFaceAccessible(const QString &className, QObject *object)
+QAccessibleInterface *chartFaceAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("QWidget") && object
         && object->objectName() == QLatin1String(ChartFaceName))
@@ -66,7 +66,7 @@ QAccessibleInterface *ChartFaceAccessible(const QString &className, QObject *obj
 PlotView::PlotView(ClientArea *area)
     : QObject(area), chart(state, area->canvas(), *this), area_(area)
 {
-    static const char *const panelNames[5] = {"Current weekday", "Current date",
+    static const char *const PanelNames[5] = {"Current weekday", "Current date",
                                               "Physical cycle state", "Emotional cycle state",
                                               "Intellectual cycle state"};
     for (int i = 0; i < 5; ++i) {
@@ -78,7 +78,7 @@ PlotView::PlotView(ClientArea *area)
         p.setColor(QPalette::Window, Qt::black);
         p.setColor(QPalette::WindowText, Qt::white);
         dayPanel[i]->setPalette(p);
-        dayPanel[i]->setAccessibleName(QLatin1String(panelNames[i]));
+        dayPanel[i]->setAccessibleName(QLatin1String(PanelNames[i]));
         dayPanel[i]->hide();
     }
     searchButton = new QPushButton(QStringLiteral("Triple &Search"), area);
@@ -121,48 +121,48 @@ PlotView::PlotView(ClientArea *area)
         w->hide();
 
     connect(dayScrollBar, &QScrollBar::valueChanged, this,
-            [this](int v) { Handle([&] { chart.DayBarChanged(v); }); });
+            [this](int v) { handle([&] { chart.dayBarChanged(v); }); });
     connect(lifeScrollBar, &QScrollBar::valueChanged, this,
-            [this](int v) { Handle([&] { chart.LifeBarChanged(v); }); });
-    connect(searchButton, &QPushButton::clicked, this, &PlotView::TripleSearch);
-    connect(stopSearchButton, &QPushButton::clicked, this, &PlotView::StopSearch);
+            [this](int v) { handle([&] { chart.lifeBarChanged(v); }); });
+    connect(searchButton, &QPushButton::clicked, this, &PlotView::tripleSearch);
+    connect(stopSearchButton, &QPushButton::clicked, this, &PlotView::stopSearch);
     connect(printButton, &QPushButton::clicked, this, &PlotView::printRequested);
     connect(okButton, &QPushButton::clicked, this, &PlotView::leaveRequested);
 
     searchTimer_.setSingleShot(true);
     searchTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&searchTimer_, &QTimer::timeout, this, &PlotView::SearchTick);
+    connect(&searchTimer_, &QTimer::timeout, this, &PlotView::searchTick);
 
     // The chart as a picture. The keys work wherever the focus is in the
     // window, but only while the actions are enabled: in this view.
-    copyChart = new QAction(QStringLiteral("&Copy chart"), area);
-    copyChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    saveChart = new QAction(QStringLiteral("&Save chart as..."), area);
-    saveChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    copyChartAction = new QAction(QStringLiteral("&Copy chart"), area);
+    copyChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    saveChartAction = new QAction(QStringLiteral("&Save chart as..."), area);
+    saveChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     chartMenuKey = new QAction(area);
     chartMenuKey->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    for (QAction *a : {copyChart, saveChart, chartMenuKey}) {
+    for (QAction *a : {copyChartAction, saveChartAction, chartMenuKey}) {
         a->setShortcutContext(Qt::WindowShortcut);
         a->setEnabled(false);
         area->addAction(a);
     }
-    connect(copyChart, &QAction::triggered, this, &PlotView::CopyChart);
-    connect(saveChart, &QAction::triggered, this, &PlotView::SaveChartAs);
+    connect(copyChartAction, &QAction::triggered, this, &PlotView::copyChart);
+    connect(saveChartAction, &QAction::triggered, this, &PlotView::saveChartAs);
     connect(chartMenuKey, &QAction::triggered, this, [this] {
         // From the keyboard the menu opens on the current day's marker.
-        const QPoint at = area_->toWidget(QRectF(state.MarkerX, 188, 1, 1)).topLeft();
-        ShowChartMenu(area_->mapToGlobal(at));
+        const QPoint at = area_->toWidget(QRectF(state.markerX, 188, 1, 1)).topLeft();
+        showChartMenu(area_->mapToGlobal(at));
     });
     chartMenu = new QMenu(area);
-    chartMenu->addAction(copyChart);
-    chartMenu->addAction(saveChart);
+    chartMenu->addAction(copyChartAction);
+    chartMenu->addAction(saveChartAction);
     area->installEventFilter(this);
 
-    static const bool factory = [] {
-        QAccessible::installFactory(ChartFaceAccessible);
+    static const bool Factory = [] {
+        QAccessible::installFactory(chartFaceAccessible);
         return true;
     }();
-    (void)factory;
+    (void)Factory;
     chartFace = new QWidget(area);
     chartFace->setObjectName(QLatin1String(ChartFaceName));
     // It draws nothing and takes no clicks: the chart under it is the area's.
@@ -177,37 +177,37 @@ PlotView::PlotView(ClientArea *area)
     searchStatus->setAccessibleName(QStringLiteral("Triple search"));
     searchStatus->hide();
     for (auto *b : {static_cast<FocusBar *>(dayScrollBar), static_cast<FocusBar *>(lifeScrollBar)})
-        b->valueText = [this, b](int position) { return BarDate(b, position); };
+        b->valueText = [this, b](int position) { return barDate(b, position); };
 }
 
-QString PlotView::BarDate(const QScrollBar *bar, int position) const
+QString PlotView::barDate(const QScrollBar *bar, int position) const
 {
-    const DayNumber day = bar == dayScrollBar ? state.WindowStart + position - 1
-                                              : state.BirthDayNumber + position - 1;
-    return Text(DateText(DayNumberToDate(std::clamp(day, DayNumber {0}, LastDayNumber))));
+    const DayNumber day = bar == dayScrollBar ? state.windowStart + position - 1
+                                              : state.birthDayNumber + position - 1;
+    return text(dateText(dayNumberToDate(std::clamp(day, DayNumber {0}, LastDayNumber))));
 }
 
-void PlotView::RefreshAccessibleTexts()
+void PlotView::refreshAccessibleTexts()
 {
     if (chartFace->isHidden())
         return;
-    Tell(dayScrollBar, QAccessible::DescriptionChanged,
-         QStringLiteral("Current day: %1").arg(BarDate(dayScrollBar, dayScrollBar->value())));
-    Tell(lifeScrollBar, QAccessible::DescriptionChanged,
-         QStringLiteral("Place in life: %1").arg(BarDate(lifeScrollBar, lifeScrollBar->value())));
+    tell(dayScrollBar, QAccessible::DescriptionChanged,
+         QStringLiteral("Current day: %1").arg(barDate(dayScrollBar, dayScrollBar->value())));
+    tell(lifeScrollBar, QAccessible::DescriptionChanged,
+         QStringLiteral("Place in life: %1").arg(barDate(lifeScrollBar, lifeScrollBar->value())));
     const QString description =
             QStringLiteral("Born %1. Chart from %2 (Start) to %3 (End). Current day %4, %5: "
                            "physical cycle %6, "
                            "emotional cycle %7, intellectual cycle %8.")
-                    .arg(Text(DateText(DayNumberToDate(state.BirthDayNumber))),
-                         Text(DateText(DayNumberToDate(state.WindowStart))),
-                         Text(DateText(DayNumberToDate(state.WindowEnd))), dayPanel[0]->text(),
+                    .arg(text(dateText(dayNumberToDate(state.birthDayNumber))),
+                         text(dateText(dayNumberToDate(state.windowStart))),
+                         text(dateText(dayNumberToDate(state.windowEnd))), dayPanel[0]->text(),
                          dayPanel[1]->text(), dayPanel[2]->text(), dayPanel[3]->text(),
                          dayPanel[4]->text());
-    Tell(chartFace, QAccessible::DescriptionChanged, description);
+    tell(chartFace, QAccessible::DescriptionChanged, description);
 }
 
-ChartPictureSource PlotView::PictureSource() const
+ChartPictureSource PlotView::pictureSource() const
 {
     ChartPictureSource s;
     s.birth = birth_;
@@ -221,41 +221,41 @@ ChartPictureSource PlotView::PictureSource() const
     return s;
 }
 
-void PlotView::CopyChart()
+void PlotView::copyChart()
 {
-    if (!copyChart->isEnabled())
+    if (!copyChartAction->isEnabled())
         return;
-    const ChartPictureSource source = PictureSource();
-    QImage image = ChartImage(source, source.pixelRatio);
+    const ChartPictureSource source = pictureSource();
+    QImage image = chartImage(source, source.pixelRatio);
     // The clipboard takes pixels as they are; a ratio would shrink the
     // picture in programs that honour it.
     image.setDevicePixelRatio(1.0);
     QGuiApplication::clipboard()->setImage(image);
 }
 
-void PlotView::SaveChartAs()
+void PlotView::saveChartAs()
 {
-    if (!saveChart->isEnabled())
+    if (!saveChartAction->isEnabled())
         return;
     // Taken now, before the dialog: the chart is saved as it was asked for.
-    const ChartPictureSource source = PictureSource();
+    const ChartPictureSource source = pictureSource();
     if (saveFolder_.isEmpty() || !QDir(saveFolder_).exists()) {
         saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         if (saveFolder_.isEmpty() || !QDir(saveFolder_).exists())
             saveFolder_ = QDir::homePath();
     }
     const QString proposed =
-            QDir(saveFolder_).filePath(ProposedChartFileName(birth_, state.WindowStartDate));
+            QDir(saveFolder_).filePath(proposedChartFileName(birth_, state.windowStartDate));
     QWidget *owner = area_->window();
     QString filter;
-    QString path = AskSaveFileName(
+    QString path = askSaveFileName(
             owner, QStringLiteral("Save Chart As"), proposed,
             QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"),
             &filter);
     if (path.isEmpty())
         return;
     PictureFormat format = PictureFormat::Png;
-    if (!PictureFormatOf(path, &format)) {
+    if (!pictureFormatOf(path, &format)) {
         // A name without one of the three endings gets the one of the type
         // chosen in the dialog (PNG unless another was chosen).
         path += filter.contains(QLatin1String("*.svg"))   ? QStringLiteral(".svg")
@@ -264,9 +264,9 @@ void PlotView::SaveChartAs()
     }
     saveFolder_ = QFileInfo(path).absolutePath();
     QString error;
-    if (!SaveChartPicture(source, path, &error)) {
+    if (!saveChartPicture(source, path, &error)) {
         const bool existed = QFileInfo::exists(path);
-        ShowMessage(owner,
+        showMessage(owner,
                     {QStringLiteral("Save Chart As"),
                      QStringLiteral("The chart could not be saved as \"%1\".\n\n%2\n\n%3")
                              .arg(QDir::toNativeSeparators(path), error,
@@ -276,42 +276,42 @@ void PlotView::SaveChartAs()
     }
 }
 
-void PlotView::ShowChartMenu(const QPoint &globalPos)
+void PlotView::showChartMenu(const QPoint &globalPos)
 {
-    if (!copyChart->isEnabled())
+    if (!copyChartAction->isEnabled())
         return;
     chartMenu->popup(globalPos);
 }
 
-bool PlotView::InChart(const QPoint &areaPos) const
+bool PlotView::inChart(const QPoint &areaPos) const
 {
     const double x = areaPos.x() * area_->logicalPerPixelX();
     const double y = areaPos.y() * area_->logicalPerPixelY();
     return !(x >= ControlsSectionLeft && y > ControlsSectionTop);
 }
 
-void PlotView::SetPictureActions(bool on)
+void PlotView::setPictureActions(bool on)
 {
-    for (QAction *a : {copyChart, saveChart, chartMenuKey})
+    for (QAction *a : {copyChartAction, saveChartAction, chartMenuKey})
         a->setEnabled(on);
 }
 
-template<class F> void PlotView::Handle(F &&f)
+template<class F> void PlotView::handle(F &&f)
 {
     ++depth_;
     f();
     if (--depth_ == 0) {
         area_->showDrawing();
-        RefreshAccessibleTexts();
+        refreshAccessibleTexts();
     }
 }
 
-void PlotView::Setup(const QFont &labelFont, const QFont &buttonFont)
+void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
 {
-    static const double tops[5] = {84, 98, 126, 154, 182};
+    static const double Tops[5] = {84, 98, 126, 154, 182};
     for (int i = 0; i < 5; ++i) {
         dayPanel[i]->setFont(labelFont);
-        area_->place(dayPanel[i], QRectF(480, tops[i], 144, 14));
+        area_->place(dayPanel[i], QRectF(480, Tops[i], 144, 14));
     }
     for (QPushButton *b : {searchButton, stopSearchButton, printButton, okButton})
         b->setFont(buttonFont);
@@ -325,18 +325,18 @@ void PlotView::Setup(const QFont &labelFont, const QFont &buttonFont)
     area_->place(searchStatus, QRectF(488, 232, 1, 1));
 }
 
-void PlotView::Enter(DayNumber birthDay, DayNumber startDay)
+void PlotView::enter(DayNumber birthDay, DayNumber startDay)
 {
-    SearchState = Search::Idle;
-    chart.Enter(birthDay, startDay);
+    searchState = Search::Idle;
+    chart.enter(birthDay, startDay);
     {
         // The bars still stand where the last visit left them. Until the
         // first paint draws the chart they must already stand on the start
         // day, or a move that comes first is measured from a stale position.
         const QSignalBlocker b1(dayScrollBar), b2(lifeScrollBar);
-        lifeScrollBar->setRange(0, chart.LifeBarMaximum());
-        dayScrollBar->setValue(state.CurrentDay - state.WindowStart + 1);
-        lifeScrollBar->setValue(state.CurrentDay - state.BirthDayNumber + 1);
+        lifeScrollBar->setRange(0, chart.lifeBarMaximum());
+        dayScrollBar->setValue(state.currentDay - state.windowStart + 1);
+        lifeScrollBar->setValue(state.currentDay - state.birthDayNumber + 1);
     }
     for (QWidget *w : std::initializer_list<QWidget *> {searchButton, dayScrollBar, lifeScrollBar,
                                                         okButton, printButton})
@@ -348,22 +348,22 @@ void PlotView::Enter(DayNumber birthDay, DayNumber startDay)
     dayScrollBar->setFocus();
     chartFace->show();
     searchStatus->show();
-    SetPictureActions(true);
+    setPictureActions(true);
 }
 
-void PlotView::Paint(const CalendarDate &birth, double baseFontSize)
+void PlotView::paint(const CalendarDate &birth, double baseFontSize)
 {
     ++depth_;
-    PaintPlotFrame(area_->canvas(), birth, baseFontSize);
-    state.DaysPerUnit = 52.0f / 430.0f;
-    chart.DrawChart();
+    paintPlotFrame(area_->canvas(), birth, baseFontSize);
+    state.daysPerUnit = 52.0f / 430.0f;
+    chart.drawChart();
     --depth_;
     birth_ = birth;
     baseFontSize_ = baseFontSize;
-    RefreshAccessibleTexts();
+    refreshAccessibleTexts();
 }
 
-void PlotView::Leave()
+void PlotView::leave()
 {
     for (QWidget *w :
          std::initializer_list<QWidget *> {printButton, okButton, searchButton, stopSearchButton,
@@ -373,7 +373,7 @@ void PlotView::Leave()
         l->hide();
     chartFace->hide();
     searchStatus->hide();
-    SetPictureActions(false);
+    setPictureActions(false);
     chartMenu->hide();
 }
 
@@ -383,9 +383,9 @@ bool PlotView::eventFilter(QObject *watched, QEvent *event)
         // A right click on the chart, or on the day panel's labels, which
         // pass it on; the bars and buttons have menus or none of their own.
         auto *e = static_cast<QContextMenuEvent *>(event);
-        if (copyChart->isEnabled() && e->reason() != QContextMenuEvent::Keyboard
-            && InChart(e->pos())) {
-            ShowChartMenu(e->globalPos());
+        if (copyChartAction->isEnabled() && e->reason() != QContextMenuEvent::Keyboard
+            && inChart(e->pos())) {
+            showChartMenu(e->globalPos());
             return true;
         }
         return false;
@@ -419,33 +419,33 @@ void PlotView::setLifeBar(int position)
 }
 void PlotView::setDayPanel(int item, const std::string &text)
 {
-    static const char *const roles[5] = {"Current weekday", "Current date", "Physical cycle state",
+    static const char *const Roles[5] = {"Current weekday", "Current date", "Physical cycle state",
                                          "Emotional cycle state", "Intellectual cycle state"};
     const QString shown = QString::fromStdString(text);
     dayPanel[item]->setText(shown);
     // A screen reader hears what the panel says, not just what it is for.
     dayPanel[item]->setAccessibleName(
-            QStringLiteral("%1: %2").arg(QLatin1String(roles[item]), shown));
+            QStringLiteral("%1: %2").arg(QLatin1String(Roles[item]), shown));
 }
 
-void PlotView::TripleSearch()
+void PlotView::tripleSearch()
 {
-    if (SearchState == Search::Running)
+    if (searchState == Search::Running)
         return;
-    SearchState = Search::Running;
+    searchState = Search::Running;
     searchButton->hide();
     stopSearchButton->show();
     stopSearchButton->setFocus();
     printButton->setEnabled(false);
     okButton->setEnabled(false);
-    SetPictureActions(false);
+    setPictureActions(false);
     if (setPaintEnabled)
         setPaintEnabled(false);
     passClock_.start();
     searchTimer_.start(searchPauseMs_);
 }
 
-void PlotView::SearchTick()
+void PlotView::searchTick()
 {
     // The pause is measured on a steady clock; a timer that fires early is
     // simply armed again for the rest.
@@ -454,17 +454,17 @@ void PlotView::SearchTick()
         searchTimer_.start(static_cast<int>(left));
         return;
     }
-    if (SearchState != Search::Running) {
-        FinishSearch(SearchEnd::Stopped);
+    if (searchState != Search::Running) {
+        finishSearch(SearchEnd::Stopped);
         return;
     }
     bool goOn = true;
-    Handle([&] { goOn = TripleSearchStep(state, *this); });
-    if (!goOn || SearchState != Search::Running) {
-        const int row = state.CurrentDay - state.WindowStart + 1;
+    handle([&] { goOn = tripleSearchStep(state, *this); });
+    if (!goOn || searchState != Search::Running) {
+        const int row = state.currentDay - state.windowStart + 1;
         const bool found =
-                row >= 0 && row < CycleTableRows && TripleDay(state.Table, row) != TripleKind::None;
-        FinishSearch(SearchState != Search::Running ? SearchEnd::Stopped
+                row >= 0 && row < CycleTableRows && tripleDay(state.table, row) != TripleKind::None;
+        finishSearch(searchState != Search::Running ? SearchEnd::Stopped
                              : found                ? SearchEnd::Found
                                                     : SearchEnd::Limit);
         return;
@@ -473,27 +473,27 @@ void PlotView::SearchTick()
     searchTimer_.start(searchPauseMs_);
 }
 
-void PlotView::FinishSearch(SearchEnd why)
+void PlotView::finishSearch(SearchEnd why)
 {
     searchTimer_.stop();
-    SearchState = Search::Finished;
+    searchState = Search::Finished;
     stopSearchButton->hide();
     searchButton->show();
     printButton->setEnabled(true);
     okButton->setEnabled(true);
-    SetPictureActions(true);
+    setPictureActions(true);
 
     // Where the search stopped and why, for a screen reader: the status
     // label's new name is announced, and the search button, which takes the
     // focus now, carries the same words.
-    const int row = state.CurrentDay - state.WindowStart + 1;
+    const int row = state.currentDay - state.windowStart + 1;
     QString reason;
     switch (why) {
     case SearchEnd::Stopped:
         reason = QStringLiteral("Stop Search was pressed");
         break;
     case SearchEnd::Found:
-        switch (TripleDay(state.Table, row)) {
+        switch (tripleDay(state.table, row)) {
         case TripleKind::High:
             reason = QStringLiteral("all three cycles are high");
             break;
@@ -508,21 +508,21 @@ void PlotView::FinishSearch(SearchEnd why)
         }
         break;
     case SearchEnd::Limit:
-        reason = state.CurrentDay <= state.BirthDayNumber
+        reason = state.currentDay <= state.birthDayNumber
                 ? QStringLiteral("the birth date is reached")
                 : QStringLiteral("the last day of the calendar is reached");
         break;
     }
-    const CalendarDate day = DayNumberToDate(state.CurrentDay);
+    const CalendarDate day = dayNumberToDate(state.currentDay);
     lastSearchResult_ =
             QStringLiteral("Triple search %1 on %2, %3: %4.")
                     .arg(why == SearchEnd::Found ? QStringLiteral("found")
                                                  : QStringLiteral("stopped"),
-                         Text(WeekdayName[WeekdayOf(day)]), Text(DateText(day)), reason);
-    Tell(searchButton, QAccessible::DescriptionChanged, lastSearchResult_);
+                         text(WeekdayName[weekdayOf(day)]), text(dateText(day)), reason);
+    tell(searchButton, QAccessible::DescriptionChanged, lastSearchResult_);
     // Told even when two searches in a row end alike.
     searchStatus->setAccessibleName(QString());
-    Tell(searchStatus, QAccessible::NameChanged, lastSearchResult_);
+    tell(searchStatus, QAccessible::NameChanged, lastSearchResult_);
     searchButton->setFocus();
     emit searchFinished();
 }

@@ -31,16 +31,16 @@ class PlotView : public QObject, public PlotControls
 public:
     explicit PlotView(ClientArea *area);
 
-    void Setup(const QFont &labelFont, const QFont &buttonFont);
+    void setup(const QFont &labelFont, const QFont &buttonFont);
     // Entering the view: the controls shown, the window on the start day.
-    void Enter(DayNumber birthDay, DayNumber startDay);
+    void enter(DayNumber birthDay, DayNumber startDay);
     // The view's drawing on a paint request.
-    void Paint(const CalendarDate &birth, double baseFontSize);
-    void Leave();
+    void paint(const CalendarDate &birth, double baseFontSize);
+    void leave();
 
     // The triple search.
-    void TripleSearch();
-    void StopSearch() { SearchState = Search::Idle; }
+    void tripleSearch();
+    void stopSearch() { searchState = Search::Idle; }
     // Pause between the steps of a search, in milliseconds (more than 50
     // for the user; tests may shorten it).
     void setSearchPause(int ms) { searchPauseMs_ = ms; }
@@ -57,7 +57,7 @@ public:
     Chart chart;
     // Idle also once a stop is asked; Finished until the first repaint after
     // a search, which only turns painting back on.
-    Search SearchState = Search::Idle;
+    Search searchState = Search::Idle;
     // Called with false when a search starts (painting off).
     std::function<void(bool)> setPaintEnabled;
 
@@ -72,13 +72,13 @@ public:
     // The chart as a picture: its context menu (right click on the chart,
     // the Menu key or Shift+F10) with Copy chart (Ctrl+C) and Save chart
     // as... (Ctrl+S). Enabled while the view is up and no search runs.
-    void CopyChart();
-    void SaveChartAs();
-    void ShowChartMenu(const QPoint &globalPos);
+    void copyChart();
+    void saveChartAs();
+    void showChartMenu(const QPoint &globalPos);
     // What a picture of the chart is drawn from, as the screen shows it now.
-    ChartPictureSource PictureSource() const;
-    QAction *copyChart = nullptr;
-    QAction *saveChart = nullptr;
+    ChartPictureSource pictureSource() const;
+    QAction *copyChartAction = nullptr;
+    QAction *saveChartAction = nullptr;
     QAction *chartMenuKey = nullptr;
     QMenu *chartMenu = nullptr;
 
@@ -99,15 +99,15 @@ protected:
 
 private:
     enum class SearchEnd { Stopped, Found, Limit };
-    void SearchTick();
-    void FinishSearch(SearchEnd why = SearchEnd::Stopped);
-    void SetPictureActions(bool on);
-    bool InChart(const QPoint &areaPos) const;
+    void searchTick();
+    void finishSearch(SearchEnd why = SearchEnd::Stopped);
+    void setPictureActions(bool on);
+    bool inChart(const QPoint &areaPos) const;
     // The texts a screen reader is given for the chart and the two bars.
-    void RefreshAccessibleTexts();
-    QString BarDate(const QScrollBar *bar, int position) const;
-    // Shows what a handler drew, once it is done (handlers nest inside DrawChart).
-    template<class F> void Handle(F &&f);
+    void refreshAccessibleTexts();
+    QString barDate(const QScrollBar *bar, int position) const;
+    // Shows what a handler drew, once it is done (handlers nest inside drawChart).
+    template<class F> void handle(F &&f);
 
     ClientArea *area_;
     QTimer searchTimer_;

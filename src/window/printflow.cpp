@@ -33,33 +33,33 @@ using std::chrono::milliseconds;
 // all the while.
 constexpr milliseconds NormalWait(15000);
 
-PrinterFactory &Factory()
+PrinterFactory &installedPrinterFactory()
 {
     static PrinterFactory f;
     return f;
 }
-std::shared_ptr<PrintSystem> &TestSystem()
+std::shared_ptr<PrintSystem> &testSystem()
 {
     static std::shared_ptr<PrintSystem> s;
     return s;
 }
-PrinterChoiceHandler &ChoiceHandler()
+PrinterChoiceHandler &choiceHandler()
 {
     static PrinterChoiceHandler h;
     return h;
 }
-milliseconds &WaitLimit()
+milliseconds &waitLimit()
 {
     static milliseconds limit {0};
     return limit;
 }
 
-std::shared_ptr<PrintSystem> System()
+std::shared_ptr<PrintSystem> currentPrintSystem()
 {
-    if (TestSystem())
-        return TestSystem();
-    static const std::shared_ptr<PrintSystem> cups = MakeCupsPrintSystem();
-    return cups;
+    if (testSystem())
+        return testSystem();
+    static const std::shared_ptr<PrintSystem> Cups = makeCupsPrintSystem();
+    return Cups;
 }
 
 struct BusyPointer
@@ -72,15 +72,15 @@ struct BusyPointer
 
 // One print command at a time: while one waits for the print system, the
 // window answers, and a second Print is told to wait.
-bool &Sending()
+bool &sending()
 {
     static bool sending = false;
     return sending;
 }
 struct SendingNow
 {
-    SendingNow() { Sending() = true; }
-    ~SendingNow() { Sending() = false; }
+    SendingNow() { sending() = true; }
+    ~SendingNow() { sending() = false; }
     SendingNow(const SendingNow &) = delete;
     SendingNow &operator=(const SendingNow &) = delete;
 };
@@ -91,7 +91,7 @@ enum class Waited { Answered, TimedOut, Interrupted };
 // it answers or the wait runs out. A call that does not answer in time is
 // told to give up and left to end by itself: it holds nothing of the window.
 template<class Result>
-Waited AnswerOffThread(std::function<Result(const StopWhen &)> work, Result *out)
+Waited answerOffThread(std::function<Result(const StopWhen &)> work, Result *out)
 {
     struct Shared
     {
@@ -99,7 +99,7 @@ Waited AnswerOffThread(std::function<Result(const StopWhen &)> work, Result *out
         std::atomic<bool> done {false};
         Result result;
     };
-    const milliseconds limit = PrintSystemWait();
+    const milliseconds limit = printSystemWait();
     const auto deadline = StopWhen::Clock::now() + limit;
     // The call itself keeps to the deadline; this is for one that does not.
     const auto giveUp = deadline + std::min(limit, milliseconds(1000));
@@ -137,7 +137,7 @@ Waited AnswerOffThread(std::function<Result(const StopWhen &)> work, Result *out
     return ranOut ? Waited::TimedOut : Waited::Interrupted;
 }
 
-QString Duration(milliseconds limit)
+QString duration(milliseconds limit)
 {
     if (limit.count() % 1000 == 0) {
         const auto s = limit.count() / 1000;
@@ -146,7 +146,7 @@ QString Duration(milliseconds limit)
     return QStringLiteral("%1 seconds").arg(double(limit.count()) / 1000.0);
 }
 
-QString Sentence(QString text)
+QString sentence(QString text)
 {
     text = text.trimmed();
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
@@ -154,28 +154,28 @@ QString Sentence(QString text)
     return text;
 }
 
-QString ServiceProblem(const PrinterList &list)
+QString serviceProblem(const PrinterList &list)
 {
     if (list.answer == PrintAnswer::TimedOut)
         return QStringLiteral("The print service of this computer did not answer within %1.")
-                .arg(Duration(PrintSystemWait()));
+                .arg(duration(printSystemWait()));
     const QString why = list.error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(list.error);
     return QStringLiteral("The print service of this computer cannot be reached%1.").arg(why);
 }
 
-QString JobProblem(const PrintQueue &queue, const JobResult &r)
+QString jobProblem(const PrintQueue &queue, const JobResult &r)
 {
     switch (r.answer) {
     case PrintAnswer::Refused: {
         const QString why =
-                r.error.isEmpty() ? QString() : QStringLiteral(": ") + Sentence(r.error);
+                r.error.isEmpty() ? QString() : QStringLiteral(": ") + sentence(r.error);
         return QStringLiteral("The printer \"%1\" did not accept the job%2")
                 .arg(queue.name, why.isEmpty() ? QStringLiteral(".") : why);
     }
     case PrintAnswer::TimedOut:
         return QStringLiteral("The print service did not answer within %1; the job may not have "
                               "reached the printer \"%2\".")
-                .arg(Duration(PrintSystemWait()), queue.name);
+                .arg(duration(printSystemWait()), queue.name);
     case PrintAnswer::Unreachable:
     case PrintAnswer::Done:
         break;
@@ -186,7 +186,7 @@ QString JobProblem(const PrintQueue &queue, const JobResult &r)
             .arg(queue.name, why);
 }
 
-QString EntryText(const PrintQueue &q, bool isDefault)
+QString entryText(const PrintQueue &q, bool isDefault)
 {
     QString text = q.description.isEmpty() || q.description == q.name
             ? q.name
@@ -200,10 +200,10 @@ QString EntryText(const PrintQueue &q, bool isDefault)
     return text;
 }
 
-int AskPrinterChoice(QWidget *parent, const PrinterChoice &choice)
+int askPrinterChoice(QWidget *parent, const PrinterChoice &choice)
 {
-    if (ChoiceHandler())
-        return ChoiceHandler()(choice);
+    if (choiceHandler())
+        return choiceHandler()(choice);
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Print"));
     auto *layout = new QVBoxLayout(&dialog);
@@ -237,22 +237,22 @@ int AskPrinterChoice(QWidget *parent, const PrinterChoice &choice)
     return list->currentRow();
 }
 
-void ReportFailure(QWidget *parent, const QString &why)
+void reportFailure(QWidget *parent, const QString &why)
 {
-    ShowMessage(parent,
+    showMessage(parent,
                 {QStringLiteral("Print"), QStringLiteral("The printout failed.\n\n%1").arg(why),
                  MessageIcon::Critical, MessageButtons::Ok});
 }
 
 // Asks where to save the document and saves it whole; false when the user
 // cancels or the file cannot be written (then the user is told).
-bool SavePdf(QWidget *parent, const QString &pdfName, const QByteArray &pdf)
+bool savePdf(QWidget *parent, const QString &pdfName, const QByteArray &pdf)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const QString path =
-            AskSaveFileName(parent, QStringLiteral("Save Printout as PDF"),
+            askSaveFileName(parent, QStringLiteral("Save Printout as PDF"),
                             QDir(folder).filePath(pdfName), QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return false;
@@ -260,28 +260,28 @@ bool SavePdf(QWidget *parent, const QString &pdfName, const QByteArray &pdf)
     bool saved = false;
     {
         const BusyPointer busy;
-        saved = SaveWholeFile(path, pdf, QStringLiteral("PDF file"), &why);
+        saved = saveWholeFile(path, pdf, QStringLiteral("PDF file"), &why);
     }
     if (!saved)
-        ReportFailure(parent, why);
+        reportFailure(parent, why);
     return saved;
 }
 
-bool OfferPdf(QWidget *parent, const QString &why, MessageIcon icon, const QString &pdfName,
+bool offerPdf(QWidget *parent, const QString &why, MessageIcon icon, const QString &pdfName,
               const QByteArray &pdf)
 {
     const Message ask {QStringLiteral("Print"),
                        why + QStringLiteral("\n\nSave the printout as a PDF file instead?"), icon,
                        MessageButtons::YesNo};
-    if (ShowMessage(parent, ask) != MessageAnswer::Yes)
+    if (showMessage(parent, ask) != MessageAnswer::Yes)
         return false;
-    return SavePdf(parent, pdfName, pdf);
+    return savePdf(parent, pdfName, pdf);
 }
 
 // The legacy way through one printer of the test's.
-bool RunOnFactoryPrinter(QWidget *parent, const PrintJob &job)
+bool runOnFactoryPrinter(QWidget *parent, const PrintJob &job)
 {
-    std::unique_ptr<TextPrinter> printer = Factory()();
+    std::unique_ptr<TextPrinter> printer = installedPrinterFactory()();
     bool ok = false;
     {
         const BusyPointer busy;
@@ -291,62 +291,62 @@ bool RunOnFactoryPrinter(QWidget *parent, const PrintJob &job)
         QString why = printer ? QString::fromStdString(printer->error()) : QString();
         if (why.isEmpty())
             why = QStringLiteral("The printer did not accept the job.");
-        ReportFailure(parent, why);
+        reportFailure(parent, why);
     }
     return ok;
 }
 } // namespace
 
-void SetPrinterFactory(PrinterFactory factory)
+void setPrinterFactory(PrinterFactory factory)
 {
-    Factory() = std::move(factory);
+    installedPrinterFactory() = std::move(factory);
 }
-void SetPrintSystem(std::shared_ptr<PrintSystem> system)
+void setPrintSystem(std::shared_ptr<PrintSystem> system)
 {
-    TestSystem() = std::move(system);
+    testSystem() = std::move(system);
 }
-void SetPrinterChoiceHandler(PrinterChoiceHandler handler)
+void setPrinterChoiceHandler(PrinterChoiceHandler handler)
 {
-    ChoiceHandler() = std::move(handler);
+    choiceHandler() = std::move(handler);
 }
-void SetPrintSystemWait(milliseconds limit)
+void setPrintSystemWait(milliseconds limit)
 {
-    WaitLimit() = limit;
+    waitLimit() = limit;
 }
-milliseconds PrintSystemWait()
+milliseconds printSystemWait()
 {
-    return WaitLimit().count() > 0 ? WaitLimit() : NormalWait;
+    return waitLimit().count() > 0 ? waitLimit() : NormalWait;
 }
 
-bool PrinterReady(QWidget *parent)
+bool printerReady(QWidget *parent)
 {
     const Message m {QStringLiteral("Print"),
                      QStringLiteral("Make sure printer is on-line and ready."),
                      MessageIcon::Warning, MessageButtons::OkCancel};
-    return ShowMessage(parent, m) == MessageAnswer::Ok;
+    return showMessage(parent, m) == MessageAnswer::Ok;
 }
 
-bool RunPrintJob(QWidget *window, const QString &title, const QString &pdfName, const PrintJob &job)
+bool runPrintJob(QWidget *window, const QString &title, const QString &pdfName, const PrintJob &job)
 {
-    if (Sending()) {
-        ShowMessage(window,
+    if (sending()) {
+        showMessage(window,
                     {QStringLiteral("Print"),
                      QStringLiteral("The last printout is still being handed to the printer. "
                                     "Print again when it is done."),
                      MessageIcon::Information, MessageButtons::Ok});
         return false;
     }
-    if (!PrinterReady(window))
+    if (!printerReady(window))
         return false;
     const SendingNow sending;
-    if (Factory())
-        return RunOnFactoryPrinter(window, job);
+    if (installedPrinterFactory())
+        return runOnFactoryPrinter(window, job);
     // The window may go while the print system is asked; messages then stand alone.
     const QPointer<QWidget> parent(window);
 
     // The pages first, from the window as it is now: it may change while
     // the print system is asked.
-    const auto pages = QtTextPrinter::ToPdfInMemory();
+    const auto pages = QtTextPrinter::toPdfInMemory();
     pages->setTitle(title);
     bool made = false;
     {
@@ -354,17 +354,17 @@ bool RunPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
         made = job(*pages);
     }
     if (!made) {
-        ReportFailure(parent, QString::fromStdString(pages->error()));
+        reportFailure(parent, QString::fromStdString(pages->error()));
         return false;
     }
     const QByteArray pdf = pages->pdf();
-    const std::shared_ptr<PrintSystem> system = System();
+    const std::shared_ptr<PrintSystem> system = currentPrintSystem();
 
     PrinterList list;
     Waited waited = Waited::Answered;
     {
         const BusyPointer busy;
-        waited = AnswerOffThread<PrinterList>(
+        waited = answerOffThread<PrinterList>(
                 [system](const StopWhen &stop) { return system->printers(stop); }, &list);
     }
     if (waited == Waited::Interrupted)
@@ -372,10 +372,10 @@ bool RunPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
     if (waited == Waited::TimedOut)
         list = PrinterList {PrintAnswer::TimedOut, QString(), {}, QString()};
     if (list.answer != PrintAnswer::Done)
-        return OfferPdf(parent, QStringLiteral("The printout failed.\n\n") + ServiceProblem(list),
+        return offerPdf(parent, QStringLiteral("The printout failed.\n\n") + serviceProblem(list),
                         MessageIcon::Critical, pdfName, pdf);
     if (list.printers.empty())
-        return OfferPdf(parent, QStringLiteral("No printer is installed on this computer."),
+        return offerPdf(parent, QStringLiteral("No printer is installed on this computer."),
                         MessageIcon::Question, pdfName, pdf);
 
     const auto byName = [&list](const QString &name) {
@@ -402,18 +402,18 @@ bool RunPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
         choice.preselected = -1;
         for (int i = 0; i < int(list.printers.size()); ++i) {
             const PrintQueue &q = list.printers[size_t(i)];
-            choice.entries << EntryText(q, q.name == list.defaultPrinter);
+            choice.entries << entryText(q, q.name == list.defaultPrinter);
             if (choice.preselected < 0 && !q.stopped && q.acceptingJobs)
                 choice.preselected = i;
         }
         choice.entries << QStringLiteral("Save as PDF");
         if (choice.preselected < 0)
             choice.preselected = 0;
-        const int chosen = AskPrinterChoice(parent, choice);
+        const int chosen = askPrinterChoice(parent, choice);
         if (chosen < 0 || chosen >= int(choice.entries.size()))
             return false;
         if (chosen == int(list.printers.size()))
-            return SavePdf(parent, pdfName, pdf);
+            return savePdf(parent, pdfName, pdf);
         target = list.printers.begin() + chosen;
     }
 
@@ -421,7 +421,7 @@ bool RunPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
     JobResult result;
     {
         const BusyPointer busy;
-        waited = AnswerOffThread<JobResult>(
+        waited = answerOffThread<JobResult>(
                 [system, queue, title, pdf](const StopWhen &stop) {
                     return system->submit(queue, title, pdf, stop);
                 },
@@ -433,7 +433,7 @@ bool RunPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
         result = JobResult {PrintAnswer::TimedOut, 0, QString()};
     if (result.answer == PrintAnswer::Done)
         return true;
-    return OfferPdf(parent, QStringLiteral("The printout failed.\n\n") + JobProblem(queue, result),
+    return offerPdf(parent, QStringLiteral("The printout failed.\n\n") + jobProblem(queue, result),
                     MessageIcon::Critical, pdfName, pdf);
 }
 

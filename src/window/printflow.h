@@ -21,22 +21,22 @@ class QWidget;
 namespace kel {
 
 // The confirmation asked before every printout: true for OK.
-bool PrinterReady(QWidget *parent);
+bool printerReady(QWidget *parent);
 
 using PrintJob = std::function<bool(TextPrinter &printer)>;
 using PrinterFactory = std::function<std::unique_ptr<TextPrinter>()>;
 
 // Replaces the whole way to paper with one printer of the test's (no choice,
 // no print system); an empty factory restores it.
-void SetPrinterFactory(PrinterFactory factory);
+void setPrinterFactory(PrinterFactory factory);
 
 // Replaces the computer's print system (tests); an empty one restores it.
-void SetPrintSystem(std::shared_ptr<PrintSystem> system);
+void setPrintSystem(std::shared_ptr<PrintSystem> system);
 
 // How long the window waits for each answer of the print system. A test
 // shortens it; zero or less restores the normal limit.
-void SetPrintSystemWait(std::chrono::milliseconds limit);
-std::chrono::milliseconds PrintSystemWait();
+void setPrintSystemWait(std::chrono::milliseconds limit);
+std::chrono::milliseconds printSystemWait();
 
 // The short list offered where printers are installed but none can be used as
 // the default: the printers, then "Save as PDF".
@@ -49,11 +49,11 @@ struct PrinterChoice
 // The index of the chosen entry, or -1 for Cancel.
 using PrinterChoiceHandler = std::function<int(const PrinterChoice &)>;
 // Replaces the real list dialog (tests); an empty handler restores it.
-void SetPrinterChoiceHandler(PrinterChoiceHandler handler);
+void setPrinterChoiceHandler(PrinterChoiceHandler handler);
 
-// Runs a job after PrinterReady. title names the job in the print queue and
+// Runs a job after printerReady. title names the job in the print queue and
 // the PDF; pdfName is the file name offered when the job is saved as a PDF.
 // Returns true when the job was taken by a printer or saved.
-bool RunPrintJob(QWidget *parent, const QString &title, const QString &pdfName, const PrintJob &job);
+bool runPrintJob(QWidget *parent, const QString &title, const QString &pdfName, const PrintJob &job);
 
 } // namespace kel

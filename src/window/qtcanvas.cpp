@@ -17,7 +17,7 @@
 namespace kel {
 
 namespace {
-QColor ToQColor(Rgb c)
+QColor toQColor(Rgb c)
 {
     return QColor(c.r, c.g, c.b);
 }
@@ -25,7 +25,7 @@ QColor ToQColor(Rgb c)
 // More dirty rectangles than this between two showings are merged into one.
 constexpr std::size_t MaxDirty = 256;
 
-QString FontKey(const QRawFont &f)
+QString fontKey(const QRawFont &f)
 {
     return QStringLiteral("%1/%2/%3/%4")
             .arg(f.familyName(), f.styleName())
@@ -77,7 +77,7 @@ void LargeGlyphs::draw(QPainter &painter, const QFont &font, QPointF baseline, c
         return;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
-        const QString key = FontKey(raw);
+        const QString key = fontKey(raw);
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
@@ -95,7 +95,7 @@ void LargeGlyphs::draw(QPainter &painter, const QFont &font, QPointF baseline, c
     }
 }
 
-QFont LayoutFont(const QString &family, QFont::StyleHint hint)
+QFont layoutFont(const QString &family, QFont::StyleHint hint)
 {
     static QHash<QString, QString> installed;
     auto it = installed.find(family);
@@ -116,7 +116,7 @@ QFont LayoutFont(const QString &family, QFont::StyleHint hint)
     return f;
 }
 
-QtCanvas::QtCanvas() : font_(LayoutFont(QStringLiteral("Arial")))
+QtCanvas::QtCanvas() : font_(layoutFont(QStringLiteral("Arial")))
 {
     updateFont();
 }
@@ -171,7 +171,7 @@ QRect QtCanvas::flush()
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, true);
         if (clearedSinceFlush_)
-            p.fillRect(QRect(QPoint(0, 0), device_), ToQColor(base_));
+            p.fillRect(QRect(QPoint(0, 0), device_), toQColor(base_));
         for (std::size_t i = list_.size() - std::min(unflushed_, list_.size()); i < list_.size();
              ++i)
             paint(p, list_[i], nullptr);
@@ -288,7 +288,7 @@ void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
         else
             p.setClipRect(clip);
     }
-    const QColor colour = ToQColor(c.colour);
+    const QColor colour = toQColor(c.colour);
     switch (c.kind) {
     case Kind::Fill:
     case Kind::Point:
@@ -440,9 +440,9 @@ void QtCanvas::replayList(QPainter &p, const std::vector<Command> &list, const Q
     if (region) {
         p.setClipRegion(*region);
         for (const QRect &r : *region)
-            p.fillRect(r, ToQColor(base_));
+            p.fillRect(r, toQColor(base_));
     } else {
-        p.fillRect(QRect(QPoint(0, 0), device_), ToQColor(base_));
+        p.fillRect(QRect(QPoint(0, 0), device_), toQColor(base_));
     }
     for (const Command &c : list)
         if (!region || region->intersects(c.box))
@@ -531,7 +531,7 @@ void QtCanvas::setBold(bool bold)
 
 void QtCanvas::setFontFamily(const QString &family)
 {
-    const QFont f = LayoutFont(family);
+    const QFont f = layoutFont(family);
     font_.setFamilies(f.families());
 }
 

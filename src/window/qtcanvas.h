@@ -65,7 +65,7 @@ private:
 // A font of one of the layout's families, with the installed family that
 // stands for it named beside it: the substitute is looked up once per family
 // and run, not by every font made from it at every size.
-QFont LayoutFont(const QString &family, QFont::StyleHint hint = QFont::SansSerif);
+QFont layoutFont(const QString &family, QFont::StyleHint hint = QFont::SansSerif);
 
 class QtCanvas : public Canvas
 {

@@ -23,7 +23,7 @@ const QRect DefaultScreen(0, 0, 1024, 768);
 constexpr int FrameWaitMs = 3000;
 } // namespace
 
-QString DropUnusableScaleFactor()
+QString dropUnusableScaleFactor()
 {
     const QString value = qEnvironmentVariable("QT_SCALE_FACTOR");
     if (value.isEmpty())
@@ -44,7 +44,7 @@ QString DropUnusableScaleFactor()
             .arg(LargestScaleFactor);
 }
 
-QRect UsableRect(const QRect &reported)
+QRect usableRect(const QRect &reported)
 {
     // From the corners, in 64 bits: a rectangle whose size overflowed has
     // corners whose difference does not fit an int.
@@ -57,24 +57,24 @@ QRect UsableRect(const QRect &reported)
     return reported;
 }
 
-QRect UsableArea(const QScreen *screen)
+QRect usableArea(const QScreen *screen)
 {
     if (!screen)
         return DefaultScreen;
-    QRect r = UsableRect(screen->availableGeometry());
+    QRect r = usableRect(screen->availableGeometry());
     if (r.isEmpty())
-        r = UsableRect(screen->geometry());
+        r = usableRect(screen->geometry());
     return r.isEmpty() ? DefaultScreen : r;
 }
 
-double UsableDpi(double reported)
+double usableDpi(double reported)
 {
     return std::isfinite(reported) && reported >= 24 && reported <= 1200 ? reported : 96.0;
 }
 
-QRect CentredFrame(const QRect &available, const QSize &frame)
+QRect centredFrame(const QRect &available, const QSize &frame)
 {
-    QRect area = UsableRect(available);
+    QRect area = usableRect(available);
     if (area.isEmpty())
         area = DefaultScreen;
     const QSize size(std::clamp(frame.width(), 1, LargestSide),
@@ -86,10 +86,10 @@ QRect CentredFrame(const QRect &available, const QSize &frame)
     return QRect(QPoint(x, y), size);
 }
 
-QRect MainWindowFrame(const QRect &screen, const QRect &available, const QSize &smallest)
+QRect mainWindowFrame(const QRect &screen, const QRect &available, const QSize &smallest)
 {
-    QRect whole = UsableRect(screen);
-    QRect area = UsableRect(available);
+    QRect whole = usableRect(screen);
+    QRect area = usableRect(available);
     if (whole.isEmpty())
         whole = area.isEmpty() ? DefaultScreen : area;
     // Available area outside the screen it belongs to is no area at all.
@@ -99,7 +99,7 @@ QRect MainWindowFrame(const QRect &screen, const QRect &available, const QSize &
                        static_cast<int>(std::lround(0.9 * whole.height())));
     const QSize least(std::clamp(smallest.width(), 1, LargestSide),
                       std::clamp(smallest.height(), 1, LargestSide));
-    return CentredFrame(area, wanted.boundedTo(area.size()).expandedTo(least));
+    return centredFrame(area, wanted.boundedTo(area.size()).expandedTo(least));
 }
 
 FramePlacement::FramePlacement(QWidget *window, std::function<QRect(const QMargins &)> frameFor,

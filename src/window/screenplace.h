@@ -22,24 +22,24 @@ namespace kel {
 // the returned sentence says so; it is empty when there was nothing to say.
 constexpr double SmallestScaleFactor = 0.1;
 constexpr double LargestScaleFactor = 16;
-QString DropUnusableScaleFactor();
+QString dropUnusableScaleFactor();
 
 // The part of a screen windows may cover, as the platform reports it, or
 // nothing (an empty rectangle) where that makes no sense: an empty or
 // negative size, or one too large for any window.
-QRect UsableRect(const QRect &reported);
+QRect usableRect(const QRect &reported);
 // The screen's usable area: its available area (without panels), else its
 // whole area, else a default 1024x768 screen at the origin.
-QRect UsableArea(const QScreen *screen);
+QRect usableArea(const QScreen *screen);
 // A logical DPI that makes sense (96 where the platform's does not).
-double UsableDpi(double reported);
+double usableDpi(double reported);
 
 // The main window's outer rectangle: 90 % of the screen, never below the
 // smallest size its layout holds at, inside the available area and centred
 // in it (a window the available area cannot hold starts at its corner).
-QRect MainWindowFrame(const QRect &screen, const QRect &available, const QSize &smallest);
+QRect mainWindowFrame(const QRect &screen, const QRect &available, const QSize &smallest);
 // An outer rectangle of this size centred in the available area.
-QRect CentredFrame(const QRect &available, const QSize &frame);
+QRect centredFrame(const QRect &available, const QSize &frame);
 
 // Places a top-level window by its outer rectangle. The frame's size is known
 // only once the window system has framed the window, which can be after it

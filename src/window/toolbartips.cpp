@@ -9,10 +9,10 @@ ToolbarTips::ToolbarTips(QLabel *tipLabel, std::function<QPoint(int)> placeTip, 
     : QObject(parent), tipLabel_(tipLabel), placeTip_(std::move(placeTip))
 {
     tipTimer.setInterval(1000);
-    connect(&tipTimer, &QTimer::timeout, this, &ToolbarTips::Tick);
+    connect(&tipTimer, &QTimer::timeout, this, &ToolbarTips::tick);
 }
 
-QString ToolbarTips::TipText(int button)
+QString ToolbarTips::tipText(int button)
 {
     switch (button) {
     case 0:
@@ -28,40 +28,40 @@ QString ToolbarTips::TipText(int button)
     }
 }
 
-void ToolbarTips::ButtonMove(int button)
+void ToolbarTips::buttonMove(int button)
 {
-    if (button == TipButton || TipText(button).isEmpty())
+    if (button == tipButton || tipText(button).isEmpty())
         return;
     tipLabel_->hide();
     // Enabling a running timer again does not restart its second.
     if (!tipTimer.isActive())
         tipTimer.start();
-    TipCandidate = button;
+    tipCandidate = button;
 }
 
-void ToolbarTips::AwayMove()
+void ToolbarTips::awayMove()
 {
-    TipButton = -1;
+    tipButton = -1;
     tipTimer.stop();
     tipLabel_->hide();
 }
 
-void ToolbarTips::ViewOpened()
+void ToolbarTips::viewOpened()
 {
     tipLabel_->hide();
     tipTimer.stop();
 }
 
-void ToolbarTips::Tick()
+void ToolbarTips::tick()
 {
-    if (TipCandidate == TipButton)
+    if (tipCandidate == tipButton)
         return;
     tipTimer.stop();
-    TipButton = TipCandidate;
-    tipLabel_->setText(TipText(TipCandidate));
+    tipButton = tipCandidate;
+    tipLabel_->setText(tipText(tipCandidate));
     tipLabel_->adjustSize();
     if (placeTip_)
-        tipLabel_->move(placeTip_(TipCandidate));
+        tipLabel_->move(placeTip_(tipCandidate));
     tipLabel_->show();
     tipLabel_->raise();
 }

@@ -23,15 +23,15 @@ public:
     ToolbarTips(QLabel *tipLabel, std::function<QPoint(int button)> placeTip,
                 QObject *parent = nullptr);
 
-    static QString TipText(int button);
+    static QString tipText(int button);
 
-    void ButtonMove(int button); // the mouse moved over toolButtons(button)
-    void AwayMove();             // over the toolbar panel or the client area
-    void ViewOpened();           // a view hides the tip and stops the timer
-    void Tick();                 // tipTimer
+    void buttonMove(int button); // the mouse moved over toolButtons(button)
+    void awayMove();             // over the toolbar panel or the client area
+    void viewOpened();           // a view hides the tip and stops the timer
+    void tick();                 // tipTimer
 
-    int TipButton = -1;
-    int TipCandidate = -1;
+    int tipButton = -1;
+    int tipCandidate = -1;
     QTimer tipTimer;
 
 private:

@@ -20,13 +20,13 @@ namespace {
 // The Julian day number of 1 January 1970, the epoch of std::chrono::sys_days.
 constexpr long UnixEpochDayNumber = 2440588;
 
-CalendarDate Date(int month, int day, int year)
+CalendarDate date(int month, int day, int year)
 {
     return {static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
             static_cast<std::int16_t>(year)};
 }
 
-QString Show(const CalendarDate &d)
+QString show(const CalendarDate &d)
 {
     return QStringLiteral("%1/%2/%3").arg(d.month).arg(d.day).arg(d.year);
 }
@@ -36,7 +36,7 @@ QString Show(const CalendarDate &d)
 namespace QTest {
 template<> char *toString(const CalendarDate &d)
 {
-    return qstrdup(qPrintable(Show(d)));
+    return qstrdup(qPrintable(show(d)));
 }
 } // namespace QTest
 
@@ -79,31 +79,33 @@ void TestCalendar::everyDayAgreesWithTheStandardCalendar()
 {
     const chr::sys_days first {chr::year {FirstYear} / chr::January / 1};
     const chr::sys_days last {chr::year {LastYear} / chr::December / 31};
-    DayNumber previous = DateToDayNumber(1, 1, FirstYear) - 1;
+    DayNumber previous = dateToDayNumber(1, 1, FirstYear) - 1;
     for (chr::sys_days day = first; day <= last; day += chr::days {1}) {
         const chr::year_month_day ymd {day};
-        const CalendarDate date = Date(unsigned(ymd.month()), unsigned(ymd.day()), int(ymd.year()));
+        const CalendarDate calendarDate =
+                date(unsigned(ymd.month()), unsigned(ymd.day()), int(ymd.year()));
         const long expected = day.time_since_epoch().count() + UnixEpochDayNumber;
-        const DayNumber j = DateToDayNumber(date);
+        const DayNumber j = dateToDayNumber(calendarDate);
         if (j != expected)
             QFAIL(qPrintable(QStringLiteral("day number of %1 is %2, not %3")
-                                     .arg(Show(date))
+                                     .arg(show(calendarDate))
                                      .arg(j)
                                      .arg(expected)));
         if (j != previous + 1)
-            QFAIL(qPrintable(QStringLiteral("%1 does not follow the day before").arg(Show(date))));
+            QFAIL(qPrintable(
+                    QStringLiteral("%1 does not follow the day before").arg(show(calendarDate))));
         previous = j;
-        const CalendarDate back = DayNumberToDate(j);
-        if (!(back == date))
+        const CalendarDate back = dayNumberToDate(j);
+        if (!(back == calendarDate))
             QFAIL(qPrintable(QStringLiteral("day %1 converts back to %2, not %3")
                                      .arg(j)
-                                     .arg(Show(back), Show(date))));
+                                     .arg(show(back), show(calendarDate))));
         // c_encoding counts from 0 = Sunday; the program's weekdays from 1 = Sunday.
         const int weekday = int(chr::weekday {day}.c_encoding()) + 1;
-        if (WeekdayOf(date) != weekday)
+        if (weekdayOf(calendarDate) != weekday)
             QFAIL(qPrintable(QStringLiteral("%1 gives weekday %2, not %3")
-                                     .arg(Show(date))
-                                     .arg(WeekdayOf(date))
+                                     .arg(show(calendarDate))
+                                     .arg(weekdayOf(calendarDate))
                                      .arg(weekday)));
     }
     QCOMPARE(previous, LastDayNumber);
@@ -112,14 +114,14 @@ void TestCalendar::everyDayAgreesWithTheStandardCalendar()
 void TestCalendar::monthLengthsAgreeWithTheStandardCalendar()
 {
     for (int y = FirstYear; y <= LastYear; ++y) {
-        QCOMPARE(IsLeapYear(y), chr::year {y}.is_leap());
+        QCOMPARE(isLeapYear(y), chr::year {y}.is_leap());
         for (unsigned m = 1; m <= 12; ++m) {
             const chr::year_month_day_last end {chr::year {y}, chr::month_day_last {chr::month {m}}};
-            if (DaysInMonth(int(m), y) != int(unsigned(end.day())))
+            if (kel::daysInMonth(int(m), y) != int(unsigned(end.day())))
                 QFAIL(qPrintable(QStringLiteral("month %1 of %2 has %3 days, not %4")
                                          .arg(m)
                                          .arg(y)
-                                         .arg(DaysInMonth(int(m), y))
+                                         .arg(kel::daysInMonth(int(m), y))
                                          .arg(unsigned(end.day()))));
         }
     }
@@ -148,26 +150,26 @@ void TestCalendar::dayNumbers()
     QFETCH(int, day);
     QFETCH(int, year);
     QFETCH(int, number);
-    QCOMPARE(DateToDayNumber(month, day, year), number);
-    QCOMPARE(DayNumberToDate(number), Date(month, day, year));
+    QCOMPARE(dateToDayNumber(month, day, year), number);
+    QCOMPARE(dayNumberToDate(number), date(month, day, year));
 }
 
 void TestCalendar::daysPastTheMonthRollOver_data()
 {
     QTest::addColumn<CalendarDate>("given");
     QTest::addColumn<CalendarDate>("meant");
-    QTest::newRow("29 Feb of a common year is 1 Mar") << Date(2, 29, 2001) << Date(3, 1, 2001);
-    QTest::newRow("29 Feb 1900 is 1 Mar") << Date(2, 29, 1900) << Date(3, 1, 1900);
-    QTest::newRow("day 0 of January is 31 Dec before") << Date(1, 0, 2001) << Date(12, 31, 2000);
-    QTest::newRow("31 Apr is 1 May") << Date(4, 31, 1999) << Date(5, 1, 1999);
+    QTest::newRow("29 Feb of a common year is 1 Mar") << date(2, 29, 2001) << date(3, 1, 2001);
+    QTest::newRow("29 Feb 1900 is 1 Mar") << date(2, 29, 1900) << date(3, 1, 1900);
+    QTest::newRow("day 0 of January is 31 Dec before") << date(1, 0, 2001) << date(12, 31, 2000);
+    QTest::newRow("31 Apr is 1 May") << date(4, 31, 1999) << date(5, 1, 1999);
 }
 
 void TestCalendar::daysPastTheMonthRollOver()
 {
     QFETCH(CalendarDate, given);
     QFETCH(CalendarDate, meant);
-    QCOMPARE(DateToDayNumber(given), DateToDayNumber(meant));
-    QCOMPARE(DayNumberToDate(DateToDayNumber(given)), meant);
+    QCOMPARE(dateToDayNumber(given), dateToDayNumber(meant));
+    QCOMPARE(dayNumberToDate(dateToDayNumber(given)), meant);
 }
 
 void TestCalendar::weekdays_data()
@@ -192,8 +194,8 @@ void TestCalendar::weekdays()
     QFETCH(int, year);
     QFETCH(int, weekday);
     QFETCH(QString, name);
-    QCOMPARE(WeekdayOf(month, day, year), weekday);
-    QCOMPARE(QString::fromUtf8(WeekdayName[WeekdayOf(month, day, year)]), name);
+    QCOMPARE(weekdayOf(month, day, year), weekday);
+    QCOMPARE(QString::fromUtf8(WeekdayName[weekdayOf(month, day, year)]), name);
 }
 
 void TestCalendar::daysInMonth_data()
@@ -218,7 +220,7 @@ void TestCalendar::daysInMonth()
     QFETCH(int, month);
     QFETCH(int, year);
     QFETCH(int, days);
-    QCOMPARE(DaysInMonth(month, year), days);
+    QCOMPARE(kel::daysInMonth(month, year), days);
 }
 
 void TestCalendar::dateTexts_data()
@@ -244,7 +246,7 @@ void TestCalendar::dateTexts()
     QFETCH(int, day);
     QFETCH(int, year);
     QFETCH(QString, text);
-    const std::string s = isShort ? ShortDateText(month, day, year) : DateText(month, day, year);
+    const std::string s = isShort ? shortDateText(month, day, year) : dateText(month, day, year);
     QCOMPARE(QString::fromStdString(s), text);
 }
 
@@ -252,30 +254,30 @@ void TestCalendar::validDates_data()
 {
     QTest::addColumn<CalendarDate>("date");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("first supported day") << Date(1, 1, 1600) << true;
-    QTest::newRow("last supported day") << Date(12, 31, 2200) << true;
-    QTest::newRow("year before the range") << Date(12, 31, 1599) << false;
-    QTest::newRow("year after the range") << Date(1, 1, 2201) << false;
-    QTest::newRow("leap day 2000") << Date(2, 29, 2000) << true;
+    QTest::newRow("first supported day") << date(1, 1, 1600) << true;
+    QTest::newRow("last supported day") << date(12, 31, 2200) << true;
+    QTest::newRow("year before the range") << date(12, 31, 1599) << false;
+    QTest::newRow("year after the range") << date(1, 1, 2201) << false;
+    QTest::newRow("leap day 2000") << date(2, 29, 2000) << true;
     // The date editor keeps Feb 29 when the year steps to a common year.
     QTest::newRow("leap day of the common year 1900, as the editor keeps it")
-            << Date(2, 29, 1900) << true;
+            << date(2, 29, 1900) << true;
     QTest::newRow("leap day of the common year 1999, as the editor keeps it")
-            << Date(2, 29, 1999) << true;
-    QTest::newRow("leap day of the common year 2200, the last year") << Date(2, 29, 2200) << true;
-    QTest::newRow("day 30 of February, even in a leap year") << Date(2, 30, 2000) << false;
-    QTest::newRow("day 31 of a 30-day month") << Date(4, 31, 1999) << false;
-    QTest::newRow("day 32 of a 31-day month") << Date(1, 32, 1999) << false;
-    QTest::newRow("day 0") << Date(5, 0, 1999) << false;
-    QTest::newRow("month 0, an empty recent entry") << Date(0, 0, 0) << false;
-    QTest::newRow("month 13") << Date(13, 1, 1999) << false;
+            << date(2, 29, 1999) << true;
+    QTest::newRow("leap day of the common year 2200, the last year") << date(2, 29, 2200) << true;
+    QTest::newRow("day 30 of February, even in a leap year") << date(2, 30, 2000) << false;
+    QTest::newRow("day 31 of a 30-day month") << date(4, 31, 1999) << false;
+    QTest::newRow("day 32 of a 31-day month") << date(1, 32, 1999) << false;
+    QTest::newRow("day 0") << date(5, 0, 1999) << false;
+    QTest::newRow("month 0, an empty recent entry") << date(0, 0, 0) << false;
+    QTest::newRow("month 13") << date(13, 1, 1999) << false;
 }
 
 void TestCalendar::validDates()
 {
     QFETCH(CalendarDate, date);
     QFETCH(bool, valid);
-    QCOMPARE(IsValidDate(date), valid);
+    QCOMPARE(isValidDate(date), valid);
 }
 
 // The valid dates are exactly those the date editor can confirm: its day bar
@@ -285,24 +287,24 @@ void TestCalendar::validDatesAreTheEditorsDates()
     for (int month = 1; month <= 12; ++month) {
         int reach = 0;
         for (int year = FirstYear; year <= LastYear; ++year) {
-            const DatePair dates {Date(month, 1, year), Date(1, 1, 2000)};
-            reach = std::max(reach, SetupFieldScroll(dates, 2).maximum);
+            const DatePair dates {date(month, 1, year), date(1, 1, 2000)};
+            reach = std::max(reach, setupFieldScroll(dates, 2).maximum);
         }
         for (int year = FirstYear - 1; year <= LastYear + 1; ++year) {
             const bool yearInRange = year >= FirstYear && year <= LastYear;
             for (int day = 0; day <= 32; ++day) {
-                const CalendarDate d = Date(month, day, year);
+                const CalendarDate d = date(month, day, year);
                 const bool reachable = yearInRange && day >= 1 && day <= reach;
-                if (IsValidDate(d) != reachable)
+                if (isValidDate(d) != reachable)
                     QFAIL(qPrintable(QStringLiteral("%1: valid %2, editor reaches it %3")
-                                             .arg(Show(d))
-                                             .arg(IsValidDate(d))
+                                             .arg(show(d))
+                                             .arg(isValidDate(d))
                                              .arg(reachable)));
             }
         }
     }
     for (int month : {0, 13, -1})
-        QVERIFY(!IsValidDate(Date(month, 1, 2000)));
+        QVERIFY(!isValidDate(date(month, 1, 2000)));
 }
 
 // Date editor --------------------------------------------------------------
@@ -318,8 +320,8 @@ void TestCalendar::fieldScroll_data()
     QTest::addColumn<int>("largeStep");
     QTest::addColumn<int>("value");
 
-    const CalendarDate birth = Date(2, 29, 2000);
-    const CalendarDate start = Date(4, 17, 1999);
+    const CalendarDate birth = date(2, 29, 2000);
+    const CalendarDate start = date(4, 17, 1999);
     QTest::newRow("birth month: 1..12, large step 1")
             << birth << start << 1 << 1 << 12 << 1 << 1 << 2;
     QTest::newRow("birth day: February 2000 reaches 29")
@@ -330,13 +332,13 @@ void TestCalendar::fieldScroll_data()
     QTest::newRow("start day: April has 30") << birth << start << 5 << 1 << 30 << 1 << 5 << 17;
     QTest::newRow("start year") << birth << start << 6 << 1600 << 2200 << 1 << 10 << 1999;
     QTest::newRow("birth day: February 1900 stops at 28")
-            << Date(2, 10, 1900) << start << 2 << 1 << 28 << 1 << 5 << 10;
+            << date(2, 10, 1900) << start << 2 << 1 << 28 << 1 << 5 << 10;
     QTest::newRow("start day: February 1600 reaches 29")
-            << birth << Date(2, 1, 1600) << 5 << 1 << 29 << 1 << 5 << 1;
+            << birth << date(2, 1, 1600) << 5 << 1 << 29 << 1 << 5 << 1;
     QTest::newRow("start day: the start's month, not the birth's")
-            << Date(1, 31, 1960) << Date(6, 30, 2000) << 5 << 1 << 30 << 1 << 5 << 30;
+            << date(1, 31, 1960) << date(6, 30, 2000) << 5 << 1 << 30 << 1 << 5 << 30;
     QTest::newRow("birth day: the birth's month, not the start's")
-            << Date(1, 31, 1960) << Date(6, 30, 2000) << 2 << 1 << 31 << 1 << 5 << 31;
+            << date(1, 31, 1960) << date(6, 30, 2000) << 2 << 1 << 31 << 1 << 5 << 31;
 }
 
 void TestCalendar::fieldScroll()
@@ -344,13 +346,13 @@ void TestCalendar::fieldScroll()
     QFETCH(CalendarDate, birth);
     QFETCH(CalendarDate, start);
     QFETCH(int, field);
-    const FieldScroll s = SetupFieldScroll(DatePair {birth, start}, field);
+    const FieldScroll s = setupFieldScroll(DatePair {birth, start}, field);
     QTEST(s.minimum, "minimum");
     QTEST(s.maximum, "maximum");
     QTEST(s.smallStep, "smallStep");
     QTEST(s.largeStep, "largeStep");
     QTEST(s.value, "value");
-    QCOMPARE(FieldValue(DatePair {birth, start}, field), s.value);
+    QCOMPARE(fieldValue(DatePair {birth, start}, field), s.value);
 }
 
 void TestCalendar::applyFieldValue_data()
@@ -363,34 +365,34 @@ void TestCalendar::applyFieldValue_data()
     QTest::addColumn<CalendarDate>("newStart");
     QTest::addColumn<unsigned>("changed");
 
-    const CalendarDate start = Date(6, 15, 2000);
-    const CalendarDate birth = Date(7, 4, 1970);
+    const CalendarDate start = date(6, 15, 2000);
+    const CalendarDate birth = date(7, 4, 1970);
     QTest::newRow("31 Jan 1960 to February: day clamps to 29, day label changes")
-            << Date(1, 31, 1960) << start << 1 << 2 << Date(2, 29, 1960) << start
+            << date(1, 31, 1960) << start << 1 << 2 << date(2, 29, 1960) << start
             << ((1u << 1) | (1u << 2));
     QTest::newRow("29 Feb 1960 on to March: day stays 29")
-            << Date(2, 29, 1960) << start << 1 << 3 << Date(3, 29, 1960) << start << (1u << 1);
+            << date(2, 29, 1960) << start << 1 << 3 << date(3, 29, 1960) << start << (1u << 1);
     QTest::newRow("31 Jan 1961 to February: common year clamps to 28")
-            << Date(1, 31, 1961) << start << 1 << 2 << Date(2, 28, 1961) << start
+            << date(1, 31, 1961) << start << 1 << 2 << date(2, 28, 1961) << start
             << ((1u << 1) | (1u << 2));
     QTest::newRow("start 31 Mar 1999 to April: day becomes 30")
-            << birth << Date(3, 31, 1999) << 4 << 4 << birth << Date(4, 30, 1999)
+            << birth << date(3, 31, 1999) << 4 << 4 << birth << date(4, 30, 1999)
             << ((1u << 4) | (1u << 5));
     QTest::newRow("start month with a short enough day: only the month")
-            << birth << Date(1, 15, 2000) << 4 << 2 << birth << Date(2, 15, 2000) << (1u << 4);
+            << birth << date(1, 15, 2000) << 4 << 2 << birth << date(2, 15, 2000) << (1u << 4);
     QTest::newRow("birth year of 29 Feb to a common year keeps day 29")
-            << Date(2, 29, 2000) << start << 3 << 2001 << Date(2, 29, 2001) << start << (1u << 3);
+            << date(2, 29, 2000) << start << 3 << 2001 << date(2, 29, 2001) << start << (1u << 3);
     QTest::newRow("start year of 29 Feb to 1900 keeps day 29")
-            << birth << Date(2, 29, 2000) << 6 << 1900 << birth << Date(2, 29, 1900) << (1u << 6);
+            << birth << date(2, 29, 2000) << 6 << 1900 << birth << date(2, 29, 1900) << (1u << 6);
     // Writing back the value a field holds is no change: February again
     // leaves a Feb 29 kept in a common year alone.
     QTest::newRow("29 Feb 1999, birth month written back: day stays 29, nothing changes")
-            << Date(2, 29, 1999) << start << 1 << 2 << Date(2, 29, 1999) << start << 0u;
+            << date(2, 29, 1999) << start << 1 << 2 << date(2, 29, 1999) << start << 0u;
     QTest::newRow("start 29 Feb 1900, start month written back: nothing changes")
-            << birth << Date(2, 29, 1900) << 4 << 2 << birth << Date(2, 29, 1900) << 0u;
-    QTest::newRow("birth day") << birth << start << 2 << 31 << Date(7, 31, 1970) << start
+            << birth << date(2, 29, 1900) << 4 << 2 << birth << date(2, 29, 1900) << 0u;
+    QTest::newRow("birth day") << birth << start << 2 << 31 << date(7, 31, 1970) << start
                                << (1u << 2);
-    QTest::newRow("start day") << birth << start << 5 << 1 << birth << Date(6, 1, 2000)
+    QTest::newRow("start day") << birth << start << 5 << 1 << birth << date(6, 1, 2000)
                                << (1u << 5);
 }
 
@@ -401,7 +403,7 @@ void TestCalendar::applyFieldValue()
     QFETCH(int, field);
     QFETCH(int, value);
     DatePair dates {birth, start};
-    const unsigned changed = ApplyFieldValue(dates, field, value);
+    const unsigned changed = kel::applyFieldValue(dates, field, value);
     QTEST(dates.birth, "newBirth");
     QTEST(dates.start, "newStart");
     QTEST(changed, "changed");
@@ -411,15 +413,15 @@ void TestCalendar::applyFieldValue()
 // when the month moves on, and the day bar's range follows the month.
 void TestCalendar::monthChangesClampOnlyTheDayTheyShorten()
 {
-    DatePair dates {Date(1, 31, 1960), Date(1, 1, 2000)};
-    ApplyFieldValue(dates, 1, 2);
-    QCOMPARE(dates.birth, Date(2, 29, 1960));
-    QCOMPARE(SetupFieldScroll(dates, 2).maximum, 29);
-    QCOMPARE(QString::fromStdString(FieldText(dates, 2)), QStringLiteral("29"));
-    ApplyFieldValue(dates, 1, 3);
-    QCOMPARE(dates.birth, Date(3, 29, 1960));
-    QCOMPARE(SetupFieldScroll(dates, 2).maximum, 31);
-    QCOMPARE(dates.start, Date(1, 1, 2000));
+    DatePair dates {date(1, 31, 1960), date(1, 1, 2000)};
+    kel::applyFieldValue(dates, 1, 2);
+    QCOMPARE(dates.birth, date(2, 29, 1960));
+    QCOMPARE(setupFieldScroll(dates, 2).maximum, 29);
+    QCOMPARE(QString::fromStdString(fieldText(dates, 2)), QStringLiteral("29"));
+    kel::applyFieldValue(dates, 1, 3);
+    QCOMPARE(dates.birth, date(3, 29, 1960));
+    QCOMPARE(setupFieldScroll(dates, 2).maximum, 31);
+    QCOMPARE(dates.start, date(1, 1, 2000));
 }
 
 void TestCalendar::fieldNavigationWraps_data()
@@ -438,8 +440,8 @@ void TestCalendar::fieldNavigationWraps_data()
 void TestCalendar::fieldNavigationWraps()
 {
     QFETCH(int, field);
-    QTEST(NextField(field), "next");
-    QTEST(PreviousField(field), "previous");
+    QTEST(nextField(field), "next");
+    QTEST(previousField(field), "previous");
 }
 
 void TestCalendar::dateCheck_data()
@@ -447,27 +449,27 @@ void TestCalendar::dateCheck_data()
     QTest::addColumn<CalendarDate>("birth");
     QTest::addColumn<CalendarDate>("start");
     QTest::addColumn<bool>("inOrder");
-    QTest::newRow("start equal to birth passes") << Date(5, 20, 1970) << Date(5, 20, 1970) << true;
+    QTest::newRow("start equal to birth passes") << date(5, 20, 1970) << date(5, 20, 1970) << true;
     QTest::newRow("start one day before birth fails")
-            << Date(5, 20, 1970) << Date(5, 19, 1970) << false;
+            << date(5, 20, 1970) << date(5, 19, 1970) << false;
     QTest::newRow("start one day after birth passes")
-            << Date(5, 20, 1970) << Date(5, 21, 1970) << true;
+            << date(5, 20, 1970) << date(5, 21, 1970) << true;
     QTest::newRow("start a day earlier across a year end fails")
-            << Date(1, 1, 2000) << Date(12, 31, 1999) << false;
+            << date(1, 1, 2000) << date(12, 31, 1999) << false;
     QTest::newRow("later month of an earlier year fails")
-            << Date(1, 1, 2000) << Date(12, 1, 1999) << false;
+            << date(1, 1, 2000) << date(12, 1, 1999) << false;
     QTest::newRow("birth 29 Feb 2001 counts as 1 Mar, start 1 Mar passes")
-            << Date(2, 29, 2001) << Date(3, 1, 2001) << true;
+            << date(2, 29, 2001) << date(3, 1, 2001) << true;
     QTest::newRow("birth 29 Feb 2001 counts as 1 Mar, start 28 Feb fails")
-            << Date(2, 29, 2001) << Date(2, 28, 2001) << false;
-    QTest::newRow("whole range") << Date(1, 1, 1600) << Date(12, 31, 2200) << true;
+            << date(2, 29, 2001) << date(2, 28, 2001) << false;
+    QTest::newRow("whole range") << date(1, 1, 1600) << date(12, 31, 2200) << true;
 }
 
 void TestCalendar::dateCheck()
 {
     QFETCH(CalendarDate, birth);
     QFETCH(CalendarDate, start);
-    QTEST(DatesInOrder(DatePair {birth, start}), "inOrder");
+    QTEST(datesInOrder(DatePair {birth, start}), "inOrder");
 }
 
 void TestCalendar::fieldTexts_data()
@@ -476,17 +478,17 @@ void TestCalendar::fieldTexts_data()
     QTest::addColumn<CalendarDate>("start");
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
-    const CalendarDate birth = Date(1, 5, 1960);
-    const CalendarDate start = Date(12, 25, 2000);
+    const CalendarDate birth = date(1, 5, 1960);
+    const CalendarDate start = date(12, 25, 2000);
     QTest::newRow("birth month abbreviated") << birth << start << 1 << "Jan";
     QTest::newRow("birth day without leading zero") << birth << start << 2 << "5";
     QTest::newRow("birth year") << birth << start << 3 << "1960";
     QTest::newRow("start month") << birth << start << 4 << "Dec";
     QTest::newRow("start day") << birth << start << 5 << "25";
     QTest::newRow("start year") << birth << start << 6 << "2000";
-    QTest::newRow("empty date: month") << Date(0, 0, 0) << start << 1 << "";
-    QTest::newRow("empty date: day") << Date(0, 0, 0) << start << 2 << "";
-    QTest::newRow("empty date: year") << Date(0, 0, 0) << start << 3 << "";
+    QTest::newRow("empty date: month") << date(0, 0, 0) << start << 1 << "";
+    QTest::newRow("empty date: day") << date(0, 0, 0) << start << 2 << "";
+    QTest::newRow("empty date: year") << date(0, 0, 0) << start << 3 << "";
 }
 
 void TestCalendar::fieldTexts()
@@ -494,7 +496,7 @@ void TestCalendar::fieldTexts()
     QFETCH(CalendarDate, birth);
     QFETCH(CalendarDate, start);
     QFETCH(int, field);
-    QTEST(QString::fromStdString(FieldText(DatePair {birth, start}, field)), "text");
+    QTEST(QString::fromStdString(fieldText(DatePair {birth, start}, field)), "text");
 }
 
 QTEST_GUILESS_MAIN(TestCalendar)

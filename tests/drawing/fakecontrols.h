@@ -17,12 +17,12 @@ class FakeControls : public PlotControls
 {
 public:
     Chart *chart = nullptr;
-    const PlotState *state = nullptr; // when set, RedrawBusy is recorded at each change
+    const PlotState *state = nullptr; // when set, redrawBusy is recorded at each change
     int day = 1;                      // the bars' initial positions in the window's design
     int life = 0;
     int lifeMax = 32767;
     std::array<std::string, 5> panel;
-    std::vector<bool> busyAtChange; // RedrawBusy as each handler was entered
+    std::vector<bool> busyAtChange; // redrawBusy as each handler was entered
 
     void setDayBar(int position) override
     {
@@ -31,8 +31,8 @@ public:
             return;
         day = position;
         if (state)
-            busyAtChange.push_back(state->RedrawBusy);
-        chart->DayBarChanged(position);
+            busyAtChange.push_back(state->redrawBusy);
+        chart->dayBarChanged(position);
     }
     int dayBar() const override { return day; }
     void setLifeBar(int position) override
@@ -42,8 +42,8 @@ public:
             return;
         life = position;
         if (state)
-            busyAtChange.push_back(state->RedrawBusy);
-        chart->LifeBarChanged(position);
+            busyAtChange.push_back(state->redrawBusy);
+        chart->lifeBarChanged(position);
     }
     void setDayPanel(int item, const std::string &text) override
     {
@@ -53,7 +53,7 @@ public:
 
 inline DayNumber Day(int m, int d, int y)
 {
-    return DateToDayNumber(m, d, y);
+    return dateToDayNumber(m, d, y);
 }
 
 } // namespace kel::test

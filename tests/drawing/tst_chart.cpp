@@ -27,7 +27,7 @@ using kel::test::FakeControls;
 
 namespace {
 
-const Rgb White = PaletteColour(15);
+const Rgb White = paletteColour(15);
 const Rgb LightYellow {255, 255, 192};
 
 struct Rig
@@ -48,14 +48,14 @@ struct Rig
     // What the window does when the plot view opens and is painted.
     void open(DayNumber birth, DayNumber start)
     {
-        chart.Enter(birth, start);
-        controls.lifeMax = chart.LifeBarMaximum();
-        chart.DrawChart();
+        chart.enter(birth, start);
+        controls.lifeMax = chart.lifeBarMaximum();
+        chart.drawChart();
     }
 };
 
 // "m/d/y", or "B+n" / "S-n" relative to the birth and start days.
-DayNumber ParseDay(const QString &text, DayNumber birth = 0, DayNumber start = 0)
+DayNumber parseDay(const QString &text, DayNumber birth = 0, DayNumber start = 0)
 {
     if (text.startsWith('B') || text.startsWith('S')) {
         const DayNumber base = text.startsWith('B') ? birth : start;
@@ -67,7 +67,7 @@ DayNumber ParseDay(const QString &text, DayNumber birth = 0, DayNumber start = 0
 
 // A proportional measure, so that label widths differ as in a real font;
 // listed texts get fixed widths, chosen to land on exact halves.
-RecordingCanvas::Measure MeasureWith(std::map<std::string, double> fixed)
+RecordingCanvas::Measure measureWith(std::map<std::string, double> fixed)
 {
     return [fixed](const std::string &text, double, bool) {
         if (auto it = fixed.find(text); it != fixed.end())
@@ -79,16 +79,16 @@ RecordingCanvas::Measure MeasureWith(std::map<std::string, double> fixed)
     };
 }
 
-bool IsPlotAreaFill(const CanvasOp &op)
+bool isPlotAreaFill(const CanvasOp &op)
 {
     return op.kind == CanvasOp::FillRect && op.x1 == 37 && op.y1 == 49 && op.x2 == 467
             && op.y2 == 327 && op.colour == White;
 }
 
-bool Redrew(const RecordingCanvas &canvas)
+bool redrew(const RecordingCanvas &canvas)
 {
     const auto &ops = canvas.ops();
-    return std::any_of(ops.begin(), ops.end(), IsPlotAreaFill);
+    return std::any_of(ops.begin(), ops.end(), isPlotAreaFill);
 }
 
 // The curve of each cycle: its set point and the 53 lines after it.
@@ -97,7 +97,7 @@ struct Curve
     CanvasOp point;
     std::vector<CanvasOp> lines;
 };
-std::vector<Curve> Curves(const RecordingCanvas &canvas)
+std::vector<Curve> curvesOf(const RecordingCanvas &canvas)
 {
     std::vector<Curve> out;
     for (const auto &op : canvas.ops()) {
@@ -110,7 +110,7 @@ std::vector<Curve> Curves(const RecordingCanvas &canvas)
 }
 
 // The text written right after `first`, the second half of a label.
-std::string TextAfter(const RecordingCanvas &canvas, const std::string &first)
+std::string textAfter(const RecordingCanvas &canvas, const std::string &first)
 {
     const auto texts = canvas.opsOf(CanvasOp::Text);
     for (std::size_t i = 0; i + 1 < texts.size(); ++i)
@@ -119,7 +119,7 @@ std::string TextAfter(const RecordingCanvas &canvas, const std::string &first)
     return {};
 }
 
-void CompareOp(const CanvasOp &op, CanvasOp::Kind kind, double x1, double y1, double x2, double y2,
+void compareOp(const CanvasOp &op, CanvasOp::Kind kind, double x1, double y1, double x2, double y2,
                Rgb colour)
 {
     QCOMPARE(op.kind, kind);
@@ -130,7 +130,7 @@ void CompareOp(const CanvasOp &op, CanvasOp::Kind kind, double x1, double y1, do
     QVERIFY(op.colour == colour);
 }
 
-void AddWindows()
+void addWindows()
 {
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("start");
@@ -169,24 +169,24 @@ private slots:
         QFETCH(bool, horizontal);
         QFETCH(double, in);
         QFETCH(double, out);
-        const double got = horizontal ? ChartX(in) : ChartY(in);
+        const double got = horizontal ? chartX(in) : chartY(in);
         QVERIFY2(std::abs(got - out) < 1e-9, qPrintable(QString::number(got, 'g', 17)));
     }
 
     // The order of drawing is visible: later curves lie on top, the marker
-    // last; the bars are set while RedrawBusy holds.
+    // last; the bars are set while redrawBusy holds.
     void drawChartOrder()
     {
         Rig rig;
         rig.controls.day = 30; // a bar that does not show the current day yet
         rig.open(Day(3, 15, 1985), Day(5, 5, 1999));
         const auto &ops = rig.canvas.ops();
-        QVERIFY(IsPlotAreaFill(ops.front()));
+        QVERIFY(isPlotAreaFill(ops.front()));
         QVERIFY2(rig.controls.busyAtChange == std::vector<bool>({true, true}),
                  "both bars are set while RedrawBusy");
         QCOMPARE(rig.controls.day, 1);
-        QCOMPARE(rig.controls.life, rig.state.CurrentDay - rig.state.BirthDayNumber + 1);
-        QVERIFY(!rig.state.RedrawBusy);
+        QCOMPARE(rig.controls.life, rig.state.currentDay - rig.state.birthDayNumber + 1);
+        QVERIFY(!rig.state.redrawBusy);
 
         std::vector<CanvasOp::Kind> kinds;
         for (const auto &op : ops)
@@ -207,22 +207,22 @@ private slots:
         QCOMPARE(rig.canvas.lineStyle(), LineStyle::Solid);
     }
 
-    void curvesFollowTheTable_data() { AddWindows(); }
+    void curvesFollowTheTable_data() { addWindows(); }
     void curvesFollowTheTable()
     {
         QFETCH(QString, birth);
         QFETCH(QString, start);
         Rig rig;
-        rig.open(ParseDay(birth), ParseDay(start));
-        const auto curves = Curves(rig.canvas);
+        rig.open(parseDay(birth), parseDay(start));
+        const auto curves = curvesOf(rig.canvas);
         QCOMPARE(curves.size(), std::size_t(3));
         for (int c = 1; c <= 3; ++c) {
             const Curve &curve = curves[static_cast<std::size_t>(c - 1)];
-            const Rgb colour = PaletteColour(CycleColour[c]);
+            const Rgb colour = paletteColour(CycleColour[c]);
             QVERIFY2(curve.point.colour == colour,
                      "curves in the order Physical, Emotional, Intellectual");
             QCOMPARE(curve.point.x1, 37.0);
-            QCOMPARE(curve.point.y1, ChartY(rig.state.Table.Value[0][c]));
+            QCOMPARE(curve.point.y1, chartY(rig.state.table.value[0][c]));
             QCOMPARE(curve.lines.size(), std::size_t(53));
             const CanvasOp &first = curve.lines.front();
             QVERIFY2(first.x1 == first.x2 && first.y1 == first.y2 && first.x1 == 37.0
@@ -233,8 +233,8 @@ private slots:
                 QVERIFY(op.colour == colour);
                 QCOMPARE(op.lineWidth, 1);
                 QCOMPARE(op.style, LineStyle::Solid);
-                QCOMPARE(op.x2, ChartX(k - 1));
-                QCOMPARE(op.y2, ChartY(rig.state.Table.Value[k][c]));
+                QCOMPARE(op.x2, chartX(k - 1));
+                QCOMPARE(op.y2, chartY(rig.state.table.value[k][c]));
             }
         }
     }
@@ -243,39 +243,39 @@ private slots:
     {
         Rig rig;
         rig.open(Day(1, 1, 1970), Day(1, 1, 1970));
-        const auto curves = Curves(rig.canvas);
+        const auto curves = curvesOf(rig.canvas);
         for (int c = 1; c <= 3; ++c) {
             const Curve &curve = curves[static_cast<std::size_t>(c - 1)];
             const double dayBefore = -20 * std::sin(2 * CyclePi / CyclePeriod[c]);
-            QVERIFY(std::abs(curve.point.y1 - ChartY(dayBefore)) < 1e-9);
+            QVERIFY(std::abs(curve.point.y1 - chartY(dayBefore)) < 1e-9);
             QVERIFY(curve.point.y1 > 188); // slightly negative, below the zero line
-            QCOMPARE(curve.lines[1].x2, ChartX(0));
+            QCOMPARE(curve.lines[1].x2, chartX(0));
             QCOMPARE(curve.lines[1].y2, 188.0);
         }
     }
 
-    void cycleTableMatchesDirectEvaluation_data() { AddWindows(); }
+    void cycleTableMatchesDirectEvaluation_data() { addWindows(); }
     void cycleTableMatchesDirectEvaluation()
     {
         QFETCH(QString, birth);
         QFETCH(QString, start);
         Rig rig;
-        rig.open(ParseDay(birth), ParseDay(start));
-        const DayNumber b = rig.state.BirthDayNumber;
+        rig.open(parseDay(birth), parseDay(start));
+        const DayNumber b = rig.state.birthDayNumber;
         // The table reduces the phase by whole periods, which the stored pi
         // makes exact only up to 2 * (CyclePi - pi) per period: some 1e-7 over
         // six centuries, far below a day's change of several units.
         const double tolerance = 1e-6;
         for (int k = 0; k < 53; ++k) {
-            const DayNumber d = rig.state.WindowStart + k - 1;
+            const DayNumber d = rig.state.windowStart + k - 1;
             for (int c = 1; c <= 3; ++c) {
                 const double angle = 2 * CyclePi * (d - b) / CyclePeriod[c];
                 const double value = 20 * std::sin(angle);
-                QVERIFY2(std::abs(rig.state.Table.Value[k][c] - value) < tolerance,
+                QVERIFY2(std::abs(rig.state.table.value[k][c] - value) < tolerance,
                          qPrintable(QString("row %1 cycle %2").arg(k).arg(c)));
                 const double cosine = std::cos(angle);
                 if (std::abs(cosine) > tolerance)
-                    QCOMPARE(int(rig.state.Table.Direction[k][c]), cosine > 0 ? 1 : -1);
+                    QCOMPARE(int(rig.state.table.direction[k][c]), cosine > 0 ? 1 : -1);
             }
         }
     }
@@ -309,25 +309,25 @@ private slots:
         QFETCH(double, endWidth);
         QFETCH(int, startRight);
         QFETCH(int, endRight);
-        Rig rig(MeasureWith(
+        Rig rig(measureWith(
                 {{startText.toStdString(), startWidth}, {endText.toStdString(), endWidth}}));
-        rig.open(Day(3, 15, 1985), ParseDay(start));
+        rig.open(Day(3, 15, 1985), parseDay(start));
 
-        const Rgb red = PaletteColour(4), yellow = PaletteColour(14), blue = PaletteColour(1);
+        const Rgb red = paletteColour(4), yellow = paletteColour(14), blue = paletteColour(1);
         const auto fills = rig.canvas.opsOf(CanvasOp::FillRect);
-        CompareOp(fills[1], CanvasOp::FillRect, 61, 333, startRight, 346, red);
-        CompareOp(fills[2], CanvasOp::FillRect, 293, 333, endRight, 346, red);
+        compareOp(fills[1], CanvasOp::FillRect, 61, 333, startRight, 346, red);
+        compareOp(fills[2], CanvasOp::FillRect, 293, 333, endRight, 346, red);
 
         const auto texts = rig.canvas.opsOf(CanvasOp::Text);
         const std::string startDate = startText.toStdString().substr(7),
                           endDate = endText.toStdString().substr(5);
-        CompareOp(texts[0], CanvasOp::Text, 64, 332.5, 64 + rig.canvas.textWidth("Start: "), 332.5,
+        compareOp(texts[0], CanvasOp::Text, 64, 332.5, 64 + rig.canvas.textWidth("Start: "), 332.5,
                   yellow);
         QCOMPARE(texts[0].text, std::string("Start: "));
         QCOMPARE(texts[1].text, startDate);
         QCOMPARE(texts[1].x1, texts[0].x2);
         QVERIFY(texts[1].colour == White);
-        CompareOp(texts[2], CanvasOp::Text, 296, 332.5, 296 + rig.canvas.textWidth("End: "), 332.5,
+        compareOp(texts[2], CanvasOp::Text, 296, 332.5, 296 + rig.canvas.textWidth("End: "), 332.5,
                   yellow);
         QCOMPARE(texts[3].text, endDate);
         QCOMPARE(texts[3].x1, texts[2].x2);
@@ -335,8 +335,8 @@ private slots:
 
         // The pointers run from the first and last day to the boxes' outer edges.
         const auto lines = rig.canvas.opsOf(CanvasOp::Line);
-        CompareOp(lines[0], CanvasOp::Line, 45, 329, 61, 339, blue);
-        CompareOp(lines[1], CanvasOp::Line, 459, 329, endRight, 339, blue);
+        compareOp(lines[0], CanvasOp::Line, 45, 329, 61, 339, blue);
+        compareOp(lines[1], CanvasOp::Line, 459, 329, endRight, 339, blue);
         QCOMPARE(lines[1].lineWidth, 1);
         QCOMPARE(lines[1].style, LineStyle::Solid);
     }
@@ -345,12 +345,12 @@ private slots:
     {
         Rig rig;
         rig.open(Day(1, 1, 1950), Day(12, 1, 2200));
-        QCOMPARE(rig.state.WindowStart, Day(11, 11, 2200));
-        QCOMPARE(rig.state.WindowEnd, LastDayNumber);
-        QVERIFY(rig.state.WindowStartDate == (CalendarDate {11, 11, 2200}));
-        QCOMPARE(rig.state.CurrentDay, Day(12, 1, 2200));
-        QCOMPARE(TextAfter(rig.canvas, "Start: "), std::string("Nov 11, 2200"));
-        QCOMPARE(TextAfter(rig.canvas, "End: "), std::string("Dec 31, 2200"));
+        QCOMPARE(rig.state.windowStart, Day(11, 11, 2200));
+        QCOMPARE(rig.state.windowEnd, LastDayNumber);
+        QVERIFY(rig.state.windowStartDate == (CalendarDate {11, 11, 2200}));
+        QCOMPARE(rig.state.currentDay, Day(12, 1, 2200));
+        QCOMPARE(textAfter(rig.canvas, "Start: "), std::string("Nov 11, 2200"));
+        QCOMPARE(textAfter(rig.canvas, "End: "), std::string("Dec 31, 2200"));
         QCOMPARE(rig.controls.day, 21);
         QCOMPARE(rig.controls.panel[1], std::string("December 1, 2200"));
     }
@@ -378,27 +378,27 @@ private slots:
         QFETCH(bool, labelLeft);
         Rig rig;
         rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
-        rig.state.CurrentDay = rig.state.WindowStart + offset;
+        rig.state.currentDay = rig.state.windowStart + offset;
         rig.canvas.reset();
-        rig.chart.ShowDayInfo();
+        rig.chart.showDayInfo();
 
-        QCOMPARE(int(rig.state.MarkerX), markerX);
-        const std::string label = ShortDateText(DayNumberToDate(rig.state.CurrentDay));
+        QCOMPARE(int(rig.state.markerX), markerX);
+        const std::string label = shortDateText(dayNumberToDate(rig.state.currentDay));
         const int boxLeft = column * 8 - 11;
         const int boxRight = boxLeft + 7 * int(label.size()) + 3;
         const auto &ops = rig.canvas.ops();
         QCOMPARE(ops.size(), std::size_t(5));
-        CompareOp(ops[0], CanvasOp::FillRect, boxLeft, 308, boxRight, 321, PaletteColour(1));
+        compareOp(ops[0], CanvasOp::FillRect, boxLeft, 308, boxRight, 321, paletteColour(1));
         QCOMPARE(ops[1].text, label);
         QCOMPARE(ops[1].x1, double((column - 1) * 8));
         QCOMPARE(ops[1].y1, 308.0);
         QVERIFY(ops[1].colour == White);
-        CompareOp(ops[2], CanvasOp::Line, markerX, 315, labelLeft ? boxRight : boxLeft, 315,
-                  PaletteColour(0));
+        compareOp(ops[2], CanvasOp::Line, markerX, 315, labelLeft ? boxRight : boxLeft, 315,
+                  paletteColour(0));
         QCOMPARE(ops[2].style, LineStyle::Solid);
-        CompareOp(ops[3], CanvasOp::Line, 37, 188, 467, 188, PaletteColour(0));
+        compareOp(ops[3], CanvasOp::Line, 37, 188, 467, 188, paletteColour(0));
         QCOMPARE(ops[3].style, LineStyle::Dotted);
-        CompareOp(ops[4], CanvasOp::Line, markerX, 51, markerX, 325, PaletteColour(13));
+        compareOp(ops[4], CanvasOp::Line, markerX, 51, markerX, 325, paletteColour(13));
         QCOMPARE(ops[4].style, LineStyle::Dotted);
         QCOMPARE(rig.canvas.lineStyle(), LineStyle::Solid);
     }
@@ -407,11 +407,11 @@ private slots:
     {
         // Offset 10: marker x 128, column 19, box from 141; 141 + w + 3 lands on halves.
         auto boxOf = [](DayNumber day, const std::string &label, double width) {
-            Rig rig(MeasureWith({{label, width}}));
+            Rig rig(measureWith({{label, width}}));
             rig.open(Day(1, 1, 1970), day - 10);
-            rig.state.CurrentDay = day;
+            rig.state.currentDay = day;
             rig.canvas.reset();
-            rig.chart.ShowDayInfo();
+            rig.chart.showDayInfo();
             return rig.canvas.ops().front();
         };
         const CanvasOp may = boxOf(Day(5, 5, 1999), "May 5, 1999", 55.5);
@@ -456,7 +456,7 @@ private slots:
         QFETCH(QString, day);
         QFETCH(QStringList, texts);
         Rig rig;
-        rig.open(ParseDay(birth), ParseDay(day));
+        rig.open(parseDay(birth), parseDay(day));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(QString::fromStdString(rig.controls.panel[static_cast<std::size_t>(i)]),
                      texts[i]);
@@ -474,19 +474,19 @@ private slots:
         QFETCH(int, offset);
         Rig rig;
         rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
-        rig.state.CurrentDay = rig.state.WindowStart + offset;
+        rig.state.currentDay = rig.state.windowStart + offset;
         rig.canvas.reset();
-        rig.chart.DrawChart();
-        const auto curves = Curves(rig.canvas);
-        const int markerX = rig.state.MarkerX;
+        rig.chart.drawChart();
+        const auto curves = curvesOf(rig.canvas);
+        const int markerX = rig.state.markerX;
         rig.canvas.reset();
-        rig.chart.EraseMarker();
+        rig.chart.eraseMarker();
 
         const auto &ops = rig.canvas.ops();
         QCOMPARE(ops.size(), std::size_t(2 + 3 * 2));
-        CompareOp(ops[0], CanvasOp::Line, markerX, 51, markerX, 325, White);
+        compareOp(ops[0], CanvasOp::Line, markerX, 51, markerX, 325, White);
         QCOMPARE(ops[0].style, LineStyle::Solid);
-        CompareOp(ops[1], CanvasOp::FillRect, 37, 305, 467, 327, White);
+        compareOp(ops[1], CanvasOp::FillRect, 37, 305, 467, 327, White);
         QVERIFY2(!ops[0].clipped && !ops[1].clipped, "the erasing itself is not clipped");
         // The two segments beside the marker are the very segments of the
         // curves, drawn again only where the white line cut them: outside it
@@ -497,7 +497,7 @@ private slots:
             for (std::size_t s = 0; s < 2; ++s) {
                 const CanvasOp &got = ops[2 + 2 * c + s];
                 const CanvasOp &want = drawn[d + 1 + s];
-                CompareOp(got, got.kind, want.x1, want.y1, want.x2, want.y2, want.colour);
+                compareOp(got, got.kind, want.x1, want.y1, want.x2, want.y2, want.colour);
                 QCOMPARE(got.style, LineStyle::Solid);
                 QVERIFY(got.clipped);
                 QCOMPARE(got.clipX1, double(markerX));
@@ -517,12 +517,12 @@ private slots:
         Rig rig;
         rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
         rig.canvas.reset();
-        rig.chart.ClearLabelStrip();
+        rig.chart.clearLabelStrip();
         // From the frame's bottom edge, where the old pointers started, and
         // that edge drawn again as the frame draws it.
         QCOMPARE(rig.canvas.ops().size(), std::size_t(2));
-        CompareOp(rig.canvas.ops()[0], CanvasOp::FillRect, 37, 329, 467, 349, LightYellow);
-        CompareOp(rig.canvas.ops()[1], CanvasOp::Line, 37, 329, 467, 329, PaletteColour(0));
+        compareOp(rig.canvas.ops()[0], CanvasOp::FillRect, 37, 329, 467, 349, LightYellow);
+        compareOp(rig.canvas.ops()[1], CanvasOp::Line, 37, 329, 467, 329, paletteColour(0));
         QCOMPARE(rig.canvas.ops()[1].lineWidth, 2);
         QCOMPARE(rig.canvas.lineWidth(), 1);
     }
@@ -536,12 +536,12 @@ private slots:
         rig.controls.setDayBar(20);
         const PlotState before = rig.state;
         rig.canvas.reset();
-        rig.chart.DayBarChanged(20);
-        rig.chart.LifeBarChanged(rig.state.CurrentDay - rig.state.BirthDayNumber + 1);
+        rig.chart.dayBarChanged(20);
+        rig.chart.lifeBarChanged(rig.state.currentDay - rig.state.birthDayNumber + 1);
         QVERIFY(rig.canvas.ops().empty());
-        QCOMPARE(rig.state.CurrentDay, before.CurrentDay);
-        QCOMPARE(rig.state.WindowStart, before.WindowStart);
-        QCOMPARE(rig.state.StepDirection, before.StepDirection);
+        QCOMPARE(rig.state.currentDay, before.currentDay);
+        QCOMPARE(rig.state.windowStart, before.windowStart);
+        QCOMPARE(rig.state.stepDirection, before.stepDirection);
     }
 
     void navigation_data()
@@ -733,8 +733,8 @@ private slots:
         QFETCH(bool, redrawn);
 
         Rig rig;
-        const DayNumber b = ParseDay(birth);
-        const DayNumber s = ParseDay(start, b);
+        const DayNumber b = parseDay(birth);
+        const DayNumber s = parseDay(start, b);
         rig.open(b, s);
         for (const QString &move : moves.split(' ')) {
             rig.canvas.reset();
@@ -749,17 +749,17 @@ private slots:
         }
 
         const PlotState &st = rig.state;
-        QCOMPARE(st.WindowStart, ParseDay(windowStart, b, s));
-        QCOMPARE(st.CurrentDay, ParseDay(current, b, s));
-        QCOMPARE(st.StepDirection, step);
+        QCOMPARE(st.windowStart, parseDay(windowStart, b, s));
+        QCOMPARE(st.currentDay, parseDay(current, b, s));
+        QCOMPARE(st.stepDirection, step);
         QCOMPARE(rig.controls.day, dayBar);
-        QCOMPARE(Redrew(rig.canvas), redrawn);
-        QCOMPARE(rig.controls.panel[1], DateText(DayNumberToDate(st.CurrentDay)));
-        QVERIFY2(st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd,
+        QCOMPARE(redrew(rig.canvas), redrawn);
+        QCOMPARE(rig.controls.panel[1], dateText(dayNumberToDate(st.currentDay)));
+        QVERIFY2(st.windowStart <= st.currentDay && st.currentDay <= st.windowEnd,
                  "current day outside the window");
         const auto &ops = rig.canvas.ops();
         QVERIFY(!ops.empty());
-        CompareOp(ops.back(), CanvasOp::Line, st.MarkerX, 51, st.MarkerX, 325, PaletteColour(13));
+        compareOp(ops.back(), CanvasOp::Line, st.markerX, 51, st.markerX, 325, paletteColour(13));
         // Every line of the last move stays on the plot area's width; the
         // frame and the texts left of it are never drawn over.
         for (const CanvasOp &op : ops) {
@@ -775,11 +775,11 @@ private slots:
                         && op.y2 == 349 && op.colour == LightYellow;
             };
             QVERIFY2(std::find_if(ops.begin(), ops.end(), isStrip)
-                             < std::find_if(ops.begin(), ops.end(), IsPlotAreaFill),
+                             < std::find_if(ops.begin(), ops.end(), isPlotAreaFill),
                      "the label strip is cleared before the redraw");
-            QCOMPARE(TextAfter(rig.canvas, "Start: "),
-                     ShortDateText(DayNumberToDate(st.WindowStart)));
-            QCOMPARE(rig.controls.life, st.CurrentDay - st.BirthDayNumber + 1);
+            QCOMPARE(textAfter(rig.canvas, "Start: "),
+                     shortDateText(dayNumberToDate(st.windowStart)));
+            QCOMPARE(rig.controls.life, st.currentDay - st.birthDayNumber + 1);
         } else {
             QVERIFY2(ops.front().kind == CanvasOp::Line && ops.front().colour == White,
                      "a move inside the window erases the old marker first");
@@ -812,8 +812,8 @@ private slots:
         QFETCH(QString, start);
         QFETCH(unsigned, seed);
         Rig rig;
-        const DayNumber b = ParseDay(birth);
-        rig.open(b, ParseDay(start));
+        const DayNumber b = parseDay(birth);
+        rig.open(b, parseDay(start));
         std::mt19937 random(seed);
         auto pick = [&](int lo, int hi) {
             return std::uniform_int_distribution<int>(lo, hi)(random);
@@ -857,29 +857,29 @@ private slots:
                 what = "life ends";
                 break;
             default:
-                TripleSearchStep(rig.state, rig.controls);
+                tripleSearchStep(rig.state, rig.controls);
                 what = "search step";
                 break;
             }
             const QByteArray where = QString("step %1 (%2)").arg(i).arg(what).toUtf8();
-            QVERIFY2(st.BirthDayNumber <= st.CurrentDay && st.CurrentDay <= LastDayNumber, where);
-            QVERIFY2(st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd, where);
-            QVERIFY2(st.WindowEnd == st.WindowStart + 50 && st.WindowEnd <= LastDayNumber, where);
-            QVERIFY2(st.WindowStart >= st.BirthDayNumber || st.WindowEnd == LastDayNumber, where);
-            QVERIFY2(rig.controls.day == st.CurrentDay - st.WindowStart + 1, where);
+            QVERIFY2(st.birthDayNumber <= st.currentDay && st.currentDay <= LastDayNumber, where);
+            QVERIFY2(st.windowStart <= st.currentDay && st.currentDay <= st.windowEnd, where);
+            QVERIFY2(st.windowEnd == st.windowStart + 50 && st.windowEnd <= LastDayNumber, where);
+            QVERIFY2(st.windowStart >= st.birthDayNumber || st.windowEnd == LastDayNumber, where);
+            QVERIFY2(rig.controls.day == st.currentDay - st.windowStart + 1, where);
             QVERIFY2(rig.controls.life >= 1 && rig.controls.life <= rig.controls.lifeMax, where);
-            QVERIFY2(st.StepDirection == 1 || st.StepDirection == -1, where);
-            QVERIFY2(!st.RedrawBusy, where);
-            QVERIFY2(rig.controls.panel[1] == DateText(DayNumberToDate(st.CurrentDay)), where);
+            QVERIFY2(st.stepDirection == 1 || st.stepDirection == -1, where);
+            QVERIFY2(!st.redrawBusy, where);
+            QVERIFY2(rig.controls.panel[1] == dateText(dayNumberToDate(st.currentDay)), where);
             CycleTable fresh;
-            FillCycleTable(fresh, st.WindowStart, st.BirthDayNumber);
-            QVERIFY2(std::equal(&fresh.Value[0][0], &fresh.Value[0][0] + 53 * 4,
-                                &st.Table.Value[0][0]),
+            fillCycleTable(fresh, st.windowStart, st.birthDayNumber);
+            QVERIFY2(std::equal(&fresh.value[0][0], &fresh.value[0][0] + 53 * 4,
+                                &st.table.value[0][0]),
                      where);
             if (!rig.canvas.ops().empty()) {
                 const CanvasOp &last = rig.canvas.ops().back();
-                QVERIFY2(last.kind == CanvasOp::Line && last.x1 == st.MarkerX
-                                 && last.colour == PaletteColour(13),
+                QVERIFY2(last.kind == CanvasOp::Line && last.x1 == st.markerX
+                                 && last.colour == paletteColour(13),
                          where);
             }
         }
@@ -890,8 +890,8 @@ private slots:
     // stops the program with a message; run in a child process here.
     void currentDayOutsideTheWindowStopsTheProgram_data()
     {
-        QTest::addColumn<int>("offset"); // CurrentDay - WindowStart
-        QTest::addColumn<bool>("erase"); // EraseMarker, else ShowDayInfo
+        QTest::addColumn<int>("offset"); // currentDay - windowStart
+        QTest::addColumn<bool>("erase"); // eraseMarker, else showDayInfo
         QTest::newRow("erasing the marker a day before the window") << -1 << true;
         QTest::newRow("erasing the marker a day after the window") << 51 << true;
         QTest::newRow("marking a day before the window") << -1 << false;
@@ -909,11 +909,11 @@ private slots:
             dup2(err[1], STDERR_FILENO);
             Rig rig;
             rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
-            rig.state.CurrentDay = rig.state.WindowStart + offset;
+            rig.state.currentDay = rig.state.windowStart + offset;
             if (erase)
-                rig.chart.EraseMarker();
+                rig.chart.eraseMarker();
             else
-                rig.chart.ShowDayInfo();
+                rig.chart.showDayInfo();
             _exit(0);
         }
         close(err[1]);
@@ -941,9 +941,9 @@ private slots:
         QFETCH(QString, birth);
         QFETCH(int, maximum);
         Rig rig;
-        rig.open(ParseDay(birth), Day(12, 31, 2200));
-        QCOMPARE(rig.chart.LifeBarMaximum(), maximum);
-        QCOMPARE(rig.controls.life, rig.state.CurrentDay - rig.state.BirthDayNumber + 1);
+        rig.open(parseDay(birth), Day(12, 31, 2200));
+        QCOMPARE(rig.chart.lifeBarMaximum(), maximum);
+        QCOMPARE(rig.controls.life, rig.state.currentDay - rig.state.birthDayNumber + 1);
     }
 };
 

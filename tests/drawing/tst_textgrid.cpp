@@ -11,24 +11,24 @@ using namespace kel;
 namespace {
 
 // Odd widths, so that a centred text keeps a half unit.
-double OddMeasure(const std::string &text, double, bool)
+double oddMeasure(const std::string &text, double, bool)
 {
     return 2.0 * text.size() + 1;
 }
 
 enum Align { Left, Centred, Right };
 
-void Print(Canvas &c, Align align, int colour, double row, double column, const std::string &text)
+void print(Canvas &c, Align align, int colour, double row, double column, const std::string &text)
 {
     switch (align) {
     case Left:
-        PrintAtCell(c, colour, row, column, text);
+        printAtCell(c, colour, row, column, text);
         break;
     case Centred:
-        PrintCentredAtCell(c, colour, row, column, text);
+        printCentredAtCell(c, colour, row, column, text);
         break;
     case Right:
-        PrintRightAtCell(c, colour, row, column, text);
+        printRightAtCell(c, colour, row, column, text);
         break;
     }
 }
@@ -38,7 +38,7 @@ struct Box
     double left, top, right, bottom;
 };
 
-Box Extent(const CanvasOp &op)
+Box extent(const CanvasOp &op)
 {
     const double spread = op.kind == CanvasOp::OutlineRect ? op.lineWidth / 2.0 : 0;
     return {std::min(op.x1, op.x2) - spread, std::min(op.y1, op.y2) - spread,
@@ -97,7 +97,7 @@ void TestTextGrid::palette()
     QFETCH(int, r);
     QFETCH(int, g);
     QFETCH(int, b);
-    QCOMPARE(PaletteColour(n), (Rgb {std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)}));
+    QCOMPARE(paletteColour(n), (Rgb {std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)}));
 }
 
 void TestTextGrid::printing_data()
@@ -137,41 +137,41 @@ void TestTextGrid::printing()
     QFETCH(double, row);
     QFETCH(double, column);
     QFETCH(QString, text);
-    RecordingCanvas c(OddMeasure);
-    Print(c, Align(align), colour, row, column, text.toStdString());
+    RecordingCanvas c(oddMeasure);
+    print(c, Align(align), colour, row, column, text.toStdString());
     QCOMPARE(int(c.ops().size()), 1);
     const CanvasOp &op = c.ops()[0];
     QCOMPARE(int(op.kind), int(CanvasOp::Text));
     QCOMPARE(QString::fromStdString(op.text), text);
     QTEST(op.x1, "x");
     QTEST(op.y1, "y");
-    QCOMPARE(op.colour, PaletteColour(colour));
+    QCOMPARE(op.colour, paletteColour(colour));
     // The line is not ended: the position waits just after the text.
-    QCOMPARE(c.x(), op.x1 + OddMeasure(text.toStdString(), 0, false));
+    QCOMPARE(c.x(), op.x1 + oddMeasure(text.toStdString(), 0, false));
     QCOMPARE(c.y(), op.y1);
 }
 
 void TestTextGrid::textColourStaysAtTheLastColour()
 {
-    RecordingCanvas c(OddMeasure);
-    PrintAtCell(c, 4, 1, 1, "a");
-    PrintCentredAtCell(c, 11, 2, 10, "b");
-    QCOMPARE(c.textColour(), PaletteColour(11));
-    PrintRightAtCell(c, 14, 3, 10, "c");
-    QCOMPARE(c.textColour(), PaletteColour(14));
+    RecordingCanvas c(oddMeasure);
+    printAtCell(c, 4, 1, 1, "a");
+    printCentredAtCell(c, 11, 2, 10, "b");
+    QCOMPARE(c.textColour(), paletteColour(11));
+    printRightAtCell(c, 14, 3, 10, "c");
+    QCOMPARE(c.textColour(), paletteColour(14));
     // A text written straight after continues in that colour.
     c.writeText("d");
-    QCOMPARE(c.ops().back().colour, PaletteColour(14));
+    QCOMPARE(c.ops().back().colour, paletteColour(14));
     QCOMPARE(c.ops().back().x1, c.ops()[2].x2);
 }
 
 void TestTextGrid::printingLeavesTheFontAlone()
 {
-    RecordingCanvas c(OddMeasure);
+    RecordingCanvas c(oddMeasure);
     c.setFontSize(7.5);
     c.setBold(true);
     c.setLineWidth(2);
-    PrintCentredAtCell(c, 1, 1, 10, "abc");
+    printCentredAtCell(c, 1, 1, 10, "abc");
     QCOMPARE(c.ops()[0].fontSize, 7.5);
     QVERIFY(c.ops()[0].bold);
     QCOMPARE(c.fontSize(), 7.5);
@@ -206,7 +206,7 @@ void TestTextGrid::clearTextArea()
     RecordingCanvas c;
     const Rgb paper {255, 255, 224};
     c.setBackground(paper);
-    ClearTextArea(c, row, column, rows, columns);
+    kel::clearTextArea(c, row, column, rows, columns);
     QCOMPARE(int(c.ops().size()), 1);
     const CanvasOp &op = c.ops()[0];
     QCOMPARE(int(op.kind), int(CanvasOp::FillRect));
@@ -252,27 +252,27 @@ void TestTextGrid::panel()
     QFETCH(double, x1);
     QFETCH(double, y1);
     RecordingCanvas c;
-    DrawPanel(c, border, fill, row, column, height, width);
+    drawPanel(c, border, fill, row, column, height, width);
     const auto &ops = c.ops();
     QCOMPARE(int(ops.size()), 3);
 
     // The shadow first, so that the panel covers all of it but an L.
     QCOMPARE(int(ops[0].kind), int(CanvasOp::FillRect));
-    QCOMPARE(ops[0].colour, PaletteColour(8));
+    QCOMPARE(ops[0].colour, paletteColour(8));
     QCOMPARE(ops[0].x1, x0 + 8);
     QCOMPARE(ops[0].y1, y0 + 14);
     QCOMPARE(ops[0].x2, x1 + 8);
     QCOMPARE(ops[0].y2, y1 + 14);
 
     QCOMPARE(int(ops[1].kind), int(CanvasOp::FillRect));
-    QCOMPARE(ops[1].colour, PaletteColour(fill));
+    QCOMPARE(ops[1].colour, paletteColour(fill));
     QCOMPARE(ops[1].x1, x0);
     QCOMPARE(ops[1].y1, y0);
     QCOMPARE(ops[1].x2, x1);
     QCOMPARE(ops[1].y2, y1);
 
     QCOMPARE(int(ops[2].kind), int(CanvasOp::OutlineRect));
-    QCOMPARE(ops[2].colour, PaletteColour(border));
+    QCOMPARE(ops[2].colour, paletteColour(border));
     QCOMPARE(ops[2].lineWidth, 2);
     QCOMPARE(ops[2].style, LineStyle::Solid);
     QCOMPARE(ops[2].x1, x0);
@@ -294,7 +294,7 @@ void TestTextGrid::panelRestoresWidthOne()
     QFETCH(int, before);
     RecordingCanvas c;
     c.setLineWidth(before);
-    DrawPanel(c, 12, 1, 7, 31, 11, 19);
+    drawPanel(c, 12, 1, 7, 31, 11, 19);
     QCOMPARE(c.ops()[2].lineWidth, 2);
     QCOMPARE(c.lineWidth(), 1);
 }
@@ -319,11 +319,11 @@ void TestTextGrid::clearOfTheSamePlaceErasesThePanel()
     QFETCH(int, height);
     QFETCH(int, width);
     RecordingCanvas c;
-    DrawPanel(c, 4, 14, row, column, height, width);
-    ClearTextArea(c, row, column, height, width);
-    const Box clear = Extent(c.ops().back());
+    drawPanel(c, 4, 14, row, column, height, width);
+    kel::clearTextArea(c, row, column, height, width);
+    const Box clear = extent(c.ops().back());
     for (int i = 0; i < 3; ++i) {
-        const Box b = Extent(c.ops()[i]);
+        const Box b = extent(c.ops()[i]);
         QVERIFY2(b.left >= clear.left && b.top >= clear.top && b.right <= clear.right
                          && b.bottom <= clear.bottom,
                  qPrintable(QStringLiteral("op %1 of the panel is left").arg(i)));

@@ -32,11 +32,11 @@ struct Rig
     Rig(DayNumber birth, DayNumber start, DayNumber current, int direction)
     {
         controls.chart = &chart;
-        chart.Enter(birth, start);
-        controls.lifeMax = chart.LifeBarMaximum();
-        chart.DrawChart();
-        controls.setDayBar(controls.day + (current - state.CurrentDay));
-        state.StepDirection = direction;
+        chart.enter(birth, start);
+        controls.lifeMax = chart.lifeBarMaximum();
+        chart.drawChart();
+        controls.setDayBar(controls.day + (current - state.currentDay));
+        state.stepDirection = direction;
     }
 };
 
@@ -46,12 +46,12 @@ struct Pass
     bool goesOn;
 };
 
-std::vector<Pass> RunSearch(Rig &rig)
+std::vector<Pass> runSearch(Rig &rig)
 {
     std::vector<Pass> passes;
     for (int i = 0; i < 100000; ++i) {
-        const bool goesOn = TripleSearchStep(rig.state, rig.controls);
-        passes.push_back({rig.state.CurrentDay, rig.state.WindowStart, goesOn});
+        const bool goesOn = tripleSearchStep(rig.state, rig.controls);
+        passes.push_back({rig.state.currentDay, rig.state.windowStart, goesOn});
         if (!goesOn)
             break;
     }
@@ -60,7 +60,7 @@ std::vector<Pass> RunSearch(Rig &rig)
 
 // The same bands as the day states, from 20 sin(2 pi (D - birth) / P) rounded
 // halves to even: three "High", three "Low" or three "Critical".
-const char *TripleAt(DayNumber birth, DayNumber day)
+const char *tripleAt(DayNumber birth, DayNumber day)
 {
     std::array<long, 3> v {};
     for (int c = 0; c < 3; ++c)
@@ -78,19 +78,19 @@ const char *TripleAt(DayNumber birth, DayNumber day)
 
 // Where a walk from `from` (not tested) in `direction` ends: the first triple
 // day, or the birth day or the last day, whichever comes first.
-DayNumber ScanFrom(DayNumber birth, DayNumber from, int direction)
+DayNumber scanFrom(DayNumber birth, DayNumber from, int direction)
 {
     DayNumber d = from;
     do
         d += direction;
-    while (!TripleAt(birth, d) && d > birth && d < LastDayNumber);
+    while (!tripleAt(birth, d) && d > birth && d < LastDayNumber);
     return d;
 }
 
 // The days a walk visits, one pass each: every day once, except that a
 // window jump leaves the current day where it was, on the new window's edge
 // (or inside a window pinned to end on the last day), so that day is tested twice.
-int CheckWalk(const std::vector<Pass> &passes, DayNumber from, DayNumber window, int direction)
+int checkWalk(const std::vector<Pass> &passes, DayNumber from, DayNumber window, int direction)
 {
     int jumps = 0;
     for (const Pass &p : passes) {
@@ -153,17 +153,17 @@ private slots:
         };
         const DayNumber b = parse(birth), s = parse(start);
         Rig rig(b, s, s + offset, direction);
-        const DayNumber from = rig.state.CurrentDay;
-        const DayNumber expected = ScanFrom(b, from, direction);
-        const char *kind = TripleAt(b, expected);
+        const DayNumber from = rig.state.currentDay;
+        const DayNumber expected = scanFrom(b, from, direction);
+        const char *kind = tripleAt(b, expected);
         QVERIFY2(kind, "every row ends on a triple day well away from the limits");
-        const DayNumber window = rig.state.WindowStart;
+        const DayNumber window = rig.state.windowStart;
 
-        const auto passes = RunSearch(rig);
-        QCOMPARE(rig.state.CurrentDay, expected);
+        const auto passes = runSearch(rig);
+        QCOMPARE(rig.state.currentDay, expected);
         QVERIFY(!passes.back().goesOn);
         // Each edge day costs one pass more and changes nothing.
-        const int jumps = CheckWalk(passes, from, window, direction);
+        const int jumps = checkWalk(passes, from, window, direction);
         QVERIFY2(jumps >= 1,
                  qPrintable(QString("jumps %1, from %2 to %3").arg(jumps).arg(from).arg(expected)));
         QCOMPARE(passes.size(), std::size_t(std::abs(expected - from) + jumps));
@@ -181,25 +181,25 @@ private slots:
     {
         QFETCH(int, direction);
         const DayNumber b = Day(1, 1, 1970);
-        const DayNumber triple = ScanFrom(b, Day(5, 5, 1999), 1);
-        QVERIFY(TripleAt(b, triple));
+        const DayNumber triple = scanFrom(b, Day(5, 5, 1999), 1);
+        QVERIFY(tripleAt(b, triple));
         Rig rig(b, triple - 25, triple, direction);
-        QCOMPARE(rig.state.CurrentDay, triple);
-        RunSearch(rig);
-        QVERIFY(rig.state.CurrentDay != triple);
-        QCOMPARE(rig.state.CurrentDay, ScanFrom(b, triple, direction));
+        QCOMPARE(rig.state.currentDay, triple);
+        runSearch(rig);
+        QVERIFY(rig.state.currentDay != triple);
+        QCOMPARE(rig.state.currentDay, scanFrom(b, triple, direction));
     }
 
     void backwardSearchStopsAtTheBirthDay()
     {
         // Days 1..4 after a birth hold no triple day (5..8 are all high).
         const DayNumber b = Day(1, 1, 1970);
-        QCOMPARE(ScanFrom(b, b + 4, -1), b);
+        QCOMPARE(scanFrom(b, b + 4, -1), b);
         Rig rig(b, b, b + 4, -1);
-        const auto passes = RunSearch(rig);
-        QCOMPARE(rig.state.CurrentDay, b);
+        const auto passes = runSearch(rig);
+        QCOMPARE(rig.state.currentDay, b);
         QCOMPARE(passes.size(), std::size_t(4));
-        QCOMPARE(rig.state.WindowStart, b);
+        QCOMPARE(rig.state.windowStart, b);
         QCOMPARE(rig.controls.day, 1);
     }
 
@@ -208,21 +208,21 @@ private slots:
         const DayNumber b = Day(3, 15, 1985);
         // The last triple day before the end; from there no triple day follows.
         DayNumber from = LastDayNumber - 1;
-        while (!TripleAt(b, from))
+        while (!tripleAt(b, from))
             --from;
-        QVERIFY2(!TripleAt(b, LastDayNumber) && LastDayNumber - from > 1, "pick another birth");
+        QVERIFY2(!tripleAt(b, LastDayNumber) && LastDayNumber - from > 1, "pick another birth");
         Rig rig(b, from, from, 1);
-        const DayNumber window = rig.state.WindowStart;
-        const auto passes = RunSearch(rig);
-        QCOMPARE(rig.state.CurrentDay, LastDayNumber);
-        const int jumps = CheckWalk(passes, from, window, 1);
+        const DayNumber window = rig.state.windowStart;
+        const auto passes = runSearch(rig);
+        QCOMPARE(rig.state.currentDay, LastDayNumber);
+        const int jumps = checkWalk(passes, from, window, 1);
         QVERIFY(jumps >= 1);
         QCOMPARE(passes.size(), std::size_t(LastDayNumber - from + jumps));
         QCOMPARE(rig.controls.panel[1], std::string("December 31, 2200"));
 
         // Started again on the last day, the step cannot move and the search ends at once.
-        QVERIFY(!TripleSearchStep(rig.state, rig.controls));
-        QCOMPARE(rig.state.CurrentDay, LastDayNumber);
+        QVERIFY(!tripleSearchStep(rig.state, rig.controls));
+        QCOMPARE(rig.state.currentDay, LastDayNumber);
         QCOMPARE(rig.controls.day, 51);
     }
 
@@ -230,14 +230,14 @@ private slots:
     {
         const DayNumber b = Day(1, 1, 1970);
         Rig rig(b, b + 30, b + 30, -1);
-        const bool goesOn = TripleSearchStep(rig.state, rig.controls);
-        QCOMPARE(rig.state.WindowStart, b);
-        QCOMPARE(rig.state.CurrentDay, b + 50);
-        QCOMPARE(goesOn, TripleAt(b, b + 50) == nullptr);
+        const bool goesOn = tripleSearchStep(rig.state, rig.controls);
+        QCOMPARE(rig.state.windowStart, b);
+        QCOMPARE(rig.state.currentDay, b + 50);
+        QCOMPARE(goesOn, tripleAt(b, b + 50) == nullptr);
         if (goesOn)
-            RunSearch(rig);
+            runSearch(rig);
         // Walking back from birth + 50, the days of the old window are tested again.
-        QCOMPARE(rig.state.CurrentDay, goesOn ? ScanFrom(b, b + 50, -1) : b + 50);
+        QCOMPARE(rig.state.currentDay, goesOn ? scanFrom(b, b + 50, -1) : b + 50);
     }
 
     void searchKeepsTheCurrentDayForABirthLateIn2200()
@@ -245,9 +245,9 @@ private slots:
         // The window starts before such a birth; the walk back must still end on it.
         const DayNumber b = Day(12, 1, 2200);
         Rig rig(b, b, b + 20, -1);
-        RunSearch(rig);
-        QCOMPARE(rig.state.CurrentDay, ScanFrom(b, b + 20, -1));
-        QVERIFY(rig.state.CurrentDay >= b);
+        runSearch(rig);
+        QCOMPARE(rig.state.currentDay, scanFrom(b, b + 20, -1));
+        QVERIFY(rig.state.currentDay >= b);
     }
 };
 

@@ -24,7 +24,7 @@ constexpr int Background = -1;
 
 // Odd widths, so that centring leaves a half unit; bold text is wider, so a
 // heading measured before bold is switched on lands elsewhere.
-double OddMeasure(const std::string &text, double, bool bold)
+double oddMeasure(const std::string &text, double, bool bold)
 {
     return 2.0 * text.size() + (bold ? 3 : 1);
 }
@@ -32,54 +32,54 @@ double OddMeasure(const std::string &text, double, bool bold)
 // The birth date of the plot frame rows: a Tuesday.
 const CalendarDate Birth {1, 5, 1999};
 
-void Paint(RecordingCanvas &c, View v)
+void paint(RecordingCanvas &c, View v)
 {
     switch (v) {
     case Idle:
-        PaintIdleView(c);
+        paintIdleView(c);
         break;
     case Information:
-        PaintInformationView(c);
+        paintInformationView(c);
         break;
     case DateView:
-        PaintDateView(c);
+        paintDateView(c);
         break;
     case ErrorBox:
-        DrawDateErrorBox(c);
+        drawDateErrorBox(c);
         break;
     case EraseBox:
-        EraseDateErrorBox(c);
+        eraseDateErrorBox(c);
         break;
     case PlotFrame:
-        PaintPlotFrame(c, Birth, Base);
+        paintPlotFrame(c, Birth, Base);
         break;
     }
 }
 
 // A canvas as the window hands it to the paint handler: its background,
 // its base font, line width 1, bold off.
-RecordingCanvas PaintedCanvas(View v)
+RecordingCanvas paintedCanvas(View v)
 {
-    RecordingCanvas c(OddMeasure);
+    RecordingCanvas c(oddMeasure);
     c.setBackground(Paper);
     c.setFontSize(Base);
-    Paint(c, v);
+    paint(c, v);
     return c;
 }
 
-Rgb ColourOf(int colour)
+Rgb colourOf(int colour)
 {
-    return colour == Background ? Paper : PaletteColour(colour);
+    return colour == Background ? Paper : paletteColour(colour);
 }
 
-void AddShape(const QByteArray &name, View v, int index, CanvasOp::Kind kind, double x1, double y1,
+void addShape(const QByteArray &name, View v, int index, CanvasOp::Kind kind, double x1, double y1,
               double x2, double y2, int colour, int width = 1)
 {
     QTest::newRow(name.constData()) << int(v) << index << int(kind) << x1 << y1 << x2 << y2
                                     << colour << width << QString() << false << Base;
 }
 
-void AddText(const char *name, View v, int index, const char *text, double x, double y, int colour,
+void addText(const char *name, View v, int index, const char *text, double x, double y, int colour,
              bool bold = false, double size = Base)
 {
     QTest::newRow(name) << int(v) << index << int(CanvasOp::Text) << x << y << 0.0 << 0.0 << colour
@@ -87,14 +87,14 @@ void AddText(const char *name, View v, int index, const char *text, double x, do
 }
 
 // A shadowed panel: shadow, panel, then the border at width 2.
-void AddPanel(const char *what, View v, int first, double x0, double y0, double x1, double y1,
+void addPanel(const char *what, View v, int first, double x0, double y0, double x1, double y1,
               int fill, int border)
 {
     const QByteArray n(what);
-    AddShape(n + ": shadow one cell right and one row down", v, first, CanvasOp::FillRect, x0 + 8,
+    addShape(n + ": shadow one cell right and one row down", v, first, CanvasOp::FillRect, x0 + 8,
              y0 + 14, x1 + 8, y1 + 14, 8);
-    AddShape(n + ": panel", v, first + 1, CanvasOp::FillRect, x0, y0, x1, y1, fill);
-    AddShape(n + ": border 2 wide", v, first + 2, CanvasOp::OutlineRect, x0, y0, x1, y1, border, 2);
+    addShape(n + ": panel", v, first + 1, CanvasOp::FillRect, x0, y0, x1, y1, fill);
+    addShape(n + ": border 2 wide", v, first + 2, CanvasOp::OutlineRect, x0, y0, x1, y1, border, 2);
 }
 
 struct Box
@@ -104,7 +104,7 @@ struct Box
 
 // Where an op puts paint: a thick outline spreads by half its width, a text
 // takes the height of its cell.
-Box Extent(const CanvasOp &op)
+Box extent(const CanvasOp &op)
 {
     const double spread = op.kind == CanvasOp::OutlineRect ? op.lineWidth / 2.0 : 0;
     const double bottom = op.kind == CanvasOp::Text ? op.y1 + 14 : op.y2;
@@ -147,76 +147,76 @@ void TestViewLayouts::layout_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<double>("fontSize");
 
-    AddShape("idle: clear reaches x 30..610, y -2..380 in the background", Idle, 0,
+    addShape("idle: clear reaches x 30..610, y -2..380 in the background", Idle, 0,
              CanvasOp::FillRect, 30, -2, 610, 380, Background);
 
-    AddPanel("information", Information, 0, 72, 28, 568, 322, 1, 12);
+    addPanel("information", Information, 0, 72, 28, 568, 322, 1, 12);
 
     // Centred on column 40.5, x = 316 - w / 2 with the half kept.
-    AddPanel("date view", DateView, 0, 240, 84, 392, 238, 1, 12);
-    AddText("date view: CHANGE DATES bold, measured bold", DateView, 3, "CHANGE DATES",
+    addPanel("date view", DateView, 0, 240, 84, 392, 238, 1, 12);
+    addText("date view: CHANGE DATES bold, measured bold", DateView, 3, "CHANGE DATES",
             316 - 27 / 2.0, 94.5, 14, true);
-    AddText("date view: Birth: caption, bold off again", DateView, 4, "Birth:", 316 - 13 / 2.0, 112,
+    addText("date view: Birth: caption, bold off again", DateView, 4, "Birth:", 316 - 13 / 2.0, 112,
             11);
-    AddText("date view: Start: caption", DateView, 5, "Start:", 316 - 13 / 2.0, 140, 11);
-    AddText("date view: Change: at row 13.5", DateView, 6, "Change:", 316 - 15 / 2.0, 175, 14);
-    AddText("date view: comma of the birth date", DateView, 7, ",", 324, 126, 15);
-    AddText("date view: comma of the start date", DateView, 8, ",", 324, 154, 15);
+    addText("date view: Start: caption", DateView, 5, "Start:", 316 - 13 / 2.0, 140, 11);
+    addText("date view: Change: at row 13.5", DateView, 6, "Change:", 316 - 15 / 2.0, 175, 14);
+    addText("date view: comma of the birth date", DateView, 7, ",", 324, 126, 15);
+    addText("date view: comma of the start date", DateView, 8, ",", 324, 154, 15);
 
-    AddPanel("error box", ErrorBox, 0, 432, 98, 584, 224, 14, 4);
-    AddText("error box: line 1", ErrorBox, 3, "Start date is", 456, 112, 1);
-    AddText("error box: line 2 keeps its trailing blank", ErrorBox, 4, "before birth ", 456, 126, 1);
-    AddText("error box: line 3", ErrorBox, 5, "date.", 456, 140, 1);
-    AddText("error box: Please adjust. at row 12.5 keeps its blank", ErrorBox, 6, "Please adjust. ",
+    addPanel("error box", ErrorBox, 0, 432, 98, 584, 224, 14, 4);
+    addText("error box: line 1", ErrorBox, 3, "Start date is", 456, 112, 1);
+    addText("error box: line 2 keeps its trailing blank", ErrorBox, 4, "before birth ", 456, 126, 1);
+    addText("error box: line 3", ErrorBox, 5, "date.", 456, 140, 1);
+    addText("error box: Please adjust. at row 12.5 keeps its blank", ErrorBox, 6, "Please adjust. ",
             456, 161, 1);
 
-    AddShape("erase box: rows 8.., column 55.., 13 by 19 cells", EraseBox, 0, CanvasOp::FillRect,
+    addShape("erase box: rows 8.., column 55.., 13 by 19 cells", EraseBox, 0, CanvasOp::FillRect,
              430, 96, 602, 310, Background);
 
-    AddShape("plot: legend bar black", PlotFrame, 0, CanvasOp::FillRect, 36, 7, 468, 35, 0);
-    AddShape("plot: legend bar outline light red, width 1", PlotFrame, 1, CanvasOp::OutlineRect, 36,
+    addShape("plot: legend bar black", PlotFrame, 0, CanvasOp::FillRect, 36, 7, 468, 35, 0);
+    addShape("plot: legend bar outline light red, width 1", PlotFrame, 1, CanvasOp::OutlineRect, 36,
              7, 468, 35, 12);
-    AddText("plot: legend Physical", PlotFrame, 2, "Physical", 112, 14, 15);
-    AddText("plot: legend Emotional", PlotFrame, 3, "Emotional", 248, 14, 15);
-    AddText("plot: legend Intellectual", PlotFrame, 4, "Intellectual", 384, 14, 15);
-    AddShape("plot: Physical swatch", PlotFrame, 5, CanvasOp::FillRect, 58, 12, 105, 29, 15);
-    AddShape("plot: Emotional swatch", PlotFrame, 6, CanvasOp::FillRect, 194, 12, 241, 29, 15);
-    AddShape("plot: Intellectual swatch", PlotFrame, 7, CanvasOp::FillRect, 338, 12, 375, 29, 15);
-    AddShape("plot: Physical line light red, width 2", PlotFrame, 8, CanvasOp::Line, 60, 21, 103,
+    addText("plot: legend Physical", PlotFrame, 2, "Physical", 112, 14, 15);
+    addText("plot: legend Emotional", PlotFrame, 3, "Emotional", 248, 14, 15);
+    addText("plot: legend Intellectual", PlotFrame, 4, "Intellectual", 384, 14, 15);
+    addShape("plot: Physical swatch", PlotFrame, 5, CanvasOp::FillRect, 58, 12, 105, 29, 15);
+    addShape("plot: Emotional swatch", PlotFrame, 6, CanvasOp::FillRect, 194, 12, 241, 29, 15);
+    addShape("plot: Intellectual swatch", PlotFrame, 7, CanvasOp::FillRect, 338, 12, 375, 29, 15);
+    addShape("plot: Physical line light red, width 2", PlotFrame, 8, CanvasOp::Line, 60, 21, 103,
              21, 12, 2);
-    AddShape("plot: Emotional line green, width 2", PlotFrame, 9, CanvasOp::Line, 196, 21, 239, 21,
+    addShape("plot: Emotional line green, width 2", PlotFrame, 9, CanvasOp::Line, 196, 21, 239, 21,
              2, 2);
-    AddShape("plot: Intellectual line light blue, width 2", PlotFrame, 10, CanvasOp::Line, 340, 21,
+    addShape("plot: Intellectual line light blue, width 2", PlotFrame, 10, CanvasOp::Line, 340, 21,
              373, 21, 9, 2);
-    AddShape("plot: right panel black", PlotFrame, 11, CanvasOp::FillRect, 474, 7, 629, 342, 0);
-    AddShape("plot: right panel outline back at width 1", PlotFrame, 12, CanvasOp::OutlineRect, 474,
+    addShape("plot: right panel black", PlotFrame, 11, CanvasOp::FillRect, 474, 7, 629, 342, 0);
+    addShape("plot: right panel outline back at width 1", PlotFrame, 12, CanvasOp::OutlineRect, 474,
              7, 629, 342, 12);
-    AddShape("plot: right panel line at 63", PlotFrame, 13, CanvasOp::Line, 474, 63, 629, 63, 12);
-    AddShape("plot: right panel line at 203", PlotFrame, 14, CanvasOp::Line, 474, 203, 629, 203, 12);
-    AddShape("plot: right panel line at 301", PlotFrame, 15, CanvasOp::Line, 474, 301, 629, 301, 12);
+    addShape("plot: right panel line at 63", PlotFrame, 13, CanvasOp::Line, 474, 63, 629, 63, 12);
+    addShape("plot: right panel line at 203", PlotFrame, 14, CanvasOp::Line, 474, 203, 629, 203, 12);
+    addShape("plot: right panel line at 301", PlotFrame, 15, CanvasOp::Line, 474, 301, 629, 301, 12);
     // Centred on column 70, x = 552 - w / 2.
-    AddText("plot: Birth Date: heading", PlotFrame, 16, "Birth Date:", 552 - 23 / 2.0, 14, 14);
-    AddText("plot: birth weekday", PlotFrame, 17, "Tuesday", 552 - 15 / 2.0, 28, 15);
-    AddText("plot: birth date text", PlotFrame, 18, "January 5, 1999", 552 - 31 / 2.0, 42, 15);
-    AddText("plot: Current Date: heading", PlotFrame, 19, "Current Date:", 552 - 27 / 2.0, 70, 14);
-    AddText("plot: Physical Cycle heading", PlotFrame, 20, "Physical Cycle", 552 - 29 / 2.0, 112,
+    addText("plot: Birth Date: heading", PlotFrame, 16, "Birth Date:", 552 - 23 / 2.0, 14, 14);
+    addText("plot: birth weekday", PlotFrame, 17, "Tuesday", 552 - 15 / 2.0, 28, 15);
+    addText("plot: birth date text", PlotFrame, 18, "January 5, 1999", 552 - 31 / 2.0, 42, 15);
+    addText("plot: Current Date: heading", PlotFrame, 19, "Current Date:", 552 - 27 / 2.0, 70, 14);
+    addText("plot: Physical Cycle heading", PlotFrame, 20, "Physical Cycle", 552 - 29 / 2.0, 112,
             11);
-    AddText("plot: Emotional Cycle heading", PlotFrame, 21, "Emotional Cycle", 552 - 31 / 2.0, 140,
+    addText("plot: Emotional Cycle heading", PlotFrame, 21, "Emotional Cycle", 552 - 31 / 2.0, 140,
             11);
-    AddText("plot: Intellectual Cycle heading", PlotFrame, 22, "Intellectual Cycle", 552 - 37 / 2.0,
+    addText("plot: Intellectual Cycle heading", PlotFrame, 22, "Intellectual Cycle", 552 - 37 / 2.0,
             168, 11);
-    AddText("plot: Change Date heading", PlotFrame, 23, "Change Date", 552 - 23 / 2.0, 238, 14);
-    AddText("plot: Small caption, small font", PlotFrame, 24, "Small", 480, 255.5, 11, false,
+    addText("plot: Change Date heading", PlotFrame, 23, "Change Date", 552 - 23 / 2.0, 238, 14);
+    addText("plot: Small caption, small font", PlotFrame, 24, "Small", 480, 255.5, 11, false,
             0.75 * Base);
-    AddText("plot: first Change caption", PlotFrame, 25, "Change", 480, 266, 11, false, 0.75 * Base);
-    AddText("plot: Large caption", PlotFrame, 26, "Large", 480, 276.5, 11, false, 0.75 * Base);
-    AddText("plot: second Change caption", PlotFrame, 27, "Change", 480, 287, 11, false,
+    addText("plot: first Change caption", PlotFrame, 25, "Change", 480, 266, 11, false, 0.75 * Base);
+    addText("plot: Large caption", PlotFrame, 26, "Large", 480, 276.5, 11, false, 0.75 * Base);
+    addText("plot: second Change caption", PlotFrame, 27, "Change", 480, 287, 11, false,
             0.75 * Base);
     // Right-aligned on column 5, x = 32 - w, back at the base font.
-    AddText("plot: High axis label", PlotFrame, 28, "High", 32 - 9, 70, 0);
-    AddText("plot: Crit axis label", PlotFrame, 29, "Crit", 32 - 9, 182, 0);
-    AddText("plot: Low axis label", PlotFrame, 30, "Low", 32 - 7, 294, 0);
-    AddShape("plot: frame black, width 2", PlotFrame, 31, CanvasOp::OutlineRect, 35, 47, 469, 329,
+    addText("plot: High axis label", PlotFrame, 28, "High", 32 - 9, 70, 0);
+    addText("plot: Crit axis label", PlotFrame, 29, "Crit", 32 - 9, 182, 0);
+    addText("plot: Low axis label", PlotFrame, 30, "Low", 32 - 7, 294, 0);
+    addShape("plot: frame black, width 2", PlotFrame, 31, CanvasOp::OutlineRect, 35, 47, 469, 329,
              0, 2);
 }
 
@@ -228,13 +228,13 @@ void TestViewLayouts::layout()
     QFETCH(int, colour);
     QFETCH(int, width);
 
-    const RecordingCanvas c = PaintedCanvas(View(view));
+    const RecordingCanvas c = paintedCanvas(View(view));
     QVERIFY2(index < int(c.ops().size()), "the view draws fewer ops than expected");
     const CanvasOp &op = c.ops()[index];
     QCOMPARE(int(op.kind), kind);
     QTEST(op.x1, "x1");
     QTEST(op.y1, "y1");
-    QCOMPARE(op.colour, ColourOf(colour));
+    QCOMPARE(op.colour, colourOf(colour));
     QCOMPARE(op.style, LineStyle::Solid);
     if (op.kind == CanvasOp::Text) {
         QTEST(QString::fromStdString(op.text), "text");
@@ -264,7 +264,7 @@ void TestViewLayouts::nothingElseIsDrawn()
 {
     QFETCH(int, view);
     QFETCH(int, count);
-    const RecordingCanvas c = PaintedCanvas(View(view));
+    const RecordingCanvas c = paintedCanvas(View(view));
     QCOMPARE(int(c.ops().size()), count);
     QVERIFY(c.opsOf(CanvasOp::Clear).empty());
 }
@@ -283,7 +283,7 @@ void TestViewLayouts::canvasStateIsLeftAsFound_data()
 void TestViewLayouts::canvasStateIsLeftAsFound()
 {
     QFETCH(int, view);
-    const RecordingCanvas c = PaintedCanvas(View(view));
+    const RecordingCanvas c = paintedCanvas(View(view));
     QCOMPARE(c.lineWidth(), 1);
     QCOMPARE(c.lineStyle(), LineStyle::Solid);
     QCOMPARE(c.fontSize(), Base);
@@ -295,9 +295,9 @@ void TestViewLayouts::canvasStateIsLeftAsFound()
 void TestViewLayouts::plotFrameCaptionsAreSmallAndRestored()
 {
     // A base size whose three quarters is not a round number.
-    RecordingCanvas c(OddMeasure);
+    RecordingCanvas c(oddMeasure);
     c.setFontSize(9.5);
-    PaintPlotFrame(c, Birth, 9.5);
+    paintPlotFrame(c, Birth, 9.5);
     int small = 0;
     for (const CanvasOp &op : c.opsOf(CanvasOp::Text)) {
         const bool caption = op.text == "Small" || op.text == "Large" || op.text == "Change";
@@ -332,8 +332,8 @@ void TestViewLayouts::plotFrameShowsTheBirthDate()
     QFETCH(int, year);
     QFETCH(QString, weekday);
     QFETCH(QString, date);
-    RecordingCanvas c(OddMeasure);
-    PaintPlotFrame(c, CalendarDate {std::int16_t(month), std::int16_t(day), std::int16_t(year)},
+    RecordingCanvas c(oddMeasure);
+    paintPlotFrame(c, CalendarDate {std::int16_t(month), std::int16_t(day), std::int16_t(year)},
                    Base);
     const auto texts = c.opsOf(CanvasOp::Text);
     const auto heading = std::find_if(texts.begin(), texts.end(),
@@ -350,15 +350,15 @@ void TestViewLayouts::plotFrameShowsTheBirthDate()
 
 void TestViewLayouts::eraseCoversTheWholeErrorBox()
 {
-    RecordingCanvas c(OddMeasure);
-    DrawDateErrorBox(c);
+    RecordingCanvas c(oddMeasure);
+    drawDateErrorBox(c);
     const auto drawn = c.ops();
     c.reset();
-    EraseDateErrorBox(c);
+    eraseDateErrorBox(c);
     QCOMPARE(int(c.ops().size()), 1);
-    const Box erase = Extent(c.ops()[0]);
+    const Box erase = extent(c.ops()[0]);
     for (const CanvasOp &op : drawn) {
-        const Box b = Extent(op);
+        const Box b = extent(op);
         QVERIFY2(b.left >= erase.left && b.top >= erase.top && b.right <= erase.right
                          && b.bottom <= erase.bottom,
                  qPrintable(QStringLiteral("left behind: op %1 (%2, %3)-(%4, %5)")
@@ -382,10 +382,10 @@ void TestViewLayouts::idleClearCoversThePanelViews_data()
 void TestViewLayouts::idleClearCoversThePanelViews()
 {
     QFETCH(int, view);
-    const RecordingCanvas painted = PaintedCanvas(View(view));
-    const Box clear = Extent(PaintedCanvas(Idle).ops()[0]);
+    const RecordingCanvas painted = paintedCanvas(View(view));
+    const Box clear = extent(paintedCanvas(Idle).ops()[0]);
     for (const CanvasOp &op : painted.ops()) {
-        const Box b = Extent(op);
+        const Box b = extent(op);
         QVERIFY(b.left >= clear.left && b.top >= clear.top && b.right <= clear.right
                 && b.bottom <= clear.bottom);
     }

@@ -68,7 +68,7 @@ const QByteArray ShippedIni("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
 // The birth date the user sets after each fault; it must survive the run.
 constexpr CalendarDate NewBirth {5, 17, 1984};
 
-QString Native(const QString &path)
+QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
@@ -78,7 +78,7 @@ QString Native(const QString &path)
 const char *const FailingRead = "/proc/self/mem";
 
 // Why a damage cannot be made here; empty when it can.
-QString CannotMake(const QString &how)
+QString cannotMake(const QString &how)
 {
     if (how == QLatin1String("read error") && !QFileInfo(QLatin1String(FailingRead)).isFile())
         return QStringLiteral("no /proc here to make a read fail");
@@ -95,14 +95,14 @@ const QByteArray TargetIni("7,4,1980\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
 
 // The folder beside kel.ini that stands for the rest of the machine: the
 // targets of links (another user's file, a device) are made there.
-QString Elsewhere(const QString &path)
+QString elsewhere(const QString &path)
 {
     const QString dir = QFileInfo(path).absolutePath() + QStringLiteral("/elsewhere");
     QDir().mkpath(dir);
     return dir;
 }
 
-void MakeNullDevice(const QString &path)
+void makeNullDevice(const QString &path)
 {
     QCOMPARE(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
 }
@@ -111,13 +111,13 @@ void MakeNullDevice(const QString &path)
 // "bytes:<content>", "folder", "fifo", "dangling link", "read error",
 // "no permission", "link to file", "link to private file" (another user's
 // 0600 file), "device node", "link to device node" or "socket".
-void Damage(const QString &path, const QString &how)
+void applyDamage(const QString &path, const QString &how)
 {
     QFile::remove(path);
     if (how == QLatin1String("missing"))
         return;
     if (how == QLatin1String("link to file") || how == QLatin1String("link to private file")) {
-        const QString target = Elsewhere(path) + QStringLiteral("/someones-file");
+        const QString target = elsewhere(path) + QStringLiteral("/someones-file");
         QFile f(target);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(TargetIni);
@@ -133,12 +133,12 @@ void Damage(const QString &path, const QString &how)
         return;
     }
     if (how == QLatin1String("device node")) {
-        MakeNullDevice(path);
+        makeNullDevice(path);
         return;
     }
     if (how == QLatin1String("link to device node")) {
-        const QString node = Elsewhere(path) + QStringLiteral("/a-device");
-        MakeNullDevice(node);
+        const QString node = elsewhere(path) + QStringLiteral("/a-device");
+        makeNullDevice(node);
         QVERIFY(QFile::link(node, path));
         return;
     }
@@ -191,41 +191,41 @@ void Damage(const QString &path, const QString &how)
 // Works the program as a user would after the fault: a new birth date
 // through the date view, the plot view and the information view opened and
 // closed again.
-void UseTheProgram(MainWindow &w)
+void useTheProgram(MainWindow &w)
 {
-    w.OpenDates();
-    QCOMPARE(w.CurrentView, kel::View::Dates);
+    w.openDates();
+    QCOMPARE(w.currentView, kel::View::Dates);
     w.dates.birth = NewBirth;
-    w.ConfirmDates();
-    QCOMPARE(w.CurrentView, kel::View::Idle);
+    w.confirmDates();
+    QCOMPARE(w.currentView, kel::View::Idle);
     QVERIFY(w.windowTitle().contains(Text(NewBirth)));
-    w.OpenPlot();
-    QCOMPARE(w.CurrentView, kel::View::Plot);
+    w.openPlot();
+    QCOMPARE(w.currentView, kel::View::Plot);
     QVERIFY(w.plot->dayScrollBar->isVisible());
     w.plot->okButton->click();
-    QCOMPARE(w.CurrentView, kel::View::Idle);
-    w.OpenInformation();
-    QCOMPARE(w.CurrentView, kel::View::Information);
+    QCOMPARE(w.currentView, kel::View::Idle);
+    w.openInformation();
+    QCOMPARE(w.currentView, kel::View::Information);
     QVERIFY(w.informationText->isVisible());
     w.informationOkButton->click();
-    QCOMPARE(w.CurrentView, kel::View::Idle);
+    QCOMPARE(w.currentView, kel::View::Idle);
     QVERIFY(w.toolbar->isVisible());
 }
 
 // The next start reads what the last run saved, without a complaint.
-void CheckKeptAtNextStart(KelFixture &f, const CalendarDate &birth,
+void checkKeptAtNextStart(KelFixture &f, const CalendarDate &birth,
                           std::optional<bool> writable = std::nullopt)
 {
     f.messages.clear();
     MainWindow &again = f.start(Today, writable);
     QCoreApplication::processEvents();
     QCOMPARE(again.dates.birth, birth);
-    QVERIFY(again.recent.Count() >= 1);
-    QCOMPARE(again.recent.Entry(0).date, birth);
+    QVERIFY(again.recent.count() >= 1);
+    QCOMPARE(again.recent.entry(0).date, birth);
     QVERIFY2(f.messages.empty(), qPrintable(f.messages.empty() ? QString() : f.messages[0].text));
 }
 
-QString AllMessages(const KelFixture &f)
+QString allMessages(const KelFixture &f)
 {
     QStringList all;
     for (const Message &m : f.messages)
@@ -233,12 +233,12 @@ QString AllMessages(const KelFixture &f)
     return all.join(QStringLiteral(" | "));
 }
 
-QString ErrorText(int error)
+QString errorText(int error)
 {
     return qt_error_string(error);
 }
 
-QByteArray ReadAll(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -248,7 +248,7 @@ QByteArray ReadAll(const QString &path)
 // mode, owner, device number, size and times, and its bytes or entries; for a
 // link, its target and what stands there when that is inside the test's
 // folder (the kernel's own files change as they are looked at).
-QString Fingerprint(const QString &path, const QString &within, int depth = 0)
+QString fingerprint(const QString &path, const QString &within, int depth = 0)
 {
     struct stat st
     { };
@@ -264,7 +264,7 @@ QString Fingerprint(const QString &path, const QString &within, int depth = 0)
                             .arg(st.st_mtim.tv_sec)
                             .arg(st.st_mtim.tv_nsec);
     if (S_ISREG(st.st_mode))
-        print += QStringLiteral(" bytes ") + QString::fromLatin1(ReadAll(path).toHex());
+        print += QStringLiteral(" bytes ") + QString::fromLatin1(readAll(path).toHex());
     if (S_ISDIR(st.st_mode))
         print += QStringLiteral(" holds ")
                 + QDir(path)
@@ -275,7 +275,7 @@ QString Fingerprint(const QString &path, const QString &within, int depth = 0)
         const QString target = QFile::symLinkTarget(path);
         print += QStringLiteral(" -> ") + target;
         if (depth == 0 && target.startsWith(within))
-            print += QStringLiteral(" [") + Fingerprint(target, within, 1) + QLatin1Char(']');
+            print += QStringLiteral(" [") + fingerprint(target, within, 1) + QLatin1Char(']');
     }
     return print;
 }
@@ -318,7 +318,7 @@ struct SmallDisk
     bool mounted = false;
 };
 
-QStringList TemporaryFiles(const QString &dir)
+QStringList temporaryFiles(const QString &dir)
 {
     return QDir(dir)
             .entryList({QStringLiteral("kel.ini.*")}, QDir::AllEntries | QDir::Hidden | QDir::System)
@@ -330,16 +330,16 @@ struct PrinterStandIn
 {
     explicit PrinterStandIn(std::function<std::unique_ptr<TextPrinter>()> make)
     {
-        SetPrinterFactory([this, make] {
+        setPrinterFactory([this, make] {
             ++made;
             return make();
         });
     }
-    ~PrinterStandIn() { SetPrinterFactory({}); }
+    ~PrinterStandIn() { setPrinterFactory({}); }
     int made = 0;
 };
 
-qint64 ResidentBytes()
+qint64 residentBytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
@@ -356,7 +356,7 @@ class Watchdog
 public:
     explicit Watchdog(QString what, std::chrono::seconds limit = std::chrono::seconds(60),
                       qint64 growth = 1024 * OneMegabyte)
-        : what_(std::move(what)), limit_(limit), growth_(growth), thread_([this] { Watch(); })
+        : what_(std::move(what)), limit_(limit), growth_(growth), thread_([this] { watch(); })
     { }
     ~Watchdog()
     {
@@ -369,16 +369,16 @@ public:
     }
 
 private:
-    void Watch()
+    void watch()
     {
-        const qint64 start = ResidentBytes();
+        const qint64 start = residentBytes();
         const auto deadline = std::chrono::steady_clock::now() + limit_;
         std::unique_lock<std::mutex> lock(mutex_);
         while (!wake_.wait_for(lock, std::chrono::milliseconds(20), [this] { return done_; })) {
             const char *why = nullptr;
             if (std::chrono::steady_clock::now() > deadline)
                 why = "did not finish: the program hangs";
-            if (start > 0 && ResidentBytes() - start > growth_)
+            if (start > 0 && residentBytes() - start > growth_)
                 why = "grew the memory without bound";
             if (why) {
                 std::fprintf(stderr, "FAIL!  : %s %s\n", qPrintable(what_), why);
@@ -398,7 +398,7 @@ private:
 };
 
 // Makes a file of `size` bytes without writing them (it takes no room on disk).
-void MakeSparse(const QString &path, qint64 size)
+void makeSparse(const QString &path, qint64 size)
 {
     QFile::remove(path);
     QFile f(path);
@@ -521,41 +521,41 @@ void TestFaults::settingsFile()
     QFETCH(bool, leftAlone);
     if (damage == QLatin1String("no permission") && RanAsNormalUser())
         return;
-    if (const QString why = CannotMake(damage); !why.isEmpty())
+    if (const QString why = cannotMake(damage); !why.isEmpty())
         QSKIP(qPrintable(why));
     KelFixture f;
-    Damage(f.path("kel.ini"), damage);
+    applyDamage(f.path("kel.ini"), damage);
     if (QTest::currentTestFailed())
         return;
     const QString userIni = f.userDir() + QStringLiteral("/kel.ini");
-    const QString before = Fingerprint(f.path("kel.ini"), f.programDir());
+    const QString before = fingerprint(f.path("kel.ini"), f.programDir());
 
     MainWindow &w = f.start(Today);
     QTRY_COMPARE(f.messages.size(), std::size_t(1));
     const Message &m = f.messages[0];
     QCOMPARE(m.icon, MessageIcon::Warning);
-    QVERIFY2(m.text.contains(Native(f.path("kel.ini"))), qPrintable(m.text));
+    QVERIFY2(m.text.contains(native(f.path("kel.ini"))), qPrintable(m.text));
     QVERIFY2(m.text.contains(told), qPrintable(m.text));
     QVERIFY2(m.text.contains(instead), qPrintable(m.text));
     // Told once, at start: where the dates go instead.
     if (leftAlone)
-        QVERIFY2(m.text.contains(QStringLiteral("saved to ") + Native(userIni)), qPrintable(m.text));
+        QVERIFY2(m.text.contains(QStringLiteral("saved to ") + native(userIni)), qPrintable(m.text));
     QCOMPARE(Text(w.dates.birth), birth);
     QVERIFY(w.windowTitle().contains(birth + QStringLiteral(" (Birth)")));
 
-    UseTheProgram(w);
+    useTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ExitProgram();
+    w.exitProgram();
     QVERIFY(w.exited());
-    QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
+    QVERIFY2(f.messages.size() == 1, qPrintable(allMessages(f)));
     if (leftAlone) {
-        QCOMPARE(Fingerprint(f.path("kel.ini"), f.programDir()), before);
-        QVERIFY(ReadAll(userIni).startsWith("5,17,1984\r\n"));
+        QCOMPARE(fingerprint(f.path("kel.ini"), f.programDir()), before);
+        QVERIFY(readAll(userIni).startsWith("5,17,1984\r\n"));
     }
-    QCOMPARE(TemporaryFiles(f.programDir()), QStringList());
+    QCOMPARE(temporaryFiles(f.programDir()), QStringList());
 
-    CheckKeptAtNextStart(f, NewBirth);
+    checkKeptAtNextStart(f, NewBirth);
 }
 
 void TestFaults::readOnlyPlaces_data()
@@ -578,17 +578,17 @@ void TestFaults::readOnlyPlaces()
                                       QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     MainWindow &w = f.start(Today, folderWritable);
     QCoreApplication::processEvents();
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-    UseTheProgram(w);
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
+    useTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ExitProgram();
+    w.exitProgram();
     // Nothing went wrong for the user, so nothing is said; the dates went to
     // the user's folder and the program folder's copy is as it was.
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     QCOMPARE(f.readFile("kel.ini"), ShippedIni);
     QVERIFY(QFileInfo(f.userDir() + QStringLiteral("/kel.ini")).isFile());
-    CheckKeptAtNextStart(f, NewBirth, folderWritable);
+    checkKeptAtNextStart(f, NewBirth, folderWritable);
 }
 
 void TestFaults::nowhereToWriteAtExit()
@@ -607,17 +607,17 @@ void TestFaults::nowhereToWriteAtExit()
     f.window->show();
     QCoreApplication::processEvents();
     MainWindow &w = *f.window;
-    UseTheProgram(w);
+    useTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ExitProgram();
+    w.exitProgram();
 
     QCOMPARE(f.messages.size(), std::size_t(1));
     const Message &m = f.messages[0];
     QCOMPARE(m.icon, MessageIcon::Critical);
     QVERIFY2(m.text.contains(QStringLiteral("could not be saved")), qPrintable(m.text));
-    QVERIFY2(m.text.contains(Native(f.programDir())), qPrintable(m.text));
-    QVERIFY2(m.text.contains(Native(f.path("blocker") + QStringLiteral("/config"))),
+    QVERIFY2(m.text.contains(native(f.programDir())), qPrintable(m.text));
+    QVERIFY2(m.text.contains(native(f.path("blocker") + QStringLiteral("/config"))),
              qPrintable(m.text));
     // The user is told the birth date, so it can be set again by hand.
     QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
@@ -670,11 +670,11 @@ void TestFaults::dataFiles()
     QFETCH(QString, told);
     if (damage == QLatin1String("no permission") && RanAsNormalUser())
         return;
-    if (const QString why = CannotMake(damage); !why.isEmpty())
+    if (const QString why = cannotMake(damage); !why.isEmpty())
         QSKIP(qPrintable(why));
     KelFixture f(ShippedIni.constData());
     const QString path = f.dir.filePath(file);
-    Damage(path, damage);
+    applyDamage(path, damage);
     if (QTest::currentTestFailed())
         return;
     PrinterStandIn printer([] { return std::make_unique<RecordingPrinter>(); });
@@ -682,29 +682,29 @@ void TestFaults::dataFiles()
 
     MainWindow &w = f.start(Today);
     QCoreApplication::processEvents();
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
 
     if (file == QLatin1String("info.txt")) {
-        w.OpenInformation();
+        w.openInformation();
         QVERIFY(w.informationText->isVisible());
         const QString shown = w.informationText->toPlainText();
-        QVERIFY2(shown.contains(Native(path)), qPrintable(shown));
+        QVERIFY2(shown.contains(native(path)), qPrintable(shown));
         QVERIFY2(shown.contains(told), qPrintable(shown));
         w.informationOkButton->click();
     } else if (file == QLatin1String("info.prt")) {
-        w.OpenInformation();
+        w.openInformation();
         w.informationPrintButton->click();
         // Told before the printer is asked for, and no job is started.
         QCOMPARE(f.messages.size(), std::size_t(1));
         const Message &m = f.messages[0];
-        QVERIFY2(m.text.contains(Native(path)), qPrintable(m.text));
+        QVERIFY2(m.text.contains(native(path)), qPrintable(m.text));
         QVERIFY2(m.text.contains(told), qPrintable(m.text));
         QCOMPARE(printer.made, 0);
         QVERIFY(w.informationText->isVisible());
         w.informationOkButton->click();
         f.messages.clear();
     } else {
-        w.ShowHelpContents();
+        w.showHelpContents();
         QVERIFY(w.help());
         QVERIFY(w.help()->isVisible());
         const QString shown = w.help()->browser()->toPlainText();
@@ -712,14 +712,14 @@ void TestFaults::dataFiles()
         QVERIFY2(shown.contains(told), qPrintable(shown));
         w.help()->close();
     }
-    QCOMPARE(w.CurrentView, kel::View::Idle);
+    QCOMPARE(w.currentView, kel::View::Idle);
 
-    UseTheProgram(w);
+    useTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ExitProgram();
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-    CheckKeptAtNextStart(f, NewBirth);
+    w.exitProgram();
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
+    checkKeptAtNextStart(f, NewBirth);
 }
 
 void TestFaults::hostileHelpPages_data()
@@ -787,7 +787,7 @@ void TestFaults::hostileHelpPages()
     MainWindow &w = f.start(Today);
     {
         Watchdog guard(QString::fromLatin1(QTest::currentDataTag()));
-        w.ShowHelpContents();
+        w.showHelpContents();
         HelpWindow *help = w.help();
         QVERIFY(help && help->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(help));
@@ -815,12 +815,12 @@ void TestFaults::hostileHelpPages()
         help->close();
     }
 
-    UseTheProgram(w);
+    useTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ExitProgram();
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-    CheckKeptAtNextStart(f, NewBirth);
+    w.exitProgram();
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
+    checkKeptAtNextStart(f, NewBirth);
 }
 
 void TestFaults::oversizedDataFiles_data()
@@ -863,7 +863,7 @@ void TestFaults::oversizedDataFiles()
     const QString path = f.dir.filePath(file);
     const qint64 amount = content.section(QLatin1Char(' '), -1).toLongLong();
     if (content.startsWith(QLatin1String("sparse"))) {
-        MakeSparse(path, amount);
+        makeSparse(path, amount);
     } else if (content.startsWith(QLatin1String("text"))
                || content.startsWith(QLatin1String("short lines"))) {
         const QByteArray line =
@@ -884,10 +884,10 @@ void TestFaults::oversizedDataFiles()
         Watchdog guard(QString::fromLatin1(QTest::currentDataTag()));
         started = &f.start(Today);
         QCoreApplication::processEvents();
-        QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+        QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
         MainWindow &w = *started;
         if (file == QLatin1String("info.txt")) {
-            w.OpenInformation();
+            w.openInformation();
             QVERIFY(w.informationText->isVisible());
             QCoreApplication::processEvents();
             const QString shown = w.informationText->toPlainText();
@@ -897,21 +897,21 @@ void TestFaults::oversizedDataFiles()
                 QCOMPARE(w.informationText->document()->firstBlock().length() - 1, 4000);
                 QCOMPARE(shown.count(QLatin1Char('x')), amount);
             } else {
-                QVERIFY2(shown.contains(Native(path)), qPrintable(shown.left(300)));
+                QVERIFY2(shown.contains(native(path)), qPrintable(shown.left(300)));
                 QVERIFY2(shown.contains(told), qPrintable(shown.left(300)));
             }
             w.informationOkButton->click();
         } else if (file == QLatin1String("info.prt")) {
-            w.OpenInformation();
+            w.openInformation();
             w.informationPrintButton->click();
             QCOMPARE(printer.made, 0);
             QCOMPARE(f.messages.size(), std::size_t(1));
-            QVERIFY2(f.messages[0].text.contains(Native(path)), qPrintable(f.messages[0].text));
+            QVERIFY2(f.messages[0].text.contains(native(path)), qPrintable(f.messages[0].text));
             QVERIFY2(f.messages[0].text.contains(told), qPrintable(f.messages[0].text));
             w.informationOkButton->click();
             f.messages.clear();
         } else {
-            w.ShowHelpContents();
+            w.showHelpContents();
             const QString shown = w.help()->browser()->toPlainText();
             QVERIFY2(shown.contains(path), qPrintable(shown.left(300)));
             QVERIFY2(shown.contains(told), qPrintable(shown.left(300)));
@@ -919,13 +919,13 @@ void TestFaults::oversizedDataFiles()
         }
     }
     MainWindow &w = *started;
-    QCOMPARE(w.CurrentView, kel::View::Idle);
-    UseTheProgram(w);
+    QCOMPARE(w.currentView, kel::View::Idle);
+    useTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ExitProgram();
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-    CheckKeptAtNextStart(f, NewBirth);
+    w.exitProgram();
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
+    checkKeptAtNextStart(f, NewBirth);
 }
 
 void TestFaults::printOutputFails_data()
@@ -952,7 +952,7 @@ void TestFaults::printOutputFails()
     }
     PrinterStandIn printer([pdf]() -> std::unique_ptr<TextPrinter> {
         if (!pdf.isEmpty())
-            return QtTextPrinter::ToPdfFile(pdf);
+            return QtTextPrinter::toPdfFile(pdf);
         auto p = std::make_unique<RecordingPrinter>();
         p->failOnEnd("The printer is out of paper.");
         return p;
@@ -963,19 +963,19 @@ void TestFaults::printOutputFails()
     QPushButton *print = nullptr;
     QPushButton *ok = nullptr;
     if (printout == QLatin1String("chart")) {
-        w.OpenPlot();
+        w.openPlot();
         print = w.plot->printButton;
         ok = w.plot->okButton;
     } else {
-        w.OpenInformation();
+        w.openInformation();
         print = w.informationPrintButton;
         ok = w.informationOkButton;
     }
-    const kel::View view = w.CurrentView;
+    const kel::View view = w.currentView;
     print->click();
 
     QCOMPARE(printer.made, 1);
-    QVERIFY2(f.messages.size() == 2, qPrintable(AllMessages(f)));
+    QVERIFY2(f.messages.size() == 2, qPrintable(allMessages(f)));
     QCOMPARE(f.messages[0].buttons, MessageButtons::OkCancel); // the printer prompt
     const Message &m = f.messages[1];
     QCOMPARE(m.icon, MessageIcon::Critical);
@@ -989,19 +989,19 @@ void TestFaults::printOutputFails()
         QVERIFY(!QFileInfo(pdf).isFile());
     }
     // The view is still up and usable; the pointer is back to normal.
-    QCOMPARE(w.CurrentView, view);
+    QCOMPARE(w.currentView, view);
     QVERIFY(print->isEnabled() && print->isVisible());
     QVERIFY(!QGuiApplication::overrideCursor());
     ok->click();
-    QCOMPARE(w.CurrentView, kel::View::Idle);
+    QCOMPARE(w.currentView, kel::View::Idle);
 
     f.messages.clear();
-    UseTheProgram(w);
+    useTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ExitProgram();
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-    CheckKeptAtNextStart(f, NewBirth);
+    w.exitProgram();
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
+    checkKeptAtNextStart(f, NewBirth);
 }
 
 void TestFaults::printSystemFails_data()
@@ -1049,12 +1049,12 @@ void TestFaults::printSystemFails()
     {
         ~Restore()
         {
-            SetPrintSystem({});
-            SetPrintSystemWait(std::chrono::milliseconds(0));
+            setPrintSystem({});
+            setPrintSystemWait(std::chrono::milliseconds(0));
         }
     } restore;
-    SetPrintSystem(system);
-    SetPrintSystemWait(std::chrono::milliseconds(300));
+    setPrintSystem(system);
+    setPrintSystemWait(std::chrono::milliseconds(300));
     if (!fullDisk)
         system->setPrinters({test::FakePrintSystem::Queue(QStringLiteral("desk"))},
                             QStringLiteral("desk"));
@@ -1071,7 +1071,7 @@ void TestFaults::printSystemFails()
         QVERIFY2(test::IsSmallTmpfs(smallDisk), qPrintable(smallDisk));
         QVERIFY(test::FillSmallDisk(smallDisk, 4 * 1024));
         pdf = QDir(smallDisk).filePath(QStringLiteral("printout.pdf"));
-        SetSaveFileHandler([pdf](const QString &, const QString &) { return pdf; });
+        setSaveFileHandler([pdf](const QString &, const QString &) { return pdf; });
     }
     // OK to the prompt; the PDF offered instead is taken only on the full disk.
     f.answers = {MessageAnswer::Ok, fullDisk ? MessageAnswer::Yes : MessageAnswer::No};
@@ -1080,25 +1080,25 @@ void TestFaults::printSystemFails()
     QPushButton *print = nullptr;
     QPushButton *ok = nullptr;
     if (printout == QLatin1String("chart")) {
-        w.OpenPlot();
+        w.openPlot();
         print = w.plot->printButton;
         ok = w.plot->okButton;
     } else {
-        w.OpenInformation();
+        w.openInformation();
         print = w.informationPrintButton;
         ok = w.informationOkButton;
     }
-    const kel::View view = w.CurrentView;
+    const kel::View view = w.currentView;
     print->click();
 
-    QVERIFY2(f.messages.size() == (fullDisk ? 3u : 2u), qPrintable(AllMessages(f)));
+    QVERIFY2(f.messages.size() == (fullDisk ? 3u : 2u), qPrintable(allMessages(f)));
     QCOMPARE(f.messages[0].buttons, MessageButtons::OkCancel); // the printer prompt
     const Message &m = f.messages.back();
     QCOMPARE(m.icon, MessageIcon::Critical);
     QVERIFY2(m.text.contains(QStringLiteral("The printout failed.")), qPrintable(m.text));
     QVERIFY2(m.text.contains(told), qPrintable(m.text));
     if (fullDisk) {
-        QVERIFY2(m.text.contains(Native(pdf)), qPrintable(m.text));
+        QVERIFY2(m.text.contains(native(pdf)), qPrintable(m.text));
         QCOMPARE(f.messages[1].buttons, MessageButtons::YesNo); // the PDF offered: no printer
         QCOMPARE(QDir(smallDisk).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList {"filler"});
@@ -1110,20 +1110,20 @@ void TestFaults::printSystemFails()
                  qPrintable(m.text));
     }
     // The view is still up and usable; the pointer is back to normal.
-    QCOMPARE(w.CurrentView, view);
+    QCOMPARE(w.currentView, view);
     QVERIFY(print->isEnabled() && print->isVisible());
     QVERIFY(!QGuiApplication::overrideCursor());
     system->release();
     ok->click();
-    QCOMPARE(w.CurrentView, kel::View::Idle);
+    QCOMPARE(w.currentView, kel::View::Idle);
 
     f.messages.clear();
-    UseTheProgram(w);
+    useTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ExitProgram();
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-    CheckKeptAtNextStart(f, NewBirth);
+    w.exitProgram();
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
+    checkKeptAtNextStart(f, NewBirth);
 }
 
 void TestFaults::closedDuringTripleSearch()
@@ -1131,8 +1131,8 @@ void TestFaults::closedDuringTripleSearch()
     KelFixture f(ShippedIni.constData());
     MainWindow &w = f.start(Today);
     w.dates.birth = NewBirth;
-    w.ConfirmDates();
-    w.OpenPlot();
+    w.confirmDates();
+    w.openPlot();
     PlotView &p = *w.plot;
     p.setSearchPause(0);
     QSignalSpy finished(&p, &PlotView::searchFinished);
@@ -1147,24 +1147,24 @@ void TestFaults::closedDuringTripleSearch()
         writtenAtClose = f.readFile("kel.ini");
         f.writeFile("kel.ini", "written only once");
     });
-    p.TripleSearch();
+    p.tripleSearch();
     QTRY_COMPARE(finished.count(), 1);
     disconnect(conn);
 
     QVERIFY(w.exited());
     QVERIFY(!w.isVisible());
     QVERIFY(!p.searchPending());
-    const DayNumber stoppedOn = p.state.CurrentDay;
+    const DayNumber stoppedOn = p.state.currentDay;
     QTest::qWait(30);
-    QCOMPARE(p.state.CurrentDay, stoppedOn);
+    QCOMPARE(p.state.currentDay, stoppedOn);
     QVERIFY2(writtenAtClose.startsWith("5,17,1984\r\n5,17,1984\r\n"), writtenAtClose.constData());
     // Closing again writes nothing more.
     w.close();
     QCOMPARE(f.readFile("kel.ini"), QByteArray("written only once"));
 
     f.writeFile("kel.ini", writtenAtClose);
-    CheckKeptAtNextStart(f, NewBirth);
-    UseTheProgram(*f.window);
+    checkKeptAtNextStart(f, NewBirth);
+    useTheProgram(*f.window);
 }
 
 void TestFaults::closedWhileMessageOpen_data()
@@ -1200,7 +1200,7 @@ void TestFaults::closedWhileMessageOpen()
             : MessageAnswer::Ok;
     int closes = 0;
     QByteArray writtenAtClose;
-    SetMessageHandler([&](const Message &m) {
+    setMessageHandler([&](const Message &m) {
         f.messages.push_back(m);
         if (m.text.startsWith(closer)) {
             ++closes;
@@ -1229,11 +1229,11 @@ void TestFaults::closedWhileMessageOpen()
 
     if (!startup) {
         w.dates.birth = NewBirth;
-        w.ConfirmDates();
+        w.confirmDates();
         if (when == QLatin1String("not saved")) {
-            w.ExitProgram();
+            w.exitProgram();
         } else {
-            w.OpenPlot();
+            w.openPlot();
             w.plot->printButton->click();
         }
     }
@@ -1264,7 +1264,7 @@ void TestFaults::closedWhileMessageOpen()
         QCOMPARE(printer.made, 0);
 
     // The program goes on: the next start has the dates and works.
-    SetMessageHandler([&](const Message &m) {
+    setMessageHandler([&](const Message &m) {
         f.messages.push_back(m);
         return MessageAnswer::Ok;
     });
@@ -1273,15 +1273,15 @@ void TestFaults::closedWhileMessageOpen()
     MainWindow &again = f.start(Today);
     QCoreApplication::processEvents();
     QCOMPARE(again.dates.birth, kept);
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-    UseTheProgram(again);
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
+    useTheProgram(again);
 }
 
 // ---- Where kel.ini is read and written, and how it is saved ---------------
 
 namespace {
 
-void SetTime(const QString &path, qint64 secondsFromNow)
+void setTime(const QString &path, qint64 secondsFromNow)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadWrite));
@@ -1291,7 +1291,7 @@ void SetTime(const QString &path, qint64 secondsFromNow)
 
 // A window of its own on the given folders (the fixture's one is for the
 // fixture's folders).
-std::unique_ptr<MainWindow> StartOn(const QString &programDir, const QString &userDir,
+std::unique_ptr<MainWindow> startOn(const QString &programDir, const QString &userDir,
                                     std::optional<bool> writable)
 {
     StartupOptions o;
@@ -1306,7 +1306,7 @@ std::unique_ptr<MainWindow> StartOn(const QString &programDir, const QString &us
     return w;
 }
 
-void CopyDataFiles(const QString &to)
+void copyDataFiles(const QString &to)
 {
     for (const char *name : {"info.txt", "info.prt", "kel.hlp"})
         QVERIFY(QFile::copy(QDir(kel::test::SourceDataDir()).filePath(QLatin1String(name)),
@@ -1341,7 +1341,7 @@ void TestFaults::whichCopy()
     const QString userIni = f.userDir() + QStringLiteral("/kel.ini");
     f.writeFile("user-config/kel.ini", UserIni);
     // Times must not decide: the copy that is not read is always the newer.
-    SetTime(userCopyRead ? f.path("kel.ini") : userIni, 3600 * 24 * 365);
+    setTime(userCopyRead ? f.path("kel.ini") : userIni, 3600 * 24 * 365);
     if (readOnlyFile)
         QVERIFY(QFile::setPermissions(f.path("kel.ini"),
                                       QFileDevice::ReadOwner | QFileDevice::ReadGroup));
@@ -1350,18 +1350,18 @@ void TestFaults::whichCopy()
 
     MainWindow &w = f.start(Today, writable);
     QCoreApplication::processEvents();
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     QCOMPARE(w.dates.birth,
              userCopyRead ? (CalendarDate {7, 4, 1980}) : (CalendarDate {3, 15, 1960}));
-    UseTheProgram(w);
+    useTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ExitProgram();
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    w.exitProgram();
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     // The copy not read is not written either.
     QCOMPARE(f.readFile("kel.ini"), userCopyRead ? ShippedIni : NewBirthIni);
-    QCOMPARE(ReadAll(userIni), userCopyRead ? NewBirthAfterUserIni : UserIni);
-    CheckKeptAtNextStart(f, NewBirth, writable);
+    QCOMPARE(readAll(userIni), userCopyRead ? NewBirthAfterUserIni : UserIni);
+    checkKeptAtNextStart(f, NewBirth, writable);
 }
 
 void TestFaults::fullDisk_data()
@@ -1385,7 +1385,7 @@ void TestFaults::fullDisk()
     KelFixture f(ShippedIni.constData());
     SmallDisk disk(noInodes ? "size=512k,nr_inodes=64,mode=0755" : "size=512k,mode=0755");
     if (!disk.mounted)
-        QSKIP(qPrintable(QStringLiteral("no file system can be mounted here: ") + ErrorText(errno)));
+        QSKIP(qPrintable(QStringLiteral("no file system can be mounted here: ") + errorText(errno)));
 
     const bool installed = full == QLatin1String("user folder of an installed copy");
     const bool both = full == QLatin1String("both folders");
@@ -1396,7 +1396,7 @@ void TestFaults::fullDisk()
     if (!installed) {
         programDir = disk.path(QStringLiteral("program"));
         QVERIFY(QDir().mkpath(programDir));
-        CopyDataFiles(programDir);
+        copyDataFiles(programDir);
         QFile ini(programDir + QStringLiteral("/kel.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write(ShippedIni) == ShippedIni.size());
     }
@@ -1412,20 +1412,20 @@ void TestFaults::fullDisk()
     const QByteArray kept = installed ? UserIni : ShippedIni;
     const QString keptPath = installed ? userIni : programIni;
 
-    auto w = StartOn(programDir, userDir, installed ? std::optional<bool>(false) : std::nullopt);
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    auto w = startOn(programDir, userDir, installed ? std::optional<bool>(false) : std::nullopt);
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     disk.fill(noInodes);
-    UseTheProgram(*w);
+    useTheProgram(*w);
     if (QTest::currentTestFailed())
         return;
-    w->ExitProgram();
+    w->exitProgram();
 
-    QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
+    QVERIFY2(f.messages.size() == 1, qPrintable(allMessages(f)));
     const Message &m = f.messages[0];
     // Told what happened, where the dates went or that they went nowhere, and
     // the birth date in use.
-    QVERIFY2(m.text.contains(ErrorText(ENOSPC)), qPrintable(m.text));
-    QVERIFY2(m.text.contains(Native(keptPath)), qPrintable(m.text));
+    QVERIFY2(m.text.contains(errorText(ENOSPC)), qPrintable(m.text));
+    QVERIFY2(m.text.contains(native(keptPath)), qPrintable(m.text));
     QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
     if (both || installed) {
         QCOMPARE(m.icon, MessageIcon::Critical);
@@ -1434,19 +1434,19 @@ void TestFaults::fullDisk()
                  qPrintable(m.text));
     } else {
         QCOMPARE(m.icon, MessageIcon::Warning);
-        QVERIFY2(m.text.contains(QStringLiteral("They were saved to ") + Native(userIni)),
+        QVERIFY2(m.text.contains(QStringLiteral("They were saved to ") + native(userIni)),
                  qPrintable(m.text));
-        QCOMPARE(ReadAll(userIni), NewBirthIni);
+        QCOMPARE(readAll(userIni), NewBirthIni);
     }
     // The old file is as it was, and no half-written file is left.
-    QCOMPARE(ReadAll(keptPath), kept);
-    QCOMPARE(TemporaryFiles(programDir), QStringList());
-    QCOMPARE(TemporaryFiles(userDir), QStringList());
+    QCOMPARE(readAll(keptPath), kept);
+    QCOMPARE(temporaryFiles(programDir), QStringList());
+    QCOMPARE(temporaryFiles(userDir), QStringList());
 
     // The next start reads the old file whole, without a complaint.
     f.messages.clear();
-    w = StartOn(programDir, userDir, installed ? std::optional<bool>(false) : std::nullopt);
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    w = startOn(programDir, userDir, installed ? std::optional<bool>(false) : std::nullopt);
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     QCOMPARE(w->dates.birth, installed ? (CalendarDate {7, 4, 1980}) : (CalendarDate {3, 15, 1960}));
 }
 
@@ -1473,24 +1473,24 @@ void TestFaults::saveStepFails()
     });
     const auto noFault = qScopeGuard([] { SettingsFile::setSaveFaultForTest({}); });
     MainWindow &w = f.start(Today);
-    UseTheProgram(w);
+    useTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ExitProgram();
+    w.exitProgram();
 
-    QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
+    QVERIFY2(f.messages.size() == 1, qPrintable(allMessages(f)));
     const Message &m = f.messages[0];
     QCOMPARE(m.icon, MessageIcon::Warning);
     QVERIFY2(m.text.contains(QStringLiteral("could not be saved to %1 (%2)")
-                                     .arg(Native(programIni), ErrorText(error))),
+                                     .arg(native(programIni), errorText(error))),
              qPrintable(m.text));
     QVERIFY2(m.text.contains(QStringLiteral("They were saved to ")
-                             + Native(f.userDir() + QStringLiteral("/kel.ini"))),
+                             + native(f.userDir() + QStringLiteral("/kel.ini"))),
              qPrintable(m.text));
     QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
     QCOMPARE(f.readFile("kel.ini"), ShippedIni);
-    QCOMPARE(ReadAll(f.userDir() + QStringLiteral("/kel.ini")), NewBirthIni);
-    QCOMPARE(TemporaryFiles(f.programDir()), QStringList());
+    QCOMPARE(readAll(f.userDir() + QStringLiteral("/kel.ini")), NewBirthIni);
+    QCOMPARE(temporaryFiles(f.programDir()), QStringList());
 }
 
 void TestFaults::killedWhileSaving()
@@ -1505,9 +1505,9 @@ void TestFaults::killedWhileSaving()
     QVERIFY(child.waitForFinished(60000));
     QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAll().constData());
     QCOMPARE(f.readFile("kel.ini"), ShippedIni);
-    const QStringList left = TemporaryFiles(f.programDir());
+    const QStringList left = temporaryFiles(f.programDir());
     QCOMPARE(left.size(), 1);
-    QCOMPARE(ReadAll(f.path(qPrintable(left[0]))), NewBirthIni);
+    QCOMPARE(readAll(f.path(qPrintable(left[0]))), NewBirthIni);
     QVERIFY(QFileInfo::exists(f.path("kel.ini.lock")));
 
     // Names like the temporary files' that are not the program's own, or not
@@ -1525,13 +1525,13 @@ void TestFaults::killedWhileSaving()
     // the temporary file left behind.
     MainWindow &w = f.start(Today);
     QCoreApplication::processEvents();
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     QCOMPARE(w.dates.birth, (CalendarDate {3, 15, 1960}));
-    UseTheProgram(w);
+    useTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ExitProgram();
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    w.exitProgram();
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     QCOMPARE(f.readFile("kel.ini"), NewBirthIni);
     QVERIFY(!QFileInfo::exists(f.path(qPrintable(left[0]))));
     QVERIFY(!QFileInfo::exists(f.path("kel.ini.lock")));
@@ -1573,10 +1573,10 @@ void TestFaults::twoCopies()
             said += child.readAll();
         QVERIFY2(said.contains("started with no message"), said.constData());
     } else {
-        first = StartOn(f.programDir(), f.userDir(), std::nullopt);
-        QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+        first = startOn(f.programDir(), f.userDir(), std::nullopt);
+        QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
         first->dates.birth = firstBirth;
-        first->ConfirmDates();
+        first->confirmDates();
     }
     const auto closeFirst = [&] {
         if (twoProcesses) {
@@ -1587,7 +1587,7 @@ void TestFaults::twoCopies()
                      said.constData());
             QVERIFY2(said.contains("closed"), said.constData());
         } else {
-            first->ExitProgram();
+            first->exitProgram();
         }
     };
 
@@ -1598,9 +1598,9 @@ void TestFaults::twoCopies()
     QCOMPARE(m.icon, MessageIcon::Warning);
     QVERIFY2(m.text.contains(QStringLiteral("Another copy of Kelvane is running")),
              qPrintable(m.text));
-    QVERIFY2(m.text.contains(Native(f.path("kel.ini"))), qPrintable(m.text));
+    QVERIFY2(m.text.contains(native(f.path("kel.ini"))), qPrintable(m.text));
     QVERIFY2(m.text.contains(QStringLiteral("kept only if it is closed last")), qPrintable(m.text));
-    UseTheProgram(second);
+    useTheProgram(second);
     if (QTest::currentTestFailed())
         return;
 
@@ -1609,9 +1609,9 @@ void TestFaults::twoCopies()
         closeFirst();
         if (QTest::currentTestFailed())
             return;
-        second.ExitProgram();
+        second.exitProgram();
     } else {
-        second.ExitProgram();
+        second.exitProgram();
         closeFirst();
         if (QTest::currentTestFailed())
             return;
@@ -1622,7 +1622,7 @@ void TestFaults::twoCopies()
             QStringLiteral("%1,%2,%3\r\n").arg(last.month).arg(last.day).arg(last.year).toLatin1();
     QVERIFY2(f.readFile("kel.ini").startsWith(lastLine), f.readFile("kel.ini").constData());
     QVERIFY(!QFileInfo::exists(f.path("kel.ini.lock")));
-    CheckKeptAtNextStart(f, last);
+    checkKeptAtNextStart(f, last);
 }
 
 void TestFaults::noUsableHome_data()
@@ -1678,22 +1678,22 @@ void TestFaults::noUsableHome()
     }
     w.show();
     QCoreApplication::processEvents();
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-    UseTheProgram(w);
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
+    useTheProgram(w);
     if (QTest::currentTestFailed())
         return;
-    w.ExitProgram();
+    w.exitProgram();
 
     if (xdgConfigHome) {
-        QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
-        QCOMPARE(ReadAll(userIni), NewBirthIni);
+        QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
+        QCOMPARE(readAll(userIni), NewBirthIni);
         return;
     }
-    QVERIFY2(f.messages.size() == 1, qPrintable(AllMessages(f)));
+    QVERIFY2(f.messages.size() == 1, qPrintable(allMessages(f)));
     const Message &m = f.messages[0];
     QCOMPARE(m.icon, MessageIcon::Critical);
     QVERIFY2(m.text.contains(QStringLiteral("could not be saved")), qPrintable(m.text));
-    QVERIFY2(m.text.contains(Native(f.programDir())), qPrintable(m.text));
+    QVERIFY2(m.text.contains(native(f.programDir())), qPrintable(m.text));
     QVERIFY2(m.text.contains(QStringLiteral("No folder for your own settings is known")),
              qPrintable(m.text));
     QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
@@ -1751,12 +1751,12 @@ void TestFaults::privateSettings()
                  0);
     }
 
-    auto w = StartOn(f.programDir(), userDir, portable ? std::nullopt : std::optional<bool>(false));
-    UseTheProgram(*w);
+    auto w = startOn(f.programDir(), userDir, portable ? std::nullopt : std::optional<bool>(false));
+    useTheProgram(*w);
     if (QTest::currentTestFailed())
         return;
-    w->ExitProgram();
-    QVERIFY2(f.messages.empty(), qPrintable(AllMessages(f)));
+    w->exitProgram();
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
 
     if (portable) {
         QCOMPARE(f.readFile("kel.ini"), NewBirthIni);
@@ -1767,7 +1767,7 @@ void TestFaults::privateSettings()
         QVERIFY(!QFileInfo::exists(config));
         return;
     }
-    QCOMPARE(ReadAll(userIni), userFile ? NewBirthAfterUserIni : NewBirthIni);
+    QCOMPARE(readAll(userIni), userFile ? NewBirthAfterUserIni : NewBirthIni);
     QCOMPARE(::stat(QFile::encodeName(userIni).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0600));
     QCOMPARE(st.st_uid, owner);
@@ -1785,32 +1785,32 @@ void TestFaults::privateSettings()
 namespace {
 
 // A copy that ends, as if killed, between writing its kel.ini and the rename.
-int KilledWhileSaving(const QString &programDir, const QString &userDir)
+int killedWhileSaving(const QString &programDir, const QString &userDir)
 {
-    SetMessageHandler([](const Message &) { return MessageAnswer::Ok; });
-    auto w = StartOn(programDir, userDir, std::nullopt);
+    setMessageHandler([](const Message &) { return MessageAnswer::Ok; });
+    auto w = startOn(programDir, userDir, std::nullopt);
     SettingsFile::setSaveFaultForTest([](SettingsFile::SaveStep step, const QString &) {
         if (step == SettingsFile::SaveStep::Rename)
             ::raise(SIGKILL);
         return 0;
     });
     w->dates.birth = NewBirth;
-    w->ConfirmDates();
-    w->ExitProgram();
+    w->confirmDates();
+    w->exitProgram();
     std::puts("saved, and was not killed");
     return 3;
 }
 
 // The first of two copies: starts, says whether it was told anything, and
 // closes with the given birth date when its standard input closes.
-int FirstCopy(const QString &programDir, const QString &userDir, const QString &birth)
+int firstCopy(const QString &programDir, const QString &userDir, const QString &birth)
 {
     std::vector<QString> told;
-    SetMessageHandler([&told](const Message &m) {
+    setMessageHandler([&told](const Message &m) {
         told.push_back(m.text);
         return MessageAnswer::Ok;
     });
-    auto w = StartOn(programDir, userDir, std::nullopt);
+    auto w = startOn(programDir, userDir, std::nullopt);
     QCoreApplication::processEvents();
     std::printf("started with %s\n", told.empty() ? "no message" : qPrintable(told.front()));
     std::fflush(stdout);
@@ -1819,22 +1819,22 @@ int FirstCopy(const QString &programDir, const QString &userDir, const QString &
     const QDate d = QDate::fromString(birth, QStringLiteral("MMMM d, yyyy"));
     w->dates.birth = {static_cast<std::int16_t>(d.month()), static_cast<std::int16_t>(d.day()),
                       static_cast<std::int16_t>(d.year())};
-    w->ConfirmDates();
-    w->ExitProgram();
+    w->confirmDates();
+    w->exitProgram();
     std::printf("closed%s\n", told.size() > 1 ? " with a message" : "");
     return w->exited() && told.size() <= 1 ? 0 : 2;
 }
 
-int RunRole(int argc, char *argv[])
+int runRole(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     const QStringList args = QCoreApplication::arguments();
     const QString role = args.value(1);
     if (role == QLatin1String("--role=killed-while-saving"))
-        return KilledWhileSaving(args.value(2), args.value(3));
+        return killedWhileSaving(args.value(2), args.value(3));
     if (role == QLatin1String("--role=first-copy"))
-        return FirstCopy(args.value(2), args.value(3), args.value(4));
+        return firstCopy(args.value(2), args.value(3), args.value(4));
     std::fprintf(stderr, "unknown role %s\n", qPrintable(role));
     return 2;
 }
@@ -1844,7 +1844,7 @@ int RunRole(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strncmp(argv[1], "--role=", 7) == 0)
-        return RunRole(argc, argv);
+        return runRole(argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestFaults tc;

@@ -31,40 +31,40 @@ namespace {
 constexpr int Periods[3] = {23, 28, 33};
 const QDate BirthDate(1600, 1, 1);
 
-DayNumber Jd(const QDate &d)
+DayNumber jd(const QDate &d)
 {
     return static_cast<DayNumber>(d.toJulianDay());
 }
-const DayNumber Birth = Jd(BirthDate);
-const DayNumber Last = Jd(QDate(2200, 12, 31));
+const DayNumber Birth = jd(BirthDate);
+const DayNumber Last = jd(QDate(2200, 12, 31));
 
-QString DayText(DayNumber j)
+QString dayText(DayNumber j)
 {
     return QLocale::c().toString(QDate::fromJulianDay(j), QStringLiteral("MMMM d, yyyy"));
 }
-QString WeekdayText(DayNumber j)
+QString weekdayText(DayNumber j)
 {
     return QLocale::c().dayName(QDate::fromJulianDay(j).dayOfWeek());
 }
 
-double Angle(DayNumber day, int period)
+double angle(DayNumber day, int period)
 {
     return 2 * std::numbers::pi * (day - Birth) / period;
 }
 
 // The rounded value from the phase within its period, which keeps the
 // argument small so that no rounding of a large angle decides a band.
-int Rounded(DayNumber day, int period)
+int rounded(DayNumber day, int period)
 {
     const int t = (day - Birth) % period;
     return static_cast<int>(std::nearbyint(20 * std::sin(2 * std::numbers::pi * t / period)));
 }
 
-bool IsTripleDay(DayNumber day)
+bool isTripleDay(DayNumber day)
 {
     bool high = true, low = true, critical = true;
     for (int p : Periods) {
-        const int v = Rounded(day, p);
+        const int v = rounded(day, p);
         high = high && v >= 16;
         low = low && v <= -16;
         critical = critical && std::abs(v) <= 4;
@@ -73,9 +73,9 @@ bool IsTripleDay(DayNumber day)
 }
 
 // Where a search from `current` in the window starting at `windowStart` stops.
-DayNumber ExpectedStop(DayNumber current, DayNumber windowStart, int direction)
+DayNumber expectedStop(DayNumber current, DayNumber windowStart, int direction)
 {
-    return kel::test::WalkSearch(Birth, current, windowStart, direction, IsTripleDay).day;
+    return kel::test::WalkSearch(Birth, current, windowStart, direction, isTripleDay).day;
 }
 
 // The program on a scratch folder, in the plot view, for the birth above.
@@ -88,7 +88,7 @@ public:
     {
         w = &f.start(today);
         p = w->plot;
-        w->OpenPlot();
+        w->openPlot();
         // The chart is drawn by the paint that entering asks for, and once
         // more after the menu bar, now hidden, has resized the client area.
         for (int i = 0; i < 3; ++i) {
@@ -106,22 +106,22 @@ public:
         ++checks;
         const auto at = [&] {
             return QStringLiteral("%1: window %2..%3, current %4")
-                    .arg(QLatin1String(where), DayText(st.WindowStart), DayText(st.WindowEnd),
-                         DayText(st.CurrentDay));
+                    .arg(QLatin1String(where), dayText(st.windowStart), dayText(st.windowEnd),
+                         dayText(st.currentDay));
         };
-        if (!(Birth <= st.WindowStart && st.WindowEnd == std::min(st.WindowStart + 50, Last)
-              && st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd))
+        if (!(Birth <= st.windowStart && st.windowEnd == std::min(st.windowStart + 50, Last)
+              && st.windowStart <= st.currentDay && st.currentDay <= st.windowEnd))
             QFAIL(qPrintable(at()));
-        QVERIFY2(p->dayScrollBar->value() == st.CurrentDay - st.WindowStart + 1, qPrintable(at()));
-        const CalendarDate &d = st.WindowStartDate;
-        QVERIFY2(QDate(d.year, d.month, d.day) == QDate::fromJulianDay(st.WindowStart),
+        QVERIFY2(p->dayScrollBar->value() == st.currentDay - st.windowStart + 1, qPrintable(at()));
+        const CalendarDate &d = st.windowStartDate;
+        QVERIFY2(QDate(d.year, d.month, d.day) == QDate::fromJulianDay(st.windowStart),
                  qPrintable(at()));
         checkTable(at);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(p->dayPanel[1]->text() == DayText(st.CurrentDay),
+        QVERIFY2(p->dayPanel[1]->text() == dayText(st.currentDay),
                  qPrintable(at() + " / " + p->dayPanel[1]->text()));
-        QVERIFY2(p->dayPanel[0]->text() == WeekdayText(st.CurrentDay),
+        QVERIFY2(p->dayPanel[0]->text() == weekdayText(st.currentDay),
                  qPrintable(at() + " / " + p->dayPanel[0]->text()));
     }
 
@@ -129,10 +129,10 @@ public:
     {
         const PlotState &st = s();
         for (int k = 0; k < CycleTableRows; ++k) {
-            const DayNumber day = st.WindowStart + k - 1;
+            const DayNumber day = st.windowStart + k - 1;
             for (int c = 1; c <= 3; ++c) {
-                const double a = Angle(day, Periods[c - 1]);
-                const double v = st.Table.Value[k][c];
+                const double a = angle(day, Periods[c - 1]);
+                const double v = st.table.value[k][c];
                 if (std::abs(v - 20 * std::sin(a)) > 1e-9)
                     QFAIL(qPrintable(at()
                                      + QStringLiteral(": row %1 cycle %2 holds %3, not %4")
@@ -142,7 +142,7 @@ public:
                                                .arg(20 * std::sin(a), 0, 'g', 17)));
                 // At an exact turning point either sign is right.
                 const double cosine = std::cos(a);
-                if (std::abs(cosine) > 1e-9 && st.Table.Direction[k][c] != (cosine > 0 ? 1 : -1))
+                if (std::abs(cosine) > 1e-9 && st.table.direction[k][c] != (cosine > 0 ? 1 : -1))
                     QFAIL(qPrintable(
                             at() + QStringLiteral(": row %1 cycle %2 direction").arg(k).arg(c)));
             }
@@ -172,7 +172,7 @@ private slots:
 void TestSoak::wholeRangeWithThePageSteps()
 {
     Walk t;
-    QCOMPARE(t.s().CurrentDay, Birth);
+    QCOMPARE(t.s().currentDay, Birth);
     t.check("entering");
     if (QTest::currentTestFailed())
         return;
@@ -180,22 +180,22 @@ void TestSoak::wholeRangeWithThePageSteps()
     // Forward: each page step moves the window on by 365 days and puts the
     // current day on its first day, until the window ends on the last day.
     long lifeSteps = 0;
-    while (t.s().WindowEnd < Last) {
-        const DayNumber before = t.s().WindowStart;
-        QCOMPARE(t.s().CurrentDay, before);
+    while (t.s().windowEnd < Last) {
+        const DayNumber before = t.s().windowStart;
+        QCOMPARE(t.s().currentDay, before);
         t.p->lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         ++lifeSteps;
         t.check("life bar page forward");
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(t.s().WindowStart, std::min(before + 365, Last - 50));
-        QCOMPARE(t.s().CurrentDay, t.s().WindowStart);
+        QCOMPARE(t.s().windowStart, std::min(before + 365, Last - 50));
+        QCOMPARE(t.s().currentDay, t.s().windowStart);
     }
     QCOMPARE(lifeSteps, long((Last - 50 - Birth + 364) / 365));
     // At the end a further page changes nothing.
     t.p->lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     t.check("life bar page at the end");
-    QCOMPARE(t.s().WindowStart, Last - 50);
+    QCOMPARE(t.s().windowStart, Last - 50);
 
     // The day bar onto December 31, 2200 and against the end of the range.
     long daySteps = 0;
@@ -205,14 +205,14 @@ void TestSoak::wholeRangeWithThePageSteps()
         if (QTest::currentTestFailed())
             return;
     }
-    QCOMPARE(t.s().CurrentDay, Last);
-    QCOMPARE(t.s().StepDirection, -1);
+    QCOMPARE(t.s().currentDay, Last);
+    QCOMPARE(t.s().stepDirection, -1);
 
     // Back: each page step moves the day back by 10 days (by fewer where the
     // bar's end stops it); past the window's first day the window moves back
     // by 50 and the day lands on its last day; nothing goes before the birth.
-    while (t.s().CurrentDay > Birth) {
-        const DayNumber c = t.s().CurrentDay, w = t.s().WindowStart;
+    while (t.s().currentDay > Birth) {
+        const DayNumber c = t.s().currentDay, w = t.s().windowStart;
         const int position = c - w + 1;
         const int moved = std::max(position - 10, DayBarMinimum) - position;
         DayNumber expectC = c + moved, expectW = w;
@@ -229,18 +229,18 @@ void TestSoak::wholeRangeWithThePageSteps()
         t.check("day bar page back");
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(t.s().CurrentDay, expectC);
-        QCOMPARE(t.s().WindowStart, expectW);
+        QCOMPARE(t.s().currentDay, expectC);
+        QCOMPARE(t.s().windowStart, expectW);
     }
-    QCOMPARE(t.s().WindowStart, Birth);
+    QCOMPARE(t.s().windowStart, Birth);
     t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderPageStepSub);
     t.check("day bar page at the birth day");
-    QCOMPARE(t.s().CurrentDay, Birth);
-    QCOMPARE(t.s().StepDirection, +1);
+    QCOMPARE(t.s().currentDay, Birth);
+    QCOMPARE(t.s().stepDirection, +1);
 
     // The window is still a working window.
     t.p->okButton->click();
-    QCOMPARE(t.w->CurrentView, kel::View::Idle);
+    QCOMPARE(t.w->currentView, kel::View::Idle);
     qInfo("soak: %ld life-bar page steps, %ld day-bar page steps, %ld checks of the state and the "
           "cycle table",
           lifeSteps, daySteps, t.checks);
@@ -273,7 +273,7 @@ void TestSoak::dayBarBackOntoTheBirthDay()
     QFETCH(int, action);
     Walk t(BirthDate.addDays(after));
     const DayNumber start = Birth + after;
-    QCOMPARE(t.s().CurrentDay, start);
+    QCOMPARE(t.s().currentDay, start);
     t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderAction(action));
     t.check("the first step back");
     if (QTest::currentTestFailed())
@@ -281,8 +281,8 @@ void TestSoak::dayBarBackOntoTheBirthDay()
     // A page or the left end stops at the bar's -1, two days before the
     // window's first day.
     const DayNumber landed = start - (action == QAbstractSlider::SliderSingleStepSub ? 1 : 2);
-    QCOMPARE(t.s().WindowStart, Birth);
-    QCOMPARE(t.s().CurrentDay, landed < Birth ? Birth : Birth + 50);
+    QCOMPARE(t.s().windowStart, Birth);
+    QCOMPARE(t.s().currentDay, landed < Birth ? Birth : Birth + 50);
     for (QAbstractSlider::SliderAction a :
          {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub})
         for (int i = 0; i < 60; ++i) {
@@ -307,46 +307,46 @@ void TestSoak::tripleSearchOverLongStretches()
     QFETCH(QDate, start);
     QFETCH(int, direction);
     Walk t(start);
-    QCOMPARE(t.s().CurrentDay, Jd(start));
+    QCOMPARE(t.s().currentDay, jd(start));
     if (direction < 0) {
         // One arrow step back from the window's first day turns the walk
         // round; the window moves back and the day stays.
         t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        QCOMPARE(t.s().CurrentDay, Jd(start));
+        QCOMPARE(t.s().currentDay, jd(start));
     }
-    QCOMPARE(t.s().StepDirection, direction);
+    QCOMPARE(t.s().stepDirection, direction);
     const DayNumber end = direction > 0 ? Last : Birth;
     t.p->setSearchPause(0);
     long searches = 0, steps = 0;
-    while (t.s().CurrentDay != end) {
-        const DayNumber from = t.s().CurrentDay;
-        const DayNumber expected = ExpectedStop(from, t.s().WindowStart, direction);
+    while (t.s().currentDay != end) {
+        const DayNumber from = t.s().currentDay;
+        const DayNumber expected = expectedStop(from, t.s().windowStart, direction);
 
-        t.p->TripleSearch();
-        QCOMPARE(t.p->SearchState, kel::Search::Running);
+        t.p->tripleSearch();
+        QCOMPARE(t.p->searchState, kel::Search::Running);
         ++searches;
         // Every pass of the search is one trip through the event loop.
         DayNumber seen = from;
-        for (long guard = 0; t.p->SearchState == kel::Search::Running || t.p->searchPending();
+        for (long guard = 0; t.p->searchState == kel::Search::Running || t.p->searchPending();
              ++guard) {
             QCoreApplication::processEvents();
-            if (t.s().CurrentDay != seen) {
+            if (t.s().currentDay != seen) {
                 ++steps;
                 // One day on, or back onto the days after the birth.
-                QVERIFY2(t.s().CurrentDay == seen + direction
-                                 || (direction < 0 && t.s().CurrentDay == Birth + 50),
-                         qPrintable(DayText(seen) + " -> " + DayText(t.s().CurrentDay)));
-                seen = t.s().CurrentDay;
+                QVERIFY2(t.s().currentDay == seen + direction
+                                 || (direction < 0 && t.s().currentDay == Birth + 50),
+                         qPrintable(dayText(seen) + " -> " + dayText(t.s().currentDay)));
+                seen = t.s().currentDay;
             }
             t.check("triple search");
             if (QTest::currentTestFailed())
                 return;
             QVERIFY2(guard < 3L * (Last - Birth), "the search does not end");
         }
-        QVERIFY2(t.s().CurrentDay == expected,
+        QVERIFY2(t.s().currentDay == expected,
                  qPrintable(QStringLiteral("from %1 the search stopped on %2, not on %3")
-                                    .arg(DayText(from), DayText(t.s().CurrentDay),
-                                         DayText(expected))));
+                                    .arg(dayText(from), dayText(t.s().currentDay),
+                                         dayText(expected))));
         QVERIFY(t.p->searchButton->isVisible() && !t.p->stopSearchButton->isVisible());
         QVERIFY(t.p->printButton->isEnabled() && t.p->okButton->isEnabled());
         if (expected != Last && expected != Birth) {

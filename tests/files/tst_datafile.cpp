@@ -23,7 +23,7 @@ namespace {
 // Small limits, so that the cases need no large files.
 constexpr DataFileKind Small {"test file", "show", 64, 0};
 
-bool WriteBytes(const QString &path, const QByteArray &bytes)
+bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
@@ -103,7 +103,7 @@ void TestDataFile::refused()
     if (setup == QLatin1String("device link"))
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     if (setup == QLatin1String("65 bytes"))
-        QVERIFY(WriteBytes(path, QByteArray(65, 'x')));
+        QVERIFY(writeBytes(path, QByteArray(65, 'x')));
     if (setup == QLatin1String("sparse")) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -120,7 +120,7 @@ void TestDataFile::refused()
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
     }
 
-    const DataFileBytes bytes = ReadDataFileBytes(path, Small);
+    const DataFileBytes bytes = readDataFileBytes(path, Small);
     QVERIFY(bytes.error);
     QCOMPARE(bytes.error.fault, fault);
     QVERIFY(bytes.bytes.isEmpty());
@@ -128,7 +128,7 @@ void TestDataFile::refused()
              qPrintable(bytes.error.message));
     QVERIFY2(bytes.error.message.contains(told), qPrintable(bytes.error.message));
     // The text reader says the same.
-    const DataFileText text = ReadDataFile(path, Small);
+    const DataFileText text = readDataFile(path, Small);
     QCOMPARE(text.error.fault, fault);
     QCOMPARE(text.error.message, bytes.error.message);
     QVERIFY(text.text.isEmpty());
@@ -148,14 +148,14 @@ void TestDataFile::withinTheLimits()
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.txt"));
-    QVERIFY(WriteBytes(path, bytes));
-    const DataFileBytes read = ReadDataFileBytes(path, Small);
+    QVERIFY(writeBytes(path, bytes));
+    const DataFileBytes read = readDataFileBytes(path, Small);
     QVERIFY2(!read.error, qPrintable(read.error.message));
     QCOMPARE(read.bytes, bytes);
     // Through a link as well.
     const QString link = dir.filePath(QStringLiteral("link.txt"));
     QVERIFY(QFile::link(path, link));
-    QCOMPARE(ReadDataFileBytes(link, Small).bytes, bytes);
+    QCOMPARE(readDataFileBytes(link, Small).bytes, bytes);
 }
 
 void TestDataFile::decoded_data()
@@ -177,8 +177,8 @@ void TestDataFile::decoded()
     QFETCH(QString, text);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.txt"));
-    QVERIFY(WriteBytes(path, bytes));
-    const DataFileText read = ReadDataFile(path, Small);
+    QVERIFY(writeBytes(path, bytes));
+    const DataFileText read = readDataFile(path, Small);
     QVERIFY2(!read.error, qPrintable(read.error.message));
     QCOMPARE(read.text, text);
 }
@@ -210,8 +210,8 @@ void TestDataFile::longLinesBroken()
 {
     QFETCH(QString, text);
     QFETCH(QString, broken);
-    QCOMPARE(BreakLongLines(text, 4), broken);
-    QCOMPARE(BreakLongLines(text, 0), text);
+    QCOMPARE(breakLongLines(text, 4), broken);
+    QCOMPARE(breakLongLines(text, 0), text);
 }
 
 void TestDataFile::limitsOfTheThreeFiles()
@@ -227,15 +227,15 @@ void TestDataFile::limitsOfTheThreeFiles()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("info.txt"));
-    QVERIFY(WriteBytes(path, QByteArray(4001, 'x') + "\r\n"));
-    const DataFileText read = ReadDataFile(path, InformationText);
+    QVERIFY(writeBytes(path, QByteArray(4001, 'x') + "\r\n"));
+    const DataFileText read = readDataFile(path, InformationText);
     QCOMPARE(read.text, QString(4000, QLatin1Char('x')) + QStringLiteral("\nx\r\n"));
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.resize(OneMegabyte + 1));
     }
-    const DataFileText tooLarge = ReadDataFile(path, InformationText);
+    const DataFileText tooLarge = readDataFile(path, InformationText);
     QCOMPARE(tooLarge.error.message,
              QStringLiteral("The information text %1 is larger than 1 MB, far more than any "
                             "information text "

@@ -32,7 +32,7 @@ const QByteArray WithRecent = "3,15,1960\r\n7,4,1976\r\n0,0,0\r\n0,0,0\r\n0,0,0\
 
 // A key as the user types it: through the window system to the window that
 // has the keyboard, which passes it on to its open menu or focused control.
-void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+void key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QWindow *target = QGuiApplication::focusWindow();
     QVERIFY2(target, "no window takes the keyboard");
@@ -40,26 +40,26 @@ void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 }
 
 // A menu item by its mnemonics: Alt and the menu's letter, then the item's.
-void MenuKeys(Qt::Key menu, Qt::Key item)
+void menuKeys(Qt::Key menu, Qt::Key item)
 {
-    Key(menu, Qt::AltModifier);
+    key(menu, Qt::AltModifier);
     QTRY_VERIFY2(qobject_cast<QMenu *>(QApplication::activePopupWidget()), "the menu did not open");
-    Key(item);
+    key(item);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
-QString Name(QObject *o)
+QString name(QObject *o)
 {
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(o);
     return a ? a->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
-QString Description(QObject *o)
+QString description(QObject *o)
 {
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(o);
     return a ? a->text(QAccessible::Description) : QString();
 }
 
-MainWindow &StartActive(KelFixture &fx, QDate today = QDate(2000, 6, 15))
+MainWindow &startActive(KelFixture &fx, QDate today = QDate(2000, 6, 15))
 {
     MainWindow &w = fx.start(today);
     w.activateWindow();
@@ -67,25 +67,25 @@ MainWindow &StartActive(KelFixture &fx, QDate today = QDate(2000, 6, 15))
     return w;
 }
 
-bool InIdleView(MainWindow &w)
+bool inIdleView(MainWindow &w)
 {
-    return w.CurrentView == kel::View::Idle && w.toolbar->isVisible() && w.menuBar()->isVisible();
+    return w.currentView == kel::View::Idle && w.toolbar->isVisible() && w.menuBar()->isVisible();
 }
 
 // How many Tab presses bring the focus to target; -1 when the chain never does.
-int TabsTo(QWidget *target)
+int tabsTo(QWidget *target)
 {
     for (int i = 0; i < 40; ++i) {
         if (QApplication::focusWidget() == target)
             return i;
         if (!QApplication::focusWidget())
             return -1;
-        Key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
     }
     return -1;
 }
 
-bool PrinterPromptAsked(const KelFixture &fx)
+bool printerPromptAsked(const KelFixture &fx)
 {
     for (const auto &m : fx.messages)
         if (m.text.contains(QLatin1String("printer")))
@@ -122,23 +122,23 @@ private slots:
         QFETCH(int, itemKey);
         QFETCH(int, view);
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
-        MenuKeys(Qt::Key(menuKey), Qt::Key(itemKey));
-        QCOMPARE(static_cast<int>(w.CurrentView), view);
+        MainWindow &w = startActive(fx);
+        menuKeys(Qt::Key(menuKey), Qt::Key(itemKey));
+        QCOMPARE(static_cast<int>(w.currentView), view);
         // The view's first control has the keys, so the user can go on typing.
         QVERIFY(QApplication::focusWidget());
         QVERIFY(w.client->isAncestorOf(QApplication::focusWidget()));
-        Key(Qt::Key_O, Qt::AltModifier);
-        QTRY_VERIFY(InIdleView(w));
+        key(Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(inIdleView(w));
     }
 
     void recentDateFromTheMenu()
     {
         KelFixture fx(WithRecent.constData());
-        MainWindow &w = StartActive(fx);
-        MenuKeys(Qt::Key_V, Qt::Key_1);
+        MainWindow &w = startActive(fx);
+        menuKeys(Qt::Key_V, Qt::Key_1);
         QCOMPARE(w.dates.birth, (kel::CalendarDate {7, 4, 1976}));
-        QVERIFY(InIdleView(w));
+        QVERIFY(inIdleView(w));
     }
 
     void helpFromTheKeyboard_data()
@@ -151,18 +151,18 @@ private slots:
     {
         QFETCH(bool, f1);
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
+        MainWindow &w = startActive(fx);
         if (f1)
-            Key(Qt::Key_F1);
+            key(Qt::Key_F1);
         else
-            MenuKeys(Qt::Key_H, Qt::Key_C);
+            menuKeys(Qt::Key_H, Qt::Key_C);
         QTRY_VERIFY(w.help() && w.help()->isVisible());
     }
 
     void aboutFromTheKeyboard()
     {
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
+        MainWindow &w = startActive(fx);
         bool shown = false;
         // The box is modal: it is looked at and closed from inside its loop,
         // by Return as a user would; after five seconds by force, so that a
@@ -178,14 +178,14 @@ private slots:
                 && QGuiApplication::focusWindow() == w.about()->windowHandle()) {
                 if (!shown) {
                     shown = true;
-                    Key(Qt::Key_Return);
+                    key(Qt::Key_Return);
                 } else if (waited.elapsed() > 5000) {
                     w.about()->hide();
                 }
             }
         });
         poll.start(20);
-        MenuKeys(Qt::Key_H, Qt::Key_A);
+        menuKeys(Qt::Key_H, Qt::Key_A);
         QTRY_VERIFY(shown);
         QTRY_VERIFY(!w.about()->isVisible());
     }
@@ -193,8 +193,8 @@ private slots:
     void exitFromTheKeyboard()
     {
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
-        MenuKeys(Qt::Key_V, Qt::Key_X);
+        MainWindow &w = startActive(fx);
+        menuKeys(Qt::Key_V, Qt::Key_X);
         QVERIFY(w.exited());
     }
 
@@ -212,59 +212,59 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, view);
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
+        MainWindow &w = startActive(fx);
         if (!QApplication::focusWidget())
             w.toolButtons[0]->setFocus(); // a window that starts with no focus
-        QVERIFY2(TabsTo(w.toolButtons[button]) >= 0, "Tab never reaches the button");
-        Key(Qt::Key_Space);
+        QVERIFY2(tabsTo(w.toolButtons[button]) >= 0, "Tab never reaches the button");
+        key(Qt::Key_Space);
         if (view == -2)
             QTRY_VERIFY(w.help() && w.help()->isVisible());
         else
-            QTRY_COMPARE(static_cast<int>(w.CurrentView), view);
+            QTRY_COMPARE(static_cast<int>(w.currentView), view);
     }
 
     void everyPlotControlFromTheKeyboard()
     {
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
-        MenuKeys(Qt::Key_V, Qt::Key_P);
-        QCOMPARE(w.CurrentView, kel::View::Plot);
+        MainWindow &w = startActive(fx);
+        menuKeys(Qt::Key_V, Qt::Key_P);
+        QCOMPARE(w.currentView, kel::View::Plot);
         QCOMPARE(QApplication::focusWidget(), w.plot->dayScrollBar);
 
         // The day bar's arrows move the current day.
         const int before = w.plot->dayScrollBar->value();
-        Key(Qt::Key_Right);
+        key(Qt::Key_Right);
         QCOMPARE(w.plot->dayScrollBar->value(), before + 1);
         // Alt+S starts the search, and Alt+S (Stop Search) stops it.
         w.plot->setSearchPause(1000);
         // (A mnemonic clicks its button after a short animation.)
-        Key(Qt::Key_S, Qt::AltModifier);
-        QTRY_COMPARE(w.plot->SearchState, kel::Search::Running);
+        key(Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(w.plot->searchState, kel::Search::Running);
         QVERIFY(w.plot->stopSearchButton->isVisible());
-        Key(Qt::Key_S, Qt::AltModifier);
+        key(Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY(w.plot->searchButton->isVisible());
-        QVERIFY(w.plot->SearchState != kel::Search::Running);
+        QVERIFY(w.plot->searchState != kel::Search::Running);
 
         // Tab reaches the other controls of the view.
         for (QWidget *c :
              std::initializer_list<QWidget *> {w.plot->lifeScrollBar, w.plot->searchButton,
                                                w.plot->printButton, w.plot->okButton})
-            QVERIFY2(TabsTo(c) >= 0, qPrintable(Name(c) + QStringLiteral(" is not reached by Tab")));
+            QVERIFY2(tabsTo(c) >= 0, qPrintable(name(c) + QStringLiteral(" is not reached by Tab")));
 
         // Alt+P prints: the printer prompt comes up (and is cancelled).
-        Key(Qt::Key_P, Qt::AltModifier);
-        QTRY_VERIFY(PrinterPromptAsked(fx));
-        QCOMPARE(w.CurrentView, kel::View::Plot);
+        key(Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(printerPromptAsked(fx));
+        QCOMPARE(w.currentView, kel::View::Plot);
     }
 
     void informationPrintFromTheKeyboard()
     {
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
-        MenuKeys(Qt::Key_V, Qt::Key_B);
-        QCOMPARE(w.CurrentView, kel::View::Information);
-        Key(Qt::Key_P, Qt::AltModifier);
-        QTRY_VERIFY(PrinterPromptAsked(fx));
+        MainWindow &w = startActive(fx);
+        menuKeys(Qt::Key_V, Qt::Key_B);
+        QCOMPARE(w.currentView, kel::View::Information);
+        key(Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(printerPromptAsked(fx));
     }
 
     // ------------------------------------------------------- screen readers
@@ -273,7 +273,7 @@ private slots:
     {
         QTest::addColumn<int>("button");
         for (int i = 0; i < 4; ++i)
-            QTest::newRow(qPrintable(kel::ToolbarTips::TipText(i))) << i;
+            QTest::newRow(qPrintable(kel::ToolbarTips::tipText(i))) << i;
     }
     void toolbarButtonsNamedByTheirTips()
     {
@@ -284,11 +284,11 @@ private slots:
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::Button);
-        QCOMPARE(a->text(QAccessible::Name), kel::ToolbarTips::TipText(button));
+        QCOMPARE(a->text(QAccessible::Name), kel::ToolbarTips::tipText(button));
         QVERIFY(a->state().focusable);
         // A picture tells a screen reader nothing; the description says what
         // the button does.
-        QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(Name(b)));
+        QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(name(b)));
     }
 
     void viewButtonsHaveMnemonics_data()
@@ -315,37 +315,37 @@ private slots:
         QPushButton *b = buttons.at(which);
         QVERIFY2(!QKeySequence::mnemonic(b->text()).isEmpty(), qPrintable(b->text()));
         // A screen reader says the name, never the ampersand.
-        QVERIFY(!Name(b).isEmpty());
-        QVERIFY2(!Name(b).contains(QLatin1Char('&')), qPrintable(Name(b)));
+        QVERIFY(!name(b).isEmpty());
+        QVERIFY2(!name(b).contains(QLatin1Char('&')), qPrintable(name(b)));
     }
 
     void dateFieldsNamedWithTheirValues()
     {
         KelFixture fx; // born March 15, 1960
-        MainWindow &w = StartActive(fx, QDate(2000, 6, 15));
-        MenuKeys(Qt::Key_V, Qt::Key_C);
+        MainWindow &w = startActive(fx, QDate(2000, 6, 15));
+        menuKeys(Qt::Key_V, Qt::Key_C);
         const QStringList expected = {
                 QStringLiteral("Birth month: Mar"), QStringLiteral("Birth day: 15"),
                 QStringLiteral("Birth year: 1960"), QStringLiteral("Start month: Jun"),
                 QStringLiteral("Start day: 15"),    QStringLiteral("Start year: 2000")};
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(Name(w.editor->fieldLabels[i]), expected[i]);
+            QCOMPARE(name(w.editor->fieldLabels[i]), expected[i]);
         // The bar that changes the selected field says which field and value.
-        QVERIFY(!Name(w.editor->adjustBar).isEmpty());
-        QCOMPARE(Description(w.editor->adjustBar), QStringLiteral("Start month: Jun"));
-        Key(Qt::Key_Right);
-        QCOMPARE(Name(w.editor->fieldLabels[3]), QStringLiteral("Start month: Jul"));
-        QCOMPARE(Description(w.editor->adjustBar), QStringLiteral("Start month: Jul"));
-        Key(Qt::Key_Tab);
-        QCOMPARE(Description(w.editor->adjustBar), QStringLiteral("Start day: 15"));
+        QVERIFY(!name(w.editor->adjustBar).isEmpty());
+        QCOMPARE(description(w.editor->adjustBar), QStringLiteral("Start month: Jun"));
+        key(Qt::Key_Right);
+        QCOMPARE(name(w.editor->fieldLabels[3]), QStringLiteral("Start month: Jul"));
+        QCOMPARE(description(w.editor->adjustBar), QStringLiteral("Start month: Jul"));
+        key(Qt::Key_Tab);
+        QCOMPARE(description(w.editor->adjustBar), QStringLiteral("Start day: 15"));
     }
 
     void dayPanelNamedWithItsStates()
     {
         KelFixture fx; // born March 15, 1960
-        MainWindow &w = StartActive(fx, QDate(2000, 6, 15));
-        MenuKeys(Qt::Key_V, Qt::Key_P);
-        QCOMPARE(w.CurrentView, kel::View::Plot);
+        MainWindow &w = startActive(fx, QDate(2000, 6, 15));
+        menuKeys(Qt::Key_V, Qt::Key_P);
+        QCOMPARE(w.currentView, kel::View::Plot);
         const QStringList roles = {
                 QStringLiteral("Current weekday"), QStringLiteral("Current date"),
                 QStringLiteral("Physical cycle state"), QStringLiteral("Emotional cycle state"),
@@ -353,12 +353,12 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             QLabel *l = w.plot->dayPanel[i];
             QTRY_VERIFY(!l->text().isEmpty()); // filled by the first paint
-            QVERIFY2(Name(l).startsWith(roles[i]), qPrintable(Name(l)));
+            QVERIFY2(name(l).startsWith(roles[i]), qPrintable(name(l)));
         }
         // What the label shows must reach the screen reader too, and follow
         // the current day as it moves.
-        QVERIFY2(Name(w.plot->dayPanel[2]).contains(w.plot->dayPanel[2]->text()),
-                 qPrintable(Name(w.plot->dayPanel[2])));
+        QVERIFY2(name(w.plot->dayPanel[2]).contains(w.plot->dayPanel[2]->text()),
+                 qPrintable(name(w.plot->dayPanel[2])));
     }
 
     void barsTellTheDatesTheyStandFor_data()
@@ -384,12 +384,12 @@ private slots:
         QFETCH(QString, dayBar);
         QFETCH(QString, lifeBar);
         KelFixture fx; // born March 15, 1960
-        MainWindow &w = StartActive(fx, QDate(2000, 6, 15));
-        MenuKeys(Qt::Key_V, Qt::Key_P);
+        MainWindow &w = startActive(fx, QDate(2000, 6, 15));
+        menuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
         if (moves.startsWith(QLatin1String("day+")))
             for (int i = 0, n = moves.mid(4).toInt(); i < n; ++i)
-                Key(Qt::Key_Right);
+                key(Qt::Key_Right);
         if (moves == QLatin1String("life+365"))
             w.plot->lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         const std::pair<QScrollBar *, QString> bars[2] = {
@@ -419,14 +419,14 @@ private slots:
     {
         QFETCH(bool, stop);
         KelFixture fx; // born March 15, 1960
-        MainWindow &w = StartActive(fx, QDate(2000, 6, 15));
-        MenuKeys(Qt::Key_V, Qt::Key_P);
+        MainWindow &w = startActive(fx, QDate(2000, 6, 15));
+        menuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
         w.plot->setSearchPause(stop ? 5000 : 0);
-        Key(Qt::Key_S, Qt::AltModifier);
+        key(Qt::Key_S, Qt::AltModifier);
         if (stop) {
-            QTRY_COMPARE(w.plot->SearchState, kel::Search::Running);
-            Key(Qt::Key_S, Qt::AltModifier);
+            QTRY_COMPARE(w.plot->searchState, kel::Search::Running);
+            key(Qt::Key_S, Qt::AltModifier);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!w.plot->lastSearchResult().isEmpty(), 60000);
         QVERIFY(w.plot->searchButton->isVisible());
@@ -449,19 +449,19 @@ private slots:
         // Told by the status, whose name changes to it (that the change
         // reaches a screen reader as an event is checked over AT-SPI in
         // tst_atspi: this platform has no bridge to carry events)...
-        QCOMPARE(Name(w.plot->searchStatus), expected);
+        QCOMPARE(name(w.plot->searchStatus), expected);
         QAccessibleInterface *status = QAccessible::queryAccessibleInterface(w.plot->searchStatus);
         QVERIFY(status && !status->state().invisible);
         // ...and by the search button, which has the focus again.
         QCOMPARE(QApplication::focusWidget(), w.plot->searchButton);
-        QCOMPARE(Description(w.plot->searchButton), expected);
+        QCOMPARE(description(w.plot->searchButton), expected);
     }
 
     void chartNamedAndDescribed()
     {
         KelFixture fx; // born March 15, 1960
-        MainWindow &w = StartActive(fx, QDate(2000, 6, 15));
-        MenuKeys(Qt::Key_V, Qt::Key_P);
+        MainWindow &w = startActive(fx, QDate(2000, 6, 15));
+        menuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
         QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(w.plot->chartFace);
         QVERIFY(chart);
@@ -476,9 +476,9 @@ private slots:
                                   "day %3, %4: "
                                   "physical cycle %5, emotional cycle %6, intellectual cycle %7.")
                     .arg(QString::fromStdString(
-                                 kel::DateText(kel::DayNumberToDate(w.plot->state.WindowStart))),
+                                 kel::dateText(kel::dayNumberToDate(w.plot->state.windowStart))),
                          QString::fromStdString(
-                                 kel::DateText(kel::DayNumberToDate(w.plot->state.WindowEnd))),
+                                 kel::dateText(kel::dayNumberToDate(w.plot->state.windowEnd))),
                          w.plot->dayPanel[0]->text(), w.plot->dayPanel[1]->text(),
                          w.plot->dayPanel[2]->text(), w.plot->dayPanel[3]->text(),
                          w.plot->dayPanel[4]->text());
@@ -489,13 +489,13 @@ private slots:
                                                 "(End). Current day Thursday, June 15, 2000")));
         // It follows the current day and the window.
         for (int i = 0; i < 60; ++i)
-            Key(Qt::Key_Right);
+            key(Qt::Key_Right);
         QVERIFY(chart->text(QAccessible::Description)
                         .contains(QLatin1String("Current day Sunday, August 13, 2000")));
         QCOMPARE(chart->text(QAccessible::Description), expected());
         // Gone with the view.
-        Key(Qt::Key_Escape);
-        QTRY_VERIFY(InIdleView(w));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(inIdleView(w));
         QVERIFY(chart->state().invisible);
     }
 };

@@ -25,7 +25,7 @@ using kel::test::KelFixture;
 
 // Aligned 2 × 2 blocks whose four pixels are not all alike. A picture drawn
 // at half the resolution and stretched has none.
-int MixedBlocks(const QImage &image)
+int mixedBlocks(const QImage &image)
 {
     const QImage img = image.convertToFormat(QImage::Format_RGB32);
     int mixed = 0;
@@ -43,7 +43,7 @@ int MixedBlocks(const QImage &image)
 // neighbourhood of the given radius has that colour. Thin strokes (text, lines
 // of one logical unit) wear away, so what is compared is where the panels,
 // bars and frames lie, which antialiasing does not blur.
-std::map<QRgb, QRect> SolidBoxes(const QImage &image, int radius)
+std::map<QRgb, QRect> solidBoxes(const QImage &image, int radius)
 {
     const QImage img = image.convertToFormat(QImage::Format_RGB32);
     const auto at = [&img](int x, int y) {
@@ -65,7 +65,7 @@ std::map<QRgb, QRect> SolidBoxes(const QImage &image, int radius)
 
 using Painter = void (*)(kel::Canvas &);
 
-QImage Render(Painter paint, QSize logicalSize, double ratio)
+QImage render(Painter paint, QSize logicalSize, double ratio)
 {
     QImage image(logicalSize * ratio, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -77,9 +77,9 @@ QImage Render(Painter paint, QSize logicalSize, double ratio)
     return image;
 }
 
-void PlotFrame(kel::Canvas &c)
+void plotFrame(kel::Canvas &c)
 {
-    kel::PaintPlotFrame(c, {3, 15, 1960}, 10.8);
+    kel::paintPlotFrame(c, {3, 15, 1960}, 10.8);
 }
 
 } // namespace
@@ -105,12 +105,12 @@ private slots:
         QFETCH(int, command);
         KelFixture fx;
         kel::MainWindow &w = fx.start();
-        w.ShowView(command);
+        w.showView(command);
         w.client->repaint();
         QCOMPARE(w.devicePixelRatio(), 2);
         // One surface pixel for each device pixel of the client area.
         QCOMPARE(w.client->surface().size(), w.client->size() * 2);
-        const int mixed = MixedBlocks(w.client->surface());
+        const int mixed = mixedBlocks(w.client->surface());
         QVERIFY2(mixed > 100,
                  qPrintable(
                          QStringLiteral("only %1 blocks show detail finer than 2 px").arg(mixed)));
@@ -122,7 +122,7 @@ private slots:
         // area; the ratio must not enter (it would halve or double them).
         KelFixture fx;
         kel::MainWindow &w = fx.start();
-        w.OpenInformation();
+        w.openInformation();
         QCOMPARE(w.informationText->geometry(), w.client->toWidget(QRectF(88, 49, 464, 238)));
         QVERIFY(w.informationText->geometry().right() < w.client->width());
         QCOMPARE(w.informationOkButton->geometry(), w.client->toWidget(QRectF(248, 294, 64, 21)));
@@ -131,10 +131,10 @@ private slots:
     void sameLayoutAtBothRatios_data()
     {
         QTest::addColumn<Painter>("paint");
-        QTest::newRow("information panel") << Painter(&kel::PaintInformationView);
-        QTest::newRow("date view with its heading") << Painter(&kel::PaintDateView);
-        QTest::newRow("date-error box") << Painter(&kel::DrawDateErrorBox);
-        QTest::newRow("plot frame with legend and texts") << Painter(&PlotFrame);
+        QTest::newRow("information panel") << Painter(&kel::paintInformationView);
+        QTest::newRow("date view with its heading") << Painter(&kel::paintDateView);
+        QTest::newRow("date-error box") << Painter(&kel::drawDateErrorBox);
+        QTest::newRow("plot frame with legend and texts") << Painter(&plotFrame);
     }
     void sameLayoutAtBothRatios()
     {
@@ -142,8 +142,8 @@ private slots:
         // both ratios (to a pixel at ratio 1).
         QFETCH(Painter, paint);
         const QSize logical(900, 560);
-        const auto one = SolidBoxes(Render(paint, logical, 1), 1);
-        const auto two = SolidBoxes(Render(paint, logical, 2), 2);
+        const auto one = solidBoxes(render(paint, logical, 1), 1);
+        const auto two = solidBoxes(render(paint, logical, 2), 2);
         int compared = 0;
         for (const auto &[colour, b1] : one) {
             if (colour == 0xffffff)
@@ -183,7 +183,7 @@ private slots:
         QFETCH(QString, moves);
         KelFixture fx;
         kel::MainWindow &w = fx.start();
-        w.OpenPlot();
+        w.openPlot();
         kel::test::Settle(w);
         kel::test::RunMoves(w, moves);
         const QString diff = kel::test::DifferenceFromFreshPaint(w);

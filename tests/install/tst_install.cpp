@@ -33,13 +33,13 @@ struct Run
     bool finished = false;
 };
 
-QByteArray ReadAll(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool WriteAll(const QString &path, const QByteArray &bytes)
+bool writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
@@ -47,19 +47,19 @@ bool WriteAll(const QString &path, const QByteArray &bytes)
 
 namespace fs = std::filesystem;
 
-bool WriteBytes(const fs::path &path, const QByteArray &bytes)
+bool writeBytes(const fs::path &path, const QByteArray &bytes)
 {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     return f.write(bytes.constData(), bytes.size()) && f.flush();
 }
 
-QByteArray ReadBytes(const fs::path &path)
+QByteArray readBytes(const fs::path &path)
 {
     std::ifstream f(path, std::ios::binary);
     return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(f), {}));
 }
 
-QByteArray Record(const char *birth, const char *recent0 = "0,0,0")
+QByteArray record(const char *birth, const char *recent0 = "0,0,0")
 {
     return QByteArray(birth) + "\r\n" + recent0 + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
 }
@@ -142,7 +142,7 @@ class TstInstall : public QObject
         return run(program, {}, env, workDir);
     }
 
-    static QString Describe(const Run &r)
+    static QString describe(const Run &r)
     {
         return QStringLiteral("finished %1, exit code %2, %3; stderr: %4")
                 .arg(r.finished)
@@ -213,9 +213,9 @@ private slots:
         // Not the build tree's copies: its kel.ini holds what a developer's
         // last run saved.
         QFETCH(QString, name);
-        const QByteArray source = ReadAll(QStringLiteral(KEL_SOURCE_DIR "/data/") + name);
+        const QByteArray source = readAll(QStringLiteral(KEL_SOURCE_DIR "/data/") + name);
         QVERIFY(!source.isEmpty());
-        QCOMPARE(ReadAll(share(name)), source);
+        QCOMPARE(readAll(share(name)), source);
     }
 
     void launcherIsRelocatable()
@@ -236,7 +236,7 @@ private slots:
         const Run r =
                 run(launcher(moved + QStringLiteral("-elsewhere")), {QStringLiteral("--version")},
                     baseEnvironment(freshDir(QStringLiteral("home-moved"))));
-        QVERIFY2(r.finished && r.exitCode == 0, qPrintable(Describe(r)));
+        QVERIFY2(r.finished && r.exitCode == 0, qPrintable(describe(r)));
         QDir(moved + QStringLiteral("-elsewhere")).removeRecursively();
     }
 
@@ -255,7 +255,7 @@ private slots:
         QImage installed;
         QVERIFY2(installed.load(path, "PNG"), qPrintable(path));
         QCOMPARE(installed.size(), QSize(size, size));
-        const QImage drawn = kel::WindowIconImage(size);
+        const QImage drawn = kel::windowIconImage(size);
         QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32),
                  drawn.convertToFormat(QImage::Format_ARGB32));
     }
@@ -264,7 +264,7 @@ private slots:
     {
         const QString path = prefix_ + QStringLiteral("/share/applications/%1.desktop").arg(AppId);
         std::map<QString, QString> entry;
-        for (const QByteArray &line : ReadAll(path).split('\n')) {
+        for (const QByteArray &line : readAll(path).split('\n')) {
             const qsizetype eq = line.indexOf('=');
             if (eq > 0)
                 entry[QString::fromUtf8(line.left(eq))] = QString::fromUtf8(line.mid(eq + 1));
@@ -295,7 +295,7 @@ private slots:
     void metainfo()
     {
         const QString path = prefix_ + QStringLiteral("/share/metainfo/%1.metainfo.xml").arg(AppId);
-        QXmlStreamReader xml(ReadAll(path));
+        QXmlStreamReader xml(readAll(path));
         QString id, launchable, firstRelease;
         QStringList releases;
         while (!xml.atEnd()) {
@@ -320,11 +320,11 @@ private slots:
         QCOMPARE(firstRelease, QStringLiteral(KEL_VERSION));
         // The releases are those of the changelog, with the same dates.
         QStringList changelog;
-        static const QRegularExpression heading(
+        static const QRegularExpression Heading(
                 QStringLiteral("^## +(\\S+) +- +(\\d{4}-\\d{2}-\\d{2}) *$"));
         for (const QByteArray &line :
-             ReadAll(QStringLiteral(KEL_SOURCE_DIR "/CHANGELOG.md")).split('\n')) {
-            const QRegularExpressionMatch m = heading.match(QString::fromUtf8(line).trimmed());
+             readAll(QStringLiteral(KEL_SOURCE_DIR "/CHANGELOG.md")).split('\n')) {
+            const QRegularExpressionMatch m = Heading.match(QString::fromUtf8(line).trimmed());
             if (m.hasMatch())
                 changelog << m.captured(1) + QLatin1Char(' ') + m.captured(2);
         }
@@ -355,7 +355,7 @@ private slots:
         const Run r = run(launcher(prefix_), {QStringLiteral("--version")},
                           baseEnvironment(freshDir(QStringLiteral("home-version"))));
         QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
-                 qPrintable(Describe(r)));
+                 qPrintable(describe(r)));
         QCOMPARE(r.out, QByteArray("Kelvane " KEL_VERSION "\n"));
     }
 
@@ -364,7 +364,7 @@ private slots:
         const Run r = run(launcher(prefix_), {QStringLiteral("--help")},
                           baseEnvironment(freshDir(QStringLiteral("home-help"))));
         QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
-                 qPrintable(Describe(r)));
+                 qPrintable(describe(r)));
         QStringList options;
         for (const QByteArray &line : r.out.split('\n'))
             if (line.trimmed().startsWith('-'))
@@ -394,7 +394,7 @@ private slots:
         // code tells.
         env.insert(QStringLiteral("KEL_QUIT_AFTER_START_MS"), QStringLiteral("0"));
         const Run r = run(launcher(prefix_), args, env);
-        QVERIFY2(r.finished && r.status == QProcess::NormalExit, qPrintable(Describe(r)));
+        QVERIFY2(r.finished && r.status == QProcess::NormalExit, qPrintable(describe(r)));
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(named) && r.err.contains("kelvane --help"), r.err.constData());
     }
@@ -416,7 +416,7 @@ private slots:
         if (!display.isEmpty())
             env.insert(QStringLiteral("DISPLAY"), display);
         const Run r = run(launcher(prefix_), {}, env);
-        QVERIFY2(r.finished && r.status == QProcess::NormalExit, qPrintable(Describe(r)));
+        QVERIFY2(r.finished && r.status == QProcess::NormalExit, qPrintable(describe(r)));
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("no display could be opened"), r.err.constData());
     }
@@ -432,7 +432,7 @@ private slots:
                            QStringLiteral("-reverse")},
                           env);
         QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
-                 qPrintable(Describe(r)));
+                 qPrintable(describe(r)));
     }
 
     void perUserSettings_data()
@@ -461,27 +461,27 @@ private slots:
 
         // First run: no user copy yet, so the installed one is read, and the
         // user's copy is written with what was read.
-        const QByteArray installedFirst = Record("7,4,1976", "3,15,1960");
-        QVERIFY(WriteAll(installedIni, installedFirst));
+        const QByteArray installedFirst = record("7,4,1976", "3,15,1960");
+        QVERIFY(writeAll(installedIni, installedFirst));
         Run r = startAndClose(launcher(prefix), env);
         QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
-                 qPrintable(Describe(r)));
+                 qPrintable(describe(r)));
         QVERIFY2(QFileInfo::exists(userIni),
                  qPrintable(userIni + QStringLiteral(" was not written")));
-        QCOMPARE(ReadAll(userIni), installedFirst);
-        QCOMPARE(ReadAll(installedIni), installedFirst);
+        QCOMPARE(readAll(userIni), installedFirst);
+        QCOMPARE(readAll(installedIni), installedFirst);
 
         // Second run: the user's copy is read; the installed one, changed
         // meanwhile, is left alone.
-        const QByteArray userSecond = Record("2,29,2000", "7,4,1976");
-        const QByteArray installedSecond = Record("12,25,1999");
-        QVERIFY(WriteAll(userIni, userSecond));
-        QVERIFY(WriteAll(installedIni, installedSecond));
+        const QByteArray userSecond = record("2,29,2000", "7,4,1976");
+        const QByteArray installedSecond = record("12,25,1999");
+        QVERIFY(writeAll(userIni, userSecond));
+        QVERIFY(writeAll(installedIni, installedSecond));
         r = startAndClose(launcher(prefix), env);
         QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
-                 qPrintable(Describe(r)));
-        QCOMPARE(ReadAll(userIni), userSecond);
-        QCOMPARE(ReadAll(installedIni), installedSecond);
+                 qPrintable(describe(r)));
+        QCOMPARE(readAll(userIni), userSecond);
+        QCOMPARE(readAll(installedIni), installedSecond);
         // Nothing else was left in the installed folders.
         QCOMPARE(QDir(prefix + QStringLiteral("/lib/kelvane"))
                          .entryList(QDir::Files | QDir::Hidden)
@@ -505,13 +505,13 @@ private slots:
                               QFile::permissions(lib(QStringLiteral("kelvane"))));
         // Blanks between the numbers read the same; the file written at exit
         // has commas, which shows that it was written there.
-        QVERIFY(WriteAll(portable + QStringLiteral("/kel.ini"),
+        QVERIFY(writeAll(portable + QStringLiteral("/kel.ini"),
                          "1 31 1985\n7 4 1976\n0 0 0\n0 0 0\n0 0 0\n"));
         const QString home = freshDir(QStringLiteral("portable-home"));
         const Run r = startAndClose(portable + QStringLiteral("/kelvane"), baseEnvironment(home));
         QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
-                 qPrintable(Describe(r)));
-        QCOMPARE(ReadAll(portable + QStringLiteral("/kel.ini")), Record("1,31,1985", "7,4,1976"));
+                 qPrintable(describe(r)));
+        QCOMPARE(readAll(portable + QStringLiteral("/kel.ini")), record("1,31,1985", "7,4,1976"));
         QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/Kelvane")));
     }
 
@@ -545,7 +545,7 @@ private slots:
             QVERIFY2(!ec, ec.message().c_str());
             program = odd / "lib/kelvane/kelvane";
             ini = odd / "share/kelvane/kel.ini";
-            QVERIFY(WriteBytes(ini, Record("7,4,1976", "3,15,1960")));
+            QVERIFY(writeBytes(ini, record("7,4,1976", "3,15,1960")));
         } else {
             QVERIFY(fs::create_directory(odd, ec));
             program = odd / "kelvane";
@@ -554,7 +554,7 @@ private slots:
                 QVERIFY(fs::copy_file(share(f).toStdString(), odd / f.toStdString(), ec));
             ini = odd / "kel.ini";
             // Blanks read as commas; the commas written at exit show where it went.
-            QVERIFY(WriteBytes(ini, "1 31 1985\n7 4 1976\n0 0 0\n0 0 0\n0 0 0\n"));
+            QVERIFY(writeBytes(ini, "1 31 1985\n7 4 1976\n0 0 0\n0 0 0\n0 0 0\n"));
         }
         const fs::path link = base / "odd-launch";
         fs::remove(link, ec);
@@ -564,12 +564,12 @@ private slots:
         const Run r =
                 startAndClose(QString::fromStdString(link.string()), baseEnvironment(home), cwd);
         QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
-                 qPrintable(Describe(r)));
+                 qPrintable(describe(r)));
         if (installed) {
             // The first run read the installed kel.ini and wrote the user's copy.
-            QCOMPARE(ReadAll(userIni), Record("7,4,1976", "3,15,1960"));
+            QCOMPARE(readAll(userIni), record("7,4,1976", "3,15,1960"));
         } else {
-            QCOMPARE(ReadBytes(ini), Record("1,31,1985", "7,4,1976"));
+            QCOMPARE(readBytes(ini), record("1,31,1985", "7,4,1976"));
             QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/Kelvane")));
         }
         QVERIFY2(QDir(cwd).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -602,7 +602,7 @@ private slots:
 
         const Run help = run(launcher(prefix_), {QStringLiteral("--help")},
                              baseEnvironment(freshDir(QStringLiteral("home-help"))));
-        QVERIFY2(help.finished && help.exitCode == 0, qPrintable(Describe(help)));
+        QVERIFY2(help.finished && help.exitCode == 0, qPrintable(describe(help)));
         int options = 0;
         for (const QByteArray &line : help.out.split('\n')) {
             const QByteArray l = line.trimmed();

@@ -25,7 +25,7 @@ struct Said
     QByteArray err;
 };
 
-Said Run(const QString &program, const QStringList &args, int timeoutMs = 300000)
+Said run(const QString &program, const QStringList &args, int timeoutMs = 300000)
 {
     Said s;
     QProcess p;
@@ -41,7 +41,7 @@ Said Run(const QString &program, const QStringList &args, int timeoutMs = 300000
     return s;
 }
 
-QByteArray ReadAll(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -49,7 +49,7 @@ QByteArray ReadAll(const QString &path)
 
 // The names of an ELF file's sections; empty when it is not a 64-bit ELF file
 // whose section table lies inside it.
-QStringList SectionNames(const QByteArray &elf)
+QStringList sectionNames(const QByteArray &elf)
 {
     Elf64_Ehdr eh;
     if (elf.size() < qsizetype(sizeof eh) || std::memcmp(elf.constData(), ELFMAG, SELFMAG) != 0
@@ -89,7 +89,7 @@ class TstPackage : public QObject
 
     QString field(const QString &name)
     {
-        const Said s = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb_, name});
+        const Said s = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb_, name});
         return s.ok ? QString::fromUtf8(s.out).simplified() : QString();
     }
 
@@ -111,7 +111,7 @@ private slots:
                   "dpkg-dev)");
         const QString out = scratch_.filePath(QStringLiteral("package"));
         const Said made =
-                Run(QStringLiteral(KEL_CPACK_COMMAND),
+                run(QStringLiteral(KEL_CPACK_COMMAND),
                     {QStringLiteral("--config"), QStringLiteral(KEL_BUILD_DIR "/CPackConfig.cmake"),
                      QStringLiteral("-B"), out});
         QVERIFY2(made.ok, (made.out + made.err).constData());
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(debs.size(), 1);
         deb_ = out + QLatin1Char('/') + debs.first();
         root_ = scratch_.filePath(QStringLiteral("root"));
-        const Said unpacked = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb_, root_});
+        const Said unpacked = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb_, root_});
         QVERIFY2(unpacked.ok, unpacked.err.constData());
     }
 
@@ -144,7 +144,7 @@ private slots:
     void programIsStrippedWithoutComment()
     {
         const QStringList sections =
-                SectionNames(ReadAll(root_ + QStringLiteral("/usr/lib/kelvane/kelvane")));
+                sectionNames(readAll(root_ + QStringLiteral("/usr/lib/kelvane/kelvane")));
         QVERIFY2(sections.contains(QStringLiteral(".text")), qPrintable(sections.join(u' ')));
         for (const char *unwanted : {".comment", ".symtab", ".debug_info", ".debug_line"})
             QVERIFY2(!sections.contains(QLatin1String(unwanted)), unwanted);
@@ -172,7 +172,7 @@ private slots:
 
     void changelogNamesThePackageVersion()
     {
-        const Said unzipped = Run(QStringLiteral("gzip"),
+        const Said unzipped = run(QStringLiteral("gzip"),
                                   {QStringLiteral("-dc"),
                                    root_ + QStringLiteral("/usr/share/doc/kelvane/changelog.gz")});
         QVERIFY2(unzipped.ok, unzipped.err.constData());
@@ -180,7 +180,7 @@ private slots:
         QFile f(plain);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(unzipped.out) == unzipped.out.size());
         f.close();
-        const Said parsed = Run(QStringLiteral("dpkg-parsechangelog"),
+        const Said parsed = run(QStringLiteral("dpkg-parsechangelog"),
                                 {QStringLiteral("-l"), plain, QStringLiteral("--show-field"),
                                  QStringLiteral("Version")});
         QVERIFY2(parsed.ok, parsed.err.constData());
@@ -198,7 +198,7 @@ private slots:
         // Control-flow protection is not asked for: the code is built with
         // -fcf-protection, but Debian 12's own start files (crt1.o, crti.o)
         // carry no IBT/SHSTK note, so no program linked there can have one.
-        const Said s = Run(tool,
+        const Said s = run(tool,
                            {QStringLiteral("--nocfprotection"),
                             root_ + QStringLiteral("/usr/lib/kelvane/kelvane")});
         QVERIFY2(s.ok, (s.out + s.err).constData());
@@ -211,7 +211,7 @@ private slots:
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("lintian"));
         if (tool.isEmpty())
             QSKIP("lintian is not installed (Debian: lintian)");
-        const Said s = Run(
+        const Said s = run(
                 tool,
                 {QStringLiteral("-I"), QStringLiteral("-E"), QStringLiteral("--pedantic"), deb_});
         // No error or warning; and none of the remarks on documentation out

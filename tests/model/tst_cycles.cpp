@@ -17,27 +17,27 @@ namespace {
 
 // The sine of a cycle on a day, from the unreduced phase and the exact pi:
 // what the table must agree with, up to the stored pi's last digit.
-double DirectValue(int period, long phase)
+double directValue(int period, long phase)
 {
     return 20 * std::sin(2 * std::numbers::pi * phase / period);
 }
-double DirectSlope(int period, long phase)
+double directSlope(int period, long phase)
 {
     return std::cos(2 * std::numbers::pi * phase / period);
 }
 
-int Sign(double x)
+int sign(double x)
 {
     return (x > 0) - (x < 0);
 }
 
 // A table row of three chosen values, for the triple-day rules.
-CycleTable RowOf(double p, double e, double i)
+CycleTable rowOf(double p, double e, double i)
 {
     CycleTable t;
-    t.Value[1][1] = p;
-    t.Value[1][2] = e;
-    t.Value[1][3] = i;
+    t.value[1][1] = p;
+    t.value[1][2] = e;
+    t.value[1][3] = i;
     return t;
 }
 
@@ -67,10 +67,10 @@ void TestCycles::birthDayIsZeroRisingAndCritical()
 {
     for (int c = 1; c <= CycleCount; ++c) {
         const int p = CyclePeriod[c];
-        QCOMPARE(CycleValue(p, 0), 0.0);
-        QCOMPARE(CycleDirection(p, 0), std::int16_t(1));
+        QCOMPARE(cycleValue(p, 0), 0.0);
+        QCOMPARE(cycleDirection(p, 0), std::int16_t(1));
         QCOMPARE(QString::fromUtf8(
-                         ClassifyDay(RoundCycleValue(CycleValue(p, 0)), CycleDirection(p, 0))),
+                         classifyDay(roundCycleValue(cycleValue(p, 0)), cycleDirection(p, 0))),
                  QStringLiteral("Critical"));
     }
 }
@@ -96,9 +96,9 @@ void TestCycles::quarterPeriods()
     QFETCH(int, period);
     QFETCH(double, phase);
     QFETCH(int, rounded);
-    const double v = CycleValue(period, phase);
-    QCOMPARE(int(RoundCycleValue(v)), rounded);
-    QTEST(QString::fromUtf8(ClassifyDay(RoundCycleValue(v), CycleDirection(period, phase))),
+    const double v = cycleValue(period, phase);
+    QCOMPARE(int(roundCycleValue(v)), rounded);
+    QTEST(QString::fromUtf8(classifyDay(roundCycleValue(v), cycleDirection(period, phase))),
           "state");
 }
 
@@ -124,8 +124,8 @@ void TestCycles::rounding()
 {
     QFETCH(double, value);
     QFETCH(int, rounded);
-    QCOMPARE(int(RoundCycleValue(value)), rounded);
-    QTEST(QString::fromUtf8(ClassifyDay(RoundCycleValue(value), 1)), "state");
+    QCOMPARE(int(roundCycleValue(value)), rounded);
+    QTEST(QString::fromUtf8(classifyDay(roundCycleValue(value), 1)), "state");
 }
 
 void TestCycles::classification_data()
@@ -157,7 +157,7 @@ void TestCycles::classification()
 {
     QFETCH(int, value);
     QFETCH(int, direction);
-    QTEST(QString::fromUtf8(ClassifyDay(value, direction)), "state");
+    QTEST(QString::fromUtf8(classifyDay(value, direction)), "state");
 }
 
 void TestCycles::firstTablePhase_data()
@@ -177,8 +177,8 @@ void TestCycles::firstTablePhase()
 {
     QFETCH(int, daysAfterBirth);
     QFETCH(int, period);
-    const DayNumber birth = DateToDayNumber(1, 1, 1650);
-    QTEST(FirstTablePhase(birth + daysAfterBirth, birth, period), "phase");
+    const DayNumber birth = dateToDayNumber(1, 1, 1650);
+    QTEST(kel::firstTablePhase(birth + daysAfterBirth, birth, period), "phase");
 }
 
 void TestCycles::tableMatchesDirectEvaluation_data()
@@ -199,25 +199,25 @@ void TestCycles::tableMatchesDirectEvaluation()
 {
     QFETCH(CalendarDate, birth);
     QFETCH(CalendarDate, windowStart);
-    const DayNumber b = DateToDayNumber(birth);
-    const DayNumber w = DateToDayNumber(windowStart);
+    const DayNumber b = dateToDayNumber(birth);
+    const DayNumber w = dateToDayNumber(windowStart);
     CycleTable table;
-    FillCycleTable(table, w, b);
+    fillCycleTable(table, w, b);
     for (int k = 0; k < CycleTableRows; ++k) {
         const long phase = long(w) + k - 1 - b;
         for (int c = 1; c <= CycleCount; ++c) {
             const int p = CyclePeriod[c];
-            const double direct = DirectValue(p, phase);
-            const double slope = DirectSlope(p, phase);
+            const double direct = directValue(p, phase);
+            const double slope = directSlope(p, phase);
             const QByteArray where = QStringLiteral("row %1, cycle %2").arg(k).arg(c).toUtf8();
             // The stored pi is off in its 12th digit, the reduced phase keeps the error tiny.
-            QVERIFY2(std::abs(table.Value[k][c] - direct) < 1e-9, where.constData());
+            QVERIFY2(std::abs(table.value[k][c] - direct) < 1e-9, where.constData());
             // At an exact turning point the two pis may disagree on the sign.
             if (std::abs(slope) > 1e-9)
-                QVERIFY2(table.Direction[k][c] == Sign(slope), where.constData());
+                QVERIFY2(table.direction[k][c] == sign(slope), where.constData());
             QVERIFY2(QByteArray(
-                             ClassifyDay(RoundCycleValue(table.Value[k][c]), table.Direction[k][c]))
-                             == ClassifyDay(RoundCycleValue(direct), Sign(slope)),
+                             classifyDay(roundCycleValue(table.value[k][c]), table.direction[k][c]))
+                             == classifyDay(roundCycleValue(direct), sign(slope)),
                      where.constData());
         }
     }
@@ -225,19 +225,19 @@ void TestCycles::tableMatchesDirectEvaluation()
 
 void TestCycles::windowOnTheBirthDay()
 {
-    const DayNumber birth = DateToDayNumber(7, 4, 1976);
+    const DayNumber birth = dateToDayNumber(7, 4, 1976);
     CycleTable table;
-    FillCycleTable(table, birth, birth);
+    fillCycleTable(table, birth, birth);
     for (int c = 1; c <= CycleCount; ++c) {
         const int p = CyclePeriod[c];
         // Row 0, the day before birth: the curve just below zero and rising.
-        QCOMPARE(table.Value[0][c], -20 * std::sin(2 * CyclePi / p));
-        QVERIFY(table.Value[0][c] < 0);
-        QCOMPARE(table.Direction[0][c], std::int16_t(1));
-        QCOMPARE(table.Value[1][c], 0.0);
-        QCOMPARE(table.Direction[1][c], std::int16_t(1));
+        QCOMPARE(table.value[0][c], -20 * std::sin(2 * CyclePi / p));
+        QVERIFY(table.value[0][c] < 0);
+        QCOMPARE(table.direction[0][c], std::int16_t(1));
+        QCOMPARE(table.value[1][c], 0.0);
+        QCOMPARE(table.direction[1][c], std::int16_t(1));
     }
-    QCOMPARE(TripleDay(table, 1), TripleKind::Critical);
+    QCOMPARE(tripleDay(table, 1), TripleKind::Critical);
 }
 
 void TestCycles::tripleDays_data()
@@ -275,7 +275,7 @@ void TestCycles::tripleDays()
     QFETCH(double, emotional);
     QFETCH(double, intellectual);
     QFETCH(int, kind);
-    QCOMPARE(int(TripleDay(RowOf(physical, emotional, intellectual), 1)), kind);
+    QCOMPARE(int(tripleDay(rowOf(physical, emotional, intellectual), 1)), kind);
 }
 
 QTEST_GUILESS_MAIN(TestCycles)

@@ -19,7 +19,7 @@ namespace {
 const std::string Tab(9, ' '); // print column 10
 
 // A day line assembled from its parts, the way the layout table reads.
-QString Assemble(const QString &date, const QString &p, const QString &e, const QString &i,
+QString assemble(const QString &date, const QString &p, const QString &e, const QString &i,
                  const QList<QPair<int, char>> &marks)
 {
     QString bar(41, QLatin1Char(' '));
@@ -29,23 +29,23 @@ QString Assemble(const QString &date, const QString &p, const QString &e, const 
     return date.leftJustified(6) + "  " + p + " " + e + " " + i + "   " + bar;
 }
 
-CycleTable TableWithRow(int row, double p, double e, double i)
+CycleTable tableWithRow(int row, double p, double e, double i)
 {
     // Every other row holds values that would show if the wrong row were read.
     CycleTable table;
     for (int k = 0; k < CycleTableRows; ++k)
         for (int c = 1; c <= CycleCount; ++c)
-            table.Value[k][c] = 17;
-    table.Value[row][1] = p;
-    table.Value[row][2] = e;
-    table.Value[row][3] = i;
+            table.value[k][c] = 17;
+    table.value[row][1] = p;
+    table.value[row][2] = e;
+    table.value[row][3] = i;
     return table;
 }
 
 // The expected day line worked out directly from the definition: the value
 // from the day's distance to birth (no reduction by the period), the date
 // from Qt's calendar, the bar by counting the cycles at each position.
-QString IndependentDayLine(qint64 day, qint64 birth)
+QString independentDayLine(qint64 day, qint64 birth)
 {
     const char letters[] = {'P', 'E', 'I'};
     const int periods[] = {23, 28, 33};
@@ -75,7 +75,7 @@ QString IndependentDayLine(qint64 day, qint64 birth)
     return date.leftJustified(6) + "  " + fields + "   " + bar;
 }
 
-QStringList Lines(const RecordingPrinter &printer)
+QStringList printedTexts(const RecordingPrinter &printer)
 {
     QStringList lines;
     for (const auto &line : printer.lines())
@@ -101,20 +101,20 @@ void TestChartPrintout::wholePage()
     const CalendarDate birth {6, 15, 1960};
     const CalendarDate start {1, 5, 1999};
     CycleTable table;
-    FillCycleTable(table, DateToDayNumber(start), DateToDayNumber(birth));
+    fillCycleTable(table, dateToDayNumber(start), dateToDayNumber(birth));
     // Row 51 is on the screen but not on paper: give it a value no printed
     // day has, so that printing it would show.
     for (int c = 1; c <= CycleCount; ++c)
-        table.Value[51][c] = -20;
+        table.value[51][c] = -20;
 
     RecordingPrinter printer;
-    QVERIFY(PrintChart(printer, {birth, start, DateToDayNumber(start), &table}));
+    QVERIFY(printChart(printer, {birth, start, dateToDayNumber(start), &table}));
     QVERIFY(printer.ended());
     QCOMPARE(printer.pages().size(), std::size_t(1));
     QCOMPARE(printer.firstLineFontFamily(), std::string("Courier New"));
     QCOMPARE(printer.firstLineFontPoints(), 12.0);
 
-    const QStringList lines = Lines(printer);
+    const QStringList lines = printedTexts(printer);
     QCOMPARE(lines.size(), 57);
     QCOMPARE(lines[0], QString());
     QVERIFY2(lines[1].startsWith(QString::fromStdString(Tab) + "KELVANE "), qPrintable(lines[1]));
@@ -131,12 +131,12 @@ void TestChartPrintout::wholePage()
                      + "------  --- --- ---   -----------------------------------------");
     QCOMPARE(lines[56], QString(31, ' ') + "P-Physical   E-Emotional   I-Intellectual");
 
-    const DayNumber first = DateToDayNumber(start);
+    const DayNumber first = dateToDayNumber(start);
     for (int k = 1; k <= 50; ++k) {
         const QString &line = lines[5 + k];
         QCOMPARE(line.size(), 9 + 63);
         QVERIFY2(line.startsWith(
-                         QString::fromStdString(Tab + ChartDayLine(first + k - 1, table, k))),
+                         QString::fromStdString(Tab + chartDayLine(first + k - 1, table, k))),
                  qPrintable(QString("day %1: %2").arg(k).arg(line)));
         // The zero column always shows the mark or a cycle, never a blank.
         QVERIFY(line[9 + 42] != QChar(' '));
@@ -158,40 +158,40 @@ void TestChartPrintout::dayLine_data()
     const QDate jan5(1999, 1, 5);
     QTest::newRow("0 prints with two blanks and its letter hides the zero mark")
             << jan5 << 0.0 << 10.0 << -10.0
-            << Assemble("Jan 5", "  0", "+10", "-10", {{43, 'P'}, {53, 'E'}, {33, 'I'}});
+            << assemble("Jan 5", "  0", "+10", "-10", {{43, 'P'}, {53, 'E'}, {33, 'I'}});
     QTest::newRow("halves round up: 4.5 is +5, -4.5 is -4, -0.5 is 0")
             << jan5 << 4.5 << -4.5 << -0.5
-            << Assemble("Jan 5", " +5", " -4", "  0", {{48, 'P'}, {39, 'E'}, {43, 'I'}});
+            << assemble("Jan 5", " +5", " -4", "  0", {{48, 'P'}, {39, 'E'}, {43, 'I'}});
     QTest::newRow("-4.6 prints -5 and 4.4 prints +4")
             << jan5 << -4.6 << 4.4 << 0.49
-            << Assemble("Jan 5", " -5", " +4", "  0", {{38, 'P'}, {47, 'E'}, {43, 'I'}});
+            << assemble("Jan 5", " -5", " +4", "  0", {{38, 'P'}, {47, 'E'}, {43, 'I'}});
     QTest::newRow("+20 is the last column, -20 the first of the bar")
             << jan5 << 20.0 << -20.0 << 1.0
-            << Assemble("Jan 5", "+20", "-20", " +1", {{63, 'P'}, {23, 'E'}, {44, 'I'}});
+            << assemble("Jan 5", "+20", "-20", " +1", {{63, 'P'}, {23, 'E'}, {44, 'I'}});
     QTest::newRow("two cycles on one position give one star")
             << jan5 << 7.2 << 6.8 << -3.0
-            << Assemble("Jan 5", " +7", " +7", " -3", {{50, '*'}, {40, 'I'}});
+            << assemble("Jan 5", " +7", " +7", " -3", {{50, '*'}, {40, 'I'}});
     QTest::newRow("three cycles on one position give one star")
             << jan5 << -12.3 << -11.9 << -12.4
-            << Assemble("Jan 5", "-12", "-12", "-12", {{31, '*'}});
+            << assemble("Jan 5", "-12", "-12", "-12", {{31, '*'}});
     QTest::newRow("two cycles at zero give a star over the zero mark")
             << jan5 << 0.2 << -0.3 << 5.0
-            << Assemble("Jan 5", "  0", "  0", " +5", {{43, '*'}, {48, 'I'}});
+            << assemble("Jan 5", "  0", "  0", " +5", {{43, '*'}, {48, 'I'}});
     QTest::newRow("+12, -5 and 0: E at 38, I over the zero mark, P at 55")
             << jan5 << 12.0 << -5.0 << 0.0
-            << Assemble("Jan 5", "+12", " -5", "  0", {{55, 'P'}, {38, 'E'}, {43, 'I'}});
+            << assemble("Jan 5", "+12", " -5", "  0", {{55, 'P'}, {38, 'E'}, {43, 'I'}});
     QTest::newRow("one-digit day leaves column 6 blank")
             << QDate(2024, 3, 9) << 1.0 << 2.0 << 3.0
-            << Assemble("Mar 9", " +1", " +2", " +3", {{44, 'P'}, {45, 'E'}, {46, 'I'}});
+            << assemble("Mar 9", " +1", " +2", " +3", {{44, 'P'}, {45, 'E'}, {46, 'I'}});
     QTest::newRow("two-digit day fills column 6")
             << QDate(2000, 2, 29) << 1.0 << 2.0 << 3.0
-            << Assemble("Feb 29", " +1", " +2", " +3", {{44, 'P'}, {45, 'E'}, {46, 'I'}});
+            << assemble("Feb 29", " +1", " +2", " +3", {{44, 'P'}, {45, 'E'}, {46, 'I'}});
     QTest::newRow("December of the last year")
             << QDate(2200, 12, 31) << -1.0 << -2.0 << -3.0
-            << Assemble("Dec 31", " -1", " -2", " -3", {{42, 'P'}, {41, 'E'}, {40, 'I'}});
+            << assemble("Dec 31", " -1", " -2", " -3", {{42, 'P'}, {41, 'E'}, {40, 'I'}});
     QTest::newRow("a value past the bar's end stays on the bar")
             << jan5 << 25.0 << -31.0 << 0.0
-            << Assemble("Jan 5", "+20", "-20", "  0", {{63, 'P'}, {23, 'E'}, {43, 'I'}});
+            << assemble("Jan 5", "+20", "-20", "  0", {{63, 'P'}, {23, 'E'}, {43, 'I'}});
 }
 
 void TestChartPrintout::dayLine()
@@ -204,9 +204,9 @@ void TestChartPrintout::dayLine()
     QCOMPARE(expected.size(), 63);
 
     const int row = 7;
-    const CycleTable table = TableWithRow(row, p, e, i);
-    const DayNumber day = DateToDayNumber(date.month(), date.day(), date.year());
-    QCOMPARE(QString::fromStdString(ChartDayLine(day, table, row)), expected);
+    const CycleTable table = tableWithRow(row, p, e, i);
+    const DayNumber day = dateToDayNumber(date.month(), date.day(), date.year());
+    QCOMPARE(QString::fromStdString(chartDayLine(day, table, row)), expected);
 }
 
 void TestChartPrintout::matchesDirectComputation_data()
@@ -229,19 +229,19 @@ void TestChartPrintout::matchesDirectComputation()
                           std::int16_t(birth.year())};
     const CalendarDate s {std::int16_t(start.month()), std::int16_t(start.day()),
                           std::int16_t(start.year())};
-    const DayNumber windowStart = DateToDayNumber(s);
+    const DayNumber windowStart = dateToDayNumber(s);
     QCOMPARE(qint64(windowStart), start.toJulianDay());
 
     CycleTable table;
-    FillCycleTable(table, windowStart, DateToDayNumber(b));
+    fillCycleTable(table, windowStart, dateToDayNumber(b));
     RecordingPrinter printer;
-    QVERIFY(PrintChart(printer, {b, s, windowStart, &table}));
-    const QStringList lines = Lines(printer);
+    QVERIFY(printChart(printer, {b, s, windowStart, &table}));
+    const QStringList lines = printedTexts(printer);
     QCOMPARE(lines.size(), 57);
     for (int k = 1; k <= 50; ++k)
         QCOMPARE(lines[5 + k],
                  QString(9, ' ')
-                         + IndependentDayLine(start.toJulianDay() + k - 1, birth.toJulianDay()));
+                         + independentDayLine(start.toJulianDay() + k - 1, birth.toJulianDay()));
 }
 
 void TestChartPrintout::reportsThePrinterFailure()
@@ -250,7 +250,7 @@ void TestChartPrintout::reportsThePrinterFailure()
     RecordingPrinter printer;
     printer.failOnEnd("The printer \"desk\" did not accept the job.");
     const CalendarDate day {1, 5, 1999};
-    QVERIFY(!PrintChart(printer, {day, day, DateToDayNumber(day), &table}));
+    QVERIFY(!printChart(printer, {day, day, dateToDayNumber(day), &table}));
     QCOMPARE(printer.error(), std::string("The printer \"desk\" did not accept the job."));
 }
 

@@ -21,14 +21,14 @@ using kel::test::PrivateCupsd;
 
 namespace {
 
-StopWhen In(int milliseconds, const std::atomic<bool> *cancelled = nullptr)
+StopWhen in(int milliseconds, const std::atomic<bool> *cancelled = nullptr)
 {
     return StopWhen(StopWhen::Clock::now() + std::chrono::milliseconds(milliseconds), cancelled);
 }
 
 // Runs call on a new thread; false when it has not answered within 60 s (it
 // is then left to itself: a hang is the fault being looked for).
-template<class Result, class Call> bool Answers(Call call, Result *out)
+template<class Result, class Call> bool answers(Call call, Result *out)
 {
     struct Shared
     {
@@ -48,31 +48,31 @@ template<class Result, class Call> bool Answers(Call call, Result *out)
     return true;
 }
 
-PrinterList Printers(PrintSystem &system, int milliseconds = 20000)
+PrinterList printers(PrintSystem &system, int milliseconds = 20000)
 {
     PrinterList list;
-    if (!Answers<PrinterList>([&system, milliseconds] { return system.printers(In(milliseconds)); },
+    if (!answers<PrinterList>([&system, milliseconds] { return system.printers(in(milliseconds)); },
                               &list))
         list.error = QStringLiteral("no answer at all");
     return list;
 }
 
-JobResult Submit(PrintSystem &system, const QString &printer, const QString &title,
+JobResult submit(PrintSystem &system, const QString &printer, const QString &title,
                  const QByteArray &pdf, int milliseconds = 20000)
 {
     PrintQueue queue;
     queue.name = printer;
     JobResult result;
-    if (!Answers<JobResult>(
+    if (!answers<JobResult>(
                 [&system, queue, title, pdf, milliseconds] {
-                    return system.submit(queue, title, pdf, In(milliseconds));
+                    return system.submit(queue, title, pdf, in(milliseconds));
                 },
                 &result))
         result.error = QStringLiteral("no answer at all");
     return result;
 }
 
-const PrintQueue *Find(const PrinterList &list, const QString &name)
+const PrintQueue *find(const PrinterList &list, const QString &name)
 {
     for (const PrintQueue &q : list.printers)
         if (q.name == name)
@@ -80,7 +80,7 @@ const PrintQueue *Find(const PrinterList &list, const QString &name)
     return nullptr;
 }
 
-QString Names(const PrinterList &list)
+QString names(const PrinterList &list)
 {
     QStringList names;
     for (const PrintQueue &q : list.printers)
@@ -143,10 +143,10 @@ void TestCupsPrintSystem::noServiceIsUnreachable()
     }
     qputenv("CUPS_SERVER", server.toLocal8Bit());
     qputenv("CUPS_SERVERROOT", dir.path().toLocal8Bit());
-    const auto system = MakeCupsPrintSystem();
-    const PrinterList list = Printers(*system);
+    const auto system = makeCupsPrintSystem();
+    const PrinterList list = printers(*system);
     const JobResult job =
-            Submit(*system, QStringLiteral("any"), QStringLiteral("Kelvane information"), Document);
+            submit(*system, QStringLiteral("any"), QStringLiteral("Kelvane information"), Document);
     qunsetenv("CUPS_SERVER");
     qunsetenv("CUPS_SERVERROOT");
 
@@ -164,39 +164,39 @@ void TestCupsPrintSystem::printersAndTheDefault()
     if (!startService(service))
         QSKIP(qPrintable(skipReason_));
     const ClientOfPrivateCupsd client(service);
-    const auto system = MakeCupsPrintSystem();
+    const auto system = makeCupsPrintSystem();
 
     // None installed: an answer with no printers, not a failure.
-    PrinterList list = Printers(*system);
+    PrinterList list = printers(*system);
     QCOMPARE(int(list.answer), int(PrintAnswer::Done));
-    QVERIFY2(list.printers.empty(), qPrintable(Names(list)));
+    QVERIFY2(list.printers.empty(), qPrintable(names(list)));
     QCOMPARE(list.defaultPrinter, QString());
 
     QVERIFY(service.addPrinter(QStringLiteral("desk"), QStringLiteral("Desk printer")));
     QVERIFY(service.addPrinter(QStringLiteral("hall")));
-    list = Printers(*system);
+    list = printers(*system);
     QCOMPARE(int(list.answer), int(PrintAnswer::Done));
-    QCOMPARE(Names(list), QStringLiteral("desk,hall"));
+    QCOMPARE(names(list), QStringLiteral("desk,hall"));
     QCOMPARE(list.defaultPrinter, QString()); // installed, none chosen
-    QCOMPARE(Find(list, QStringLiteral("desk"))->description, QStringLiteral("Desk printer"));
-    QVERIFY(!Find(list, QStringLiteral("desk"))->stopped);
-    QVERIFY(Find(list, QStringLiteral("desk"))->acceptingJobs);
+    QCOMPARE(find(list, QStringLiteral("desk"))->description, QStringLiteral("Desk printer"));
+    QVERIFY(!find(list, QStringLiteral("desk"))->stopped);
+    QVERIFY(find(list, QStringLiteral("desk"))->acceptingJobs);
 
     QVERIFY(service.setDefault(QStringLiteral("hall")));
     QVERIFY(service.run(
             "cupsdisable",
             {QStringLiteral("-r"), QStringLiteral("out of reach"), QStringLiteral("hall")}));
     QVERIFY(service.run("cupsreject", {QStringLiteral("desk")}));
-    list = Printers(*system);
+    list = printers(*system);
     QCOMPARE(list.defaultPrinter, QStringLiteral("hall"));
-    QVERIFY(Find(list, QStringLiteral("hall"))->stopped);
-    QCOMPARE(Find(list, QStringLiteral("hall"))->stateMessage, QStringLiteral("out of reach"));
-    QVERIFY(!Find(list, QStringLiteral("desk"))->stopped);
-    QVERIFY(!Find(list, QStringLiteral("desk"))->acceptingJobs);
+    QVERIFY(find(list, QStringLiteral("hall"))->stopped);
+    QCOMPARE(find(list, QStringLiteral("hall"))->stateMessage, QStringLiteral("out of reach"));
+    QVERIFY(!find(list, QStringLiteral("desk"))->stopped);
+    QVERIFY(!find(list, QStringLiteral("desk"))->acceptingJobs);
 
     // The user's own choice wins over the service's.
     qputenv("LPDEST", "desk");
-    list = Printers(*system);
+    list = printers(*system);
     qunsetenv("LPDEST");
     QCOMPARE(list.defaultPrinter, QStringLiteral("desk"));
 }
@@ -208,9 +208,9 @@ void TestCupsPrintSystem::jobTakenThenRefused()
         QSKIP(qPrintable(skipReason_));
     const ClientOfPrivateCupsd client(service);
     QVERIFY(service.addPrinter(QStringLiteral("desk")));
-    const auto system = MakeCupsPrintSystem();
+    const auto system = makeCupsPrintSystem();
 
-    const JobResult taken = Submit(*system, QStringLiteral("desk"),
+    const JobResult taken = submit(*system, QStringLiteral("desk"),
                                    QStringLiteral("Kelvane chart, March 15, 1960"), Document);
     QCOMPARE(int(taken.answer), int(PrintAnswer::Done));
     QVERIFY2(taken.jobId > 0, qPrintable(taken.error));
@@ -219,14 +219,14 @@ void TestCupsPrintSystem::jobTakenThenRefused()
     QCOMPARE(service.kept().at(taken.jobId).pdf, Document);
 
     QVERIFY(service.run("cupsreject", {QStringLiteral("desk")}));
-    const JobResult refused = Submit(*system, QStringLiteral("desk"),
+    const JobResult refused = submit(*system, QStringLiteral("desk"),
                                      QStringLiteral("Kelvane information"), Document);
     QCOMPARE(int(refused.answer), int(PrintAnswer::Refused));
     QCOMPARE(refused.jobId, 0);
     QVERIFY2(refused.error.contains(QStringLiteral("not accepting jobs")),
              qPrintable(refused.error));
 
-    const JobResult nowhere = Submit(*system, QStringLiteral("no-such-printer"),
+    const JobResult nowhere = submit(*system, QStringLiteral("no-such-printer"),
                                      QStringLiteral("Kelvane information"), Document);
     QCOMPARE(int(nowhere.answer), int(PrintAnswer::Refused));
     QVERIFY2(!nowhere.error.isEmpty(), "no reason given");
@@ -261,16 +261,16 @@ void TestCupsPrintSystem::serviceThatDoesNotAnswer()
         cupsd.pause();
     else
         cupsd.stop();
-    const auto system = MakeCupsPrintSystem();
+    const auto system = makeCupsPrintSystem();
 
     PrintAnswer answer = PrintAnswer::Done;
     QString error;
     if (call == QLatin1String("printers")) {
-        const PrinterList list = Printers(*system, 1500);
+        const PrinterList list = printers(*system, 1500);
         answer = list.answer;
         error = list.error;
     } else {
-        const JobResult job = Submit(*system, QStringLiteral("desk"),
+        const JobResult job = submit(*system, QStringLiteral("desk"),
                                      QStringLiteral("Kelvane information"), Document, 1500);
         answer = job.answer;
         error = job.error;
@@ -291,13 +291,13 @@ void TestCupsPrintSystem::givingUpEndsTheCall()
     const ClientOfPrivateCupsd client(cupsd);
     QVERIFY(cupsd.addPrinter(QStringLiteral("desk")));
     cupsd.pause();
-    const auto system = MakeCupsPrintSystem();
+    const auto system = makeCupsPrintSystem();
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     QTimer::singleShot(500, this, [cancelled] { *cancelled = true; });
     PrinterList list;
     // An hour's deadline: only the giving up can end it within the minute.
-    QVERIFY2(Answers<PrinterList>(
-                     [system, cancelled] { return system->printers(In(3600000, cancelled.get())); },
+    QVERIFY2(answers<PrinterList>(
+                     [system, cancelled] { return system->printers(in(3600000, cancelled.get())); },
                      &list),
              "the call did not end when its caller gave up");
     cupsd.resume();

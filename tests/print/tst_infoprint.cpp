@@ -66,7 +66,7 @@ public:
     bool endDocResult = true;
 };
 
-std::vector<PrintedLine> Heading(int page)
+std::vector<PrintedLine> expectedHeading(int page)
 {
     std::vector<PrintedLine> h(4);
     h.push_back({10, "KELVANE, " + std::string(PublisherNotice)});
@@ -75,7 +75,7 @@ std::vector<PrintedLine> Heading(int page)
     return h;
 }
 
-std::vector<std::string> NumberedLines(int count)
+std::vector<std::string> numberedLines(int count)
 {
     std::vector<std::string> lines;
     for (int i = 1; i <= count; ++i)
@@ -83,7 +83,7 @@ std::vector<std::string> NumberedLines(int count)
     return lines;
 }
 
-bool WriteBytes(const QString &path, const QByteArray &bytes)
+bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
@@ -130,8 +130,8 @@ void TestInfoPrint::pages()
     QFETCH(int, lastPageBody);
 
     FakePrinter printer;
-    const std::vector<std::string> lines = NumberedLines(lineCount);
-    QVERIFY(PrintInformation(printer, lines));
+    const std::vector<std::string> lines = numberedLines(lineCount);
+    QVERIFY(printInformation(printer, lines));
     QCOMPARE(static_cast<int>(printer.pages.size()), pageCount);
     QCOMPARE(printer.calls.back(), std::string("endDoc"));
     QCOMPARE(std::count(printer.calls.begin(), printer.calls.end(), std::string("endDoc")), 1);
@@ -141,7 +141,7 @@ void TestInfoPrint::pages()
         const std::vector<PrintedLine> &page = printer.pages[p];
         const std::vector<PrintedLine> heading(
                 page.begin(), page.begin() + std::min<std::size_t>(8, page.size()));
-        QCOMPARE(heading, Heading(p + 1));
+        QCOMPARE(heading, expectedHeading(p + 1));
         const int body = static_cast<int>(page.size()) - 8;
         QCOMPARE(body, p + 1 == pageCount ? lastPageBody : 46);
         for (int i = 0; i < body; ++i)
@@ -152,11 +152,11 @@ void TestInfoPrint::pages()
 
 void TestInfoPrint::emptyLinesPrintAndCount()
 {
-    std::vector<std::string> lines = NumberedLines(47);
+    std::vector<std::string> lines = numberedLines(47);
     for (int i = 0; i < 47; i += 3)
         lines[i].clear();
     FakePrinter printer;
-    QVERIFY(PrintInformation(printer, lines));
+    QVERIFY(printInformation(printer, lines));
     QCOMPARE(printer.pages.size(), std::size_t(2));
     QCOMPARE(printer.pages[0][8], (PrintedLine {10, ""}));
     QCOMPARE(printer.pages[1].back(), (PrintedLine {10, lines[46]}));
@@ -168,7 +168,7 @@ void TestInfoPrint::linesPrintUnchanged()
                                           "Gr\xc3\xb6\xc3\x9f"
                                           "e"};
     FakePrinter printer;
-    QVERIFY(PrintInformation(printer, lines));
+    QVERIFY(printInformation(printer, lines));
     for (std::size_t i = 0; i < lines.size(); ++i)
         QCOMPARE(printer.pages[0][8 + i], (PrintedLine {10, lines[i]}));
 }
@@ -176,7 +176,7 @@ void TestInfoPrint::linesPrintUnchanged()
 void TestInfoPrint::fontBeforeAnythingElse()
 {
     FakePrinter printer;
-    QVERIFY(PrintInformation(printer, NumberedLines(3)));
+    QVERIFY(printInformation(printer, numberedLines(3)));
     QCOMPARE(printer.calls.front(), std::string("font Courier New 12"));
     QCOMPARE(std::count(printer.calls.begin(), printer.calls.end(),
                         std::string("font Courier New 12")),
@@ -187,7 +187,7 @@ void TestInfoPrint::endDocResultIsReturned()
 {
     FakePrinter printer;
     printer.endDocResult = false;
-    QVERIFY(!PrintInformation(printer, NumberedLines(3)));
+    QVERIFY(!printInformation(printer, numberedLines(3)));
 }
 
 void TestInfoPrint::readLines_data()
@@ -231,9 +231,9 @@ void TestInfoPrint::readLines()
     QFETCH(QStringList, lines);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("info.prt"));
-    QVERIFY(WriteBytes(path, bytes));
+    QVERIFY(writeBytes(path, bytes));
     std::vector<std::string> read {"left over"};
-    const DataFileError error = ReadInfoLines(path, &read);
+    const DataFileError error = readInfoLines(path, &read);
     QVERIFY2(!error, qPrintable(error.message));
     QStringList got;
     for (const std::string &l : read)
@@ -270,14 +270,14 @@ void TestInfoPrint::readFailures()
     } else if (setup == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     } else if (setup == QLatin1String("too large")) {
-        QVERIFY(WriteBytes(path, QByteArray("A line of text.\r\n").repeated(70000))); // 1.1 MB
+        QVERIFY(writeBytes(path, QByteArray("A line of text.\r\n").repeated(70000))); // 1.1 MB
     } else if (setup == QLatin1String("too many lines")) {
-        QVERIFY(WriteBytes(path, QByteArray("\r\n").repeated(10001)));
+        QVERIFY(writeBytes(path, QByteArray("\r\n").repeated(10001)));
     } else if (setup != QLatin1String("missing")) {
-        QVERIFY(WriteBytes(path, setup.toLatin1()));
+        QVERIFY(writeBytes(path, setup.toLatin1()));
     }
     std::vector<std::string> lines {"left over"};
-    const DataFileError error = ReadInfoLines(path, &lines);
+    const DataFileError error = readInfoLines(path, &lines);
     QVERIFY(error);
     QVERIFY(lines.empty());
     QVERIFY2(error.message.contains(told), qPrintable(error.message));
@@ -290,10 +290,10 @@ void TestInfoPrint::readUnreadable()
         QSKIP("root reads files whatever their permissions");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("info.prt"));
-    QVERIFY(WriteBytes(path, "one\r\n"));
+    QVERIFY(writeBytes(path, "one\r\n"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     std::vector<std::string> lines;
-    const DataFileError error = ReadInfoLines(path, &lines);
+    const DataFileError error = readInfoLines(path, &lines);
     QVERIFY(error);
     QVERIFY2(error.message.contains(QStringLiteral("could not be read")), qPrintable(error.message));
 }
@@ -306,7 +306,7 @@ void TestInfoPrint::installedTextFitsTheLine()
     if (dataDir.isEmpty())
         QSKIP("KEL_DATA_DIR is not set");
     std::vector<std::string> lines;
-    const DataFileError error = ReadInfoLines(dataDir + QStringLiteral("/info.prt"), &lines);
+    const DataFileError error = readInfoLines(dataDir + QStringLiteral("/info.prt"), &lines);
     QVERIFY2(!error, qPrintable(error.message));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const qsizetype width = QString::fromStdString(lines[i]).size();

@@ -35,12 +35,12 @@ constexpr double LineHeight = 12; // points per line
 // page's printable area (row 0, column 1 at its top left).
 using PlacedWords = QStringList;
 
-PlacedWords WordsOfLines(const QStringList &lines)
+PlacedWords wordsOfLines(const QStringList &lines)
 {
     PlacedWords words;
     for (int row = 0; row < lines.size(); ++row) {
-        static const QRegularExpression word(QStringLiteral("\\S+"));
-        for (auto it = word.globalMatch(lines[row]); it.hasNext();) {
+        static const QRegularExpression Word(QStringLiteral("\\S+"));
+        for (auto it = Word.globalMatch(lines[row]); it.hasNext();) {
             const auto m = it.next();
             words << QString("%1:%2:%3").arg(row).arg(m.capturedStart() + 1).arg(m.captured());
         }
@@ -49,7 +49,7 @@ PlacedWords WordsOfLines(const QStringList &lines)
     return words;
 }
 
-QList<QStringList> PagesOf(const RecordingPrinter &printer)
+QList<QStringList> pagesOf(const RecordingPrinter &printer)
 {
     QList<QStringList> pages;
     for (const auto &page : printer.pages()) {
@@ -61,7 +61,7 @@ QList<QStringList> PagesOf(const RecordingPrinter &printer)
     return pages;
 }
 
-QString Collapsed(QString line)
+QString collapsed(QString line)
 {
     return line.simplified();
 }
@@ -99,8 +99,8 @@ public:
         for (const QString &page : pages) {
             QStringList lines;
             for (const QString &line : page.split('\n'))
-                if (!Collapsed(line).isEmpty())
-                    lines << Collapsed(line);
+                if (!collapsed(line).isEmpty())
+                    lines << collapsed(line);
             result << lines;
         }
         return result;
@@ -110,12 +110,12 @@ public:
     QList<PdfPage> placedWords(const QString &pdf, const QRectF &printable) const
     {
         const QString html = QString::fromUtf8(run({"-bbox", pdf, "-"}));
-        static const QRegularExpression tag(
+        static const QRegularExpression Tag(
                 QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
                                "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                                "yMax=\"[\\d.]+\">([^<]*)</word>"));
         QList<PdfPage> pages;
-        for (auto it = tag.globalMatch(html); it.hasNext();) {
+        for (auto it = Tag.globalMatch(html); it.hasNext();) {
             const auto m = it.next();
             if (!m.captured(1).isEmpty()) {
                 pages.append({m.captured(1).toDouble(), m.captured(2).toDouble(), {}, {}});
@@ -151,7 +151,7 @@ private:
 };
 
 // pdfinfo's report on a PDF (poppler-utils, beside pdftotext); empty without it.
-QString PdfInfo(const QString &pdf)
+QString pdfInfo(const QString &pdf)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     if (tool.isEmpty())
@@ -163,22 +163,22 @@ QString PdfInfo(const QString &pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QRectF Printable(QtTextPrinter &printer)
+QRectF printable(QtTextPrinter &printer)
 {
     return printer.device().pageLayout().paintRect(QPageLayout::Point);
 }
 
 // Compares the pages of a PDF with what the recording printer got from the
 // same job: the same words in the same cells, page by page.
-void ComparePages(const PdfFixture &pdf, const QString &file, QtTextPrinter &printer,
+void comparePages(const PdfFixture &pdf, const QString &file, QtTextPrinter &printer,
                   const QList<QStringList> &expected)
 {
-    const QList<PdfPage> pages = pdf.placedWords(file, Printable(printer));
+    const QList<PdfPage> pages = pdf.placedWords(file, printable(printer));
     QCOMPARE(pages.size(), expected.size());
     for (int i = 0; i < pages.size(); ++i) {
         QVERIFY2(pages[i].offGrid.isEmpty(),
                  qPrintable(QString("page %1:%2").arg(i + 1).arg(pages[i].offGrid)));
-        QCOMPARE(pages[i].words, WordsOfLines(expected[i]));
+        QCOMPARE(pages[i].words, wordsOfLines(expected[i]));
     }
 }
 
@@ -187,8 +187,8 @@ struct ChartJob
     CalendarDate birth {6, 15, 1960};
     CalendarDate start {1, 5, 1999};
     CycleTable table;
-    ChartJob() { FillCycleTable(table, DateToDayNumber(start), DateToDayNumber(birth)); }
-    ChartPrintData data() const { return {birth, start, DateToDayNumber(start), &table}; }
+    ChartJob() { fillCycleTable(table, dateToDayNumber(start), dateToDayNumber(birth)); }
+    ChartPrintData data() const { return {birth, start, dateToDayNumber(start), &table}; }
 };
 } // namespace
 
@@ -226,7 +226,7 @@ void TestPrintPdf::initTestCase()
 
 void TestPrintPdf::pageLayoutFitsThePrintouts()
 {
-    auto printer = QtTextPrinter::ToPdfFile(pdf_.path("layout.pdf"));
+    auto printer = QtTextPrinter::toPdfFile(pdf_.path("layout.pdf"));
     // The widest lines are the title lines, to print column 78; the chart is 57 lines.
     QVERIFY2(printer->columnsPerPage() >= 78,
              qPrintable(QString::number(printer->columnsPerPage())));
@@ -240,11 +240,11 @@ void TestPrintPdf::chartPrintout()
 {
     const ChartJob job;
     RecordingPrinter recorded;
-    QVERIFY(PrintChart(recorded, job.data()));
+    QVERIFY(printChart(recorded, job.data()));
 
     const QString file = pdf_.path("chart.pdf");
-    auto printer = QtTextPrinter::ToPdfFile(file);
-    QVERIFY2(PrintChart(*printer, job.data()), printer->error().c_str());
+    auto printer = QtTextPrinter::toPdfFile(file);
+    QVERIFY2(printChart(*printer, job.data()), printer->error().c_str());
     QCOMPARE(printer->error(), std::string());
     QVERIFY(QFileInfo(file).size() > 0);
 
@@ -256,11 +256,11 @@ void TestPrintPdf::chartPrintout()
     QCOMPARE(lines[1], QString("Birth Date: June 15, 1960 Start Date: January 5, 1999"));
     QCOMPARE(lines[2], QString("Date P E I Low 0 High"));
     QCOMPARE(lines[4],
-             Collapsed(QString::fromStdString(
-                     ChartDayLine(DateToDayNumber(job.start), job.table, 1))));
+             collapsed(QString::fromStdString(
+                     chartDayLine(dateToDayNumber(job.start), job.table, 1))));
     QCOMPARE(lines[54], QString("P-Physical E-Emotional I-Intellectual"));
 
-    ComparePages(pdf_, file, *printer, PagesOf(recorded));
+    comparePages(pdf_, file, *printer, pagesOf(recorded));
 }
 
 void TestPrintPdf::placement_data()
@@ -276,17 +276,17 @@ void TestPrintPdf::placement()
     QFETCH(int, script);
     const auto s = printscripts::Scripts()[script];
     const QString file = pdf_.path(QString("script%1.pdf").arg(script));
-    auto printer = QtTextPrinter::ToPdfFile(file);
+    auto printer = QtTextPrinter::toPdfFile(file);
     printer->setFont("Courier New", 12);
     s.run(*printer);
     QVERIFY2(printer->endDoc(), printer->error().c_str());
-    ComparePages(pdf_, file, *printer, s.pages);
+    comparePages(pdf_, file, *printer, s.pages);
 }
 
 void TestPrintPdf::fullPageBreaksByItself()
 {
     const QString file = pdf_.path("long.pdf");
-    auto printer = QtTextPrinter::ToPdfFile(file);
+    auto printer = QtTextPrinter::toPdfFile(file);
     printer->setFont("Courier New", 12);
     const int perPage = printer->linesPerPage();
     QList<QStringList> expected(2);
@@ -296,7 +296,7 @@ void TestPrintPdf::fullPageBreaksByItself()
         expected[n <= perPage ? 0 : 1] << line;
     }
     QVERIFY(printer->endDoc());
-    ComparePages(pdf_, file, *printer, expected);
+    comparePages(pdf_, file, *printer, expected);
 }
 
 void TestPrintPdf::eightBitText_data()
@@ -310,25 +310,25 @@ void TestPrintPdf::eightBitText()
 {
     QFETCH(QByteArray, bytes);
     const QString file = pdf_.path("text.pdf");
-    auto printer = QtTextPrinter::ToPdfFile(file);
+    auto printer = QtTextPrinter::toPdfFile(file);
     printer->setFont("Courier New", 12);
     printer->printAt(3, bytes.toStdString());
     QVERIFY(printer->endDoc());
     // "x" stays in column 8: the accented letter takes one cell.
-    ComparePages(pdf_, file, *printer, {{QString::fromUtf8("  caf\xc3\xa9 x")}});
+    comparePages(pdf_, file, *printer, {{QString::fromUtf8("  caf\xc3\xa9 x")}});
 }
 
 void TestPrintPdf::secondJobReplacesTheFile()
 {
     const QString file = pdf_.path("again.pdf");
-    auto printer = QtTextPrinter::ToPdfFile(file);
+    auto printer = QtTextPrinter::toPdfFile(file);
     printer->printAt(1, "first");
     printer->newPage();
     printer->printAt(1, "first, page 2");
     QVERIFY(printer->endDoc());
     printer->printAt(5, "second");
     QVERIFY(printer->endDoc());
-    ComparePages(pdf_, file, *printer, {{"    second"}});
+    comparePages(pdf_, file, *printer, {{"    second"}});
 }
 
 void TestPrintPdf::unwritableOutput_data()
@@ -343,8 +343,8 @@ void TestPrintPdf::unwritableOutput()
     QFETCH(QString, file);
     QDir().mkpath(pdf_.path("folder"));
     const ChartJob job;
-    auto printer = QtTextPrinter::ToPdfFile(file);
-    QVERIFY(!PrintChart(*printer, job.data()));
+    auto printer = QtTextPrinter::toPdfFile(file);
+    QVERIFY(!printChart(*printer, job.data()));
     const QString error = QString::fromStdString(printer->error());
     QVERIFY2(error.contains(file), qPrintable(error));
     QVERIFY(!QFileInfo(pdf_.path("missing")).exists());
@@ -361,10 +361,10 @@ void TestPrintPdf::documentInMemory()
 {
     const ChartJob job;
     RecordingPrinter recorded;
-    QVERIFY(PrintChart(recorded, job.data()));
-    auto printer = QtTextPrinter::ToPdfInMemory();
+    QVERIFY(printChart(recorded, job.data()));
+    auto printer = QtTextPrinter::toPdfInMemory();
     printer->setTitle(QStringLiteral("Kelvane chart, June 15, 1960"));
-    QVERIFY2(PrintChart(*printer, job.data()), printer->error().c_str());
+    QVERIFY2(printChart(*printer, job.data()), printer->error().c_str());
     const QByteArray pdf = printer->pdf();
     QVERIFY2(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"), pdf.left(16).constData());
     QCOMPARE(printer->destinationName(), QString());
@@ -373,8 +373,8 @@ void TestPrintPdf::documentInMemory()
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size());
     out.close();
-    ComparePages(pdf_, file, *printer, PagesOf(recorded));
-    const QString info = PdfInfo(file);
+    comparePages(pdf_, file, *printer, pagesOf(recorded));
+    const QString info = pdfInfo(file);
     if (!info.isEmpty())
         QVERIFY2(info.contains(QStringLiteral("Title:           Kelvane chart, June 15, 1960")),
                  qPrintable(info));
@@ -410,8 +410,8 @@ void TestPrintPdf::fullDisk()
              qPrintable(QString::number(test::FreeBytes(folder))));
 
     const ChartJob job;
-    auto printer = QtTextPrinter::ToPdfFile(file);
-    QVERIFY(!PrintChart(*printer, job.data()));
+    auto printer = QtTextPrinter::toPdfFile(file);
+    QVERIFY(!printChart(*printer, job.data()));
     const QString error = QString::fromStdString(printer->error());
     QVERIFY2(error.contains(file) && error.contains(QStringLiteral("No space left on device")),
              qPrintable(error));
@@ -426,7 +426,7 @@ void TestPrintPdf::fullDisk()
     }
 
     QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("filler"))));
-    QVERIFY2(PrintChart(*printer, job.data()), printer->error().c_str());
+    QVERIFY2(printChart(*printer, job.data()), printer->error().c_str());
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray whole = saved.readAll();
@@ -452,10 +452,10 @@ void TestPrintPdf::informationPrintout()
         lines.push_back("Body line " + std::to_string(n));
 
     RecordingPrinter recorded;
-    QVERIFY(PrintInformation(recorded, lines));
+    QVERIFY(printInformation(recorded, lines));
     const QString file = pdf_.path("info.pdf");
-    auto printer = QtTextPrinter::ToPdfFile(file);
-    QVERIFY2(PrintInformation(*printer, lines), printer->error().c_str());
+    auto printer = QtTextPrinter::toPdfFile(file);
+    QVERIFY2(printInformation(*printer, lines), printer->error().c_str());
 
     const QList<QStringList> text = pdf_.layoutText(file);
     QCOMPARE(text.size(), pages);
@@ -464,7 +464,7 @@ void TestPrintPdf::informationPrintout()
         QCOMPARE(text[p].value(1), QString("Page %1").arg(p + 1));
     }
     QCOMPARE(text.last().last(), QString("Body line %1").arg(bodyLines));
-    ComparePages(pdf_, file, *printer, PagesOf(recorded));
+    comparePages(pdf_, file, *printer, pagesOf(recorded));
 }
 
 QTEST_MAIN(TestPrintPdf)

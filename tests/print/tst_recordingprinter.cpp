@@ -10,7 +10,7 @@
 using kel::RecordingPrinter;
 
 namespace {
-QList<QStringList> PagesOf(const RecordingPrinter &printer)
+QList<QStringList> pagesOf(const RecordingPrinter &printer)
 {
     QList<QStringList> pages;
     for (const auto &page : printer.pages()) {
@@ -51,7 +51,7 @@ void TestRecordingPrinter::placement()
     QVERIFY(!printer.ended());
     QVERIFY(printer.endDoc());
     QVERIFY(printer.ended());
-    QCOMPARE(PagesOf(printer), s.pages);
+    QCOMPARE(pagesOf(printer), s.pages);
 }
 
 void TestRecordingPrinter::endDocCanBeMadeToFail()

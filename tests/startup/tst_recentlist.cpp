@@ -13,7 +13,7 @@ using kel::test::Show;
 
 namespace {
 
-std::array<CalendarDate, 4> Dates(const QStringList &list)
+std::array<CalendarDate, 4> datesFrom(const QStringList &list)
 {
     std::array<CalendarDate, 4> dates {};
     for (int i = 0; i < list.size() && i < 4; ++i)
@@ -23,13 +23,13 @@ std::array<CalendarDate, 4> Dates(const QStringList &list)
 
 // The used entries as "m/d/y" after checking that each entry's text is its
 // date's text, and that the unused ones are blank.
-QStringList Used(const RecentList &list)
+QStringList usedTexts(const RecentList &list)
 {
     QStringList used;
     for (int i = 0; i < RecentList::Size; ++i) {
-        const RecentEntry &e = list.Entry(i);
-        if (i < list.Count()) {
-            if (e.text != DateText(e.date))
+        const RecentEntry &e = list.entry(i);
+        if (i < list.count()) {
+            if (e.text != dateText(e.date))
                 return {QStringLiteral("text/date mismatch at %1").arg(i)};
             used << Show(e.date);
         } else if (!e.text.empty() || !(e.date == CalendarDate {})) {
@@ -86,10 +86,10 @@ void TestRecentList::load()
     QFETCH(QStringList, dates);
     QFETCH(QStringList, used);
     RecentList list;
-    list.Update("June 1, 1950", CalendarDate {6, 1, 1950}); // Load starts afresh
-    list.Load(Dates(dates));
-    QCOMPARE(list.Count(), used.size());
-    QCOMPARE(Used(list), used);
+    list.update("June 1, 1950", CalendarDate {6, 1, 1950}); // Load starts afresh
+    list.load(datesFrom(dates));
+    QCOMPARE(list.count(), used.size());
+    QCOMPARE(usedTexts(list), used);
 }
 
 void TestRecentList::update_data()
@@ -118,61 +118,61 @@ void TestRecentList::update()
     QFETCH(QString, birth);
     QFETCH(QStringList, after);
     RecentList list;
-    list.Load(Dates(before));
+    list.load(datesFrom(before));
     const CalendarDate date = DateFrom(birth);
-    list.Update(DateText(date), date);
-    QCOMPARE(Used(list), after);
-    QCOMPARE(list.Count(), after.size());
+    list.update(dateText(date), date);
+    QCOMPARE(usedTexts(list), after);
+    QCOMPARE(list.count(), after.size());
 }
 
 void TestRecentList::updateFilesTheBirthDateNotTheText()
 {
     RecentList list;
-    list.Update("March 5, 1960", CalendarDate {7, 4, 1976});
-    QCOMPARE(list.Entry(0).text, std::string("March 5, 1960"));
-    QCOMPARE(list.Entry(0).date, (CalendarDate {7, 4, 1976}));
+    list.update("March 5, 1960", CalendarDate {7, 4, 1976});
+    QCOMPARE(list.entry(0).text, std::string("March 5, 1960"));
+    QCOMPARE(list.entry(0).date, (CalendarDate {7, 4, 1976}));
 }
 
 void TestRecentList::updateComparesWholeTextsExactly()
 {
     RecentList list;
-    list.Load(Dates({A}));
-    list.Update("march 5, 1960", DateFrom(A));
-    list.Update("March 5, 196", DateFrom(A));
-    QCOMPARE(list.Count(), 3);
-    QCOMPARE(list.Entry(0).text, std::string("March 5, 196"));
-    QCOMPARE(list.Entry(1).text, std::string("march 5, 1960"));
-    QCOMPARE(list.Entry(2).text, std::string("March 5, 1960"));
+    list.load(datesFrom({A}));
+    list.update("march 5, 1960", DateFrom(A));
+    list.update("March 5, 196", DateFrom(A));
+    QCOMPARE(list.count(), 3);
+    QCOMPARE(list.entry(0).text, std::string("March 5, 196"));
+    QCOMPARE(list.entry(1).text, std::string("march 5, 1960"));
+    QCOMPARE(list.entry(2).text, std::string("March 5, 1960"));
 }
 
 void TestRecentList::captions()
 {
     RecentList list;
-    list.Load(Dates({A, B, C, D}));
-    QCOMPARE(list.Caption(0), std::string("&1 March 5, 1960"));
-    QCOMPARE(list.Caption(1), std::string("&2 July 4, 1976"));
-    QCOMPARE(list.Caption(3), std::string("&4 February 29, 2000"));
-    list.Update("December 31, 1999", DateFrom(C));
-    QCOMPARE(list.Caption(0), std::string("&1 December 31, 1999"));
-    QCOMPARE(list.Caption(2), std::string("&3 July 4, 1976"));
+    list.load(datesFrom({A, B, C, D}));
+    QCOMPARE(list.caption(0), std::string("&1 March 5, 1960"));
+    QCOMPARE(list.caption(1), std::string("&2 July 4, 1976"));
+    QCOMPARE(list.caption(3), std::string("&4 February 29, 2000"));
+    list.update("December 31, 1999", DateFrom(C));
+    QCOMPARE(list.caption(0), std::string("&1 December 31, 1999"));
+    QCOMPARE(list.caption(2), std::string("&3 July 4, 1976"));
 }
 
 void TestRecentList::datesForTheSettingsFile()
 {
     RecentList list;
-    QCOMPARE(list.Dates(), (std::array<CalendarDate, 4> {}));
-    list.Load(Dates({A, "0/9/1990", B}));
-    list.Update(DateText(DateFrom(C)), DateFrom(C));
-    QCOMPARE(list.Dates(), Dates({C, A, B}));
+    QCOMPARE(list.dates(), (std::array<CalendarDate, 4> {}));
+    list.load(datesFrom({A, "0/9/1990", B}));
+    list.update(dateText(DateFrom(C)), DateFrom(C));
+    QCOMPARE(list.dates(), datesFrom({C, A, B}));
 }
 
 void TestRecentList::entryOutsideTheList()
 {
     RecentList list;
-    list.Load(Dates({A}));
-    QCOMPARE(list.Entry(-1).text, std::string());
-    QCOMPARE(list.Entry(4).date, CalendarDate {});
-    QCOMPARE(list.Caption(4), std::string());
+    list.load(datesFrom({A}));
+    QCOMPARE(list.entry(-1).text, std::string());
+    QCOMPARE(list.entry(4).date, CalendarDate {});
+    QCOMPARE(list.caption(4), std::string());
 }
 
 QTEST_GUILESS_MAIN(TestRecentList)

@@ -26,7 +26,7 @@ namespace {
 
 // The used recent entries, space separated; checks on the way that the unused
 // ones come last and are all zero.
-QString UsedRecent(const SettingsRecord &r)
+QString usedRecent(const SettingsRecord &r)
 {
     QStringList used;
     bool sawEmpty = false;
@@ -44,7 +44,7 @@ QString UsedRecent(const SettingsRecord &r)
     return used.join(QLatin1Char(' '));
 }
 
-SettingsRecord Record(const QString &birth, const QStringList &recent)
+SettingsRecord makeRecord(const QString &birth, const QStringList &recent)
 {
     SettingsRecord r;
     r.birth = DateFrom(birth);
@@ -54,9 +54,9 @@ SettingsRecord Record(const QString &birth, const QStringList &recent)
 }
 
 // What the rest of the program relies on, whatever the file held.
-void CheckUsable(const SettingsRecord &r)
+void checkUsable(const SettingsRecord &r)
 {
-    QVERIFY2(IsValidDate(r.birth), qPrintable(Show(r.birth)));
+    QVERIFY2(isValidDate(r.birth), qPrintable(Show(r.birth)));
     bool sawEmpty = false;
     for (const CalendarDate &d : r.recent) {
         if (d.month == 0) {
@@ -64,18 +64,18 @@ void CheckUsable(const SettingsRecord &r)
             sawEmpty = true;
         } else {
             QVERIFY2(!sawEmpty, "used entry after an empty one");
-            QVERIFY2(IsValidDate(d), qPrintable(Show(d)));
+            QVERIFY2(isValidDate(d), qPrintable(Show(d)));
         }
     }
 }
 
-bool WriteBytes(const QString &path, const QByteArray &bytes)
+bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-QByteArray ReadBytes(const QString &path)
+QByteArray readBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -322,9 +322,9 @@ void TestSettings::parse()
     QFETCH(QString, recent);
     QFETCH(QString, problem);
 
-    const SettingsReadResult r = ParseSettings(std::string_view(text.constData(), text.size()));
+    const SettingsReadResult r = parseSettings(std::string_view(text.constData(), text.size()));
     QCOMPARE(Show(r.record.birth), birth);
-    QCOMPARE(UsedRecent(r.record), recent);
+    QCOMPARE(usedRecent(r.record), recent);
     const QString told = QString::fromStdString(r.problem);
     if (problem.isEmpty()) {
         QCOMPARE(told, QString());
@@ -339,7 +339,7 @@ void TestSettings::parseKeepsMessagesPrintableAndShort()
     // message box.
     const std::string text =
             "3," + std::string(100000, 'x') + ",1960\r\n\x07\x1b\x7f\xc3\xa9,1,1990\r\n";
-    const SettingsReadResult r = ParseSettings(text);
+    const SettingsReadResult r = parseSettings(text);
     QVERIFY(!r.problem.empty());
     QVERIFY2(r.problem.size() < 400, r.problem.c_str());
     QVERIFY(r.problem.find("xxxxxxxxxxxx...") != std::string::npos);
@@ -355,8 +355,8 @@ void TestSettings::parseSurvivesDamagedFiles()
     const std::string good(GoodFile.constData(), GoodFile.size());
     const std::size_t complete = good.find_last_of("0123456789") + 1;
     for (std::size_t n = 0; n <= good.size(); ++n) {
-        const SettingsReadResult r = ParseSettings(good.substr(0, n));
-        CheckUsable(r.record);
+        const SettingsReadResult r = parseSettings(good.substr(0, n));
+        checkUsable(r.record);
         if (QTest::currentTestFailed())
             return;
         if (n < complete)
@@ -383,8 +383,8 @@ void TestSettings::parseSurvivesDamagedFiles()
                 break;
             }
         }
-        const SettingsReadResult r = ParseSettings(text);
-        CheckUsable(r.record);
+        const SettingsReadResult r = parseSettings(text);
+        checkUsable(r.record);
         for (char c : r.problem)
             QVERIFY2(c >= 0x20 && c <= 0x7e, r.problem.c_str());
         if (QTest::currentTestFailed())
@@ -413,7 +413,7 @@ void TestSettings::format()
     QFETCH(QString, birth);
     QFETCH(QStringList, recent);
     QFETCH(QByteArray, bytes);
-    const std::string text = FormatSettings(Record(birth, recent));
+    const std::string text = formatSettings(makeRecord(birth, recent));
     QCOMPARE(QByteArray(text.data(), text.size()), bytes);
 }
 
@@ -433,8 +433,8 @@ void TestSettings::formatRoundTrip()
 {
     QFETCH(QString, birth);
     QFETCH(QStringList, recent);
-    const SettingsRecord record = Record(birth, recent);
-    const SettingsReadResult back = ParseSettings(FormatSettings(record));
+    const SettingsRecord record = makeRecord(birth, recent);
+    const SettingsReadResult back = parseSettings(formatSettings(record));
     QCOMPARE(back.record, record);
     QCOMPARE(back.problem, std::string());
 }
@@ -445,19 +445,19 @@ void TestSettings::formatRoundTrip()
 // length is refused.
 void TestSettings::everyConfirmableDateReadsBack()
 {
-    static const int longest[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static const int Longest[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const CalendarDate other {7, 4, 1976};
     for (int year = 1600; year <= 2200; ++year) {
         for (int month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= longest[month] + 1; ++day) {
+            for (int day = 1; day <= Longest[month] + 1; ++day) {
                 const CalendarDate d {static_cast<std::int16_t>(month),
                                       static_cast<std::int16_t>(day),
                                       static_cast<std::int16_t>(year)};
                 SettingsRecord written;
                 written.birth = d;
                 written.recent = {other, d, CalendarDate {}, CalendarDate {}};
-                const SettingsReadResult back = ParseSettings(FormatSettings(written));
-                if (day <= longest[month]) {
+                const SettingsReadResult back = parseSettings(formatSettings(written));
+                if (day <= Longest[month]) {
                     if (!(back.record == written) || !back.problem.empty())
                         QFAIL(qPrintable(Show(d) + QStringLiteral(" read back as ")
                                          + Show(back.record.birth) + QStringLiteral(": ")
@@ -496,13 +496,13 @@ struct Folders
 void TestSettings::loadFromWritableProgramFolder()
 {
     Folders f;
-    QVERIFY(WriteBytes(f.programIni(), GoodFile));
+    QVERIFY(writeBytes(f.programIni(), GoodFile));
     SettingsFile file(f.program + QStringLiteral("/"), f.user);
     file.setProgramDirWritableForTest(true);
     const SettingsFile::Loaded loaded = file.load();
     QCOMPARE(loaded.message, QString());
     QCOMPARE(Show(loaded.record.birth), QStringLiteral("3/15/1960"));
-    QCOMPARE(UsedRecent(loaded.record), QStringLiteral("1/2/1990 7/4/1976"));
+    QCOMPARE(usedRecent(loaded.record), QStringLiteral("1/2/1990 7/4/1976"));
     QCOMPARE(QFileInfo(file.readPath()), QFileInfo(f.programIni()));
 }
 
@@ -517,7 +517,7 @@ void TestSettings::writabilityIsProbed()
     SettingsFile missing(f.root.filePath(QStringLiteral("no-such-folder")), f.user);
     QVERIFY(!missing.programDirWritable());
 
-    QVERIFY(WriteBytes(f.root.filePath(QStringLiteral("plain-file")), "x"));
+    QVERIFY(writeBytes(f.root.filePath(QStringLiteral("plain-file")), "x"));
     SettingsFile notAFolder(f.root.filePath(QStringLiteral("plain-file")), f.user);
     QVERIFY(!notAFolder.programDirWritable());
 }
@@ -554,14 +554,14 @@ void TestSettings::loadFailures()
     if (setup == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(f.programIni()));
     } else if (setup == QLatin1String("huge")) {
-        QVERIFY(WriteBytes(f.programIni(), GoodFile + QByteArray(1 << 20, ' ') + "1"));
+        QVERIFY(writeBytes(f.programIni(), GoodFile + QByteArray(1 << 20, ' ') + "1"));
     } else if (setup.startsWith(QLatin1String("bytes:"))) {
-        QVERIFY(WriteBytes(f.programIni(), setup.mid(6).toLatin1()));
+        QVERIFY(writeBytes(f.programIni(), setup.mid(6).toLatin1()));
     }
     SettingsFile file(f.program, f.user);
     file.setProgramDirWritableForTest(true);
     const SettingsFile::Loaded loaded = file.load();
-    CheckUsable(loaded.record);
+    checkUsable(loaded.record);
     QCOMPARE(Show(loaded.record.birth), birth);
     QVERIFY2(loaded.message.contains(told), qPrintable(loaded.message));
     QVERIFY2(loaded.message.contains(QDir::toNativeSeparators(f.programIni())),
@@ -573,7 +573,7 @@ void TestSettings::loadUnreadableFile()
     if (kel::test::RanAsNormalUser())
         return;
     Folders f;
-    QVERIFY(WriteBytes(f.programIni(), GoodFile));
+    QVERIFY(writeBytes(f.programIni(), GoodFile));
     QVERIFY(QFile::setPermissions(f.programIni(), QFileDevice::WriteOwner));
     SettingsFile file(f.program, f.user);
     file.setProgramDirWritableForTest(true);
@@ -586,7 +586,7 @@ void TestSettings::loadUnreadableFile()
 void TestSettings::readOnlyInstallSeedsUserCopy()
 {
     Folders f;
-    QVERIFY(WriteBytes(f.programIni(), GoodFile));
+    QVERIFY(writeBytes(f.programIni(), GoodFile));
 
     // First run: only the installed copy exists.
     SettingsFile first(f.program, f.user);
@@ -596,14 +596,14 @@ void TestSettings::readOnlyInstallSeedsUserCopy()
     QCOMPARE(QFileInfo(first.readPath()), QFileInfo(f.programIni()));
     QCOMPARE(Show(loaded.record.birth), QStringLiteral("3/15/1960"));
 
-    const SettingsRecord changed = Record(QStringLiteral("5/6/1980"),
-                                          {QStringLiteral("5/6/1980"), QStringLiteral("1/2/1990")});
+    const SettingsRecord changed = makeRecord(
+            QStringLiteral("5/6/1980"), {QStringLiteral("5/6/1980"), QStringLiteral("1/2/1990")});
     QString error;
     QVERIFY2(first.save(changed, &error), qPrintable(error));
     QCOMPARE(QFileInfo(first.writePath()), QFileInfo(f.userIni()));
-    QCOMPARE(ReadBytes(f.programIni()), GoodFile);
-    const std::string expected = FormatSettings(changed);
-    QCOMPARE(ReadBytes(f.userIni()), QByteArray(expected.data(), expected.size()));
+    QCOMPARE(readBytes(f.programIni()), GoodFile);
+    const std::string expected = formatSettings(changed);
+    QCOMPARE(readBytes(f.userIni()), QByteArray(expected.data(), expected.size()));
 
     // Second run: the user's copy wins over the installed one.
     SettingsFile second(f.program, f.user);
@@ -617,15 +617,16 @@ void TestSettings::readOnlyInstallSeedsUserCopy()
 void TestSettings::saveToProgramFolder()
 {
     Folders f;
-    QVERIFY(WriteBytes(f.programIni(),
+    QVERIFY(writeBytes(f.programIni(),
                        "old text that is longer than the new one, to show truncation\r\n"));
     SettingsFile file(f.program, f.user);
     file.setProgramDirWritableForTest(true);
-    const SettingsRecord record = Record(QStringLiteral("3/15/1960"), {QStringLiteral("1/2/1990")});
+    const SettingsRecord record =
+            makeRecord(QStringLiteral("3/15/1960"), {QStringLiteral("1/2/1990")});
     QString error;
     QVERIFY2(file.save(record, &error), qPrintable(error));
     QCOMPARE(QFileInfo(file.writePath()), QFileInfo(f.programIni()));
-    QCOMPARE(ReadBytes(f.programIni()),
+    QCOMPARE(readBytes(f.programIni()),
              QByteArray("3,15,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
     QVERIFY(!QFileInfo::exists(f.user));
     QCOMPARE(QDir(f.program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -639,7 +640,8 @@ void TestSettings::saveFallsBackToUserFolder()
     QVERIFY(QDir().mkpath(f.programIni()));
     SettingsFile file(f.program, f.user);
     file.setProgramDirWritableForTest(true);
-    const SettingsRecord record = Record(QStringLiteral("3/15/1960"), {QStringLiteral("1/2/1990")});
+    const SettingsRecord record =
+            makeRecord(QStringLiteral("3/15/1960"), {QStringLiteral("1/2/1990")});
     QString error;
     QVERIFY2(file.save(record, &error), qPrintable(error));
     QCOMPARE(QFileInfo(file.writePath()), QFileInfo(f.userIni()));
@@ -672,11 +674,11 @@ void TestSettings::saveNowhereWritable()
         QVERIFY(QDir().mkpath(f.programIni()));
     // A folder below a plain file cannot be created, not even by root.
     const QString blocker = f.root.filePath(QStringLiteral("blocker"));
-    QVERIFY(WriteBytes(blocker, "x"));
+    QVERIFY(writeBytes(blocker, "x"));
     SettingsFile file(f.program, userFolderKnown ? blocker + QStringLiteral("/kelvane") : QString());
     file.setProgramDirWritableForTest(programWritable);
     QString error;
-    QVERIFY(!file.save(Record(QStringLiteral("3/15/1960"), {}), &error));
+    QVERIFY(!file.save(makeRecord(QStringLiteral("3/15/1960"), {}), &error));
     QCOMPARE(file.writePath(), QString());
     QVERIFY2(error.startsWith(QStringLiteral(
                      "The birth date and the recent birth dates could not be saved.")),
@@ -696,7 +698,7 @@ void TestSettings::saveReplacesFileWhole()
     // second name for the old file still shows the old text: the old file was
     // never rewritten in place, and a crash mid-write could not have damaged it.
     Folders f;
-    QVERIFY(WriteBytes(f.programIni(), GoodFile));
+    QVERIFY(writeBytes(f.programIni(), GoodFile));
     const QString otherName = f.root.filePath(QStringLiteral("old-kel.ini"));
     if (::link(QFile::encodeName(f.programIni()).constData(),
                QFile::encodeName(otherName).constData())
@@ -705,10 +707,10 @@ void TestSettings::saveReplacesFileWhole()
     SettingsFile file(f.program, f.user);
     file.setProgramDirWritableForTest(true);
     QString error;
-    QVERIFY2(file.save(Record(QStringLiteral("5/6/1980"), {}), &error), qPrintable(error));
-    QCOMPARE(ReadBytes(f.programIni()),
+    QVERIFY2(file.save(makeRecord(QStringLiteral("5/6/1980"), {}), &error), qPrintable(error));
+    QCOMPARE(readBytes(f.programIni()),
              QByteArray("5,6,1980\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
-    QCOMPARE(ReadBytes(otherName), GoodFile);
+    QCOMPARE(readBytes(otherName), GoodFile);
 }
 
 void TestSettings::failedSaveKeepsOldFile()
@@ -717,17 +719,17 @@ void TestSettings::failedSaveKeepsOldFile()
         return;
     Folders f;
     QVERIFY(QDir().mkpath(f.user));
-    QVERIFY(WriteBytes(f.userIni(), GoodFile));
+    QVERIFY(writeBytes(f.userIni(), GoodFile));
     // The file itself could be rewritten in place; only its folder refuses new files.
     QVERIFY(QFile::setPermissions(f.user, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     SettingsFile file(f.program, f.user);
     file.setProgramDirWritableForTest(false);
     QString error;
-    const bool saved = file.save(Record(QStringLiteral("5/6/1980"), {}), &error);
+    const bool saved = file.save(makeRecord(QStringLiteral("5/6/1980"), {}), &error);
     QFile::setPermissions(f.user,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!saved);
-    QCOMPARE(ReadBytes(f.userIni()), GoodFile);
+    QCOMPARE(readBytes(f.userIni()), GoodFile);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

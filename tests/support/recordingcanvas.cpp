@@ -4,7 +4,7 @@
 namespace kel {
 
 namespace {
-double CharCount(const std::string &s)
+double charCount(const std::string &s)
 {
     double n = 0;
     for (unsigned char c : s)
@@ -15,7 +15,7 @@ double CharCount(const std::string &s)
 } // namespace
 
 RecordingCanvas::RecordingCanvas()
-    : measure_([](const std::string &text, double, bool) { return 7.0 * CharCount(text); })
+    : measure_([](const std::string &text, double, bool) { return 7.0 * charCount(text); })
 { }
 
 RecordingCanvas::RecordingCanvas(Measure measure) : measure_(std::move(measure)) { }

@@ -24,7 +24,7 @@ inline CalendarDate Date(int m, int d, int y)
 
 inline QString Text(const CalendarDate &d)
 {
-    return QString::fromStdString(DateText(d));
+    return QString::fromStdString(dateText(d));
 }
 
 // The window's caption for these dates.
@@ -52,7 +52,7 @@ public:
         if (kelIni)
             writeFile("kel.ini", kelIni);
         QDir().mkpath(userDir());
-        SetMessageHandler([this](const Message &m) {
+        setMessageHandler([this](const Message &m) {
             messages.push_back(m);
             if (!answers.empty()) {
                 const MessageAnswer a = answers.front();
@@ -67,8 +67,8 @@ public:
     ~KelFixture()
     {
         window.reset();
-        SetMessageHandler({});
-        SetSaveFileHandler({});
+        setMessageHandler({});
+        setSaveFileHandler({});
     }
 
     QString programDir() const { return dir.path(); }

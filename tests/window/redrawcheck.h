@@ -29,9 +29,9 @@ inline void Settle(MainWindow &w)
 inline void Search(MainWindow &w)
 {
     w.plot->setSearchPause(0);
-    w.plot->TripleSearch();
+    w.plot->tripleSearch();
     QTRY_VERIFY_WITH_TIMEOUT(
-            w.plot->SearchState != kel::Search::Running && !w.plot->searchPending(), 60000);
+            w.plot->searchState != kel::Search::Running && !w.plot->searchPending(), 60000);
 }
 
 // Space-separated moves, each optionally "*n" times: "+1" "-1" "+10" "-10"
@@ -87,14 +87,14 @@ inline void AddMoveRows()
 inline QString DifferenceFromFreshPaint(MainWindow &w)
 {
     Settle(w);
-    if (w.plot->SearchState == kel::Search::Finished) {
+    if (w.plot->searchState == kel::Search::Finished) {
         // The first request after a search is swallowed; it draws nothing.
         w.client->requestPaint();
         Settle(w);
     }
     const QImage moved = w.client->surface().copy();
     // Only a full paint removes this block.
-    w.client->canvas().fillRect(2, 2, 6, 6, PaletteColour(6));
+    w.client->canvas().fillRect(2, 2, 6, 6, paletteColour(6));
     w.client->requestPaint();
     Settle(w);
     const QImage fresh = w.client->surface().copy();

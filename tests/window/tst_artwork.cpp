@@ -13,7 +13,7 @@
 
 #include <functional>
 
-using kel::PaletteColour;
+using kel::paletteColour;
 
 namespace {
 
@@ -21,35 +21,35 @@ using Picture = std::function<QImage()>;
 
 // The palette number of a pixel, -1 for a colour outside the palette and
 // -2 for a fully transparent pixel.
-int PaletteIndex(QRgb pixel)
+int paletteIndex(QRgb pixel)
 {
     if (qAlpha(pixel) == 0)
         return -2;
     if (qAlpha(pixel) != 255)
         return -1;
     for (int n = 0; n < 16; ++n) {
-        const kel::Rgb c = PaletteColour(n);
+        const kel::Rgb c = paletteColour(n);
         if (qRed(pixel) == c.r && qGreen(pixel) == c.g && qBlue(pixel) == c.b)
             return n;
     }
     return -1;
 }
 
-QImage Argb(const QImage &image)
+QImage argb(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 // How many pixels of each palette colour an area holds.
-QVector<int> ColourCounts(const QImage &source, QRect area = QRect())
+QVector<int> colourCounts(const QImage &source, QRect area = QRect())
 {
-    const QImage image = Argb(source);
+    const QImage image = argb(source);
     if (area.isNull())
         area = image.rect();
     QVector<int> counts(16, 0);
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
-            const int n = PaletteIndex(image.pixel(x, y));
+            const int n = paletteIndex(image.pixel(x, y));
             if (n >= 0)
                 ++counts[n];
         }
@@ -58,13 +58,13 @@ QVector<int> ColourCounts(const QImage &source, QRect area = QRect())
 
 // The share of the image's width between the first and the last column in
 // which a colour appears: how far a curve reaches, whatever lies over it.
-double HorizontalReach(const QImage &source, int colour)
+double horizontalReach(const QImage &source, int colour)
 {
-    const QImage image = Argb(source);
+    const QImage image = argb(source);
     int first = -1, last = -1;
     for (int x = 0; x < image.width(); ++x)
         for (int y = 0; y < image.height(); ++y)
-            if (PaletteIndex(image.pixel(x, y)) == colour) {
+            if (paletteIndex(image.pixel(x, y)) == colour) {
                 if (first < 0)
                     first = x;
                 last = x;
@@ -74,18 +74,18 @@ double HorizontalReach(const QImage &source, int colour)
 }
 
 // Every picture the program draws, by a row name that says which one failed.
-void AddEveryPicture()
+void addEveryPicture()
 {
     for (int size : {16, 32, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QStringLiteral("window icon %1").arg(size)))
-                << Picture([size] { return kel::WindowIconImage(size); });
+                << Picture([size] { return kel::windowIconImage(size); });
     for (int index = 0; index < 4; ++index)
         for (int scale : {1, 2})
             QTest::newRow(qPrintable(QStringLiteral("tool %1 at %2x").arg(index).arg(scale)))
-                    << Picture([index, scale] { return kel::ToolPicture(index, scale); });
+                    << Picture([index, scale] { return kel::toolPicture(index, scale); });
     for (int scale : {1, 2})
         QTest::newRow(qPrintable(QStringLiteral("about logo at %1x").arg(scale)))
-                << Picture([scale] { return kel::AboutLogo(scale); });
+                << Picture([scale] { return kel::aboutLogo(scale); });
 }
 
 } // namespace
@@ -125,29 +125,29 @@ void TestArtwork::sizes_data()
 
     for (int size : {16, 32, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QStringLiteral("window icon %1").arg(size)))
-                << Picture([size] { return kel::WindowIconImage(size); }) << QSize(size, size)
+                << Picture([size] { return kel::windowIconImage(size); }) << QSize(size, size)
                 << qreal(1);
     QTest::newRow("window icon default is 32")
-            << Picture([] { return kel::WindowIconImage(); }) << QSize(32, 32) << qreal(1);
+            << Picture([] { return kel::windowIconImage(); }) << QSize(32, 32) << qreal(1);
     const QSize tool[4] = {{17, 16}, {32, 32}, {32, 32}, {16, 16}};
     for (int index = 0; index < 4; ++index)
         for (int scale : {1, 2, 3})
             QTest::newRow(qPrintable(QStringLiteral("tool %1 at %2x").arg(index).arg(scale)))
-                    << Picture([index, scale] { return kel::ToolPicture(index, scale); })
+                    << Picture([index, scale] { return kel::toolPicture(index, scale); })
                     << tool[index] * scale << qreal(scale);
     QTest::newRow("tool default scale is 1")
-            << Picture([] { return kel::ToolPicture(0); }) << QSize(17, 16) << qreal(1);
+            << Picture([] { return kel::toolPicture(0); }) << QSize(17, 16) << qreal(1);
     for (int scale : {1, 2})
         QTest::newRow(qPrintable(QStringLiteral("about logo at %1x").arg(scale)))
-                << Picture([scale] { return kel::AboutLogo(scale); }) << QSize(180, 200) * scale
+                << Picture([scale] { return kel::aboutLogo(scale); }) << QSize(180, 200) * scale
                 << qreal(scale);
 }
 
 void TestArtwork::toolPictureSizeWithoutDrawing()
 {
     for (int index = 0; index < 4; ++index)
-        QCOMPARE(kel::ToolPictureSize(index), kel::ToolPicture(index).size());
-    QVERIFY(kel::ToolPictureSize(4).isEmpty());
+        QCOMPARE(kel::toolPictureSize(index), kel::toolPicture(index).size());
+    QVERIFY(kel::toolPictureSize(4).isEmpty());
 }
 
 void TestArtwork::sizes()
@@ -164,16 +164,16 @@ void TestArtwork::sizes()
 void TestArtwork::onlyPaletteColours_data()
 {
     QTest::addColumn<Picture>("picture");
-    AddEveryPicture();
+    addEveryPicture();
 }
 
 void TestArtwork::onlyPaletteColours()
 {
     QFETCH(Picture, picture);
-    const QImage image = Argb(picture());
+    const QImage image = argb(picture());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (PaletteIndex(image.pixel(x, y)) == -1)
+            if (paletteIndex(image.pixel(x, y)) == -1)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is #%3, not a palette colour")
                                          .arg(x)
                                          .arg(y)
@@ -189,22 +189,22 @@ void TestArtwork::keyColours_data()
     for (int size : {16, 32, 256})
         QTest::newRow(
                 qPrintable(QStringLiteral("window icon %1: curves, axis, plate, shadow").arg(size)))
-                << Picture([size] { return kel::WindowIconImage(size); })
+                << Picture([size] { return kel::windowIconImage(size); })
                 << QList<int> {12, 2, 9, 0, 15, 8};
     for (int scale : {1, 2}) {
         const QString at = QStringLiteral(" at %1x").arg(scale);
         QTest::newRow(qPrintable("calendar: white sheet, black digits, red strip" + at))
-                << Picture([scale] { return kel::ToolPicture(0, scale); })
+                << Picture([scale] { return kel::toolPicture(0, scale); })
                 << QList<int> {15, 0, 12};
         QTest::newRow(qPrintable("chart: red and blue lines on black" + at))
-                << Picture([scale] { return kel::ToolPicture(1, scale); }) << QList<int> {0, 12, 9};
+                << Picture([scale] { return kel::toolPicture(1, scale); }) << QList<int> {0, 12, 9};
         QTest::newRow(qPrintable("waves: three curves on yellow" + at))
-                << Picture([scale] { return kel::ToolPicture(2, scale); })
+                << Picture([scale] { return kel::toolPicture(2, scale); })
                 << QList<int> {14, 12, 2, 9};
         QTest::newRow(qPrintable("help: yellow mark on grey" + at))
-                << Picture([scale] { return kel::ToolPicture(3, scale); }) << QList<int> {14, 7};
+                << Picture([scale] { return kel::toolPicture(3, scale); }) << QList<int> {14, 7};
         QTest::newRow(qPrintable("logo: waves, sun, band" + at))
-                << Picture([scale] { return kel::AboutLogo(scale); })
+                << Picture([scale] { return kel::aboutLogo(scale); })
                 << QList<int> {12, 2, 9, 14, 1};
     }
 }
@@ -213,7 +213,7 @@ void TestArtwork::keyColours()
 {
     QFETCH(Picture, picture);
     QFETCH(QList<int>, colours);
-    const QVector<int> counts = ColourCounts(picture());
+    const QVector<int> counts = colourCounts(picture());
     for (int colour : colours)
         QVERIFY2(counts[colour] > 0,
                  qPrintable(QStringLiteral("palette colour %1 missing").arg(colour)));
@@ -227,14 +227,14 @@ void TestArtwork::curvesSpanThePicture_data()
     // A curve that stops short or is drawn off the picture reaches over too
     // little of the width. The icon loses its border and shadow columns, and
     // at 16 pixels the green curve is covered at both ends by the others.
-    QTest::newRow("window icon 16") << Picture([] { return kel::WindowIconImage(16); }) << 0.5;
+    QTest::newRow("window icon 16") << Picture([] { return kel::windowIconImage(16); }) << 0.5;
     for (int size : {32, 64, 256})
         QTest::newRow(qPrintable(QStringLiteral("window icon %1").arg(size)))
-                << Picture([size] { return kel::WindowIconImage(size); }) << 0.7;
+                << Picture([size] { return kel::windowIconImage(size); }) << 0.7;
     for (int scale : {1, 2})
         QTest::newRow(qPrintable(QStringLiteral("waves tool at %1x").arg(scale)))
-                << Picture([scale] { return kel::ToolPicture(2, scale); }) << 0.8;
-    QTest::newRow("about logo") << Picture([] { return kel::AboutLogo(1); }) << 0.8;
+                << Picture([scale] { return kel::toolPicture(2, scale); }) << 0.8;
+    QTest::newRow("about logo") << Picture([] { return kel::aboutLogo(1); }) << 0.8;
 }
 
 void TestArtwork::curvesSpanThePicture()
@@ -243,7 +243,7 @@ void TestArtwork::curvesSpanThePicture()
     QFETCH(double, least);
     const QImage image = picture();
     for (int colour : {12, 2, 9}) {
-        const double share = HorizontalReach(image, colour);
+        const double share = horizontalReach(image, colour);
         QVERIFY2(share >= least,
                  qPrintable(QStringLiteral("curve in colour %1 reaches over only %2 of the width")
                                     .arg(colour)
@@ -261,7 +261,7 @@ void TestArtwork::windowIconAxisIsDotted_data()
 void TestArtwork::windowIconAxisIsDotted()
 {
     QFETCH(int, size);
-    const QImage image = Argb(kel::WindowIconImage(size));
+    const QImage image = argb(kel::windowIconImage(size));
     // The axis is the row with the most black pixels between the left and
     // right borders (the top and bottom borders are excluded by staying
     // clear of the edges). Dotted means it breaks many times along the way.
@@ -269,7 +269,7 @@ void TestArtwork::windowIconAxisIsDotted()
     for (int y = size / 4; y < size * 3 / 4; ++y) {
         int black = 0;
         for (int x = 0; x < size; ++x)
-            black += PaletteIndex(image.pixel(x, y)) == 0;
+            black += paletteIndex(image.pixel(x, y)) == 0;
         if (black > bestBlack) {
             bestBlack = black;
             bestRow = y;
@@ -278,8 +278,8 @@ void TestArtwork::windowIconAxisIsDotted()
     QVERIFY(bestRow >= 0);
     int breaks = 0;
     for (int x = 1; x < size; ++x) {
-        const bool was = PaletteIndex(image.pixel(x - 1, bestRow)) == 0;
-        const bool is = PaletteIndex(image.pixel(x, bestRow)) == 0;
+        const bool was = paletteIndex(image.pixel(x - 1, bestRow)) == 0;
+        const bool is = paletteIndex(image.pixel(x, bestRow)) == 0;
         breaks += was && !is;
     }
     QVERIFY2(breaks >= 4,
@@ -294,7 +294,7 @@ void TestArtwork::toolPicturesAreOpaque()
     // The buttons' faces must not show through the pictures.
     for (int index = 0; index < 4; ++index)
         for (int scale : {1, 2}) {
-            const QImage image = Argb(kel::ToolPicture(index, scale));
+            const QImage image = argb(kel::toolPicture(index, scale));
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
                     QVERIFY2(qAlpha(image.pixel(x, y)) == 255,
@@ -312,9 +312,9 @@ void TestArtwork::logoNameStandsInTheBand()
     // The lower part of the logo is the blue band with the name in yellow;
     // a lost font or a misplaced text leaves the band without yellow.
     for (int scale : {1, 2}) {
-        const QImage logo = kel::AboutLogo(scale);
+        const QImage logo = kel::aboutLogo(scale);
         const QRect band(0, 134 * scale, 180 * scale, 42 * scale);
-        const QVector<int> inBand = ColourCounts(logo, band);
+        const QVector<int> inBand = colourCounts(logo, band);
         QVERIFY2(inBand[1] > inBand[14], "the band is not mostly blue");
         QVERIFY2(inBand[14] > 150 * scale * scale,
                  qPrintable(QStringLiteral("only %1 yellow pixels of the name at %2x")
@@ -329,10 +329,10 @@ void TestArtwork::doubleScaleKeepsTheColours_data()
     QTest::addColumn<Picture>("twice");
     for (int index = 0; index < 4; ++index)
         QTest::newRow(qPrintable(QStringLiteral("tool %1").arg(index)))
-                << Picture([index] { return kel::ToolPicture(index, 1); })
-                << Picture([index] { return kel::ToolPicture(index, 2); });
-    QTest::newRow("about logo") << Picture([] { return kel::AboutLogo(1); })
-                                << Picture([] { return kel::AboutLogo(2); });
+                << Picture([index] { return kel::toolPicture(index, 1); })
+                << Picture([index] { return kel::toolPicture(index, 2); });
+    QTest::newRow("about logo") << Picture([] { return kel::aboutLogo(1); })
+                                << Picture([] { return kel::aboutLogo(2); });
 }
 
 void TestArtwork::doubleScaleKeepsTheColours()
@@ -341,8 +341,8 @@ void TestArtwork::doubleScaleKeepsTheColours()
     QFETCH(Picture, twice);
     // The 2x picture shows the same things: every colour of the 1x picture,
     // in about four times as many pixels, and nothing new.
-    const QVector<int> one = ColourCounts(single());
-    const QVector<int> two = ColourCounts(twice());
+    const QVector<int> one = colourCounts(single());
+    const QVector<int> two = colourCounts(twice());
     for (int n = 0; n < 16; ++n) {
         QVERIFY2((one[n] > 0) == (two[n] > 0),
                  qPrintable(QStringLiteral("colour %1: %2 pixels at 1x, %3 at 2x")
@@ -362,14 +362,14 @@ void TestArtwork::doubleScaleKeepsTheColours()
 void TestArtwork::badArgumentsGiveNullImages_data()
 {
     QTest::addColumn<Picture>("picture");
-    QTest::newRow("tool index -1") << Picture([] { return kel::ToolPicture(-1); });
-    QTest::newRow("tool index 4") << Picture([] { return kel::ToolPicture(4); });
-    QTest::newRow("tool scale 0") << Picture([] { return kel::ToolPicture(0, 0); });
-    QTest::newRow("tool scale 9") << Picture([] { return kel::ToolPicture(1, 9); });
-    QTest::newRow("logo scale 0") << Picture([] { return kel::AboutLogo(0); });
-    QTest::newRow("logo scale -2") << Picture([] { return kel::AboutLogo(-2); });
-    QTest::newRow("window icon size 8") << Picture([] { return kel::WindowIconImage(8); });
-    QTest::newRow("window icon size 0") << Picture([] { return kel::WindowIconImage(0); });
+    QTest::newRow("tool index -1") << Picture([] { return kel::toolPicture(-1); });
+    QTest::newRow("tool index 4") << Picture([] { return kel::toolPicture(4); });
+    QTest::newRow("tool scale 0") << Picture([] { return kel::toolPicture(0, 0); });
+    QTest::newRow("tool scale 9") << Picture([] { return kel::toolPicture(1, 9); });
+    QTest::newRow("logo scale 0") << Picture([] { return kel::aboutLogo(0); });
+    QTest::newRow("logo scale -2") << Picture([] { return kel::aboutLogo(-2); });
+    QTest::newRow("window icon size 8") << Picture([] { return kel::windowIconImage(8); });
+    QTest::newRow("window icon size 0") << Picture([] { return kel::windowIconImage(0); });
 }
 
 void TestArtwork::badArgumentsGiveNullImages()
@@ -380,15 +380,15 @@ void TestArtwork::badArgumentsGiveNullImages()
 
 void TestArtwork::windowIconHoldsEverySize()
 {
-    const QIcon icon = kel::WindowIcon();
+    const QIcon icon = kel::windowIcon();
     const QList<QSize> available = icon.availableSizes();
     for (int size : {16, 32, 48, 64}) {
         QVERIFY2(available.contains(QSize(size, size)),
                  qPrintable(QStringLiteral("no %1 px icon").arg(size)));
         // The icon hands out the picture drawn at that size, not another
         // size rescaled.
-        const QImage fromIcon = Argb(icon.pixmap(QSize(size, size), 1.0).toImage());
-        QCOMPARE(fromIcon, Argb(kel::WindowIconImage(size)));
+        const QImage fromIcon = argb(icon.pixmap(QSize(size, size), 1.0).toImage());
+        QCOMPARE(fromIcon, argb(kel::windowIconImage(size)));
     }
 }
 
@@ -406,15 +406,15 @@ void TestArtwork::toolIconsHoldBothScales()
 {
     QFETCH(int, index);
     QFETCH(QSize, size);
-    const QIcon icon = kel::ToolIcon(index);
+    const QIcon icon = kel::toolIcon(index);
     QVERIFY(!icon.isNull());
     for (int scale : {1, 2}) {
         const QPixmap pixmap = icon.pixmap(size, qreal(scale));
         QCOMPARE(pixmap.size(), size * scale);
-        QCOMPARE(Argb(pixmap.toImage()), Argb(kel::ToolPicture(index, scale)));
+        QCOMPARE(argb(pixmap.toImage()), argb(kel::toolPicture(index, scale)));
     }
-    QVERIFY(kel::ToolIcon(4).isNull());
-    QVERIFY(kel::ToolIcon(-1).isNull());
+    QVERIFY(kel::toolIcon(4).isNull());
+    QVERIFY(kel::toolIcon(-1).isNull());
 }
 
 QTEST_MAIN(TestArtwork)

@@ -36,7 +36,7 @@ namespace {
 // the controls, in logical units.
 constexpr double PanelTops[5] = {84, 98, 126, 154, 182};
 
-QRect DeviceRect(const QImage &img, double x1, double y1, double x2, double y2)
+QRect deviceRect(const QImage &img, double x1, double y1, double x2, double y2)
 {
     const double sx = img.width() / 639.0, sy = img.height() / 349.0;
     return QRect(
@@ -47,17 +47,17 @@ QRect DeviceRect(const QImage &img, double x1, double y1, double x2, double y2)
 // Where the picture and the screen may differ: the controls' section (left
 // out of the picture) and the day panel's rows, whose texts are labels on
 // screen and drawn text in the picture.
-bool Excluded(const QImage &img, int x, int y)
+bool excluded(const QImage &img, int x, int y)
 {
     // Below the pixel row of the section's top edge, where the panel's outline closes in the picture.
     // and the panel's left edge line, as wide as the pixel ratio
-    QRect section = DeviceRect(img, ControlsSectionLeft, ControlsSectionTop, 639, 349);
+    QRect section = deviceRect(img, ControlsSectionLeft, ControlsSectionTop, 639, 349);
     section.setTop(section.top() + 1);
     section.setLeft(section.left() - 2);
     if (section.contains(x, y))
         return true;
     for (double top : PanelTops)
-        if (DeviceRect(img, 476, top, 628, top + 14).contains(x, y))
+        if (deviceRect(img, 476, top, 628, top + 14).contains(x, y))
             return true;
     return false;
 }
@@ -69,10 +69,10 @@ struct Ink
 };
 
 // The text pixels (not the black of the panel) of one day-panel row.
-Ink InkOf(const QImage &img, double top)
+Ink inkOf(const QImage &img, double top)
 {
     Ink ink;
-    const QRect r = DeviceRect(img, 476, top, 628, top + 14);
+    const QRect r = deviceRect(img, 476, top, 628, top + 14);
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             if (qGray(img.pixel(x, y)) > 128) {
@@ -82,7 +82,7 @@ Ink InkOf(const QImage &img, double top)
     return ink;
 }
 
-QString Differences(const QImage &picture, const QImage &screen)
+QString differences(const QImage &picture, const QImage &screen)
 {
     if (picture.size() != screen.size())
         return QStringLiteral("sizes differ: %1x%2 and %3x%4")
@@ -100,7 +100,7 @@ QString Differences(const QImage &picture, const QImage &screen)
     // one cycle's colour on the one side and another's on the other.
     const auto isCurve = [](QRgb c) {
         for (int k = 1; k <= CycleCount; ++k) {
-            const Rgb r = PaletteColour(CycleColour[k]);
+            const Rgb r = paletteColour(CycleColour[k]);
             if (QColor(r.r, r.g, r.b).rgb() == (c | 0xff000000))
                 return true;
         }
@@ -111,12 +111,12 @@ QString Differences(const QImage &picture, const QImage &screen)
     // redraw of the window takes one device row off the line on screen and
     // leaves the old pointer lines' pixels on it; the picture has the line
     // whole. A row of the band may so differ, never the whole band.
-    const QRect band = DeviceRect(a, 37, 328, 467, 331);
+    const QRect band = deviceRect(a, 37, 328, 467, 331);
     int differing = 0, crossings = 0, inBand = 0;
     QStringList where;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            if (!Excluded(a, x, y) && a.pixel(x, y) != b.pixel(x, y)) {
+            if (!excluded(a, x, y) && a.pixel(x, y) != b.pixel(x, y)) {
                 if (isCurve(a.pixel(x, y)) && isCurve(b.pixel(x, y))) {
                     ++crossings;
                     continue;
@@ -145,7 +145,7 @@ QString Differences(const QImage &picture, const QImage &screen)
     // outside that.
     const int slack = std::max(1, static_cast<int>(std::lround(a.width() / 639.0 / 2)));
     for (double top : PanelTops) {
-        const Ink p = InkOf(a, top), s = InkOf(b, top);
+        const Ink p = inkOf(a, top), s = inkOf(b, top);
         if (s.count == 0)
             return QStringLiteral("no text on screen in the row at %1").arg(top);
         const double ratio = static_cast<double>(p.count) / s.count;
@@ -167,7 +167,7 @@ QString Differences(const QImage &picture, const QImage &screen)
 // top lines, the marker, and the left and right ends of the Start and End
 // boxes, found by their colours along rows and columns of known logical
 // places. -1 where one is not found.
-QList<double> Landmarks(const QImage &img)
+QList<double> landmarks(const QImage &img)
 {
     const double sx = img.width() / 639.0, sy = img.height() / 349.0;
     const auto row = [&](double y) { return static_cast<int>(y * sy); };
@@ -211,7 +211,7 @@ QList<double> Landmarks(const QImage &img)
 }
 
 // The texts of an SVG document's text elements, in order.
-QStringList SvgTexts(const QByteArray &svg, QString *error)
+QStringList svgTexts(const QByteArray &svg, QString *error)
 {
     QStringList texts;
     QXmlStreamReader xml(svg);
@@ -225,7 +225,7 @@ QStringList SvgTexts(const QByteArray &svg, QString *error)
     return texts;
 }
 
-QByteArray Ini(const QDate &birth)
+QByteArray ini(const QDate &birth)
 {
     return QByteArray::number(birth.month()) + ',' + QByteArray::number(birth.day()) + ','
             + QByteArray::number(birth.year()) + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
@@ -235,7 +235,7 @@ class Session
 {
 public:
     Session(const QDate &birth = QDate(1960, 3, 15), const QDate &today = QDate(2026, 12, 22))
-        : ini_(Ini(birth)), f(ini_.constData())
+        : ini_(ini(birth)), f(ini_.constData())
     {
         w = &f.start(today);
         w->activateWindow();
@@ -251,13 +251,13 @@ public:
     }
     void enter()
     {
-        w->OpenPlot();
+        w->openPlot();
         settle();
     }
     QImage screen() const { return w->client->grab().toImage(); }
     QImage picture() const
     {
-        return ChartImage(p->PictureSource(), w->client->devicePixelRatioF());
+        return chartImage(p->pictureSource(), w->client->devicePixelRatioF());
     }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
@@ -288,16 +288,16 @@ public:
 };
 
 // Saving answers the file question with this path.
-void AnswerSaveWith(const QString &path, QString *proposed = nullptr)
+void answerSaveWith(const QString &path, QString *proposed = nullptr)
 {
-    SetSaveFileHandler([path, proposed](const QString &, const QString &suggested) {
+    setSaveFileHandler([path, proposed](const QString &, const QString &suggested) {
         if (proposed)
             *proposed = suggested;
         return path;
     });
 }
 
-bool Critical(const KelFixture &f, const QString &part)
+bool critical(const KelFixture &f, const QString &part)
 {
     for (const Message &m : f.messages)
         if (m.icon == MessageIcon::Critical && m.text.contains(part))
@@ -305,7 +305,7 @@ bool Critical(const KelFixture &f, const QString &part)
     return false;
 }
 
-QByteArray ReadAll(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -351,7 +351,7 @@ private slots:
         const QImage picture = s.picture();
         // The same drawing at the same size gives the same pixels; only the
         // day panel's texts are compared by their ink (see Differences).
-        const QString diff = Differences(picture, screen);
+        const QString diff = differences(picture, screen);
         if (!diff.isEmpty()) {
             picture.save(QDir::temp().filePath(QStringLiteral("kel-picture.png")));
             screen.save(QDir::temp().filePath(QStringLiteral("kel-screen.png")));
@@ -382,10 +382,10 @@ private slots:
         const QImage screen = s.screen().convertToFormat(QImage::Format_RGB32);
         const QSize size(static_cast<int>(std::lround(screen.width() * scale)),
                          static_cast<int>(std::lround(screen.height() * scale)));
-        QImage picture = ChartImageOfSize(s.p->PictureSource(), size);
+        QImage picture = chartImageOfSize(s.p->pictureSource(), size);
         QCOMPARE(picture.size(), size);
 
-        const QList<double> onScreen = Landmarks(screen), inPicture = Landmarks(picture);
+        const QList<double> onScreen = landmarks(screen), inPicture = landmarks(picture);
         QCOMPARE(inPicture.size(), onScreen.size());
         for (qsizetype i = 0; i < onScreen.size(); ++i) {
             QVERIFY2(onScreen[i] >= 0 && inPicture[i] >= 0,
@@ -403,7 +403,7 @@ private slots:
         for (QImage *img : {&picture, &scaled})
             for (int y = 0; y < size.height(); ++y)
                 for (int x = 0; x < size.width(); ++x)
-                    if (Excluded(*img, x, y))
+                    if (excluded(*img, x, y))
                         img->setPixel(x, y, qRgb(0, 0, 0));
         const QSize blocks(size.width() / 8, size.height() / 8);
         const QImage a = picture.scaled(blocks, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -428,9 +428,9 @@ private slots:
         s.enter();
         QBuffer buffer;
         QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QVERIFY(WriteChartPicture(s.p->PictureSource(), PictureFormat::Svg, &buffer));
+        QVERIFY(writeChartPicture(s.p->pictureSource(), PictureFormat::Svg, &buffer));
         QString error;
-        const QStringList texts = SvgTexts(buffer.data(), &error);
+        const QStringList texts = svgTexts(buffer.data(), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QString all = texts.join(QLatin1Char('|'));
         for (const char *t :
@@ -461,8 +461,8 @@ private slots:
         s.enter();
         const QString path = s.f.dir.filePath(QStringLiteral("chart.pdf"));
         QString error;
-        QVERIFY2(SaveChartPicture(s.p->PictureSource(), path, &error), qPrintable(error));
-        QVERIFY(ReadAll(path).startsWith("%PDF"));
+        QVERIFY2(saveChartPicture(s.p->pictureSource(), path, &error), qPrintable(error));
+        QVERIFY(readAll(path).startsWith("%PDF"));
         QProcess p;
         p.start(pdftotext, {path, QStringLiteral("-")});
         QVERIFY(p.waitForFinished(30000));
@@ -484,7 +484,7 @@ private slots:
         const QImage copied = QGuiApplication::clipboard()->image();
         QVERIFY2(!copied.isNull(), "nothing on the clipboard");
         // The screen's chart, in the screen's device pixels.
-        const QString diff = Differences(copied, s.screen());
+        const QString diff = differences(copied, s.screen());
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
@@ -547,12 +547,12 @@ private slots:
         QFETCH(QString, where);
         Session s;
         if (where == QLatin1String("information"))
-            s.w->OpenInformation();
+            s.w->openInformation();
         if (where == QLatin1String("search")) {
             s.enter();
             s.p->setSearchPause(5000);
             s.p->searchButton->click();
-            QCOMPARE(s.p->SearchState, kel::Search::Running);
+            QCOMPARE(s.p->searchState, kel::Search::Running);
         }
         if (where == QLatin1String("left")) {
             s.enter();
@@ -560,7 +560,7 @@ private slots:
         }
         s.settle();
         QString asked;
-        AnswerSaveWith(s.f.dir.filePath(QStringLiteral("x.png")), &asked);
+        answerSaveWith(s.f.dir.filePath(QStringLiteral("x.png")), &asked);
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         s.key(Qt::Key_C, Qt::ControlModifier);
         s.key(Qt::Key_S, Qt::ControlModifier);
@@ -572,7 +572,7 @@ private slots:
         if (where == QLatin1String("search")) {
             // Once the search is over, the commands are back.
             s.p->stopSearchButton->click();
-            QTRY_VERIFY(s.p->copyChart->isEnabled());
+            QTRY_VERIFY(s.p->copyChartAction->isEnabled());
         }
     }
 
@@ -596,13 +596,13 @@ private slots:
         s.enter();
         const QString path = s.f.dir.filePath(name);
         QString proposed;
-        AnswerSaveWith(path, &proposed);
+        answerSaveWith(path, &proposed);
         s.key(Qt::Key_S, Qt::ControlModifier);
         // Born March 15, 1960; the chart starts on December 22, 2026.
         QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("chart-1960-03-15-2026-12-22.png"));
         const QString written =
                 QFileInfo(name).suffix().isEmpty() ? path + QStringLiteral(".png") : path;
-        QVERIFY2(ReadAll(written).startsWith(magic), qPrintable(written));
+        QVERIFY2(readAll(written).startsWith(magic), qPrintable(written));
         QVERIFY(s.f.messages.empty());
         if (magic.startsWith("\x89PNG")) {
             // At the screen's own pixels, also on a screen of pixel ratio 2.
@@ -622,14 +622,14 @@ private slots:
         Session s(QDate(1601, 1, 2), QDate(1700, 7, 4));
         s.enter();
         QString proposed;
-        AnswerSaveWith(QString(), &proposed); // the user cancels
+        answerSaveWith(QString(), &proposed); // the user cancels
         s.p->lifeScrollBar->triggerAction(
                 QAbstractSlider::SliderPageStepAdd); // the window moves 365 days on
         s.settle();
         s.key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("chart-1601-01-02-1701-07-04.png"));
         QVERIFY(s.f.messages.empty());
-        QCOMPARE(ProposedChartFileName({12, 31, 2200}, {1, 5, 1999}),
+        QCOMPARE(proposedChartFileName({12, 31, 2200}, {1, 5, 1999}),
                  QStringLiteral("chart-2200-12-31-1999-01-05.png"));
     }
 
@@ -639,9 +639,9 @@ private slots:
         s.enter();
         const QString path = s.f.dir.filePath(QStringLiteral("chart.png"));
         s.f.writeFile("chart.png", "old");
-        AnswerSaveWith(path);
+        answerSaveWith(path);
         s.key(Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(ReadAll(path).startsWith("\x89PNG"));
+        QVERIFY(readAll(path).startsWith("\x89PNG"));
         QVERIFY(s.f.messages.empty());
     }
 
@@ -693,16 +693,16 @@ private slots:
             }
             QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         }
-        AnswerSaveWith(path);
+        answerSaveWith(path);
         s.key(Qt::Key_S, Qt::ControlModifier);
-        QVERIFY2(Critical(s.f, QStringLiteral("could not be saved")), "no message");
-        QVERIFY(Critical(s.f, QDir::toNativeSeparators(path)));
-        QVERIFY(Critical(s.f,
+        QVERIFY2(critical(s.f, QStringLiteral("could not be saved")), "no message");
+        QVERIFY(critical(s.f, QDir::toNativeSeparators(path)));
+        QVERIFY(critical(s.f,
                          how == QLatin1String("read-only")
                                  ? QStringLiteral("unchanged")
                                  : QStringLiteral("Nothing was written")));
         if (how == QLatin1String("read-only"))
-            QCOMPARE(ReadAll(path), QByteArray("old picture"));
+            QCOMPARE(readAll(path), QByteArray("old picture"));
         if (QDir(folder).exists()) {
             const QStringList left =
                     QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -714,10 +714,10 @@ private slots:
                                           | QFileDevice::ExeOwner);
         }
         // The program goes on: the view is still up and the chart can be saved elsewhere.
-        QCOMPARE(s.w->CurrentView, kel::View::Plot);
-        AnswerSaveWith(s.f.dir.filePath(QStringLiteral("elsewhere.png")));
+        QCOMPARE(s.w->currentView, kel::View::Plot);
+        answerSaveWith(s.f.dir.filePath(QStringLiteral("elsewhere.png")));
         s.key(Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(ReadAll(s.f.dir.filePath(QStringLiteral("elsewhere.png"))).startsWith("\x89PNG"));
+        QVERIFY(readAll(s.f.dir.filePath(QStringLiteral("elsewhere.png"))).startsWith("\x89PNG"));
     }
 };
 

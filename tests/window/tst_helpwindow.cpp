@@ -20,7 +20,7 @@ using kel::test::KelFixture;
 
 namespace {
 
-QString Repeated(const char *piece, int times)
+QString repeated(const char *piece, int times)
 {
     return QString::fromLatin1(piece).repeated(times);
 }
@@ -41,16 +41,16 @@ struct HelpFolder
 {
     HelpFolder()
     {
-        Write("kel.hlp",
+        write("kel.hlp",
               QString::fromLatin1(Contents).arg(
-                      Repeated("<p>Filler text to scroll past.</p>", 200)));
-        Write("second.htm", QString::fromLatin1(Second));
+                      repeated("<p>Filler text to scroll past.</p>", 200)));
+        write("second.htm", QString::fromLatin1(Second));
         owner.resize(300, 200);
         owner.move(0, 0);
         owner.show();
         help = new HelpWindow(&owner);
     }
-    void Write(const char *name, const QString &text)
+    void write(const char *name, const QString &text)
     {
         QFile f(dir.filePath(QLatin1String(name)));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -59,7 +59,7 @@ struct HelpFolder
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     void open()
     {
-        help->ShowContents(path("kel.hlp"));
+        help->showContents(path("kel.hlp"));
         QVERIFY(QTest::qWaitForWindowActive(help));
     }
     QTextBrowser *browser() const { return help->browser(); }
@@ -119,7 +119,7 @@ void TestHelpWindow::nestingDepth_data()
     QTest::newRow("cells and rows end at the next")
             << "<table><tr><td>a<td>b<tr><th>c<td>d</table>" << 3;
     QTest::newRow("tables nested 20 deep")
-            << Repeated("<table><tr><td>", 20) + Repeated("</td></tr></table>", 20) << 60;
+            << repeated("<table><tr><td>", 20) + repeated("</td></tr></table>", 20) << 60;
     QTest::newRow("elements without content hold nothing")
             << "<p>a<br>b<img src=x.png>c<input></p>" << 1;
     QTest::newRow("closed by />") << "<div/><span/><b/>text" << 0;
@@ -132,23 +132,23 @@ void TestHelpWindow::nestingDepth_data()
     QTest::newRow("a / inside an unquoted value does not close") << "<a href=/x/y><b>z" << 2;
     QTest::newRow("names in any case") << "<DIV><Div><div></DIV>" << 3;
     QTest::newRow("unknown elements nest too") << "<x><y><z>" << 3;
-    QTest::newRow("divisions nested 5,000 deep") << Repeated("<div>", 5000) << 5000;
+    QTest::newRow("divisions nested 5,000 deep") << repeated("<div>", 5000) << 5000;
 }
 
 void TestHelpWindow::nestingDepth()
 {
     QFETCH(QString, html);
     QFETCH(int, depth);
-    QCOMPARE(HtmlNestingDepth(html), depth);
+    QCOMPARE(htmlNestingDepth(html), depth);
     // Counting may stop as soon as the limit is passed.
-    QCOMPARE(HtmlNestingDepth(html, 2), std::min(depth, 3));
+    QCOMPARE(htmlNestingDepth(html, 2), std::min(depth, 3));
 }
 
 void TestHelpWindow::shippedHelpNestsShallow()
 {
     QFile f(QDir(kel::test::SourceDataDir()).filePath(QStringLiteral("kel.hlp")));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    const int depth = HtmlNestingDepth(QString::fromUtf8(f.readAll()));
+    const int depth = htmlNestingDepth(QString::fromUtf8(f.readAll()));
     // html, body, ul, li, ul, li, a
     QCOMPARE(depth, 7);
     QVERIFY(depth * 4 < MaxHelpNesting);
@@ -211,7 +211,7 @@ void TestHelpWindow::backAndForward()
     QVERIFY(back->isEnabled());
 
     // Opening the help again starts afresh at the contents.
-    f.help->ShowContents(f.path("kel.hlp"));
+    f.help->showContents(f.path("kel.hlp"));
     QVERIFY(f.page().contains(QStringLiteral("Filler text")));
     QCOMPARE(f.browser()->verticalScrollBar()->value(), 0);
     QVERIFY(!back->isEnabled());
@@ -288,7 +288,7 @@ void TestHelpWindow::findInThePage()
     // Text that is not there.
     QTest::keyClicks(field, QStringLiteral("zzz"));
     QCOMPARE(status->text(), QStringLiteral("Not found"));
-    QVERIFY(!f.help->FindNext());
+    QVERIFY(!f.help->findNext());
     QVERIFY(f.help->isVisible());
 
     // The close button of the bar.
@@ -320,7 +320,7 @@ void TestHelpWindow::opensCentredOnTheMainWindowAtAReadableSize()
 {
     KelFixture k;
     MainWindow &w = k.start();
-    w.ShowHelpContents();
+    w.showHelpContents();
     HelpWindow *help = w.help();
     QVERIFY(QTest::qWaitForWindowExposed(help));
     // The main window covers 90 % of the screen: no room beside it.
@@ -348,7 +348,7 @@ void TestHelpWindow::keepsTheSizeTheUserGaveIt()
     f.open();
     QCOMPARE(f.help->size(), chosen);
     // Asked for again while it is open, it stays as it is.
-    f.help->ShowContents(f.path("kel.hlp"));
+    f.help->showContents(f.path("kel.hlp"));
     QCOMPARE(f.help->size(), chosen);
 }
 
@@ -357,10 +357,10 @@ void TestHelpWindow::badPageStaysOffTheScreen_data()
     QTest::addColumn<QString>("second"); // what second.htm holds
     QTest::addColumn<QString>("told");
     QTest::newRow("nested 40 deep")
-            << Repeated("<div>", 40) << "nests its parts more than 32 levels deep";
+            << repeated("<div>", 40) << "nests its parts more than 32 levels deep";
     QTest::newRow("empty") << "  \n"
                            << "is empty";
-    QTest::newRow("larger than 4 MB") << Repeated("<p>x</p>", 600000) << "is larger than 4 MB";
+    QTest::newRow("larger than 4 MB") << repeated("<p>x</p>", 600000) << "is larger than 4 MB";
 }
 
 void TestHelpWindow::badPageStaysOffTheScreen()
@@ -368,7 +368,7 @@ void TestHelpWindow::badPageStaysOffTheScreen()
     QFETCH(QString, second);
     QFETCH(QString, told);
     HelpFolder f;
-    f.Write("second.htm", second);
+    f.write("second.htm", second);
     f.open();
     f.followLink(2);
     // The contents stay, with a note under them that names the page.
@@ -380,7 +380,7 @@ void TestHelpWindow::badPageStaysOffTheScreen()
     QCOMPARE(f.help->refusals(), note->text());
     QVERIFY(!f.child<QToolButton>("backButton")->isEnabled());
     // The next page shown has no note.
-    f.help->ShowContents(f.path("kel.hlp"));
+    f.help->showContents(f.path("kel.hlp"));
     QVERIFY(!note->isVisible());
     QVERIFY(f.help->refusals().isEmpty());
 }

@@ -23,7 +23,7 @@ using kel::test::KelFixture;
 
 namespace {
 
-void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+void key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QWindow *target = QGuiApplication::focusWindow();
     QVERIFY2(target, "no window takes the keyboard");
@@ -31,7 +31,7 @@ void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     QCoreApplication::processEvents();
 }
 
-MainWindow &StartActive(KelFixture &fx)
+MainWindow &startActive(KelFixture &fx)
 {
     MainWindow &w = fx.start(QDate(2000, 6, 15)); // born March 15, 1960
     w.activateWindow();
@@ -39,38 +39,38 @@ MainWindow &StartActive(KelFixture &fx)
     return w;
 }
 
-bool Idle(MainWindow &w)
+bool idle(MainWindow &w)
 {
-    return w.CurrentView == kel::View::Idle && w.toolbar->isVisible() && w.menuBar()->isVisible();
+    return w.currentView == kel::View::Idle && w.toolbar->isVisible() && w.menuBar()->isVisible();
 }
 
 // Opens a view by the same command the menus and toolbar run. "search" is
 // the plot view with a triple search running (slowly, so that it is still
 // running when the key comes), "date error" the date view with its error box
 // up (the start moved before the birth).
-void Open(MainWindow &w, const QString &view)
+void open(MainWindow &w, const QString &view)
 {
     if (view == QLatin1String("information"))
-        w.OpenInformation();
+        w.openInformation();
     if (view == QLatin1String("dates") || view == QLatin1String("date error"))
-        w.OpenDates();
+        w.openDates();
     if (view == QLatin1String("plot") || view == QLatin1String("search"))
-        w.OpenPlot();
+        w.openPlot();
     QTRY_VERIFY(!w.client->paintPending());
     if (view == QLatin1String("search")) {
         w.plot->setSearchPause(5000);
         w.plot->searchButton->click();
-        QCOMPARE(w.plot->SearchState, kel::Search::Running);
+        QCOMPARE(w.plot->searchState, kel::Search::Running);
     }
     if (view == QLatin1String("date error")) {
-        w.editor->SelectField(5); // the start year
+        w.editor->selectField(5); // the start year
         w.editor->adjustBar->setValue(1900);
         w.editor->okButton->click();
-        QVERIFY(w.editor->DateErrorShown);
+        QVERIFY(w.editor->dateErrorShown);
     }
 }
 
-bool PrinterPromptAsked(const KelFixture &fx)
+bool printerPromptAsked(const KelFixture &fx)
 {
     for (const auto &m : fx.messages)
         if (m.text.contains(QLatin1String("printer")))
@@ -103,14 +103,14 @@ private slots:
     {
         QFETCH(QString, view);
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
-        Open(w, view);
-        Key(Qt::Key_Escape);
-        QTRY_VERIFY(Idle(w));
+        MainWindow &w = startActive(fx);
+        open(w, view);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(idle(w));
         QVERIFY(!w.informationText->isVisible());
         QVERIFY(!w.plot->dayScrollBar->isVisible());
         // The plot view's pale yellow is gone with it.
-        QCOMPARE(w.client->canvas().background(), PaletteColour(15));
+        QCOMPARE(w.client->canvas().background(), paletteColour(15));
     }
 
     void escapeStopsASearchFirst()
@@ -118,81 +118,81 @@ private slots:
         // OK cannot be pressed during a search; Esc stops the search as Stop
         // Search does, and leaves the view only when pressed again.
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
-        Open(w, QStringLiteral("search"));
-        Key(Qt::Key_Escape);
-        QVERIFY(w.plot->SearchState != kel::Search::Running);
+        MainWindow &w = startActive(fx);
+        open(w, QStringLiteral("search"));
+        key(Qt::Key_Escape);
+        QVERIFY(w.plot->searchState != kel::Search::Running);
         QTRY_VERIFY(w.plot->searchButton->isVisible());
-        QCOMPARE(w.CurrentView, kel::View::Plot);
+        QCOMPARE(w.currentView, kel::View::Plot);
         QVERIFY(w.plot->okButton->isEnabled());
-        Key(Qt::Key_Escape);
-        QTRY_VERIFY(Idle(w));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(idle(w));
     }
 
     void escapeCancelsTheDateView()
     {
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
+        MainWindow &w = startActive(fx);
         const DatePair before = w.dates;
         const QString caption = w.windowTitle();
         const QByteArray ini = fx.readFile("kel.ini");
-        Open(w, QStringLiteral("dates"));
+        open(w, QStringLiteral("dates"));
         // Change both dates in every field the user can reach.
-        Key(Qt::Key_Right);       // start month: Jul
-        Key(Qt::Key_Tab);         // start day
-        Key(Qt::Key_Right);       // 16
-        w.editor->SelectField(0); // birth month
-        Key(Qt::Key_Right);       // Apr
-        w.editor->SelectField(2); // birth year
-        Key(Qt::Key_Left);        // 1959
+        key(Qt::Key_Right);       // start month: Jul
+        key(Qt::Key_Tab);         // start day
+        key(Qt::Key_Right);       // 16
+        w.editor->selectField(0); // birth month
+        key(Qt::Key_Right);       // Apr
+        w.editor->selectField(2); // birth year
+        key(Qt::Key_Left);        // 1959
         QVERIFY(w.dates.birth != before.birth);
         QVERIFY(w.dates.start != before.start);
-        Key(Qt::Key_Escape);
-        QTRY_VERIFY(Idle(w));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(idle(w));
         QCOMPARE(w.dates.birth, before.birth);
         QCOMPARE(w.dates.start, before.start);
         // Nothing was confirmed: the caption and the recent list are as they were.
         QCOMPARE(w.windowTitle(), caption);
-        QCOMPARE(w.recent.Count(), 0);
+        QCOMPARE(w.recent.count(), 0);
         QCOMPARE(fx.readFile("kel.ini"), ini);
         // The next visit starts from those dates, with the start month selected.
-        w.OpenDates();
+        w.openDates();
         QCOMPARE(w.editor->fieldLabels[0]->text(), QStringLiteral("Mar"));
         QCOMPARE(w.editor->fieldLabels[3]->text(), QStringLiteral("Jun"));
-        QCOMPARE(w.editor->CurrentField, 4);
+        QCOMPARE(w.editor->currentField, 4);
         // And the plot drawn from them is the one for the old dates.
-        Key(Qt::Key_Escape);
-        w.OpenPlot();
-        QCOMPARE(w.plot->state.BirthDayNumber, DateToDayNumber(before.birth));
-        QCOMPARE(w.plot->state.WindowStart, DateToDayNumber(before.start));
+        key(Qt::Key_Escape);
+        w.openPlot();
+        QCOMPARE(w.plot->state.birthDayNumber, dateToDayNumber(before.birth));
+        QCOMPARE(w.plot->state.windowStart, dateToDayNumber(before.start));
     }
 
     void escapeClosesTheDateErrorBoxFirst()
     {
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
+        MainWindow &w = startActive(fx);
         const DatePair before = w.dates;
-        Open(w, QStringLiteral("date error"));
-        Key(Qt::Key_Escape);
+        open(w, QStringLiteral("date error"));
+        key(Qt::Key_Escape);
         // As the box's OK: the box is gone, the view stays with the dates
         // being corrected.
-        QVERIFY(!w.editor->DateErrorShown);
+        QVERIFY(!w.editor->dateErrorShown);
         QVERIFY(!w.editor->errorOkButton->isVisible());
         QVERIFY(w.editor->adjustBar->isEnabled());
-        QCOMPARE(w.CurrentView, kel::View::Dates);
+        QCOMPARE(w.currentView, kel::View::Dates);
         QCOMPARE(w.dates.start.year, 1900);
         // A second Esc cancels the view.
-        Key(Qt::Key_Escape);
-        QTRY_VERIFY(Idle(w));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(idle(w));
         QCOMPARE(w.dates.start, before.start);
     }
 
     void escapeInTheIdleViewDoesNothing()
     {
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
-        Key(Qt::Key_Escape);
-        QVERIFY(Idle(w));
+        MainWindow &w = startActive(fx);
+        key(Qt::Key_Escape);
+        QVERIFY(idle(w));
         QVERIFY(!w.exited());
         QVERIFY(w.isVisible());
     }
@@ -209,9 +209,9 @@ private slots:
     {
         QFETCH(QString, view);
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
-        Open(w, view);
-        Key(Qt::Key_F1);
+        MainWindow &w = startActive(fx);
+        open(w, view);
+        key(Qt::Key_F1);
         QTRY_VERIFY(w.help() && w.help()->isVisible());
     }
 
@@ -225,13 +225,13 @@ private slots:
     {
         QFETCH(QString, view);
         KelFixture fx("7,4,1976\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
-        MainWindow &w = StartActive(fx);
+        MainWindow &w = startActive(fx);
         QFile::remove(fx.path("kel.ini"));
-        Open(w, view);
-        Key(Qt::Key_Q, Qt::ControlModifier);
+        open(w, view);
+        key(Qt::Key_Q, Qt::ControlModifier);
         // As Exit: the search stopped, the settings written, the window gone.
         QVERIFY(w.exited());
-        QVERIFY(w.plot->SearchState != kel::Search::Running);
+        QVERIFY(w.plot->searchState != kel::Search::Running);
         QVERIFY(fx.readFile("kel.ini").startsWith(QByteArray::number(w.dates.birth.month) + ','));
         QVERIFY(!w.isVisible());
         // The menu item shows the key.
@@ -254,15 +254,15 @@ private slots:
         QFETCH(QString, view);
         QFETCH(bool, prints);
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
-        Open(w, view);
-        Key(Qt::Key_P, Qt::ControlModifier);
+        MainWindow &w = startActive(fx);
+        open(w, view);
+        key(Qt::Key_P, Qt::ControlModifier);
         // The same flow as the button: the printer prompt first (answered
         // Cancel here), and the view stays.
-        QCOMPARE(PrinterPromptAsked(fx), prints);
+        QCOMPARE(printerPromptAsked(fx), prints);
         if (prints)
             QCOMPARE(fx.messages.size(), std::size_t {1});
-        QCOMPARE(static_cast<int>(w.CurrentView),
+        QCOMPARE(static_cast<int>(w.currentView),
                  view == QLatin1String("idle")                  ? -1
                          : view == QLatin1String("information") ? 0
                          : view == QLatin1String("dates")       ? 1
@@ -282,8 +282,8 @@ private slots:
     {
         QFETCH(QString, bar);
         KelFixture fx;
-        MainWindow &w = StartActive(fx);
-        Open(w, bar == QLatin1String("editor") ? QStringLiteral("dates") : QStringLiteral("plot"));
+        MainWindow &w = startActive(fx);
+        open(w, bar == QLatin1String("editor") ? QStringLiteral("dates") : QStringLiteral("plot"));
         FocusBar *b = bar == QLatin1String("day") ? static_cast<FocusBar *>(w.plot->dayScrollBar)
                 : bar == QLatin1String("life")    ? static_cast<FocusBar *>(w.plot->lifeScrollBar)
                                                   : w.editor->adjustBar;
@@ -294,7 +294,7 @@ private slots:
         // focus mark is; without the focus there is none of it.
         const auto markPixels = [b] {
             const QImage img = b->grab().toImage();
-            const QRgb mark = FocusBar::FocusMarkColour().rgb();
+            const QRgb mark = FocusBar::focusMarkColour().rgb();
             int border = 0, all = 0;
             const int dpr = static_cast<int>(std::lround(img.devicePixelRatio()));
             const int inset = b->focusMarkWidth() * dpr - 1;

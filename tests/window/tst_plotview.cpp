@@ -39,43 +39,43 @@ namespace {
 constexpr double Pi = 3.14159265359;
 constexpr int Periods[3] = {23, 28, 33};
 
-DayNumber Jd(const QDate &d)
+DayNumber jd(const QDate &d)
 {
     return static_cast<DayNumber>(d.toJulianDay());
 }
-QDate DateOf(DayNumber j)
+QDate dateOf(DayNumber j)
 {
     return QDate::fromJulianDay(j);
 }
-const DayNumber Last = Jd(QDate(2200, 12, 31));
+const DayNumber Last = jd(QDate(2200, 12, 31));
 
-QString DayText(DayNumber j)
+QString dayText(DayNumber j)
 {
-    return QLocale::c().toString(DateOf(j), QStringLiteral("MMMM d, yyyy"));
+    return QLocale::c().toString(dateOf(j), QStringLiteral("MMMM d, yyyy"));
 }
 
-QString WeekdayText(DayNumber j)
+QString weekdayText(DayNumber j)
 {
-    static const char *const names[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+    static const char *const Names[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                          "Friday", "Saturday", "Sunday"};
-    return QLatin1String(names[DateOf(j).dayOfWeek() - 1]);
+    return QLatin1String(Names[dateOf(j).dayOfWeek() - 1]);
 }
 
-double Phase(DayNumber birth, DayNumber day, int period)
+double phase(DayNumber birth, DayNumber day, int period)
 {
     return 2 * Pi * (day - birth) / period;
 }
 
 // Nearest integer, halves to even (the default rounding mode).
-int Rounded(DayNumber birth, DayNumber day, int period)
+int rounded(DayNumber birth, DayNumber day, int period)
 {
-    return static_cast<int>(std::nearbyint(20 * std::sin(Phase(birth, day, period))));
+    return static_cast<int>(std::nearbyint(20 * std::sin(phase(birth, day, period))));
 }
 
-QString StateText(DayNumber birth, DayNumber day, int period)
+QString stateText(DayNumber birth, DayNumber day, int period)
 {
-    const int v = Rounded(birth, day, period);
-    const bool rising = std::cos(Phase(birth, day, period)) > 0;
+    const int v = rounded(birth, day, period);
+    const bool rising = std::cos(phase(birth, day, period)) > 0;
     if (v >= 16)
         return QStringLiteral("High");
     if (v >= 5)
@@ -88,11 +88,11 @@ QString StateText(DayNumber birth, DayNumber day, int period)
 }
 
 // "High", "Low" or "Critical" when all three cycles are in that band, else empty.
-QString TripleOf(DayNumber birth, DayNumber day)
+QString tripleOf(DayNumber birth, DayNumber day)
 {
     bool high = true, low = true, critical = true;
     for (int p : Periods) {
-        const int v = Rounded(birth, day, p);
+        const int v = rounded(birth, day, p);
         high = high && v >= 16;
         low = low && v <= -16;
         critical = critical && std::abs(v) <= 4;
@@ -113,15 +113,15 @@ struct SearchEnd
 
 // Where a search from `current` in the window starting at `windowStart`
 // stops, and on which kind of triple day.
-SearchEnd ExpectedSearch(DayNumber birth, DayNumber current, DayNumber windowStart, int direction)
+SearchEnd expectedSearch(DayNumber birth, DayNumber current, DayNumber windowStart, int direction)
 {
     const auto end =
             kel::test::WalkSearch(birth, current, windowStart, direction,
-                                  [birth](DayNumber d) { return !TripleOf(birth, d).isEmpty(); });
-    return {end.day, TripleOf(birth, end.day), end.steps};
+                                  [birth](DayNumber d) { return !tripleOf(birth, d).isEmpty(); });
+    return {end.day, tripleOf(birth, end.day), end.steps};
 }
 
-QByteArray Ini(const QDate &birth)
+QByteArray ini(const QDate &birth)
 {
     return QByteArray::number(birth.month()) + ',' + QByteArray::number(birth.day()) + ','
             + QByteArray::number(birth.year()) + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
@@ -131,12 +131,12 @@ QByteArray Ini(const QDate &birth)
 class Session
 {
 public:
-    Session(const QDate &birth, const QDate &today) : ini_(Ini(birth)), f(ini_.constData())
+    Session(const QDate &birth, const QDate &today) : ini_(ini(birth)), f(ini_.constData())
     {
         w = &f.start(today);
         p = w->plot;
-        birthDay = Jd(birth);
-        startDay = Jd(today);
+        birthDay = jd(birth);
+        startDay = jd(today);
     }
 
     // Waits until no paint request is left, also the one that the hidden
@@ -150,7 +150,7 @@ public:
     }
     void enter()
     {
-        w->OpenPlot();
+        w->openPlot();
         settle();
     }
 
@@ -166,7 +166,7 @@ public:
     // A small brown block in the plot area that only a full redraw removes.
     void scribble(double x)
     {
-        w->client->canvas().fillRect(x, 52, x + 4, 56, PaletteColour(6));
+        w->client->canvas().fillRect(x, 52, x + 4, 56, paletteColour(6));
         w->client->showDrawing();
     }
     bool scribbleThere(double x) const { return pixel(x + 2, 54) == QColor(128, 128, 0); }
@@ -185,10 +185,10 @@ public:
 
     void checkPanel(DayNumber day) const
     {
-        QCOMPARE(p->dayPanel[0]->text(), WeekdayText(day));
-        QCOMPARE(p->dayPanel[1]->text(), DayText(day));
+        QCOMPARE(p->dayPanel[0]->text(), weekdayText(day));
+        QCOMPARE(p->dayPanel[1]->text(), dayText(day));
         for (int c = 0; c < 3; ++c)
-            QCOMPARE(p->dayPanel[c + 2]->text(), StateText(birthDay, day, Periods[c]));
+            QCOMPARE(p->dayPanel[c + 2]->text(), stateText(birthDay, day, Periods[c]));
     }
 
     // The invariants the two bars keep, and the day bar standing on the current day.
@@ -196,16 +196,16 @@ public:
     {
         const PlotState &st = s();
         const QString where = QStringLiteral("window %1..%2, current %3")
-                                      .arg(DayText(st.WindowStart), DayText(st.WindowEnd),
-                                           DayText(st.CurrentDay));
+                                      .arg(dayText(st.windowStart), dayText(st.windowEnd),
+                                           dayText(st.currentDay));
         // Only a birth in the last 50 days of 2200 leaves a window that starts before it.
         if (birthDay <= Last - 50)
-            QVERIFY2(st.BirthDayNumber <= st.WindowStart, qPrintable(where));
-        QVERIFY2(st.WindowEnd == std::min(st.WindowStart + 50, Last), qPrintable(where));
-        QVERIFY2(st.WindowStart <= st.CurrentDay && st.CurrentDay <= st.WindowEnd,
+            QVERIFY2(st.birthDayNumber <= st.windowStart, qPrintable(where));
+        QVERIFY2(st.windowEnd == std::min(st.windowStart + 50, Last), qPrintable(where));
+        QVERIFY2(st.windowStart <= st.currentDay && st.currentDay <= st.windowEnd,
                  qPrintable(where));
-        QVERIFY2(st.BirthDayNumber <= st.CurrentDay && st.CurrentDay <= Last, qPrintable(where));
-        QCOMPARE(p->dayScrollBar->value(), st.CurrentDay - st.WindowStart + 1);
+        QVERIFY2(st.birthDayNumber <= st.currentDay && st.currentDay <= Last, qPrintable(where));
+        QCOMPARE(p->dayScrollBar->value(), st.currentDay - st.windowStart + 1);
     }
 
 private:
@@ -220,7 +220,7 @@ public:
 
 // "+1" / "-1" arrow, "+10" / "-10" page, "=n" drag to n, "key:Right" and the
 // like a key pressed with the bar focused.
-void Act(QScrollBar *bar, const QString &how)
+void act(QScrollBar *bar, const QString &how)
 {
     if (how == QLatin1String("+1"))
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -233,23 +233,23 @@ void Act(QScrollBar *bar, const QString &how)
     else if (how.startsWith(QLatin1Char('=')))
         bar->setValue(how.mid(1).toInt());
     else if (how.startsWith(QLatin1String("key:"))) {
-        static const QHash<QString, Qt::Key> keys = {
+        static const QHash<QString, Qt::Key> Keys = {
                 {"Right", Qt::Key_Right},       {"Left", Qt::Key_Left}, {"PageUp", Qt::Key_PageUp},
                 {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
         bar->window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(bar->window()));
         bar->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bar));
-        QTest::keyClick(QApplication::focusWidget(), keys.value(how.mid(4)));
+        QTest::keyClick(QApplication::focusWidget(), Keys.value(how.mid(4)));
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown action ") + how));
     }
 }
 
-void ActAll(QScrollBar *bar, const QString &moves)
+void actAll(QScrollBar *bar, const QString &moves)
 {
     for (const QString &m : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        Act(bar, m);
+        act(bar, m);
 }
 
 // Logical rectangles left out when two surfaces are compared.
@@ -259,7 +259,7 @@ struct Area
 };
 
 // The first pixel that differs outside the areas, as a message; empty when none does.
-QString FirstDifference(const QImage &a, const QImage &b, double sx, double sy,
+QString firstDifference(const QImage &a, const QImage &b, double sx, double sy,
                         const std::vector<Area> &skip)
 {
     if (a.size() != b.size())
@@ -281,13 +281,13 @@ QString FirstDifference(const QImage &a, const QImage &b, double sx, double sy,
 }
 
 // The day offset's horizontal position on the chart.
-double DayX(double offset)
+double dayX(double offset)
 {
     return 430 * (offset + 1) / 52 + 37;
 }
 
 // Where a part of a scroll bar (its thumb, its groove) stands on it now.
-QRect BarPart(QScrollBar *bar, QStyle::SubControl part)
+QRect barPart(QScrollBar *bar, QStyle::SubControl part)
 {
     QStyleOptionSlider opt;
     opt.initFrom(bar);
@@ -363,15 +363,15 @@ void TestPlotView::enterShowsThePlotView()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     MainWindow &w = *t.w;
     if (route == QLatin1String("command"))
-        w.OpenPlot();
+        w.openPlot();
     else if (route == QLatin1String("toolbar"))
         w.toolButtons[1]->click();
     else
         w.plotAction->trigger();
     t.settle();
 
-    QCOMPARE(w.CurrentView, kel::View::Plot);
-    QCOMPARE(t.p->SearchState, kel::Search::Idle);
+    QCOMPARE(w.currentView, kel::View::Plot);
+    QCOMPARE(t.p->searchState, kel::Search::Idle);
     QVERIFY(!w.toolbar->isVisible());
     QVERIFY(!w.viewMenu->menuAction()->isVisible());
     QVERIFY(!w.helpMenu->menuAction()->isVisible());
@@ -393,8 +393,8 @@ void TestPlotView::enterShowsThePlotView()
     QVERIFY(p.printButton->isEnabled());
     QVERIFY(p.okButton->isEnabled());
 
-    QCOMPARE(t.s().CurrentDay, t.startDay);
-    QCOMPARE(t.s().WindowStart, t.startDay);
+    QCOMPARE(t.s().currentDay, t.startDay);
+    QCOMPARE(t.s().windowStart, t.startDay);
     QCOMPARE(p.dayScrollBar->value(), 1);
     QCOMPARE(p.lifeScrollBar->value(), t.startDay - t.birthDay + 1);
     QCOMPARE(p.lifeScrollBar->maximum(), std::max(32767, Last - t.birthDay + 1));
@@ -414,16 +414,16 @@ void TestPlotView::reenteringStandsOnTheStartDay()
     t.p->dayScrollBar->setValue(37);
     t.p->lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     t.p->dayScrollBar->setValue(20);
-    QVERIFY(t.s().CurrentDay != t.startDay);
+    QVERIFY(t.s().currentDay != t.startDay);
     t.p->okButton->click();
     t.settle();
 
-    t.w->OpenPlot();
+    t.w->openPlot();
     QCOMPARE(t.p->dayScrollBar->value(), 1);
     QCOMPARE(t.p->lifeScrollBar->value(), t.startDay - t.birthDay + 1);
     t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(t.s().CurrentDay, t.startDay + 1);
-    QCOMPARE(t.s().WindowStart, t.startDay);
+    QCOMPARE(t.s().currentDay, t.startDay + 1);
+    QCOMPARE(t.s().windowStart, t.startDay);
     t.settle();
     t.checkInvariants();
     t.checkPanel(t.startDay + 1);
@@ -448,38 +448,38 @@ void TestPlotView::lifeBarCoversTheWholeLife()
     t.enter();
     QScrollBar *life = t.p->lifeScrollBar;
     QCOMPARE(life->maximum(), std::max(32767, Last - t.birthDay + 1));
-    QCOMPARE(life->value(), t.s().CurrentDay - t.birthDay + 1);
+    QCOMPARE(life->value(), t.s().currentDay - t.birthDay + 1);
 
     // An arrow back: the window moves back 50 days, the day is its last day.
-    const DayNumber ws = t.s().WindowStart;
+    const DayNumber ws = t.s().windowStart;
     life->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    QCOMPARE(t.s().WindowStart, ws - 50);
-    QCOMPARE(t.s().CurrentDay, ws);
+    QCOMPARE(t.s().windowStart, ws - 50);
+    QCOMPARE(t.s().currentDay, ws);
     QCOMPARE(life->value(), ws - t.birthDay + 1);
-    QCOMPARE(t.s().StepDirection, -1);
+    QCOMPARE(t.s().stepDirection, -1);
     t.checkInvariants();
     t.checkPanel(ws);
 
     // To the bar's end: the window ends on Dec 31, 2200, the day is its first.
     life->setValue(life->maximum());
-    QCOMPARE(t.s().WindowEnd, Last);
-    QCOMPARE(t.s().WindowStart, Last - 50);
-    QCOMPARE(t.s().CurrentDay, Last - 50);
+    QCOMPARE(t.s().windowEnd, Last);
+    QCOMPARE(t.s().windowStart, Last - 50);
+    QCOMPARE(t.s().currentDay, Last - 50);
     QCOMPARE(life->value(), Last - 50 - t.birthDay + 1);
-    QCOMPARE(t.s().StepDirection, +1);
+    QCOMPARE(t.s().stepDirection, +1);
     t.checkInvariants();
     t.checkPanel(Last - 50);
 
     // A page forward from there changes nothing but the direction.
     life->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(t.s().WindowStart, Last - 50);
-    QCOMPARE(t.s().CurrentDay, Last - 50);
+    QCOMPARE(t.s().windowStart, Last - 50);
+    QCOMPARE(t.s().currentDay, Last - 50);
     QCOMPARE(life->value(), Last - 50 - t.birthDay + 1);
 
     // To the bar's start: the window starts on the birth day.
     life->setValue(0);
-    QCOMPARE(t.s().WindowStart, t.birthDay);
-    QCOMPARE(t.s().CurrentDay, t.birthDay + 50);
+    QCOMPARE(t.s().windowStart, t.birthDay);
+    QCOMPARE(t.s().currentDay, t.birthDay + 50);
     QCOMPARE(life->value(), 51);
     t.checkInvariants();
     t.checkPanel(t.birthDay + 50);
@@ -516,11 +516,11 @@ void TestPlotView::dayBarMovesOnlyTheMarker()
     if (from != 1)
         p.dayScrollBar->setValue(from);
     t.settle();
-    const DayNumber ws = t.s().WindowStart;
-    QCOMPARE(t.s().CurrentDay, ws + from - 1);
+    const DayNumber ws = t.s().windowStart;
+    QCOMPARE(t.s().currentDay, ws + from - 1);
 
     // The scribble stands where neither marker nor its repair reaches.
-    const double oldX = DayX(from - 1), newX = DayX(to - 1);
+    const double oldX = dayX(from - 1), newX = dayX(to - 1);
     auto clearance = [&](double x) { return std::min(std::abs(x - oldX), std::abs(x - newX)); };
     double scribbleX = 60;
     for (double x : {250.0, 440.0})
@@ -530,12 +530,12 @@ void TestPlotView::dayBarMovesOnlyTheMarker()
     QVERIFY(t.scribbleThere(scribbleX));
     const QImage before = t.surface();
 
-    Act(p.dayScrollBar, action);
+    act(p.dayScrollBar, action);
     t.settle();
 
-    QCOMPARE(t.s().WindowStart, ws);
-    QCOMPARE(t.s().CurrentDay, ws + to - 1);
-    QCOMPARE(t.s().StepDirection, to > from ? +1 : -1);
+    QCOMPARE(t.s().windowStart, ws);
+    QCOMPARE(t.s().currentDay, ws + to - 1);
+    QCOMPARE(t.s().stepDirection, to > from ? +1 : -1);
     QCOMPARE(p.dayScrollBar->value(), to);
     // The life bar stays where the last full redraw put it.
     QCOMPARE(p.lifeScrollBar->value(), t.startDay - t.birthDay + 1);
@@ -545,9 +545,9 @@ void TestPlotView::dayBarMovesOnlyTheMarker()
     // No full redraw: everything but the label strip, the old marker with
     // the curve segments repaired beside it and the new marker is as it was.
     QVERIFY(t.scribbleThere(scribbleX));
-    const QString diff = FirstDifference(before, t.surface(), t.sx(), t.sy(),
+    const QString diff = firstDifference(before, t.surface(), t.sx(), t.sy(),
                                          {{36, 304, 468, 328},
-                                          {DayX(from - 2) - 1, 49, DayX(from) + 1, 328},
+                                          {dayX(from - 2) - 1, 49, dayX(from) + 1, 328},
                                           {newX - 1.5, 49, newX + 1.5, 328}});
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QVERIFY(t.magentaInColumn(qRound(newX)) > 20);
@@ -560,8 +560,8 @@ void TestPlotView::dayBarEdgesMoveTheWindow_data()
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("windowShift"); // new WindowStart - start day
-    QTest::addColumn<int>("dayShift");    // new CurrentDay - start day
+    QTest::addColumn<int>("windowShift"); // new windowStart - start day
+    QTest::addColumn<int>("dayShift");    // new currentDay - start day
     QTest::addColumn<int>("bar");
     QTest::addColumn<int>("direction");
     const QDate b(1960, 3, 15), s(2026, 12, 22);
@@ -599,24 +599,24 @@ void TestPlotView::dayBarEdgesMoveTheWindow()
     QFETCH(int, direction);
     Session t(birth, today);
     t.enter();
-    ActAll(t.p->dayScrollBar, setup);
+    actAll(t.p->dayScrollBar, setup);
     t.settle();
     t.scribble(250);
     const QImage before = t.surface();
 
-    Act(t.p->dayScrollBar, action);
+    act(t.p->dayScrollBar, action);
     t.settle();
-    QCOMPARE(t.s().WindowStart - t.startDay, windowShift);
-    QCOMPARE(t.s().CurrentDay - t.startDay, dayShift);
+    QCOMPARE(t.s().windowStart - t.startDay, windowShift);
+    QCOMPARE(t.s().currentDay - t.startDay, dayShift);
     QCOMPARE(t.p->dayScrollBar->value(), bar);
-    QCOMPARE(t.p->lifeScrollBar->value(), t.s().CurrentDay - t.birthDay + 1);
-    QCOMPARE(t.s().StepDirection, direction);
+    QCOMPARE(t.p->lifeScrollBar->value(), t.s().currentDay - t.birthDay + 1);
+    QCOMPARE(t.s().stepDirection, direction);
     t.checkInvariants();
-    t.checkPanel(t.s().CurrentDay);
+    t.checkPanel(t.s().currentDay);
     // A full redraw: the plot area was filled anew, the labels rewritten.
     QVERIFY(!t.scribbleThere(250));
-    QVERIFY(FirstDifference(before, t.surface(), t.sx(), t.sy(), {{0, 0, 639, 304}}) != QString());
-    QVERIFY(t.magentaInColumn(t.s().MarkerX) > 20);
+    QVERIFY(firstDifference(before, t.surface(), t.sx(), t.sy(), {{0, 0, 639, 304}}) != QString());
+    QVERIFY(t.magentaInColumn(t.s().markerX) > 20);
 }
 
 void TestPlotView::clampsLeaveTheBarOnTheDay_data()
@@ -625,8 +625,8 @@ void TestPlotView::clampsLeaveTheBarOnTheDay_data()
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("back");
-    QTest::addColumn<int>("edge");      // CurrentDay - start day after the clamp
-    QTest::addColumn<int>("direction"); // StepDirection after the clamp
+    QTest::addColumn<int>("edge");      // currentDay - start day after the clamp
+    QTest::addColumn<int>("direction"); // stepDirection after the clamp
     const QDate b(1960, 3, 15);
     QTest::newRow("birth day, arrow left") << b << b << "-1"
                                            << "+1" << 0 << 1;
@@ -654,27 +654,27 @@ void TestPlotView::clampsLeaveTheBarOnTheDay()
     QFETCH(int, direction);
     Session t(birth, today);
     t.enter();
-    const DayNumber ws = t.s().WindowStart;
+    const DayNumber ws = t.s().windowStart;
     t.scribble(250);
 
-    Act(t.p->dayScrollBar, action);
+    act(t.p->dayScrollBar, action);
     t.settle();
-    QCOMPARE(t.s().CurrentDay, t.startDay + edge);
-    QCOMPARE(t.s().WindowStart, ws);
-    QCOMPARE(t.s().StepDirection, direction);
+    QCOMPARE(t.s().currentDay, t.startDay + edge);
+    QCOMPARE(t.s().windowStart, ws);
+    QCOMPARE(t.s().stepDirection, direction);
     t.checkInvariants(); // the bar stands on the day, not beyond it
-    t.checkPanel(t.s().CurrentDay);
+    t.checkPanel(t.s().currentDay);
     QVERIFY(t.scribbleThere(250));
-    QVERIFY(t.magentaInColumn(t.s().MarkerX) > 20);
+    QVERIFY(t.magentaInColumn(t.s().markerX) > 20);
 
     // The next move the other way moves the day at once.
-    const DayNumber clamped = t.s().CurrentDay;
-    Act(t.p->dayScrollBar, back);
+    const DayNumber clamped = t.s().currentDay;
+    act(t.p->dayScrollBar, back);
     t.settle();
-    QVERIFY2(t.s().CurrentDay != clamped, qPrintable(DayText(t.s().CurrentDay)));
-    QCOMPARE(t.s().StepDirection, direction);
+    QVERIFY2(t.s().currentDay != clamped, qPrintable(dayText(t.s().currentDay)));
+    QCOMPARE(t.s().stepDirection, direction);
     t.checkInvariants();
-    t.checkPanel(t.s().CurrentDay);
+    t.checkPanel(t.s().currentDay);
 }
 
 void TestPlotView::longRunsOfStepsKeepTheInvariants_data()
@@ -709,9 +709,9 @@ void TestPlotView::longRunsOfStepsKeepTheInvariants()
             action = action.mid(1);
         }
         for (int i = 0, n = parts[1].toInt(); i < n; ++i) {
-            Act(bar, action);
+            act(bar, action);
             t.checkInvariants();
-            t.checkPanel(t.s().CurrentDay);
+            t.checkPanel(t.s().currentDay);
             if (QTest::currentTestFailed()) {
                 qWarning("after %d of %s", i + 1, qPrintable(run));
                 return;
@@ -727,10 +727,10 @@ void TestPlotView::longRunsOfStepsKeepTheInvariants()
     const std::vector<Area> curves = {{37.5, 49, 467, 304}, {37, 328, 467, 331}};
     t.w->client->requestPaint();
     t.settle();
-    const QString diff = FirstDifference(moved, t.surface(), t.sx(), t.sy(), curves);
+    const QString diff = firstDifference(moved, t.surface(), t.sx(), t.sy(), curves);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     // No marker is left behind anywhere but on the current day.
-    const int markerPixels = t.magentaInColumn(t.s().MarkerX);
+    const int markerPixels = t.magentaInColumn(t.s().markerX);
     QVERIFY(markerPixels > 20);
     int allMagenta = 0;
     for (int y = 0; y < moved.height(); ++y)
@@ -748,12 +748,12 @@ void TestPlotView::chartRedrawLeavesNothingBesideThePlotArea()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     for (int i = 0; i < 8; ++i)
-        ActAll(t.p->dayScrollBar, QStringLiteral("=51 +1"));
+        actAll(t.p->dayScrollBar, QStringLiteral("=51 +1"));
     t.settle();
     const QImage moved = t.surface();
     t.w->client->requestPaint();
     t.settle();
-    const QString diff = FirstDifference(moved, t.surface(), t.sx(), t.sy(),
+    const QString diff = firstDifference(moved, t.surface(), t.sx(), t.sy(),
                                          {{37.5, 49, 467, 327}, {37, 328, 467, 331}});
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
@@ -775,31 +775,31 @@ void TestPlotView::birthClampStartsTheWindowOnTheBirthDay()
     t.enter();
     const QImage entered = t.surface();
 
-    Act(t.p->dayScrollBar, action);
+    act(t.p->dayScrollBar, action);
     t.settle();
-    QCOMPARE(t.s().CurrentDay, t.birthDay);
-    QCOMPARE(t.s().WindowStart, t.birthDay);
-    QCOMPARE(t.s().StepDirection, 1);
+    QCOMPARE(t.s().currentDay, t.birthDay);
+    QCOMPARE(t.s().windowStart, t.birthDay);
+    QCOMPARE(t.s().stepDirection, 1);
     t.checkInvariants();
     t.checkPanel(t.birthDay);
-    QCOMPARE(int(t.s().MarkerX), 45); // on the window's first day, not on the frame
+    QCOMPARE(int(t.s().markerX), 45); // on the window's first day, not on the frame
     QVERIFY(t.magentaInColumn(45) > 20);
     QCOMPARE(t.magentaInColumn(37), 0);
 
-    Act(t.p->dayScrollBar, QStringLiteral("key:Right"));
+    act(t.p->dayScrollBar, QStringLiteral("key:Right"));
     t.settle();
-    QCOMPARE(t.s().CurrentDay, t.birthDay + 1);
-    QCOMPARE(t.s().WindowStart, t.birthDay);
+    QCOMPARE(t.s().currentDay, t.birthDay + 1);
+    QCOMPARE(t.s().windowStart, t.birthDay);
     t.checkInvariants();
     t.checkPanel(t.birthDay + 1);
     // Nothing was drawn over the frame and the texts left of the plot area.
-    const QString diff = FirstDifference(entered, t.surface(), t.sx(), t.sy(), {{34, 0, 639, 349}});
+    const QString diff = firstDifference(entered, t.surface(), t.sx(), t.sy(), {{34, 0, 639, 349}});
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     // What the moves drew is what a full redraw of the same state draws.
     const QImage moved = t.surface();
     t.w->client->requestPaint();
     t.settle();
-    const QString redrawn = FirstDifference(moved, t.surface(), t.sx(), t.sy(),
+    const QString redrawn = firstDifference(moved, t.surface(), t.sx(), t.sy(),
                                             {{37.5, 49, 467, 304}, {37, 328, 467, 331}});
     QVERIFY2(redrawn.isEmpty(), qPrintable(redrawn));
 }
@@ -811,8 +811,8 @@ void TestPlotView::draggingTheDayThumbIsOneChange()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     QScrollBar *bar = t.p->dayScrollBar;
-    const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
-    const QRect groove = BarPart(bar, QStyle::SC_ScrollBarGroove);
+    const QRect thumb = barPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = barPart(bar, QStyle::SC_ScrollBarGroove);
     QVERIFY(thumb.isValid() && groove.isValid());
     t.scribble(250);
     const int y = thumb.center().y();
@@ -821,7 +821,7 @@ void TestPlotView::draggingTheDayThumbIsOneChange()
     QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
     QVERIFY(bar->isSliderDown());
     auto unchanged = [&](const char *when) {
-        QVERIFY2(t.s().WindowStart == t.startDay && t.s().CurrentDay == t.startDay, when);
+        QVERIFY2(t.s().windowStart == t.startDay && t.s().currentDay == t.startDay, when);
         QVERIFY2(t.scribbleThere(250), when);
     };
     for (int x = thumb.center().x(); x <= end.x(); x += 2) {
@@ -841,8 +841,8 @@ void TestPlotView::draggingTheDayThumbIsOneChange()
     QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
     t.settle();
     QVERIFY(!bar->isSliderDown());
-    QCOMPARE(t.s().WindowStart, t.startDay + 50);
-    QCOMPARE(t.s().CurrentDay, t.startDay + 50);
+    QCOMPARE(t.s().windowStart, t.startDay + 50);
+    QCOMPARE(t.s().currentDay, t.startDay + 50);
     QCOMPARE(bar->value(), 1);
     QCOMPARE(bar->sliderPosition(), 1);
     QVERIFY(!t.scribbleThere(250));
@@ -850,8 +850,8 @@ void TestPlotView::draggingTheDayThumbIsOneChange()
     t.checkPanel(t.startDay + 50);
 
     // An arrow click still moves the day at once.
-    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarAddLine).center());
-    QCOMPARE(t.s().CurrentDay, t.startDay + 51);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, barPart(bar, QStyle::SC_ScrollBarAddLine).center());
+    QCOMPARE(t.s().currentDay, t.startDay + 51);
 }
 
 void TestPlotView::draggingTheLifeThumbIsOneChange()
@@ -859,7 +859,7 @@ void TestPlotView::draggingTheLifeThumbIsOneChange()
     Session t(QDate(1960, 3, 15), QDate(2000, 1, 1));
     t.enter();
     QScrollBar *bar = t.p->lifeScrollBar;
-    const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect thumb = barPart(bar, QStyle::SC_ScrollBarSlider);
     QVERIFY(thumb.isValid());
     t.scribble(250);
     const QPoint from = thumb.center();
@@ -868,7 +868,7 @@ void TestPlotView::draggingTheLifeThumbIsOneChange()
     QVERIFY(bar->isSliderDown());
     for (int dx = 1; dx <= 12; ++dx) {
         QTest::mouseMove(bar, from + QPoint(dx, 0));
-        QVERIFY2(t.s().WindowStart == t.startDay && t.s().CurrentDay == t.startDay,
+        QVERIFY2(t.s().windowStart == t.startDay && t.s().currentDay == t.startDay,
                  "the window moved during the drag");
         QVERIFY2(t.scribbleThere(250), "the chart was redrawn during the drag");
     }
@@ -878,17 +878,17 @@ void TestPlotView::draggingTheLifeThumbIsOneChange()
     t.settle();
     // One move forward by the thumb's way: the window starts on the day the
     // thumb was let go on, and the current day is its first day.
-    QCOMPARE(t.s().WindowStart, t.birthDay + released - 1);
-    QCOMPARE(t.s().CurrentDay, t.s().WindowStart);
+    QCOMPARE(t.s().windowStart, t.birthDay + released - 1);
+    QCOMPARE(t.s().currentDay, t.s().windowStart);
     QCOMPARE(bar->value(), released);
     QVERIFY(!t.scribbleThere(250));
     t.checkInvariants();
-    t.checkPanel(t.s().CurrentDay);
+    t.checkPanel(t.s().currentDay);
 
     // A page click still moves the window at once.
-    const DayNumber before = t.s().WindowStart;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, BarPart(bar, QStyle::SC_ScrollBarAddPage).center());
-    QCOMPARE(t.s().WindowStart, before + 365);
+    const DayNumber before = t.s().windowStart;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, barPart(bar, QStyle::SC_ScrollBarAddPage).center());
+    QCOMPARE(t.s().windowStart, before + 365);
 }
 
 void TestPlotView::holdingTheArrowRepeats()
@@ -911,11 +911,11 @@ void TestPlotView::holdingTheArrowRepeats()
     QVERIFY(arrow.isValid());
 
     QTest::mousePress(bar, Qt::LeftButton, {}, arrow.center());
-    QTRY_VERIFY(t.s().CurrentDay > t.startDay + 3); // the press and then its repeats
+    QTRY_VERIFY(t.s().currentDay > t.startDay + 3); // the press and then its repeats
     QTest::mouseRelease(bar, Qt::LeftButton, {}, arrow.center());
-    const DayNumber released = t.s().CurrentDay;
+    const DayNumber released = t.s().currentDay;
     QTest::qWait(100);
-    QCOMPARE(t.s().CurrentDay, released);
+    QCOMPARE(t.s().currentDay, released);
     t.checkInvariants();
     t.checkPanel(released);
 }
@@ -928,8 +928,8 @@ void TestPlotView::okReturnsToTheIdleView()
     t.p->okButton->click();
     t.settle();
 
-    QCOMPARE(t.w->CurrentView, kel::View::Idle);
-    QVERIFY(t.w->client->canvas().background() == PaletteColour(15));
+    QCOMPARE(t.w->currentView, kel::View::Idle);
+    QVERIFY(t.w->client->canvas().background() == paletteColour(15));
     QCOMPARE(t.pixel(3, 120), QColor(255, 255, 255));
     QCOMPARE(t.pixel(100, 60), QColor(255, 255, 255));
     QCOMPARE(t.pixel(630, 346), QColor(255, 255, 255));
@@ -960,30 +960,30 @@ void TestPlotView::searchSwapsTheButtons()
     QCOMPARE(p.stopSearchButton->text(), QStringLiteral("&Stop Search"));
 
     p.searchButton->click();
-    QCOMPARE(p.SearchState, kel::Search::Running);
+    QCOMPARE(p.searchState, kel::Search::Running);
     QVERIFY(!p.searchButton->isVisible());
     QVERIFY(p.stopSearchButton->isVisible());
     QVERIFY(!p.printButton->isEnabled());
     QVERIFY(!p.okButton->isEnabled());
-    QVERIFY(!t.w->PaintEnabled);
+    QVERIFY(!t.w->paintEnabled);
     QVERIFY(p.searchPending());
     // A paint request while it runs draws nothing and leaves it running.
     t.scribble(250);
     t.w->client->requestPaint();
     t.settle();
     QVERIFY(t.scribbleThere(250));
-    QCOMPARE(p.SearchState, kel::Search::Running);
-    QVERIFY(!t.w->PaintEnabled);
+    QCOMPARE(p.searchState, kel::Search::Running);
+    QVERIFY(!t.w->paintEnabled);
 
     // Neither Print nor OK can be reached while it runs.
     p.okButton->click();
     p.printButton->click();
-    QCOMPARE(t.w->CurrentView, kel::View::Plot);
+    QCOMPARE(t.w->currentView, kel::View::Plot);
     QVERIFY(t.f.messages.empty());
 
     p.stopSearchButton->click();
     QTRY_COMPARE(finished.count(), 1);
-    QCOMPARE(p.SearchState, kel::Search::Finished);
+    QCOMPARE(p.searchState, kel::Search::Finished);
     QVERIFY(p.searchButton->isVisible());
     QVERIFY(!p.stopSearchButton->isVisible());
     QVERIFY(p.printButton->isEnabled());
@@ -1036,27 +1036,27 @@ void TestPlotView::searchStopsOnTheFirstTripleDay()
     Session t(birth, today);
     t.enter();
     PlotView &p = *t.p;
-    ActAll(p.dayScrollBar, moves);
+    actAll(p.dayScrollBar, moves);
     t.settle();
-    QCOMPARE(DateOf(t.s().CurrentDay), from);
-    QCOMPARE(t.s().StepDirection, direction);
+    QCOMPARE(dateOf(t.s().currentDay), from);
+    QCOMPARE(t.s().stepDirection, direction);
 
     const SearchEnd want =
-            ExpectedSearch(t.birthDay, t.s().CurrentDay, t.s().WindowStart, direction);
+            expectedSearch(t.birthDay, t.s().currentDay, t.s().windowStart, direction);
     // The row must be the case it is named after.
     if (end == QLatin1String("birth"))
         QCOMPARE(want.day, t.birthDay);
     else if (end == QLatin1String("last"))
         QCOMPARE(want.day, Last);
     else
-        QVERIFY2(!want.triple.isEmpty(), qPrintable(DayText(want.day)));
+        QVERIFY2(!want.triple.isEmpty(), qPrintable(dayText(want.day)));
 
     QSignalSpy finished(&p, &PlotView::searchFinished);
     p.setSearchPause(0);
     p.searchButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000);
-    QCOMPARE(DayText(t.s().CurrentDay), DayText(want.day));
-    QCOMPARE(p.SearchState, kel::Search::Finished);
+    QCOMPARE(dayText(t.s().currentDay), dayText(want.day));
+    QCOMPARE(p.searchState, kel::Search::Finished);
     QVERIFY(!p.searchPending());
     t.checkInvariants();
     t.checkPanel(want.day);
@@ -1069,9 +1069,9 @@ void TestPlotView::searchStopsOnTheFirstTripleDay()
     t.settle();
     t.w->client->requestPaint();
     t.settle();
-    QVERIFY(t.w->PaintEnabled);
-    QCOMPARE(DayText(t.s().CurrentDay), DayText(want.day));
-    QVERIFY(t.magentaInColumn(t.s().MarkerX) > 20);
+    QVERIFY(t.w->paintEnabled);
+    QCOMPARE(dayText(t.s().currentDay), dayText(want.day));
+    QVERIFY(t.magentaInColumn(t.s().markerX) > 20);
 }
 
 void TestPlotView::stopEndsTheSearchBeforeTheNextStep_data()
@@ -1088,7 +1088,7 @@ void TestPlotView::stopEndsTheSearchBeforeTheNextStep()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     PlotView &p = *t.p;
-    QVERIFY(ExpectedSearch(t.birthDay, t.startDay, t.startDay, +1).steps > steps + 3);
+    QVERIFY(expectedSearch(t.birthDay, t.startDay, t.startDay, +1).steps > steps + 3);
 
     QSignalSpy moved(p.dayScrollBar, &QScrollBar::valueChanged);
     QSignalSpy finished(&p, &PlotView::searchFinished);
@@ -1097,8 +1097,8 @@ void TestPlotView::stopEndsTheSearchBeforeTheNextStep()
     std::optional<kel::Search> stateAfterStop;
     auto stop = [&] {
         p.stopSearchButton->click();
-        stateAfterStop = p.SearchState;
-        stoppedOn = t.s().CurrentDay;
+        stateAfterStop = p.searchState;
+        stoppedOn = t.s().currentDay;
     };
     connect(p.dayScrollBar, &QScrollBar::valueChanged, this, [&] {
         if (moved.count() == steps)
@@ -1115,8 +1115,8 @@ void TestPlotView::stopEndsTheSearchBeforeTheNextStep()
     QTRY_COMPARE(finished.count(), 1);
     QTest::qWait(150);
     QCOMPARE(moved.count(), steps);
-    QCOMPARE(t.s().CurrentDay, stoppedOn);
-    QCOMPARE(p.SearchState, kel::Search::Finished);
+    QCOMPARE(t.s().currentDay, stoppedOn);
+    QCOMPARE(p.searchState, kel::Search::Finished);
     QVERIFY(!p.searchPending());
     QVERIFY(p.searchButton->isVisible());
     t.checkPanel(stoppedOn);
@@ -1127,7 +1127,7 @@ void TestPlotView::stepsArePausedMoreThan50ms()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     PlotView &p = *t.p;
-    QVERIFY(ExpectedSearch(t.birthDay, t.startDay, t.startDay, +1).steps > 6);
+    QVERIFY(expectedSearch(t.birthDay, t.startDay, t.startDay, +1).steps > 6);
 
     // A plain event loop: QTRY's waits sleep between their rounds and would
     // stretch the pauses they are to measure.
@@ -1168,30 +1168,30 @@ void TestPlotView::finishedSearchSwallowsOnePaint()
     p.searchButton->click();
 
     QTRY_COMPARE(finished.count(), 1);
-    QCOMPARE(p.SearchState, kel::Search::Finished);
-    QVERIFY(!t.w->PaintEnabled);
+    QCOMPARE(p.searchState, kel::Search::Finished);
+    QVERIFY(!t.w->paintEnabled);
 
     // The first request only turns painting back on: the scribble stays.
     t.scribble(250);
     t.w->client->requestPaint();
     t.settle();
-    QCOMPARE(p.SearchState, kel::Search::Idle);
-    QVERIFY(t.w->PaintEnabled);
+    QCOMPARE(p.searchState, kel::Search::Idle);
+    QVERIFY(t.w->paintEnabled);
     QVERIFY(t.scribbleThere(250));
 
     // The next one draws the view whole.
     t.w->client->requestPaint();
     t.settle();
     QVERIFY(!t.scribbleThere(250));
-    QVERIFY(t.magentaInColumn(t.s().MarkerX) > 20);
-    t.checkPanel(t.s().CurrentDay);
+    QVERIFY(t.magentaInColumn(t.s().markerX) > 20);
+    t.checkPanel(t.s().currentDay);
 }
 
 void TestPlotView::barsWorkDuringASearch_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("during"); // "L..." on the life bar
-    QTest::addColumn<int>("dayShift");   // CurrentDay - start day after the first step
+    QTest::addColumn<int>("dayShift");   // currentDay - start day after the first step
     QTest::addColumn<int>("direction");
     QTest::newRow("day bar page left turns the walk back") << "=20"
                                                            << "-10" << 8 << -1;
@@ -1212,29 +1212,29 @@ void TestPlotView::barsWorkDuringASearch()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     PlotView &p = *t.p;
-    ActAll(p.dayScrollBar, setup);
+    actAll(p.dayScrollBar, setup);
     t.settle();
 
     QSignalSpy finished(&p, &PlotView::searchFinished);
     p.searchButton->click();
     // Before the first pass: the move takes effect at once.
-    const DayNumber dayBefore = t.s().CurrentDay, windowBefore = t.s().WindowStart;
+    const DayNumber dayBefore = t.s().currentDay, windowBefore = t.s().windowStart;
     if (during.startsWith(QLatin1Char('L')))
-        Act(p.lifeScrollBar, during.mid(1));
+        act(p.lifeScrollBar, during.mid(1));
     else
-        Act(p.dayScrollBar, during);
-    QVERIFY(t.s().CurrentDay != dayBefore || t.s().WindowStart != windowBefore);
-    QCOMPARE(t.s().StepDirection, direction);
-    QCOMPARE(p.SearchState, kel::Search::Running);
-    const DayNumber moved = t.s().CurrentDay;
+        act(p.dayScrollBar, during);
+    QVERIFY(t.s().currentDay != dayBefore || t.s().windowStart != windowBefore);
+    QCOMPARE(t.s().stepDirection, direction);
+    QCOMPARE(p.searchState, kel::Search::Running);
+    const DayNumber moved = t.s().currentDay;
     t.checkInvariants();
 
-    QTRY_VERIFY(t.s().CurrentDay != moved || finished.count() == 1);
+    QTRY_VERIFY(t.s().currentDay != moved || finished.count() == 1);
     p.stopSearchButton->click();
     QTRY_COMPARE(finished.count(), 1);
-    QCOMPARE(t.s().CurrentDay - t.startDay, dayShift);
+    QCOMPARE(t.s().currentDay - t.startDay, dayShift);
     t.checkInvariants();
-    t.checkPanel(t.s().CurrentDay);
+    t.checkPanel(t.s().currentDay);
 }
 
 void TestPlotView::closingTheWindowDuringASearch_data()
@@ -1266,11 +1266,11 @@ void TestPlotView::closingTheWindowDuringASearch()
         QTest::qWait(200); // no pass may run on the destroyed window
         return;
     }
-    const DayNumber closedOn = t.s().CurrentDay;
+    const DayNumber closedOn = t.s().currentDay;
     QTRY_COMPARE(finished.count(), 1);
     QVERIFY(!p.searchPending());
     QTest::qWait(150);
-    QCOMPARE(t.s().CurrentDay, closedOn);
+    QCOMPARE(t.s().currentDay, closedOn);
     QCOMPARE(moved.count(), stepsBeforeClose);
     QVERIFY(!p.searchPending());
 }

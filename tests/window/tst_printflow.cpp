@@ -47,12 +47,12 @@ const char *const MonthNames[13] = {"",        "January",  "February", "March", 
                                     "May",     "June",     "July",     "August", "September",
                                     "October", "November", "December"};
 
-QString LongDate(const QDate &d)
+QString longDate(const QDate &d)
 {
     return QStringLiteral("%1 %2, %3").arg(MonthNames[d.month()]).arg(d.day()).arg(d.year());
 }
 
-int PrintedValue(const QDate &day, const QDate &birth, int period)
+int printedValue(const QDate &day, const QDate &birth, int period)
 {
     const double pi = 3.14159265359;
     const double v = 20 * std::sin(2 * pi * double(birth.daysTo(day)) / period);
@@ -60,7 +60,7 @@ int PrintedValue(const QDate &day, const QDate &birth, int period)
 }
 
 // The 63 columns of a day line.
-QString ExpectedDayLine(const QDate &day, const QDate &birth)
+QString expectedDayLine(const QDate &day, const QDate &birth)
 {
     QString line(63, QLatin1Char(' '));
     line[42] = QLatin1Char('|');
@@ -70,7 +70,7 @@ QString ExpectedDayLine(const QDate &day, const QDate &birth)
     const int periods[3] = {23, 28, 33};
     const char letters[3] = {'P', 'E', 'I'};
     for (int c = 0; c < 3; ++c) {
-        const int v = PrintedValue(day, birth, periods[c]);
+        const int v = printedValue(day, birth, periods[c]);
         const QString text = (v > 0 ? QStringLiteral("+") : QString()) + QString::number(v);
         line.replace(8 + 4 * c, 3, text.rightJustified(3));
         QChar &mark = line[42 + v];
@@ -82,23 +82,23 @@ QString ExpectedDayLine(const QDate &day, const QDate &birth)
 
 const QString Tab(9, QLatin1Char(' ')); // text starts in print column 10
 
-QStringList ExpectedChartPage(const QDate &birth, const QDate &windowStart)
+QStringList expectedChartPage(const QDate &birth, const QDate &windowStart)
 {
     QStringList page;
     page << QString() << QStringLiteral("<title>")
-         << Tab + QStringLiteral("Birth Date: ") + LongDate(birth)
-                    + QStringLiteral("     Start Date: ") + LongDate(windowStart)
+         << Tab + QStringLiteral("Birth Date: ") + longDate(birth)
+                    + QStringLiteral("     Start Date: ") + longDate(windowStart)
          << QString()
          << Tab + QStringLiteral(" Date    P   E   I    Low                 0                High")
          << Tab + QStringLiteral("------  --- --- ---   -----------------------------------------");
     for (int k = 0; k < 50; ++k)
-        page << Tab + ExpectedDayLine(windowStart.addDays(k), birth);
+        page << Tab + expectedDayLine(windowStart.addDays(k), birth);
     page << QString(31, QLatin1Char(' '))
                     + QStringLiteral("P-Physical   E-Emotional   I-Intellectual");
     return page;
 }
 
-QStringList Lines(const std::vector<std::string> &lines)
+QStringList lines(const std::vector<std::string> &lines)
 {
     QStringList result;
     for (const auto &l : lines)
@@ -106,7 +106,7 @@ QStringList Lines(const std::vector<std::string> &lines)
     return result;
 }
 
-QStringList InstalledInfoLines()
+QStringList installedInfoLines()
 {
     QFile file(QDir(kel::test::SourceDataDir()).filePath(QStringLiteral("info.prt")));
     if (!file.open(QIODevice::ReadOnly))
@@ -118,7 +118,7 @@ QStringList InstalledInfoLines()
     return text.split(QLatin1Char('\n'));
 }
 
-int OverrideShape()
+int overrideShape()
 {
     const QCursor *c = QApplication::overrideCursor();
     return c ? int(c->shape()) : -1;
@@ -160,7 +160,7 @@ public:
     std::string error() const override { return p_.pages.error(); }
 
 private:
-    void note() { p_.shapesWhilePrinting.push_back(OverrideShape()); }
+    void note() { p_.shapesWhilePrinting.push_back(overrideShape()); }
     PrintProbe &p_;
 };
 
@@ -174,9 +174,9 @@ public:
                           bool usePrinter = true)
         : KelFixture(kelIni)
     {
-        SetMessageHandler([this](const Message &m) {
+        setMessageHandler([this](const Message &m) {
             messages.push_back(m);
-            shapesAtMessages.push_back(OverrideShape());
+            shapesAtMessages.push_back(overrideShape());
             if (!answers.empty()) {
                 const MessageAnswer a = answers.front();
                 answers.pop_front();
@@ -187,33 +187,33 @@ public:
                                                             : MessageAnswer::Ok;
         });
         if (usePrinter) {
-            SetPrinterFactory([this]() -> std::unique_ptr<TextPrinter> {
+            setPrinterFactory([this]() -> std::unique_ptr<TextPrinter> {
                 ++probe.printersMade;
                 return std::make_unique<ProbePrinter>(probe);
             });
         }
         // Never the machine's own print system: by default one that answers
         // and has no printer.
-        SetPrintSystem(system);
-        SetPrinterChoiceHandler([this](const PrinterChoice &c) {
+        setPrintSystem(system);
+        setPrinterChoiceHandler([this](const PrinterChoice &c) {
             choices.push_back(c);
-            shapesAtMessages.push_back(OverrideShape());
+            shapesAtMessages.push_back(overrideShape());
             return choose;
         });
     }
     ~PrintFixture()
     {
         system->release();
-        SetPrinterFactory({});
-        SetPrintSystem({});
-        SetPrinterChoiceHandler({});
-        SetPrintSystemWait(std::chrono::milliseconds(0));
+        setPrinterFactory({});
+        setPrintSystem({});
+        setPrinterChoiceHandler({});
+        setPrintSystemWait(std::chrono::milliseconds(0));
     }
 
     // Opens the view of a print command: 3 the plot view, 4 the information view.
     void open(int command)
     {
-        window->ShowView(command);
+        window->showView(command);
         QCoreApplication::processEvents();
     }
     QPushButton *printButton(int command) const
@@ -238,17 +238,17 @@ public:
 };
 
 // All the window state a print command could disturb.
-QString StateOf(const MainWindow &w)
+QString stateOf(const MainWindow &w)
 {
     const PlotView &p = *w.plot;
     QStringList s;
     s << QStringLiteral("view %1, title %2")
-                    .arg(static_cast<int>(w.CurrentView))
+                    .arg(static_cast<int>(w.currentView))
                     .arg(w.windowTitle());
     s << QStringLiteral("window %1, current %2, step %3, day bar %4, life bar %5")
-                    .arg(p.state.WindowStart)
-                    .arg(p.state.CurrentDay)
-                    .arg(p.state.StepDirection)
+                    .arg(p.state.windowStart)
+                    .arg(p.state.currentDay)
+                    .arg(p.state.stepDirection)
                     .arg(p.dayScrollBar->value())
                     .arg(p.lifeScrollBar->value());
     for (const QWidget *c : std::initializer_list<const QWidget *> {
@@ -260,27 +260,27 @@ QString StateOf(const MainWindow &w)
                                      : c->objectName())
                         .arg(c->isVisible() ? "shown" : "hidden")
                         .arg(c->isEnabled() ? "enabled" : "disabled");
-    s << QStringLiteral("pointer %1").arg(OverrideShape());
+    s << QStringLiteral("pointer %1").arg(overrideShape());
     return s.join(QLatin1Char('\n'));
 }
 
-void AddCommandRows()
+void addCommandRows()
 {
     QTest::addColumn<int>("command");
     QTest::newRow("chart (plot view)") << ChartCommand;
     QTest::newRow("information (information view)") << InformationCommand;
 }
 
-QString Pdftotext()
+QString pdftotext()
 {
     return QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
 }
 
 // The PDF's text, one line per printed line, blanks collapsed.
-QStringList PdfLines(const QString &pdf)
+QStringList pdfLines(const QString &pdf)
 {
     QProcess p;
-    p.start(Pdftotext(), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.start(pdftotext(), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     QStringList lines;
@@ -291,7 +291,7 @@ QStringList PdfLines(const QString &pdf)
 }
 
 // The text of a PDF document held in memory.
-QStringList PdfBytesLines(const QByteArray &pdf)
+QStringList pdfBytesLines(const QByteArray &pdf)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("job.pdf"));
@@ -299,12 +299,12 @@ QStringList PdfBytesLines(const QByteArray &pdf)
     if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size())
         return {};
     out.close();
-    return PdfLines(file);
+    return pdfLines(file);
 }
 
 // Whether the text of a PDF is the chart of these dates or the installed
 // information text.
-bool IsThePrintout(const QStringList &text, int command, const QDate &birth, const QDate &start,
+bool isThePrintout(const QStringList &text, int command, const QDate &birth, const QDate &start,
                    QString *why)
 {
     if (text.isEmpty() || !text[0].startsWith(QStringLiteral("KELVANE"))) {
@@ -314,11 +314,11 @@ bool IsThePrintout(const QStringList &text, int command, const QDate &birth, con
     QStringList wanted;
     if (command == ChartCommand) {
         wanted << QStringLiteral("Birth Date: %1 Start Date: %2")
-                          .arg(LongDate(birth), LongDate(start));
+                          .arg(longDate(birth), longDate(start));
         for (int k = 0; k < 50; ++k)
-            wanted << ExpectedDayLine(start.addDays(k), birth).simplified();
+            wanted << expectedDayLine(start.addDays(k), birth).simplified();
     } else {
-        for (const QString &line : InstalledInfoLines())
+        for (const QString &line : installedInfoLines())
             if (!line.simplified().isEmpty())
                 wanted << line.simplified();
         wanted << QStringLiteral("Page 2");
@@ -331,7 +331,7 @@ bool IsThePrintout(const QStringList &text, int command, const QDate &birth, con
     return true;
 }
 
-QString JobTitle(int command)
+QString jobTitle(int command)
 {
     return command == ChartCommand ? QStringLiteral("Kelvane chart, March 15, 1960")
                                    : QStringLiteral("Kelvane information");
@@ -376,7 +376,7 @@ private:
     {
         if (system_.hanging() == 0)
             return;
-        shapes.push_back(OverrideShape());
+        shapes.push_back(overrideShape());
         messagesWhileWaiting = messages_.size();
         if (!asked) {
             asked = true;
@@ -456,7 +456,7 @@ void TestPrintFlow::confirmationIsAWarningBox()
     PrintFixture f;
     f.start(QDate(2011, 8, 9));
     f.open(command);
-    SetMessageHandler({});
+    setMessageHandler({});
 
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -495,7 +495,7 @@ void TestPrintFlow::confirmationIsAWarningBox()
 
 void TestPrintFlow::cancelPrintsNothingAndChangesNothing_data()
 {
-    AddCommandRows();
+    addCommandRows();
 }
 
 void TestPrintFlow::cancelPrintsNothingAndChangesNothing()
@@ -509,7 +509,7 @@ void TestPrintFlow::cancelPrintsNothingAndChangesNothing()
         w.plot->lifeScrollBar->setValue(w.plot->lifeScrollBar->value() + 365);
         w.plot->dayScrollBar->setValue(17);
     }
-    const QString before = StateOf(w);
+    const QString before = stateOf(w);
 
     f.answers = {MessageAnswer::Cancel};
     f.clickPrint(command);
@@ -521,7 +521,7 @@ void TestPrintFlow::cancelPrintsNothingAndChangesNothing()
     QCOMPARE(f.messages[0].buttons, MessageButtons::OkCancel);
     QCOMPARE(f.probe.printersMade, 0);
     QVERIFY(f.probe.pages.pages().empty());
-    QCOMPARE(StateOf(w), before);
+    QCOMPARE(stateOf(w), before);
 }
 
 void TestPrintFlow::chartPrintsTheWindowShown_data()
@@ -557,8 +557,8 @@ void TestPrintFlow::chartPrintsTheWindowShown()
     f.open(ChartCommand);
     w.plot->lifeScrollBar->setValue(lifeBar);
     QCoreApplication::processEvents();
-    QCOMPARE(w.plot->state.WindowStart, DayNumber(windowStart.toJulianDay()));
-    const QString before = StateOf(w);
+    QCOMPARE(w.plot->state.windowStart, DayNumber(windowStart.toJulianDay()));
+    const QString before = stateOf(w);
 
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(ChartCommand);
@@ -569,8 +569,8 @@ void TestPrintFlow::chartPrintsTheWindowShown()
     QCOMPARE(f.probe.pages.pages().size(), std::size_t(1));
     QCOMPARE(f.probe.pages.firstLineFontFamily(), std::string("Courier New"));
     QCOMPARE(f.probe.pages.firstLineFontPoints(), 12.0);
-    const QStringList got = Lines(f.probe.pages.lines());
-    const QStringList want = ExpectedChartPage(birth, windowStart);
+    const QStringList got = lines(f.probe.pages.lines());
+    const QStringList want = expectedChartPage(birth, windowStart);
     QCOMPARE(got.size(), 57);
     QVERIFY2(got[1].startsWith(Tab + QStringLiteral("KELVANE ")), qPrintable(got[1]));
     for (int i = 0; i < 57; ++i) {
@@ -581,12 +581,12 @@ void TestPrintFlow::chartPrintsTheWindowShown()
                                     .arg(i + 1)
                                     .arg(got[i], want[i])));
     }
-    QCOMPARE(StateOf(w), before);
+    QCOMPARE(stateOf(w), before);
 }
 
 void TestPrintFlow::busyPointerOnlyWhileTheJobRuns_data()
 {
-    AddCommandRows();
+    addCommandRows();
 }
 
 void TestPrintFlow::busyPointerOnlyWhileTheJobRuns()
@@ -602,17 +602,17 @@ void TestPrintFlow::busyPointerOnlyWhileTheJobRuns()
     QVERIFY(!f.probe.shapesWhilePrinting.empty());
     for (int shape : f.probe.shapesWhilePrinting)
         QCOMPARE(shape, int(Qt::WaitCursor));
-    QCOMPARE(OverrideShape(), -1);
+    QCOMPARE(overrideShape(), -1);
 }
 
 void TestPrintFlow::informationPrintsTheInstalledFile()
 {
-    const QStringList body = InstalledInfoLines();
+    const QStringList body = installedInfoLines();
     QVERIFY2(body.size() > 46, "the installed info.prt is expected to fill more than one page");
     PrintFixture f;
     MainWindow &w = f.start();
     f.open(InformationCommand);
-    const QString before = StateOf(w);
+    const QString before = stateOf(w);
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(InformationCommand);
 
@@ -621,7 +621,7 @@ void TestPrintFlow::informationPrintsTheInstalledFile()
     QCOMPARE(int(pages.size()), (int(body.size()) + 45) / 46);
     int next = 0;
     for (int n = 0; n < int(pages.size()); ++n) {
-        const QStringList page = Lines(pages[n]);
+        const QStringList page = lines(pages[n]);
         const int count = std::min<int>(46, int(body.size()) - next);
         QCOMPARE(page.size(), 8 + count);
         for (int i : {0, 1, 2, 3, 6, 7})
@@ -633,7 +633,7 @@ void TestPrintFlow::informationPrintsTheInstalledFile()
         next += count;
     }
     QCOMPARE(next, int(body.size()));
-    QCOMPARE(StateOf(w), before); // the view stays as it was
+    QCOMPARE(stateOf(w), before); // the view stays as it was
 }
 
 void TestPrintFlow::badInformationFileIsReportedNotPrinted_data()
@@ -659,7 +659,7 @@ void TestPrintFlow::badInformationFileIsReportedNotPrinted()
     if (kind == QLatin1String("too large"))
         f.writeFile("info.prt", QByteArray(OneMegabyte + 1, 'x'));
     f.open(InformationCommand);
-    const QString before = StateOf(w);
+    const QString before = stateOf(w);
 
     f.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
     f.clickPrint(InformationCommand);
@@ -670,7 +670,7 @@ void TestPrintFlow::badInformationFileIsReportedNotPrinted()
     QVERIFY2(report.text.contains(QDir::toNativeSeparators(file)), qPrintable(report.text));
     QCOMPARE(report.buttons, MessageButtons::Ok);
     QVERIFY(report.icon == MessageIcon::Warning || report.icon == MessageIcon::Critical);
-    QCOMPARE(StateOf(w), before);
+    QCOMPARE(stateOf(w), before);
 }
 
 void TestPrintFlow::blankLinesArePrinted()
@@ -688,15 +688,15 @@ void TestPrintFlow::blankLinesArePrinted()
     QCOMPARE(f.probe.printersMade, 1);
     const auto pages = f.probe.pages.pages();
     QCOMPARE(int(pages.size()), 2);
-    QCOMPARE(Lines(pages[0]).size(), 8 + 46);
-    QCOMPARE(Lines(pages[1]).size(), 8 + 1);
-    QCOMPARE(Lines(pages[1])[5], Tab + QStringLiteral("Page 2"));
-    QVERIFY(Lines(pages[1])[8].trimmed().isEmpty());
+    QCOMPARE(lines(pages[0]).size(), 8 + 46);
+    QCOMPARE(lines(pages[1]).size(), 8 + 1);
+    QCOMPARE(lines(pages[1])[5], Tab + QStringLiteral("Page 2"));
+    QVERIFY(lines(pages[1])[8].trimmed().isEmpty());
 }
 
 void TestPrintFlow::failedJobIsReportedAndProgramGoesOn_data()
 {
-    AddCommandRows();
+    addCommandRows();
 }
 
 void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
@@ -705,7 +705,7 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
     PrintFixture f;
     MainWindow &w = f.start(QDate(2024, 2, 29));
     f.open(command);
-    const QString before = StateOf(w);
+    const QString before = stateOf(w);
     f.probe.pages.failOnEnd("The printer went off-line.");
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(command);
@@ -717,7 +717,7 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
     QVERIFY2(report.text.contains(QStringLiteral("The printer went off-line.")),
              qPrintable(report.text));
     QCOMPARE(f.shapesAtMessages[1], -1); // the hourglass is gone before the report
-    QCOMPARE(StateOf(w), before);
+    QCOMPARE(stateOf(w), before);
 
     // The same command works again, and the other views still open.
     f.answers = {MessageAnswer::Ok};
@@ -728,29 +728,29 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
     QVERIFY(!f.probe.pages.lines().empty());
     QTest::mouseClick(command == ChartCommand ? w.plot->okButton : w.informationOkButton,
                       Qt::LeftButton);
-    QCOMPARE(w.CurrentView, kel::View::Idle);
+    QCOMPARE(w.currentView, kel::View::Idle);
     f.open(command == ChartCommand ? InformationCommand : ChartCommand);
-    QCOMPARE(w.CurrentView, command == ChartCommand ? kel::View::Information : kel::View::Plot);
+    QCOMPARE(w.currentView, command == ChartCommand ? kel::View::Information : kel::View::Plot);
 }
 
 void TestPrintFlow::noPrinterOffersPdf_data()
 {
-    AddCommandRows();
+    addCommandRows();
 }
 
 void TestPrintFlow::noPrinterOffersPdf()
 {
     QFETCH(int, command);
-    if (Pdftotext().isEmpty())
+    if (pdftotext().isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(command);
-    const QString before = StateOf(w);
+    const QString before = stateOf(w);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("printout.pdf"));
     QStringList suggested;
-    SetSaveFileHandler([&](const QString &, const QString &path) {
+    setSaveFileHandler([&](const QString &, const QString &path) {
         suggested << path;
         return pdf;
     });
@@ -766,9 +766,9 @@ void TestPrintFlow::noPrinterOffersPdf()
     QCOMPARE(suggested.size(), 1);
     QVERIFY2(suggested[0].endsWith(QStringLiteral(".pdf")), qPrintable(suggested[0]));
     QVERIFY(QFileInfo(pdf).size() > 0);
-    QCOMPARE(StateOf(w), before);
+    QCOMPARE(stateOf(w), before);
 
-    const QStringList text = PdfLines(pdf);
+    const QStringList text = pdfLines(pdf);
     QVERIFY2(text.size() > 10, qPrintable(text.join(QLatin1Char('\n'))));
     QVERIFY2(text[0].startsWith(QStringLiteral("KELVANE")), qPrintable(text[0]));
     if (command == ChartCommand) {
@@ -776,10 +776,10 @@ void TestPrintFlow::noPrinterOffersPdf()
         QVERIFY(text.contains(
                 QStringLiteral("Birth Date: March 15, 1960 Start Date: October 1, 2019")));
         for (int k : {0, 9, 49})
-            QVERIFY2(text.contains(ExpectedDayLine(start.addDays(k), birth).simplified()),
-                     qPrintable(ExpectedDayLine(start.addDays(k), birth)));
+            QVERIFY2(text.contains(expectedDayLine(start.addDays(k), birth).simplified()),
+                     qPrintable(expectedDayLine(start.addDays(k), birth)));
     } else {
-        const QStringList body = InstalledInfoLines();
+        const QStringList body = installedInfoLines();
         QVERIFY(text.contains(QStringLiteral("Page 1")));
         QVERIFY(text.contains(QStringLiteral("Page 2")));
         QVERIFY(text.contains(body[0].simplified()));
@@ -804,9 +804,9 @@ void TestPrintFlow::declinedPdfOfferDoesNothing()
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     MainWindow &w = f.start();
     f.open(command);
-    const QString before = StateOf(w);
+    const QString before = stateOf(w);
     int asked = 0;
-    SetSaveFileHandler([&](const QString &, const QString &) {
+    setSaveFileHandler([&](const QString &, const QString &) {
         ++asked;
         return QString();
     });
@@ -815,7 +815,7 @@ void TestPrintFlow::declinedPdfOfferDoesNothing()
 
     QCOMPARE(f.messages.size(), std::size_t(2)); // the confirmation and the offer, no report
     QCOMPARE(asked, acceptOffer ? 1 : 0);
-    QCOMPARE(StateOf(w), before);
+    QCOMPARE(stateOf(w), before);
 }
 
 void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
@@ -823,11 +823,11 @@ void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     MainWindow &w = f.start();
     f.open(ChartCommand);
-    const QString before = StateOf(w);
+    const QString before = stateOf(w);
     QTemporaryDir out;
     // A folder that does not exist: not even root can write there.
     const QString pdf = out.filePath(QStringLiteral("no-such-folder/chart.pdf"));
-    SetSaveFileHandler([&](const QString &, const QString &) { return pdf; });
+    setSaveFileHandler([&](const QString &, const QString &) { return pdf; });
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     f.clickPrint(ChartCommand);
 
@@ -837,12 +837,12 @@ void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
     QVERIFY2(report.text.contains(QStringLiteral("chart.pdf")), qPrintable(report.text));
     QCOMPARE(f.shapesAtMessages[2], -1);
     QVERIFY(!QFileInfo::exists(pdf));
-    QCOMPARE(StateOf(w), before);
+    QCOMPARE(stateOf(w), before);
 
     QTest::mouseClick(w.plot->okButton, Qt::LeftButton);
-    QCOMPARE(w.CurrentView, kel::View::Idle);
+    QCOMPARE(w.currentView, kel::View::Idle);
     f.open(InformationCommand);
-    QCOMPARE(w.CurrentView, kel::View::Information);
+    QCOMPARE(w.currentView, kel::View::Information);
     QVERIFY(w.informationText->isVisible());
 }
 
@@ -852,23 +852,23 @@ void TestPrintFlow::printDisabledDuringTripleSearch()
     MainWindow &w = f.start(QDate(1988, 4, 1));
     f.open(ChartCommand);
     QTest::mouseClick(w.plot->searchButton, Qt::LeftButton);
-    QCOMPARE(w.plot->SearchState, kel::Search::Running);
+    QCOMPARE(w.plot->searchState, kel::Search::Running);
     QVERIFY(!w.plot->printButton->isEnabled());
     QTest::mouseClick(w.plot->printButton, Qt::LeftButton);
-    w.PrintChart(); // the command itself refuses too, whatever calls it
+    w.printChart(); // the command itself refuses too, whatever calls it
     QVERIFY(f.messages.empty());
     QCOMPARE(f.probe.printersMade, 0);
 
     QTest::mouseClick(w.plot->stopSearchButton, Qt::LeftButton);
-    QTRY_COMPARE(w.plot->SearchState, kel::Search::Finished);
+    QTRY_COMPARE(w.plot->searchState, kel::Search::Finished);
     QVERIFY(w.plot->printButton->isEnabled());
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(ChartCommand);
     QCOMPARE(f.probe.printersMade, 1);
-    const QStringList got = Lines(f.probe.pages.lines());
+    const QStringList got = lines(f.probe.pages.lines());
     QCOMPARE(got.size(), 57);
-    const QDate start = QDate::fromJulianDay(w.plot->state.WindowStart);
-    QVERIFY2(got[2].endsWith(QStringLiteral("Start Date: ") + LongDate(start)), qPrintable(got[2]));
+    const QDate start = QDate::fromJulianDay(w.plot->state.windowStart);
+    QVERIFY2(got[2].endsWith(QStringLiteral("Start Date: ") + longDate(start)), qPrintable(got[2]));
 }
 
 // A job through the system's default printer, only where that printer is a
@@ -876,7 +876,7 @@ void TestPrintFlow::printDisabledDuringTripleSearch()
 // ~/PDF (the usual place), the file is read back as text too.
 void TestPrintFlow::virtualPdfPrinterTakesTheJob_data()
 {
-    AddCommandRows();
+    addCommandRows();
 }
 
 void TestPrintFlow::virtualPdfPrinterTakesTheJob()
@@ -890,7 +890,7 @@ void TestPrintFlow::virtualPdfPrinterTakesTheJob()
     const QDir outbox(QDir::home().filePath(QStringLiteral("PDF")));
     const QStringList earlier = outbox.entryList({QStringLiteral("*.pdf")}, QDir::Files);
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    SetPrintSystem({}); // the machine's own
+    setPrintSystem({}); // the machine's own
     f.start(QDate(2021, 5, 17));
     f.open(command);
     f.answers = {MessageAnswer::Ok};
@@ -906,19 +906,19 @@ void TestPrintFlow::virtualPdfPrinterTakesTheJob()
     }
     if (pdf.isEmpty())
         QSKIP("the virtual printer's file did not appear in ~/PDF");
-    if (Pdftotext().isEmpty())
+    if (pdftotext().isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     QTest::qWait(1000); // the printer may still be writing it
-    const QStringList text = PdfLines(pdf);
+    const QStringList text = pdfLines(pdf);
     QVERIFY2(!text.isEmpty() && text[0].startsWith(QStringLiteral("KELVANE")),
              qPrintable(text.join('\n')));
     if (command == ChartCommand) {
         const QDate birth(1960, 3, 15), start(2021, 5, 17);
         for (int k = 0; k < 50; ++k)
-            QVERIFY2(text.contains(ExpectedDayLine(start.addDays(k), birth).simplified()),
-                     qPrintable(ExpectedDayLine(start.addDays(k), birth)));
+            QVERIFY2(text.contains(expectedDayLine(start.addDays(k), birth).simplified()),
+                     qPrintable(expectedDayLine(start.addDays(k), birth)));
     } else {
-        const QStringList body = InstalledInfoLines();
+        const QStringList body = installedInfoLines();
         for (int n = 1; n <= (int(body.size()) + 45) / 46; ++n)
             QVERIFY(text.contains(QStringLiteral("Page %1").arg(n)));
         for (const QString &line : body)
@@ -929,7 +929,7 @@ void TestPrintFlow::virtualPdfPrinterTakesTheJob()
 
 void TestPrintFlow::defaultPrinterTakesTheJob_data()
 {
-    AddCommandRows();
+    addCommandRows();
 }
 
 // With a default printer nothing is asked but the prompt: the pages go to it
@@ -937,7 +937,7 @@ void TestPrintFlow::defaultPrinterTakesTheJob_data()
 void TestPrintFlow::defaultPrinterTakesTheJob()
 {
     QFETCH(int, command);
-    if (Pdftotext().isEmpty())
+    if (pdftotext().isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     f.system->setPrinters(
@@ -946,7 +946,7 @@ void TestPrintFlow::defaultPrinterTakesTheJob()
             QStringLiteral("desk"));
     MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(command);
-    const QString before = StateOf(w);
+    const QString before = stateOf(w);
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(command);
 
@@ -955,14 +955,14 @@ void TestPrintFlow::defaultPrinterTakesTheJob()
     const auto jobs = f.system->taken();
     QCOMPARE(jobs.size(), std::size_t(1));
     QCOMPARE(jobs[0].printer, QStringLiteral("desk"));
-    QCOMPARE(jobs[0].title, JobTitle(command));
+    QCOMPARE(jobs[0].title, jobTitle(command));
     QVERIFY(jobs[0].offWindowThread);
     QString why;
-    QVERIFY2(IsThePrintout(PdfBytesLines(jobs[0].pdf), command, QDate(1960, 3, 15),
+    QVERIFY2(isThePrintout(pdfBytesLines(jobs[0].pdf), command, QDate(1960, 3, 15),
                            QDate(2019, 10, 1), &why),
              qPrintable(why));
-    QCOMPARE(StateOf(w), before);
-    QCOMPARE(OverrideShape(), -1);
+    QCOMPARE(stateOf(w), before);
+    QCOMPARE(overrideShape(), -1);
 }
 
 void TestPrintFlow::jobNotTakenIsReportedWithThePdf_data()
@@ -1003,7 +1003,7 @@ void TestPrintFlow::jobNotTakenIsReportedWithThePdf()
     QFETCH(int, command);
     QFETCH(QString, fault);
     QFETCH(QStringList, told);
-    if (Pdftotext().isEmpty())
+    if (pdftotext().isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk"))}, QStringLiteral("desk"));
@@ -1018,13 +1018,13 @@ void TestPrintFlow::jobNotTakenIsReportedWithThePdf()
     if (fault == QLatin1String("list hangs"))
         f.system->listing = FakePrintSystem::Behaviour::Hang;
     const bool hangs = fault.endsWith(QLatin1String("hangs"));
-    SetPrintSystemWait(std::chrono::milliseconds(300));
+    setPrintSystemWait(std::chrono::milliseconds(300));
     MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(command);
-    const QString before = StateOf(w);
+    const QString before = stateOf(w);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("instead.pdf"));
-    SetSaveFileHandler([&](const QString &, const QString &) { return pdf; });
+    setSaveFileHandler([&](const QString &, const QString &) { return pdf; });
 
     WaitWatch watch(w, *f.system, f.messages);
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
@@ -1055,9 +1055,9 @@ void TestPrintFlow::jobNotTakenIsReportedWithThePdf()
     QFile saved(pdf);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QString why;
-    QVERIFY2(IsThePrintout(PdfLines(pdf), command, QDate(1960, 3, 15), QDate(2019, 10, 1), &why),
+    QVERIFY2(isThePrintout(pdfLines(pdf), command, QDate(1960, 3, 15), QDate(2019, 10, 1), &why),
              qPrintable(why));
-    QCOMPARE(StateOf(w), before);
+    QCOMPARE(stateOf(w), before);
 
     // The program goes on: with the print system well again, the next job prints.
     f.system->release();
@@ -1108,11 +1108,11 @@ void TestPrintFlow::printerListWhereNoUsableDefault()
     f.choose = choose;
     MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(ChartCommand);
-    const QString before = StateOf(w);
+    const QString before = stateOf(w);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("chosen.pdf"));
     QStringList suggested;
-    SetSaveFileHandler([&](const QString &, const QString &path) {
+    setSaveFileHandler([&](const QString &, const QString &path) {
         suggested << path;
         return pdf;
     });
@@ -1135,7 +1135,7 @@ void TestPrintFlow::printerListWhereNoUsableDefault()
     if (choose == 0 || choose == 1) {
         QCOMPARE(jobs.size(), std::size_t(1));
         QCOMPARE(jobs[0].printer, choose == 0 ? QStringLiteral("desk") : QStringLiteral("hall"));
-        QCOMPARE(jobs[0].title, JobTitle(ChartCommand));
+        QCOMPARE(jobs[0].title, jobTitle(ChartCommand));
         QVERIFY(suggested.isEmpty());
     } else {
         QVERIFY(jobs.empty());
@@ -1145,7 +1145,7 @@ void TestPrintFlow::printerListWhereNoUsableDefault()
             QVERIFY2(suggested[0].endsWith(QStringLiteral("kelvane-chart.pdf")),
                      qPrintable(suggested[0]));
     }
-    QCOMPARE(StateOf(w), before);
+    QCOMPARE(stateOf(w), before);
 }
 
 void TestPrintFlow::printerListByKeyboard_data()
@@ -1168,7 +1168,7 @@ void TestPrintFlow::printerListByKeyboard()
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk")),
                            FakePrintSystem::Queue(QStringLiteral("hall"))});
-    SetPrinterChoiceHandler({});
+    setPrinterChoiceHandler({});
     f.start(QDate(2019, 10, 1));
     f.open(InformationCommand);
     QStringList shown;
@@ -1224,7 +1224,7 @@ void TestPrintFlow::secondPrintWhileOneIsSent()
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk"))}, QStringLiteral("desk"));
     f.system->jobs = FakePrintSystem::Behaviour::Hang;
-    SetPrintSystemWait(std::chrono::milliseconds(300));
+    setPrintSystemWait(std::chrono::milliseconds(300));
     MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(ChartCommand);
     WaitWatch watch(w, *f.system, f.messages);
@@ -1250,7 +1250,7 @@ void TestPrintFlow::realPrintService()
     using kel::test::PrivateCupsd;
     if (const QString why = PrivateCupsd::CannotRun(); !why.isEmpty())
         QSKIP(qPrintable(why));
-    if (Pdftotext().isEmpty())
+    if (pdftotext().isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrivateCupsd service;
     QString why;
@@ -1262,7 +1262,7 @@ void TestPrintFlow::realPrintService()
     QVERIFY(service.addPrinter(QStringLiteral("kelvane-hall")));
 
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    SetPrintSystem({}); // the real one, pointed at the private service
+    setPrintSystem({}); // the real one, pointed at the private service
     MainWindow &w = f.start(QDate(2021, 5, 17));
     f.open(ChartCommand);
 
@@ -1286,7 +1286,7 @@ void TestPrintFlow::realPrintService()
     QTRY_COMPARE_WITH_TIMEOUT(int(service.kept().size()), 2, 20000);
     for (const auto &[id, job] : service.kept()) {
         QCOMPARE(job.title, QStringLiteral("Kelvane chart, March 15, 1960"));
-        QVERIFY2(IsThePrintout(PdfBytesLines(job.pdf), ChartCommand, QDate(1960, 3, 15),
+        QVERIFY2(isThePrintout(pdfBytesLines(job.pdf), ChartCommand, QDate(1960, 3, 15),
                                QDate(2021, 5, 17), &why),
                  qPrintable(why));
     }
@@ -1297,7 +1297,7 @@ void TestPrintFlow::realPrintService()
     f.open(InformationCommand);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("information.pdf"));
-    SetSaveFileHandler([&](const QString &, const QString &) { return pdf; });
+    setSaveFileHandler([&](const QString &, const QString &) { return pdf; });
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     f.clickPrint(InformationCommand);
     QCOMPARE(f.messages.size(), std::size_t(4));
@@ -1307,7 +1307,7 @@ void TestPrintFlow::realPrintService()
                      QStringLiteral("The printer \"kelvane-desk\" did not accept the job"))
                      && report.text.contains(QStringLiteral("not accepting jobs")),
              qPrintable(report.text));
-    QVERIFY2(IsThePrintout(PdfLines(pdf), InformationCommand, QDate(), QDate(), &why),
+    QVERIFY2(isThePrintout(pdfLines(pdf), InformationCommand, QDate(), QDate(), &why),
              qPrintable(why));
     QTest::qWait(300);
     QCOMPARE(int(service.kept().size()), 2);

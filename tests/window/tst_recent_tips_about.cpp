@@ -36,7 +36,7 @@ Q_DECLARE_METATYPE(kel::CalendarDate)
 namespace {
 
 // A kel.ini with the birth date and up to four recent dates.
-QByteArray Ini(const CalendarDate &birth, const QList<CalendarDate> &recent)
+QByteArray ini(const CalendarDate &birth, const QList<CalendarDate> &recent)
 {
     QByteArray out;
     auto line = [&out](const CalendarDate &d) {
@@ -52,9 +52,9 @@ QByteArray Ini(const CalendarDate &birth, const QList<CalendarDate> &recent)
 // The View menu's recent part shows exactly these dates, most recent first:
 // captions "&1 March 5, 1960", the separator above them only when there is
 // one, and the unused items hidden. The list behind the menu agrees.
-void CheckRecentMenu(MainWindow &w, const QList<CalendarDate> &expected)
+void checkRecentMenu(MainWindow &w, const QList<CalendarDate> &expected)
 {
-    QCOMPARE(w.recent.Count(), int(expected.size()));
+    QCOMPARE(w.recent.count(), int(expected.size()));
     QCOMPARE(w.recentSeparator->isVisible(), !expected.isEmpty());
     QVERIFY(w.recentSeparator->isSeparator());
     for (int i = 0; i < 4; ++i) {
@@ -63,7 +63,7 @@ void CheckRecentMenu(MainWindow &w, const QList<CalendarDate> &expected)
                      qPrintable(QStringLiteral("item %1 hidden").arg(i)));
             QCOMPARE(w.recentDateActions[i]->text(),
                      QStringLiteral("&%1 %2").arg(i + 1).arg(Text(expected[i])));
-            QCOMPARE(w.recent.Entry(i).date, expected[i]);
+            QCOMPARE(w.recent.entry(i).date, expected[i]);
         } else {
             QVERIFY2(!w.recentDateActions[i]->isVisible(),
                      qPrintable(QStringLiteral("item %1 shown").arg(i)));
@@ -80,9 +80,9 @@ void CheckRecentMenu(MainWindow &w, const QList<CalendarDate> &expected)
 }
 
 // The idle view: toolbar and both menus shown, nothing of the date view up.
-void CheckIdleView(MainWindow &w)
+void checkIdleView(MainWindow &w)
 {
-    QCOMPARE(w.CurrentView, kel::View::Idle);
+    QCOMPARE(w.currentView, kel::View::Idle);
     QVERIFY(w.toolbar->isVisible());
     QVERIFY(w.menuBar()->isVisible());
     QVERIFY(w.viewMenu->menuAction()->isVisible());
@@ -96,10 +96,10 @@ void CheckIdleView(MainWindow &w)
 
 // Selects date field k (0..5) by clicking its label and brings it to value
 // with the adjust bar's keys, as a user would.
-void SetField(MainWindow &w, int k, int value)
+void setField(MainWindow &w, int k, int value)
 {
     QTest::mouseClick(w.editor->fieldLabels[k], Qt::LeftButton);
-    QCOMPARE(w.editor->CurrentField, k + 1);
+    QCOMPARE(w.editor->currentField, k + 1);
     QScrollBar *bar = w.editor->adjustBar;
     QVERIFY2(value >= bar->minimum() && value <= bar->maximum(), "value outside the field's range");
     for (int guard = 0; bar->value() != value && guard < 2000; ++guard) {
@@ -114,31 +114,31 @@ void SetField(MainWindow &w, int k, int value)
 
 // Opens the date-changing view (toolbar button or menu), sets the birth date
 // and confirms it with the view's OK.
-void ConfirmBirthDate(MainWindow &w, const CalendarDate &birth, bool fromMenu)
+void confirmBirthDate(MainWindow &w, const CalendarDate &birth, bool fromMenu)
 {
     if (fromMenu)
         w.changeDatesAction->trigger();
     else
         QTest::mouseClick(w.toolButtons[0], Qt::LeftButton);
-    QCOMPARE(w.CurrentView, kel::View::Dates);
+    QCOMPARE(w.currentView, kel::View::Dates);
     QVERIFY(w.editor->okButton->isVisible());
     // Year first, then month, then day: the day's range depends on both.
-    SetField(w, 2, birth.year);
-    SetField(w, 0, birth.month);
-    SetField(w, 1, birth.day);
+    setField(w, 2, birth.year);
+    setField(w, 0, birth.month);
+    setField(w, 1, birth.day);
     QCOMPARE(w.dates.birth, birth);
     QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
 }
 
 constexpr std::array<double, 4> ButtonLeftTwips = {120, 600, 1080, 2040};
 
-QRect TwipsRect(double dpi, int l, int t, int w, int h)
+QRect twipsRect(double dpi, int l, int t, int w, int h)
 {
     auto px = [dpi](int twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
     return QRect(px(l), px(t), px(w), px(h));
 }
 
-double ScreenDpi()
+double screenDpi()
 {
     return QGuiApplication::primaryScreen()->logicalDotsPerInchX();
 }
@@ -188,7 +188,7 @@ private:
     // Opens Help > About, runs inside within its modal loop, then closes
     // it with close (the box must be gone when it returns, or it is forced
     // shut and the test fails).
-    void WithAboutOpen(MainWindow &w, const std::function<void(AboutBox *)> &inside,
+    void withAboutOpen(MainWindow &w, const std::function<void(AboutBox *)> &inside,
                        const std::function<void(AboutBox *)> &close);
 };
 
@@ -203,35 +203,35 @@ void TestRecentTipsAbout::fiveConfirmedDatesThroughTheView()
 {
     KelFixture f;
     MainWindow &w = f.start();
-    CheckRecentMenu(w, {});
+    checkRecentMenu(w, {});
 
     const QList<CalendarDate> dates = {Date(3, 5, 1960), Date(6, 10, 1970), Date(1, 31, 1985),
                                        Date(2, 29, 2000), Date(12, 1, 2010)};
     const CalendarDate today = Date(12, 22, 2026);
     QList<CalendarDate> expected;
     for (int n = 0; n < dates.size(); ++n) {
-        ConfirmBirthDate(w, dates[n], n % 2 == 1);
+        confirmBirthDate(w, dates[n], n % 2 == 1);
         expected.prepend(dates[n]);
         if (expected.size() > 4)
             expected.removeLast();
-        CheckIdleView(w);
-        CheckRecentMenu(w, expected);
+        checkIdleView(w);
+        checkRecentMenu(w, expected);
         QCOMPARE(w.windowTitle(), Caption(dates[n], today));
     }
     // The fifth date pushed the first one out.
-    QCOMPARE(w.recent.Entry(3).date, Date(6, 10, 1970));
+    QCOMPARE(w.recent.entry(3).date, Date(6, 10, 1970));
 }
 
 void TestRecentTipsAbout::confirmingAnUnchangedBirthDateFilesIt()
 {
     // The birth date read at start-up is not in the list until it is confirmed.
-    KelFixture f(Ini(Date(3, 15, 1960), {Date(7, 4, 1976)}));
+    KelFixture f(ini(Date(3, 15, 1960), {Date(7, 4, 1976)}));
     MainWindow &w = f.start();
-    CheckRecentMenu(w, {Date(7, 4, 1976)});
+    checkRecentMenu(w, {Date(7, 4, 1976)});
     QTest::mouseClick(w.toolButtons[0], Qt::LeftButton);
     QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-    CheckIdleView(w);
-    CheckRecentMenu(w, {Date(3, 15, 1960), Date(7, 4, 1976)});
+    checkIdleView(w);
+    checkRecentMenu(w, {Date(3, 15, 1960), Date(7, 4, 1976)});
 }
 
 void TestRecentTipsAbout::update_data()
@@ -267,9 +267,9 @@ void TestRecentTipsAbout::update()
     QFETCH(CalendarDate, birth);
     QFETCH(QList<CalendarDate>, after);
 
-    KelFixture f(Ini(Date(5, 5, 1955), before));
+    KelFixture f(ini(Date(5, 5, 1955), before));
     MainWindow &w = f.start();
-    CheckRecentMenu(w, before);
+    checkRecentMenu(w, before);
 
     // Captions and the window title are rebuilt by every call, even when the
     // list stays as it was: spoil them first to see that.
@@ -278,8 +278,8 @@ void TestRecentTipsAbout::update()
     w.setWindowTitle(QStringLiteral("stale"));
 
     w.dates.birth = birth;
-    w.FileBirthDateInRecentList(DateText(birth));
-    CheckRecentMenu(w, after);
+    w.fileBirthDateInRecentList(dateText(birth));
+    checkRecentMenu(w, after);
     QCOMPARE(w.windowTitle(), Caption(birth, w.dates.start));
 }
 
@@ -307,19 +307,19 @@ void TestRecentTipsAbout::pickEntry()
     QFETCH(CalendarDate, start);
     QFETCH(QList<CalendarDate>, after);
 
-    KelFixture f(Ini(Date(1, 1, 1950), {Date(7, 4, 1976), Date(8, 15, 2010), Date(2, 2, 1990)}));
+    KelFixture f(ini(Date(1, 1, 1950), {Date(7, 4, 1976), Date(8, 15, 2010), Date(2, 2, 1990)}));
     MainWindow &w = f.start(QDate(2000, 6, 1));
-    const CalendarDate chosen = w.recent.Entry(index).date;
+    const CalendarDate chosen = w.recent.entry(index).date;
     if (fromMenu)
         w.recentDateActions[index]->trigger();
     else
-        w.ApplyRecentBirthDate(index);
+        w.applyRecentBirthDate(index);
 
     QCOMPARE(w.dates.birth, chosen);
     QCOMPARE(w.dates.start, start);
     QCOMPARE(w.windowTitle(), Caption(chosen, start));
-    CheckIdleView(w);
-    CheckRecentMenu(w, after);
+    checkIdleView(w);
+    checkRecentMenu(w, after);
     QVERIFY(f.messages.empty());
 }
 
@@ -335,9 +335,9 @@ void TestRecentTipsAbout::startupList_data()
 void TestRecentTipsAbout::startupList()
 {
     QFETCH(QList<CalendarDate>, recent);
-    KelFixture f(Ini(Date(3, 15, 1960), recent));
+    KelFixture f(ini(Date(3, 15, 1960), recent));
     MainWindow &w = f.start();
-    CheckRecentMenu(w, recent);
+    checkRecentMenu(w, recent);
     // The birth date from the file is not filed into the list by start-up.
     QCOMPARE(w.dates.birth, Date(3, 15, 1960));
     QCOMPARE(w.windowTitle(), Caption(Date(3, 15, 1960), Date(12, 22, 2026)));
@@ -345,21 +345,21 @@ void TestRecentTipsAbout::startupList()
 
 void TestRecentTipsAbout::listSurvivesExitAndRestart()
 {
-    KelFixture f(Ini(Date(3, 15, 1960), {Date(7, 4, 1976)}));
+    KelFixture f(ini(Date(3, 15, 1960), {Date(7, 4, 1976)}));
     {
         MainWindow &w = f.start();
-        ConfirmBirthDate(w, Date(3, 5, 1960), false);
-        ConfirmBirthDate(w, Date(12, 31, 1999), true);
-        w.ApplyRecentBirthDate(2); // July 4, 1976 to the top again
-        CheckRecentMenu(w, {Date(7, 4, 1976), Date(12, 31, 1999), Date(3, 5, 1960)});
-        w.ExitProgram();
+        confirmBirthDate(w, Date(3, 5, 1960), false);
+        confirmBirthDate(w, Date(12, 31, 1999), true);
+        w.applyRecentBirthDate(2); // July 4, 1976 to the top again
+        checkRecentMenu(w, {Date(7, 4, 1976), Date(12, 31, 1999), Date(3, 5, 1960)});
+        w.exitProgram();
         QVERIFY(w.exited());
         QVERIFY(!w.isVisible());
     }
     QVERIFY(!f.readFile("kel.ini").isEmpty());
     MainWindow &again = f.start(QDate(2027, 1, 2));
     QCOMPARE(again.dates.birth, Date(7, 4, 1976));
-    CheckRecentMenu(again, {Date(7, 4, 1976), Date(12, 31, 1999), Date(3, 5, 1960)});
+    checkRecentMenu(again, {Date(7, 4, 1976), Date(12, 31, 1999), Date(3, 5, 1960)});
     QVERIFY(f.messages.empty());
 }
 
@@ -370,7 +370,7 @@ namespace {
 // A window for the tip tests, with the pointer parked outside it: a move to
 // where the pointer already is makes no event, and the last test may have
 // left it on a button.
-MainWindow &StartForTips(KelFixture &f)
+MainWindow &startForTips(KelFixture &f)
 {
     MainWindow &w = f.start();
     QCursor::setPos(w.screen()->geometry().topLeft());
@@ -379,31 +379,31 @@ MainWindow &StartForTips(KelFixture &f)
 }
 
 // Mouse moves through the window system, as the pointer makes them.
-void MoveOnButton(MainWindow &w, int i, QPoint at = QPoint())
+void moveOnButton(MainWindow &w, int i, QPoint at = QPoint())
 {
     QToolButton *b = w.toolButtons[i];
     QTest::mouseMove(b, at.isNull() ? b->rect().center() : at);
 }
-void MoveOnToolbarPanel(MainWindow &w)
+void moveOnToolbarPanel(MainWindow &w)
 {
     QTest::mouseMove(w.toolbar, QPoint(w.toolbar->width() - 6, w.toolbar->height() / 2));
 }
-void MoveOnButtonGap(MainWindow &w)
+void moveOnButtonGap(MainWindow &w)
 {
     // Between the information and the help button.
     const QRect a = w.toolButtons[2]->geometry(), b = w.toolButtons[3]->geometry();
     QTest::mouseMove(w.toolbar, QPoint((a.right() + b.left()) / 2, a.center().y()));
 }
-void MoveOnClient(MainWindow &w)
+void moveOnClient(MainWindow &w)
 {
     QTest::mouseMove(w.client, QPoint(w.client->width() / 2, w.client->height() * 2 / 3));
 }
 
 // Where the tip of button i belongs: its left edge in twips scaled by the
 // window's outer width, one logical unit under the toolbar.
-QPoint ExpectedTipPlace(MainWindow &w, int i)
+QPoint expectedTipPlace(MainWindow &w, int i)
 {
-    const double dpi = ScreenDpi();
+    const double dpi = screenDpi();
     const double outerTwips = w.frameGeometry().width() * 1440.0 / dpi;
     const double left = ButtonLeftTwips[i] * 640.0 / outerTwips;
     const double top = w.toolbar->height() * 349.0 / w.client->height() + 1;
@@ -411,28 +411,28 @@ QPoint ExpectedTipPlace(MainWindow &w, int i)
                   static_cast<int>(std::lround(top * w.client->height() / 349.0)));
 }
 
-void CheckTipShown(MainWindow &w, int i)
+void checkTipShown(MainWindow &w, int i)
 {
-    static const char *const texts[] = {"Change Dates", "Plot Bio-Rhythms",
+    static const char *const Texts[] = {"Change Dates", "Plot Bio-Rhythms",
                                         "Bio-Rhythm Information", "Help!"};
     QVERIFY2(w.tipLabel->isVisible(), "no tip on screen");
-    QCOMPARE(w.tipLabel->text(), QLatin1String(texts[i]));
-    QCOMPARE(w.tips->TipButton, i);
+    QCOMPARE(w.tipLabel->text(), QLatin1String(Texts[i]));
+    QCOMPARE(w.tips->tipButton, i);
     QVERIFY(!w.tips->tipTimer.isActive());
-    QCOMPARE(w.tipLabel->pos(), ExpectedTipPlace(w, i));
+    QCOMPARE(w.tipLabel->pos(), expectedTipPlace(w, i));
     QVERIFY(w.tipLabel->y() > w.toolbar->geometry().bottom());
     QVERIFY(w.tipLabel->width() >= w.tipLabel->fontMetrics().horizontalAdvance(w.tipLabel->text()));
 }
 
 // A tip is pending: none shown, the timer running for button i.
-void CheckTipPending(MainWindow &w, int i)
+void checkTipPending(MainWindow &w, int i)
 {
     QVERIFY2(!w.tipLabel->isVisible(), "tip shown before the tick");
     QVERIFY2(w.tips->tipTimer.isActive(), "timer not running");
-    QCOMPARE(w.tips->TipCandidate, i);
+    QCOMPARE(w.tips->tipCandidate, i);
 }
 
-void CheckNoTip(MainWindow &w)
+void checkNoTip(MainWindow &w)
 {
     QVERIFY(!w.tipLabel->isVisible());
     QVERIFY(!w.tips->tipTimer.isActive());
@@ -453,59 +453,59 @@ void TestRecentTipsAbout::tipComesAtTheTick()
 {
     QFETCH(int, button);
     KelFixture f;
-    MainWindow &w = StartForTips(f);
-    QCOMPARE(w.tips->TipButton, -1);
-    CheckNoTip(w);
+    MainWindow &w = startForTips(f);
+    QCOMPARE(w.tips->tipButton, -1);
+    checkNoTip(w);
     QCOMPARE(w.tips->tipTimer.interval(), 1000);
 
-    MoveOnClient(w);
-    MoveOnButton(w, button);
-    CheckTipPending(w, button);
-    w.tips->Tick();
-    CheckTipShown(w, button);
+    moveOnClient(w);
+    moveOnButton(w, button);
+    checkTipPending(w, button);
+    w.tips->tick();
+    checkTipShown(w, button);
     // Further ticks leave it alone.
-    w.tips->Tick();
-    CheckTipShown(w, button);
+    w.tips->tick();
+    checkTipShown(w, button);
 }
 
 void TestRecentTipsAbout::movingWithinTheTipsButtonChangesNothing()
 {
     KelFixture f;
-    MainWindow &w = StartForTips(f);
-    MoveOnButton(w, 1);
-    w.tips->Tick();
-    CheckTipShown(w, 1);
+    MainWindow &w = startForTips(f);
+    moveOnButton(w, 1);
+    w.tips->tick();
+    checkTipShown(w, 1);
     const QRect r = w.toolButtons[1]->rect();
     for (const QPoint p :
          {r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2), r.center() + QPoint(1, 0)}) {
-        MoveOnButton(w, 1, p);
-        CheckTipShown(w, 1);
+        moveOnButton(w, 1, p);
+        checkTipShown(w, 1);
     }
 }
 
 void TestRecentTipsAbout::candidateFollowsTheMouse()
 {
     KelFixture f;
-    MainWindow &w = StartForTips(f);
+    MainWindow &w = startForTips(f);
     // Straight from one tip to the neighbour's: the tip goes at once, the
     // neighbour's comes at the next tick.
-    MoveOnButton(w, 0);
-    w.tips->Tick();
-    CheckTipShown(w, 0);
-    MoveOnButton(w, 1);
-    CheckTipPending(w, 1);
-    QCOMPARE(w.tips->TipButton, 0);
-    w.tips->Tick();
-    CheckTipShown(w, 1);
+    moveOnButton(w, 0);
+    w.tips->tick();
+    checkTipShown(w, 0);
+    moveOnButton(w, 1);
+    checkTipPending(w, 1);
+    QCOMPARE(w.tips->tipButton, 0);
+    w.tips->tick();
+    checkTipShown(w, 1);
 
     // Sweeping over several buttons before the tick: the tip is the one under
     // the mouse at the tick.
-    MoveOnButton(w, 2);
-    MoveOnButton(w, 3);
-    MoveOnButton(w, 0);
-    CheckTipPending(w, 0);
-    w.tips->Tick();
-    CheckTipShown(w, 0);
+    moveOnButton(w, 2);
+    moveOnButton(w, 3);
+    moveOnButton(w, 0);
+    checkTipPending(w, 0);
+    w.tips->tick();
+    checkTipShown(w, 0);
 }
 
 void TestRecentTipsAbout::movingAwayHidesTheTip_data()
@@ -524,31 +524,31 @@ void TestRecentTipsAbout::movingAwayHidesTheTip()
     QFETCH(int, where);
     QFETCH(bool, tipShown);
     KelFixture f;
-    MainWindow &w = StartForTips(f);
-    MoveOnButton(w, 2);
+    MainWindow &w = startForTips(f);
+    moveOnButton(w, 2);
     if (tipShown) {
-        w.tips->Tick();
-        CheckTipShown(w, 2);
+        w.tips->tick();
+        checkTipShown(w, 2);
     }
     switch (where) {
     case 0:
-        MoveOnToolbarPanel(w);
+        moveOnToolbarPanel(w);
         break;
     case 1:
-        MoveOnButtonGap(w);
+        moveOnButtonGap(w);
         break;
     default:
-        MoveOnClient(w);
+        moveOnClient(w);
         break;
     }
-    CheckNoTip(w);
-    QCOMPARE(w.tips->TipButton, -1);
+    checkNoTip(w);
+    QCOMPARE(w.tips->tipButton, -1);
 
     // Back onto the same button: its tip comes again a tick later.
-    MoveOnButton(w, 2);
-    CheckTipPending(w, 2);
-    w.tips->Tick();
-    CheckTipShown(w, 2);
+    moveOnButton(w, 2);
+    checkTipPending(w, 2);
+    w.tips->tick();
+    checkTipShown(w, 2);
 }
 
 void TestRecentTipsAbout::openingAViewHidesTheTip_data()
@@ -566,16 +566,16 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
     QFETCH(int, button);
     QFETCH(bool, tipShown);
     KelFixture f;
-    MainWindow &w = StartForTips(f);
-    MoveOnButton(w, button);
+    MainWindow &w = startForTips(f);
+    moveOnButton(w, button);
     if (tipShown) {
-        w.tips->Tick();
-        CheckTipShown(w, button);
+        w.tips->tick();
+        checkTipShown(w, button);
     }
     QTest::mouseClick(w.toolButtons[button], Qt::LeftButton);
-    QVERIFY(w.CurrentView != kel::View::Idle);
-    CheckNoTip(w);
-    QCOMPARE(w.tips->TipButton, tipShown ? button : -1);
+    QVERIFY(w.currentView != kel::View::Idle);
+    checkNoTip(w);
+    QCOMPARE(w.tips->tipButton, tipShown ? button : -1);
 
     // Back to the idle view by the view's own OK.
     switch (button) {
@@ -589,24 +589,24 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
         QTest::mouseClick(w.informationOkButton, Qt::LeftButton);
         break;
     }
-    QCOMPARE(w.CurrentView, kel::View::Idle);
+    QCOMPARE(w.currentView, kel::View::Idle);
     QVERIFY(w.toolButtons[button]->isVisible());
-    CheckNoTip(w);
+    checkNoTip(w);
 
     // The mouse is still on the button.
-    MoveOnButton(w, button, w.toolButtons[button]->rect().center() + QPoint(1, 1));
+    moveOnButton(w, button, w.toolButtons[button]->rect().center() + QPoint(1, 1));
     if (tipShown) {
         // Its tip was the last shown: nothing comes up for it until the
         // mouse has been off the buttons.
-        CheckNoTip(w);
-        w.tips->Tick();
-        CheckNoTip(w);
-        MoveOnToolbarPanel(w);
-        MoveOnButton(w, button);
+        checkNoTip(w);
+        w.tips->tick();
+        checkNoTip(w);
+        moveOnToolbarPanel(w);
+        moveOnButton(w, button);
     }
-    CheckTipPending(w, button);
-    w.tips->Tick();
-    CheckTipShown(w, button);
+    checkTipPending(w, button);
+    w.tips->tick();
+    checkTipShown(w, button);
 }
 
 void TestRecentTipsAbout::tipIsReadInADarkTheme()
@@ -628,10 +628,10 @@ void TestRecentTipsAbout::tipIsReadInADarkTheme()
     } restore {before};
 
     KelFixture f;
-    MainWindow &w = StartForTips(f);
-    MoveOnButton(w, 1);
-    w.tips->Tick();
-    CheckTipShown(w, 1);
+    MainWindow &w = startForTips(f);
+    moveOnButton(w, 1);
+    w.tips->tick();
+    checkTipShown(w, 1);
     const QColor text = w.tipLabel->palette().color(QPalette::WindowText);
     const QColor back = w.tipLabel->palette().color(QPalette::Window);
     QCOMPARE(back, QColor(255, 255, 192));
@@ -654,7 +654,7 @@ void TestRecentTipsAbout::tipIsReadInADarkTheme()
 
 // ---------------------------------------------------------------- About box
 
-void TestRecentTipsAbout::WithAboutOpen(MainWindow &w,
+void TestRecentTipsAbout::withAboutOpen(MainWindow &w,
                                         const std::function<void(AboutBox *)> &inside,
                                         const std::function<void(AboutBox *)> &close)
 {
@@ -698,7 +698,7 @@ void TestRecentTipsAbout::aboutIsModalAndCentred()
     // The pointer starts off the window, so that a move onto a button is a move.
     QCursor::setPos(w.screen()->geometry().topLeft());
     QCoreApplication::processEvents();
-    WithAboutOpen(
+    withAboutOpen(
             w,
             [&](AboutBox *box) {
                 // The main window takes no input: a pointer move onto a toolbar
@@ -716,7 +716,7 @@ void TestRecentTipsAbout::aboutIsModalAndCentred()
     QCOMPARE(modal, static_cast<QWidget *>(w.about()));
     QVERIFY(visible);
     QVERIFY(modalWhileOpen);
-    QCOMPARE(w.tips->TipCandidate, -1);
+    QCOMPARE(w.tips->tipCandidate, -1);
     QVERIFY(takesFocus);
     QVERIFY(w.about()->centred());
     const QRect screen = w.about()->screen()->geometry();
@@ -768,14 +768,14 @@ void TestRecentTipsAbout::aboutKeepsItsPlace()
     };
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint moved = screen.topLeft() + QPoint(37, 41);
-    WithAboutOpen(
+    withAboutOpen(
             w, [&](AboutBox *box) { box->move(moved); }, close);
     AboutBox *first = w.about();
     QVERIFY(first);
     QVERIFY(!first->isVisible());
 
     QPoint reopened;
-    WithAboutOpen(
+    withAboutOpen(
             w, [&](AboutBox *box) { reopened = box->frameGeometry().topLeft(); },
             [](AboutBox *box) { QTest::mouseClick(box->okButton, Qt::LeftButton); });
     QCOMPARE(w.about(), first); // made once, shown again
@@ -789,26 +789,26 @@ void TestRecentTipsAbout::aboutLayout()
     AboutBox box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    const double dpi = ScreenDpi();
+    const double dpi = screenDpi();
 
     QCOMPARE(box.windowTitle(), QStringLiteral("About Kelvane"));
-    QCOMPARE(box.size(), TwipsRect(dpi, 0, 0, 7035, 4995).size());
+    QCOMPARE(box.size(), twipsRect(dpi, 0, 0, 7035, 4995).size());
     QCOMPARE(box.palette().color(QPalette::Window), QColor(192, 192, 192));
 
     // The logo: drawn at its own size, never stretched; at the screen's
     // pixel ratio so that it stays sharp.
-    QCOMPARE(box.logoLabel->geometry(), TwipsRect(dpi, 120, 120, 2700, 3000));
+    QCOMPARE(box.logoLabel->geometry(), twipsRect(dpi, 120, 120, 2700, 3000));
     QVERIFY(!box.logoLabel->hasScaledContents());
     const QPixmap logo = box.logoLabel->pixmap();
     QCOMPARE(logo.deviceIndependentSize(), QSizeF(180, 200));
     QCOMPARE(logo.devicePixelRatio(), std::ceil(box.devicePixelRatioF()));
     QCOMPARE(logo.toImage().convertToFormat(QImage::Format_RGB32),
-             AboutLogo(static_cast<int>(logo.devicePixelRatio()))
+             aboutLogo(static_cast<int>(logo.devicePixelRatio()))
                      .convertToFormat(QImage::Format_RGB32));
     QVERIFY(!box.logoLabel->accessibleName().isEmpty());
 
     QCOMPARE(box.okButton->text(), QStringLiteral("&OK"));
-    QCOMPARE(box.okButton->geometry(), TwipsRect(dpi, 960, 3240, 975, 495));
+    QCOMPARE(box.okButton->geometry(), twipsRect(dpi, 960, 3240, 975, 495));
     QCOMPARE(box.okButton->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(box.okButton->font().pointSizeF(), 8.25);
     QVERIFY(box.okButton->font().bold());
@@ -851,7 +851,7 @@ void TestRecentTipsAbout::aboutPanels()
     QFrame *panel = box.panels[index];
     QLabel *caption = box.panelCaptions[index];
     QCOMPARE(panel->geometry(),
-             TwipsRect(ScreenDpi(), twips.x(), twips.y(), twips.width(), twips.height()));
+             twipsRect(screenDpi(), twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(panel->frameShape(), QFrame::Panel);
     QVERIFY(panel->autoFillBackground());
     QCOMPARE(panel->palette().color(QPalette::Window), background);
@@ -884,7 +884,7 @@ void TestRecentTipsAbout::aboutContactBlock()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTextEdit *t = box.contactText;
 
-    QCOMPARE(t->geometry(), TwipsRect(ScreenDpi(), 2880, 2760, 4095, 2175));
+    QCOMPARE(t->geometry(), twipsRect(screenDpi(), 2880, 2760, 4095, 2175));
     QVERIFY(t->isReadOnly());
     QCOMPARE(t->font().family(), QStringLiteral("Times New Roman"));
     QCOMPARE(t->font().pointSizeF(), 12.0);
@@ -930,7 +930,7 @@ void TestRecentTipsAbout::aboutVersionAndLicence()
     // version, and the licence by its name and its identifier.
     const QStringList lines = v->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Kelvane " KEL_VERSION));
-    QCOMPARE(AboutBox::VersionText(), QStringLiteral("Kelvane " KEL_VERSION));
+    QCOMPARE(AboutBox::versionText(), QStringLiteral("Kelvane " KEL_VERSION));
     QVERIFY(lines.value(1).contains(
             QLatin1String("GNU General Public License, version 3 or later")));
     QVERIFY(lines.value(1).contains(QLatin1String("GPL-3.0-or-later")));

@@ -17,7 +17,7 @@ using kel::test::KelFixture;
 namespace {
 
 // Pixels of the light-magenta marker anywhere on the surface.
-int MarkerPixels(const QImage &img)
+int markerPixels(const QImage &img)
 {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -39,7 +39,7 @@ private slots:
         QFETCH(QString, moves);
         KelFixture f;
         MainWindow &w = f.start();
-        w.OpenPlot();
+        w.openPlot();
         kel::test::Settle(w);
         kel::test::RunMoves(w, moves);
         const QString diff = kel::test::DifferenceFromFreshPaint(w);
@@ -61,12 +61,12 @@ private slots:
         QFETCH(bool, searching);
         KelFixture f;
         MainWindow &w = f.start();
-        w.OpenPlot();
+        w.openPlot();
         kel::test::Settle(w);
         kel::test::RunMoves(w, before);
         if (searching) {
             w.plot->setSearchPause(60);
-            w.plot->TripleSearch();
+            w.plot->tripleSearch();
         }
         const QSize old = w.size();
         w.resize(old.width() * 3 / 4, old.height() * 4 / 5);
@@ -74,7 +74,7 @@ private slots:
         QVERIFY(w.client->surface().size() != QSize());
         if (searching) {
             QTest::qWait(200);
-            w.plot->StopSearch();
+            w.plot->stopSearch();
             QTRY_VERIFY(!w.plot->searchPending());
         }
         // The marker walks on at the new size; one marker is all there is.
@@ -83,7 +83,7 @@ private slots:
         const QImage shown = w.client->surface().copy();
         const QString diff = kel::test::DifferenceFromFreshPaint(w);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
-        QCOMPARE(MarkerPixels(shown), MarkerPixels(w.client->surface()));
+        QCOMPARE(markerPixels(shown), markerPixels(w.client->surface()));
     }
 };
 

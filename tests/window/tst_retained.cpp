@@ -30,7 +30,7 @@ using kel::test::KelFixture;
 namespace {
 
 // Device rectangles of the client area that a visible control covers.
-QRegion Controls(ClientArea *area, double dpr)
+QRegion controls(ClientArea *area, double dpr)
 {
     QRegion r;
     QWidget *top = area->window();
@@ -47,7 +47,7 @@ QRegion Controls(ClientArea *area, double dpr)
 
 // The first pixel of `got` that differs from `want` outside `skip`, as a
 // message with its logical position; empty when none does.
-QString FirstDifference(const QImage &got, const QImage &want, const QRegion &skip)
+QString firstDifference(const QImage &got, const QImage &want, const QRegion &skip)
 {
     if (got.size() != want.size())
         return QStringLiteral("size %1x%2, expected %3x%4")
@@ -105,7 +105,7 @@ public:
         PlotView *p = w->plot;
         p->setSearchPause(1);
         const bool searching = p->searchPending();
-        switch (static_cast<int>(w->CurrentView)) {
+        switch (static_cast<int>(w->currentView)) {
         case 2: {
             const int what = pick(searching ? 4 : 10);
             if (searching) {
@@ -122,11 +122,11 @@ public:
             }
             if (what < 4) {
                 QScrollBar *bar = pick(4) == 0 ? p->lifeScrollBar : p->dayScrollBar;
-                static const QAbstractSlider::SliderAction actions[4] = {
+                static const QAbstractSlider::SliderAction Actions[4] = {
                         QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
                         QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub};
                 const int a = pick(4);
-                bar->triggerAction(actions[a]);
+                bar->triggerAction(Actions[a]);
                 return QStringLiteral("%1 bar action %2")
                         .arg(bar == p->dayScrollBar ? "day" : "life")
                         .arg(a);
@@ -152,19 +152,19 @@ public:
         case 1: {
             DateEditorPanel *e = w->editor;
             const int what = pick(7);
-            if (e->DateErrorShown) {
+            if (e->dateErrorShown) {
                 if (what < 3) {
                     e->errorOkButton->click();
                     return QStringLiteral("error box OK");
                 }
             } else if (what == 0) {
                 // Birth year after the start: the date-error box.
-                e->SelectField(2);
+                e->selectField(2);
                 e->adjustBar->setValue(e->adjustBar->maximum());
                 e->okButton->click();
                 return QStringLiteral("dates out of order");
             } else if (what == 1) {
-                e->SelectField(pick(6));
+                e->selectField(pick(6));
                 return QStringLiteral("select field");
             } else if (what == 2) {
                 e->okButton->click();
@@ -194,9 +194,9 @@ public:
         default: {
             const int what = pick(6);
             if (what < 3) {
-                static const int views[3] = {3, 2, 4};
-                w->ShowView(views[what]);
-                return QStringLiteral("view %1").arg(views[what]);
+                static const int Views[3] = {3, 2, 4};
+                w->showView(Views[what]);
+                return QStringLiteral("view %1").arg(Views[what]);
             }
             if (what == 3)
                 return cover();
@@ -244,7 +244,7 @@ public:
         ClientArea *a = w->client;
         const double dpr = a->devicePixelRatioF();
         const QImage want = a->qtCanvas().renderHistory();
-        const QRegion skip = Controls(a, dpr);
+        const QRegion skip = controls(a, dpr);
         const QPoint at = a->mapTo(w, QPoint(0, 0));
         // The whole window, as the backing store holds it, cut to the area.
         QPaintDevice *store = w->backingStore() ? w->backingStore()->paintDevice() : nullptr;
@@ -256,7 +256,7 @@ public:
             return QStringLiteral("window picture at ratio %1").arg(k);
         const QImage screen = whole.copy(
                 QRectF(at.x() * k, at.y() * k, a->width() * k, a->height() * k).toAlignedRect());
-        QString d = FirstDifference(screen, want, skip);
+        QString d = firstDifference(screen, want, skip);
         if (!d.isEmpty() && qEnvironmentVariableIsSet("KEL_DUMP")) {
             screen.save(QStringLiteral("/tmp/ret_screen.png"));
             want.save(QStringLiteral("/tmp/ret_want.png"));
@@ -265,10 +265,10 @@ public:
         }
         if (!d.isEmpty())
             return QStringLiteral("on the screen: ") + d;
-        d = FirstDifference(a->grab().toImage(), want, skip);
+        d = firstDifference(a->grab().toImage(), want, skip);
         if (!d.isEmpty())
             return QStringLiteral("in grab(): ") + d;
-        d = FirstDifference(a->qtCanvas().render(), want, QRegion());
+        d = firstDifference(a->qtCanvas().render(), want, QRegion());
         if (!d.isEmpty())
             return QStringLiteral("the list without the dropped commands: ") + d;
         return QString();
@@ -305,7 +305,7 @@ private slots:
                      qPrintable(diff + QStringLiteral("\nafter: ")
                                 + done.join(QStringLiteral(", "))));
         }
-        walk.w->plot->StopSearch();
+        walk.w->plot->stopSearch();
         walk.settle();
     }
 
@@ -318,7 +318,7 @@ private slots:
     {
         KelFixture f;
         MainWindow &w = f.start();
-        w.OpenPlot();
+        w.openPlot();
         QTRY_VERIFY(!w.client->paintPending());
         QCoreApplication::processEvents();
         int most = 0, mostFirstHalf = 0;

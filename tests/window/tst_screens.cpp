@@ -45,7 +45,7 @@ struct Ink
     int pixels = 0;
 };
 
-Ink InkIn(const QImage &img, const QRectF &logical, const QColor &colour)
+Ink inkIn(const QImage &img, const QRectF &logical, const QColor &colour)
 {
     const double sx = img.width() / 639.0, sy = img.height() / 349.0;
     const QRect r =
@@ -64,7 +64,7 @@ Ink InkIn(const QImage &img, const QRectF &logical, const QColor &colour)
     return ink;
 }
 
-QString ButtonCaption(const QPushButton *b)
+QString buttonCaption(const QPushButton *b)
 {
     return b->text().remove(QLatin1Char('&'));
 }
@@ -72,7 +72,7 @@ QString ButtonCaption(const QPushButton *b)
 // What a layout that holds shows: every text inside its label, labels beside
 // each other apart, every button's caption inside its button, the canvas's
 // legend and headings inside their boxes.
-void CheckLayoutHolds(MainWindow &w, const QString &where)
+void checkLayoutHolds(MainWindow &w, const QString &where)
 {
     const auto fits = [&](const QWidget *control, const QString &text, const QFont &font) {
         // A pixel more than the control is the rounding of its place, not a
@@ -88,7 +88,7 @@ void CheckLayoutHolds(MainWindow &w, const QString &where)
                                     .arg(control->height())));
     };
 
-    w.OpenDates();
+    w.openDates();
     kel::test::Settle(w);
     for (int i = 0; i < 6; ++i) {
         const QLabel *l = w.editor->fieldLabels[i];
@@ -100,20 +100,20 @@ void CheckLayoutHolds(MainWindow &w, const QString &where)
                                         .arg(i)
                                         .arg(i + 1)));
     }
-    fits(w.editor->okButton, ButtonCaption(w.editor->okButton), w.editor->okButton->font());
-    w.ConfirmDates();
+    fits(w.editor->okButton, buttonCaption(w.editor->okButton), w.editor->okButton->font());
+    w.confirmDates();
     kel::test::Settle(w);
 
-    w.OpenPlot();
+    w.openPlot();
     kel::test::Settle(w);
     for (const QLabel *l : w.plot->dayPanel)
         fits(l, l->text(), l->font());
     for (const QPushButton *b : {w.plot->searchButton, w.plot->printButton, w.plot->okButton})
-        fits(b, ButtonCaption(b), b->font());
+        fits(b, buttonCaption(b), b->font());
     // On the canvas: the legend's names stay left of the next swatch and in
     // the legend's box, the panel's headings in the panel.
     Canvas &c = w.client->canvas();
-    c.setFontSize(w.BaseFontSize);
+    c.setFontSize(w.baseFontSize);
     const auto within = [&](const char *text, double left, double right) {
         QVERIFY2(c.textWidth(text) <= right - left,
                  qPrintable(QStringLiteral("%1: \"%2\" is %3 units wide, has %4")
@@ -121,9 +121,9 @@ void CheckLayoutHolds(MainWindow &w, const QString &where)
                                     .arg(c.textWidth(text))
                                     .arg(right - left)));
     };
-    within("Physical", CellX(15), 194);
-    within("Emotional", CellX(32), 338);
-    within("Intellectual", CellX(49), 468);
+    within("Physical", cellX(15), 194);
+    within("Emotional", cellX(32), 338);
+    within("Intellectual", cellX(49), 468);
     within("Intellectual Cycle", 474, 629);
     w.plot->okButton->click();
     kel::test::Settle(w);
@@ -140,11 +140,11 @@ private slots:
     {
         KelFixture f;
         MainWindow &w = f.start();
-        w.OpenPlot();
+        w.openPlot();
         kel::test::Settle(w);
         const QImage &img = w.client->surface();
         Canvas &c = w.client->canvas();
-        c.setFontSize(w.BaseFontSize);
+        c.setFontSize(w.baseFontSize);
         struct Probe
         {
             const char *text;
@@ -153,10 +153,10 @@ private slots:
         };
         const double birthWidth = c.textWidth("Birth Date:");
         for (const Probe &p :
-             {Probe {"Physical", CellX(15), QColor(255, 255, 255)},
-              Probe {"Birth Date:", CellX(70) - birthWidth / 2, QColor(255, 255, 0)}}) {
-            const QRectF box(p.left, CellY(2), c.textWidth(p.text), 14);
-            const Ink ink = InkIn(img, box, p.colour);
+             {Probe {"Physical", cellX(15), QColor(255, 255, 255)},
+              Probe {"Birth Date:", cellX(70) - birthWidth / 2, QColor(255, 255, 0)}}) {
+            const QRectF box(p.left, cellY(2), c.textWidth(p.text), 14);
+            const Ink ink = inkIn(img, box, p.colour);
             // Text in this font inks a fifth or so of its box; lost text none.
             QVERIFY2(ink.inked >= std::max(10, ink.pixels / 25),
                      qPrintable(QStringLiteral("\"%1\": %2 of %3 pixels in its colour, surface "
@@ -166,7 +166,7 @@ private slots:
                                         .arg(ink.pixels)
                                         .arg(img.width())
                                         .arg(img.height())
-                                        .arg(w.BaseFontSize)));
+                                        .arg(w.baseFontSize)));
         }
     }
 
@@ -213,7 +213,7 @@ private slots:
                                           .arg(ninety.width())
                                           .arg(ninety.height())));
         }
-        QVERIFY2(std::isfinite(w.BaseFontSize) && w.BaseFontSize > 1, qPrintable(where));
+        QVERIFY2(std::isfinite(w.baseFontSize) && w.baseFontSize > 1, qPrintable(where));
         QCOMPARE(w.client->surface().size(), w.client->size() * w.client->devicePixelRatioF());
         // And the window works: the plot view is drawn.
         plotTextHasInk();
@@ -239,11 +239,11 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(w.size(), size);
         // The same rule as at start-up, worked out for the new size.
-        QCOMPARE(w.BaseFontSize, w.BaseFontFor(size));
-        QCOMPARE(w.client->font().pointSizeF(), w.BaseFontSize);
-        CheckLayoutHolds(w, QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+        QCOMPARE(w.baseFontSize, w.baseFontFor(size));
+        QCOMPARE(w.client->font().pointSizeF(), w.baseFontSize);
+        checkLayoutHolds(w, QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
         // The chart, drawn at the new size, is what moves then draw on.
-        w.OpenPlot();
+        w.openPlot();
         kel::test::Settle(w);
         kel::test::RunMoves(w, QStringLiteral("+1*3 L+1"));
         const QString diff = kel::test::DifferenceFromFreshPaint(w);
@@ -260,7 +260,7 @@ private slots:
         w.resize(100, 80);
         QCoreApplication::processEvents();
         QCOMPARE(w.size(), least);
-        CheckLayoutHolds(
+        checkLayoutHolds(
                 w,
                 QStringLiteral("at the smallest size %1x%2").arg(least.width()).arg(least.height()));
     }
@@ -312,7 +312,7 @@ private slots:
             about->done(QDialog::Accepted);
         });
         inLoop.start(0);
-        w.ShowAbout();
+        w.showAbout();
         QVERIFY2(!margins.isNull(), "the About box got no frame");
         QVERIFY2(std::abs(box.center().x() - available.center().x()) <= 1
                          && std::abs(box.center().y() - available.center().y()) <= 1,
@@ -441,7 +441,7 @@ private slots:
         QFETCH(QRect, screen);
         QFETCH(QRect, available);
         QFETCH(QRect, expected);
-        QCOMPARE(MainWindowFrame(screen, available, QSize(560, 340)), expected);
+        QCOMPARE(mainWindowFrame(screen, available, QSize(560, 340)), expected);
     }
 
     void underAWindowManager()
@@ -556,7 +556,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsSet("KEL_SCREEN_CHILD")) {
         // As the program's main does before its application object.
-        const QString said = kel::DropUnusableScaleFactor();
+        const QString said = kel::dropUnusableScaleFactor();
         if (!said.isEmpty())
             std::fprintf(stderr, "%s\n", qPrintable(said));
         QApplication app(argc, argv);

@@ -64,7 +64,7 @@ void TestStartupWindow::startNeverBeforeBirth()
     MainWindow &w = f.start(today);
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("(Birth), ") + start
                                      + QStringLiteral(" (Start)")));
-    QVERIFY(w.StartDayNumber >= w.BirthDayNumber);
+    QVERIFY(w.startDayNumber >= w.birthDayNumber);
 }
 
 void TestStartupWindow::windowCoversMiddleOfScreen()
@@ -79,15 +79,15 @@ void TestStartupWindow::windowCoversMiddleOfScreen()
     // where its text would not fit a row of the client area.
     const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
     const double byWidth = 0.1 * (w.width() * 1440.0 / dpi) / 80;
-    QVERIFY(w.BaseFontSize <= byWidth);
+    QVERIFY(w.baseFontSize <= byWidth);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(byWidth);
     const double rowPixels = (w.height() - w.menuBar()->sizeHint().height()) * 14.0 / 349.0;
     if (QFontMetricsF(font).height() <= rowPixels)
-        QCOMPARE(w.BaseFontSize, byWidth);
+        QCOMPARE(w.baseFontSize, byWidth);
     else
-        QVERIFY(w.BaseFontSize > byWidth * 0.9);
-    font.setPointSizeF(w.BaseFontSize);
+        QVERIFY(w.baseFontSize > byWidth * 0.9);
+    font.setPointSizeF(w.baseFontSize);
     QVERIFY(QFontMetricsF(font).height() <= rowPixels + 0.5);
 }
 
@@ -125,8 +125,8 @@ void TestStartupWindow::onlyToolbarVisibleAtStart()
     for (QWidget *c : w.client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (c != w.toolbar)
             QVERIFY2(!c->isVisible(), qPrintable(c->metaObject()->className()));
-    QCOMPARE(w.CurrentView, kel::View::Idle);
-    QVERIFY(w.PaintEnabled);
+    QCOMPARE(w.currentView, kel::View::Idle);
+    QVERIFY(w.paintEnabled);
 }
 
 void TestStartupWindow::controlsFollowLogicalLayout()
@@ -202,13 +202,13 @@ void TestStartupWindow::badSettingsFileStillStarts()
     QVERIFY2(f.messages[0].text.contains(QStringLiteral("kel.ini")), qPrintable(f.messages[0].text));
     QVERIFY(w.windowTitle().startsWith(QStringLiteral("Kelvane, Dates:  ") + caption
                                        + QStringLiteral(" (Birth), ")));
-    QVERIFY(IsValidDate(w.dates.birth));
-    for (int i = 0; i < w.recent.Count(); ++i)
-        QVERIFY(IsValidDate(w.recent.Entry(i).date));
-    QCOMPARE(w.recent.Count(), 0);
+    QVERIFY(isValidDate(w.dates.birth));
+    for (int i = 0; i < w.recent.count(); ++i)
+        QVERIFY(isValidDate(w.recent.entry(i).date));
+    QCOMPARE(w.recent.count(), 0);
     // The program goes on: a view opens and closes.
-    w.OpenPlot();
-    QCOMPARE(w.CurrentView, kel::View::Plot);
+    w.openPlot();
+    QCOMPARE(w.currentView, kel::View::Plot);
 }
 
 void TestStartupWindow::readOnlyProgramFolderKeepsDatesPerUser()
@@ -218,7 +218,7 @@ void TestStartupWindow::readOnlyProgramFolderKeepsDatesPerUser()
         MainWindow &w = f.start(QDate(2026, 12, 22), false);
         QCOMPARE(w.dates.birth, (CalendarDate {3, 15, 1960}));
         w.dates.birth = {8, 8, 1988};
-        w.ExitProgram();
+        w.exitProgram();
         QVERIFY(f.messages.empty());
     }
     // The installed copy is untouched; the user's copy holds the new date.
@@ -243,7 +243,7 @@ void TestStartupWindow::nowhereToWriteIsToldAtExit()
     o.quitOnExit = false;
     f.window = std::make_unique<MainWindow>(o);
     f.window->show();
-    f.window->ExitProgram();
+    f.window->exitProgram();
     QCOMPARE(f.messages.size(), std::size_t(1));
     QVERIFY2(f.messages[0].text.contains(QStringLiteral("March 15, 1960")),
              qPrintable(f.messages[0].text));
@@ -255,7 +255,7 @@ void TestStartupWindow::missingInformationTextIsExplained()
     KelFixture f;
     QFile::remove(f.path("info.txt"));
     MainWindow &w = f.start();
-    w.OpenInformation();
+    w.openInformation();
     QVERIFY(w.informationText->isVisible());
     QVERIFY(w.informationText->toPlainText().contains(QStringLiteral("info.txt")));
 }
@@ -268,11 +268,11 @@ void TestStartupWindow::informationTextIsReadWhenItsViewOpens()
     QFile::remove(f.path("info.txt"));
     MainWindow &w = f.start();
     f.writeFile("info.txt", "Written after the start.\r\n");
-    w.OpenInformation();
+    w.openInformation();
     QCOMPARE(w.informationText->toPlainText(), QStringLiteral("Written after the start.\n"));
     w.informationOkButton->click();
     f.writeFile("info.txt", "Written later still.\r\n");
-    w.OpenInformation();
+    w.openInformation();
     QCOMPARE(w.informationText->toPlainText(), QStringLiteral("Written after the start.\n"));
 }
 

@@ -36,22 +36,22 @@ Q_DECLARE_METATYPE(kel::CalendarDate)
 namespace {
 
 // kel.ini with this birth date and an empty recent list.
-QByteArray Ini(const CalendarDate &birth)
+QByteArray ini(const CalendarDate &birth)
 {
     return QByteArray::number(birth.month) + ',' + QByteArray::number(birth.day) + ','
             + QByteArray::number(birth.year) + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
 }
 
-QColor Palette(int n)
+QColor palette(int n)
 {
-    const Rgb c = PaletteColour(n);
+    const Rgb c = paletteColour(n);
     return QColor(c.r, c.g, c.b);
 }
 
 const QColor PaleYellow(255, 255, 224);
 
 // The surface pixel under a logical point of the client area.
-QColor Pixel(MainWindow &w, double x, double y)
+QColor pixel(MainWindow &w, double x, double y)
 {
     const QImage &s = w.client->surface();
     return s.pixelColor(static_cast<int>(x * s.width() / 639.0),
@@ -59,7 +59,7 @@ QColor Pixel(MainWindow &w, double x, double y)
 }
 
 // Whether any surface pixel inside the logical rectangle passes the test.
-template<class Pred> bool AnyPixel(MainWindow &w, const QRectF &logical, Pred pred)
+template<class Pred> bool anyPixel(MainWindow &w, const QRectF &logical, Pred pred)
 {
     const QImage &s = w.client->surface();
     const double sx = s.width() / 639.0, sy = s.height() / 349.0;
@@ -75,7 +75,7 @@ template<class Pred> bool AnyPixel(MainWindow &w, const QRectF &logical, Pred pr
 // Lets the window serve its paint requests: none pending and the surface at
 // the client area's device size (a view switch resizes the area), twice in a
 // row so that a resize queued behind the first paint is served too.
-bool Painted(MainWindow &w)
+bool painted(MainWindow &w)
 {
     int settled = 0;
     for (int i = 0; i < 200 && settled < 2; ++i) {
@@ -97,41 +97,41 @@ struct Probe
 };
 
 // Points of each view's drawing that no text crosses.
-QList<Probe> ViewProbes(int view)
+QList<Probe> viewProbes(int view)
 {
     switch (view) {
     case 0:
-        return {{"information panel", 300, 200, Palette(1)},
-                {"information panel's shadow at the right", 572, 200, Palette(8)},
-                {"information panel's shadow at the bottom", 300, 329, Palette(8)},
-                {"outside the information panel", 30, 200, Palette(15)}};
+        return {{"information panel", 300, 200, palette(1)},
+                {"information panel's shadow at the right", 572, 200, palette(8)},
+                {"information panel's shadow at the bottom", 300, 329, palette(8)},
+                {"outside the information panel", 30, 200, palette(15)}};
     case 1:
-        return {{"date panel", 245, 230, Palette(1)},
-                {"date panel's shadow at the right", 396, 150, Palette(8)},
-                {"date panel's shadow at the bottom", 300, 245, Palette(8)},
-                {"outside the date panel", 150, 150, Palette(15)}};
+        return {{"date panel", 245, 230, palette(1)},
+                {"date panel's shadow at the right", 396, 150, palette(8)},
+                {"date panel's shadow at the bottom", 300, 245, palette(8)},
+                {"outside the date panel", 150, 150, palette(15)}};
     case 2:
-        return {{"legend bar", 45, 25, Palette(0)},
-                {"right-hand panel", 615, 240, Palette(0)},
+        return {{"legend bar", 45, 25, palette(0)},
+                {"right-hand panel", 615, 240, palette(0)},
                 {"pale yellow background", 5, 340, PaleYellow}};
     default:
         return {};
     }
 }
 
-void CheckProbes(MainWindow &w, const QList<Probe> &probes)
+void checkProbes(MainWindow &w, const QList<Probe> &probes)
 {
     for (const Probe &p : probes)
-        QVERIFY2(Pixel(w, p.x, p.y) == p.colour,
+        QVERIFY2(pixel(w, p.x, p.y) == p.colour,
                  qPrintable(QStringLiteral("%1 at (%2, %3) is %4, not %5")
                                     .arg(QLatin1String(p.what))
                                     .arg(p.x)
                                     .arg(p.y)
-                                    .arg(Pixel(w, p.x, p.y).name(), p.colour.name())));
+                                    .arg(pixel(w, p.x, p.y).name(), p.colour.name())));
 }
 
 // The controls each view shows; every other client control stays hidden.
-QList<QWidget *> ViewControls(MainWindow &w, int view)
+QList<QWidget *> viewControls(MainWindow &w, int view)
 {
     QList<QWidget *> c;
     switch (view) {
@@ -155,17 +155,17 @@ QList<QWidget *> ViewControls(MainWindow &w, int view)
     return c;
 }
 
-QList<QWidget *> AllViewControls(MainWindow &w)
+QList<QWidget *> allViewControls(MainWindow &w)
 {
-    QList<QWidget *> all = ViewControls(w, 0) + ViewControls(w, 1) + ViewControls(w, 2);
+    QList<QWidget *> all = viewControls(w, 0) + viewControls(w, 1) + viewControls(w, 2);
     all << w.editor->errorOkButton << w.plot->stopSearchButton << w.tipLabel;
     return all;
 }
 
-void CheckControlsOf(MainWindow &w, int view)
+void checkControlsOf(MainWindow &w, int view)
 {
-    const QList<QWidget *> shown = ViewControls(w, view);
-    for (QWidget *c : AllViewControls(w))
+    const QList<QWidget *> shown = viewControls(w, view);
+    for (QWidget *c : allViewControls(w))
         QVERIFY2(c->isVisible() == shown.contains(c),
                  qPrintable(QStringLiteral("%1 \"%2\" %3 in view %4")
                                     .arg(QLatin1String(c->metaObject()->className()),
@@ -177,53 +177,53 @@ void CheckControlsOf(MainWindow &w, int view)
                                     .arg(view)));
 }
 
-void CheckIdleView(MainWindow &w)
+void checkIdleView(MainWindow &w)
 {
-    QCOMPARE(w.CurrentView, kel::View::Idle);
+    QCOMPARE(w.currentView, kel::View::Idle);
     QVERIFY(w.toolbar->isVisible());
     QVERIFY(w.menuBar()->isVisible());
     QVERIFY(w.viewMenu->menuAction()->isVisible());
     QVERIFY(w.helpMenu->menuAction()->isVisible());
-    CheckControlsOf(w, -1);
+    checkControlsOf(w, -1);
 }
 
-void CheckViewShown(MainWindow &w, int view)
+void checkViewShown(MainWindow &w, int view)
 {
-    QCOMPARE(static_cast<int>(w.CurrentView), view);
+    QCOMPARE(static_cast<int>(w.currentView), view);
     QVERIFY(!w.toolbar->isVisible());
     QVERIFY(!w.viewMenu->menuAction()->isVisible());
     QVERIFY(!w.helpMenu->menuAction()->isVisible());
     QVERIFY(!w.menuBar()->isVisible());
-    CheckControlsOf(w, view);
+    checkControlsOf(w, view);
 }
 
 // A key as the user types it: to whatever has the keyboard focus.
-void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QWidget *target = QApplication::focusWidget();
     QVERIFY2(target, "nothing has the keyboard focus");
     QTest::keyClick(target, key, mods);
 }
 
-QColor LabelColour(MainWindow &w, int field)
+QColor labelColour(MainWindow &w, int field)
 {
     return w.editor->fieldLabels[field - 1]->palette().color(QPalette::Window);
 }
 
 // The selected field's label light red, every other one blue.
-void CheckSelection(MainWindow &w, int field)
+void checkSelection(MainWindow &w, int field)
 {
-    QCOMPARE(w.editor->CurrentField, field);
+    QCOMPARE(w.editor->currentField, field);
     for (int f = 1; f <= 6; ++f)
-        QVERIFY2(LabelColour(w, f) == Palette(f == field ? 12 : 1),
+        QVERIFY2(labelColour(w, f) == palette(f == field ? 12 : 1),
                  qPrintable(QStringLiteral("label of field %1 is %2 with field %3 selected")
                                     .arg(f)
-                                    .arg(LabelColour(w, f).name())
+                                    .arg(labelColour(w, f).name())
                                     .arg(field)));
 }
 
 // The six labels show the dates.
-void CheckLabels(MainWindow &w)
+void checkLabels(MainWindow &w)
 {
     const CalendarDate b = w.dates.birth, s = w.dates.start;
     const QStringList expected = {
@@ -234,34 +234,34 @@ void CheckLabels(MainWindow &w)
 }
 
 // Opens the date-changing view from the menu and lets it paint.
-void OpenDateView(MainWindow &w)
+void openDateView(MainWindow &w)
 {
     w.changeDatesAction->trigger();
-    QCOMPARE(w.CurrentView, kel::View::Dates);
-    QVERIFY(Painted(w));
+    QCOMPARE(w.currentView, kel::View::Dates);
+    QVERIFY(painted(w));
 }
 
 // Selects a field by clicking its label.
-void ClickField(MainWindow &w, int field)
+void clickField(MainWindow &w, int field)
 {
     QTest::mouseClick(w.editor->fieldLabels[field - 1], Qt::LeftButton);
-    QCOMPARE(w.editor->CurrentField, field);
+    QCOMPARE(w.editor->currentField, field);
 }
 
 // Brings the selected field to value with the bar's keys.
-void KeyTo(MainWindow &w, int value)
+void keyTo(MainWindow &w, int value)
 {
     QScrollBar *bar = w.editor->adjustBar;
     QVERIFY2(value >= bar->minimum() && value <= bar->maximum(), "value outside the field's range");
     for (int guard = 0; bar->value() != value && guard < 1000; ++guard) {
         const int diff = value - bar->value();
-        Key(std::abs(diff) >= bar->pageStep() ? (diff > 0 ? Qt::Key_PageDown : Qt::Key_PageUp)
-                                              : (diff > 0 ? Qt::Key_Right : Qt::Key_Left));
+        pressKey(std::abs(diff) >= bar->pageStep() ? (diff > 0 ? Qt::Key_PageDown : Qt::Key_PageUp)
+                                                   : (diff > 0 ? Qt::Key_Right : Qt::Key_Left));
     }
     QCOMPARE(bar->value(), value);
 }
 
-QRect BarPart(QScrollBar *bar, QStyle::SubControl part)
+QRect barPart(QScrollBar *bar, QStyle::SubControl part)
 {
     QStyleOptionSlider opt;
     opt.initFrom(bar);
@@ -282,10 +282,10 @@ QRect BarPart(QScrollBar *bar, QStyle::SubControl part)
 
 // A text line of the error box (rows from its top-left at column 58) holds
 // blue writing: pixels bluer than the yellow around them.
-bool BlueTextOnRow(MainWindow &w, double row)
+bool blueTextOnRow(MainWindow &w, double row)
 {
     const QRectF cells(57 * 8, (row - 1) * 14, 14 * 8, 13);
-    return AnyPixel(w, cells, [](const QColor &c) { return c.blue() > c.red() + 60; });
+    return anyPixel(w, cells, [](const QColor &c) { return c.blue() > c.red() + 60; });
 }
 
 } // namespace
@@ -373,9 +373,9 @@ void TestViews::commandOpensItsView()
 
     KelFixture f;
     MainWindow &w = f.start();
-    QVERIFY(Painted(w));
+    QVERIFY(painted(w));
     const QString caption = w.windowTitle();
-    CheckIdleView(w);
+    checkIdleView(w);
 
     if (fromMenu)
         (command == 0           ? w.changeDatesAction
@@ -384,13 +384,13 @@ void TestViews::commandOpensItsView()
                 ->trigger();
     else
         QTest::mouseClick(w.toolButtons[command], Qt::LeftButton);
-    CheckViewShown(w, view);
+    checkViewShown(w, view);
     // The switch itself asks for the view to be drawn.
     QVERIFY(w.client->paintPending());
-    QVERIFY(Painted(w));
+    QVERIFY(painted(w));
     // Without the menu bar and the toolbar the drawing has the whole window.
     QCOMPARE(w.client->geometry(), w.rect());
-    CheckProbes(w, ViewProbes(view));
+    checkProbes(w, viewProbes(view));
     if (QTest::currentTestFailed())
         return;
 
@@ -399,11 +399,11 @@ void TestViews::commandOpensItsView()
             : view == 1         ? w.editor->okButton
                                 : w.plot->okButton;
     QTest::mouseClick(ok, Qt::LeftButton);
-    CheckIdleView(w);
+    checkIdleView(w);
     QVERIFY(w.client->paintPending());
-    QVERIFY(Painted(w));
-    for (const Probe &p : ViewProbes(view))
-        QVERIFY2(Pixel(w, p.x, p.y) == Palette(15),
+    QVERIFY(painted(w));
+    for (const Probe &p : viewProbes(view))
+        QVERIFY2(pixel(w, p.x, p.y) == palette(15),
                  qPrintable(QStringLiteral("%1 left on the idle view").arg(QLatin1String(p.what))));
     QCOMPARE(w.windowTitle(), caption);
 
@@ -415,9 +415,9 @@ void TestViews::commandOpensItsView()
                 ->trigger();
     else
         QTest::mouseClick(w.toolButtons[command], Qt::LeftButton);
-    CheckViewShown(w, view);
-    QVERIFY(Painted(w));
-    CheckProbes(w, ViewProbes(view));
+    checkViewShown(w, view);
+    QVERIFY(painted(w));
+    checkProbes(w, viewProbes(view));
 }
 
 void TestViews::informationViewShowsInfoTxt()
@@ -431,7 +431,7 @@ void TestViews::informationViewShowsInfoTxt()
     QVERIFY(expected.startsWith(QStringLiteral("BIORHYTHMS")));
 
     QTest::mouseClick(w.toolButtons[2], Qt::LeftButton);
-    CheckViewShown(w, 0);
+    checkViewShown(w, 0);
     QCOMPARE(w.informationText->toPlainText(), expected);
     QVERIFY(w.informationText->isReadOnly());
     QCOMPARE(w.informationText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -441,7 +441,7 @@ void TestViews::informationViewShowsInfoTxt()
     QTest::keyClick(w.informationText, Qt::Key_Backspace);
     QCOMPARE(w.informationText->toPlainText(), expected);
     // The text box stands on the blue panel, within it.
-    QVERIFY(Painted(w));
+    QVERIFY(painted(w));
     const QRect box = w.informationText->geometry();
     const QRect panel = w.client->toWidget(QRectF(72, 28, 496, 294));
     QVERIFY2(panel.contains(box),
@@ -457,7 +457,7 @@ void TestViews::informationButtonsHaveTheirOwnFont()
     KelFixture f;
     MainWindow &w = f.start();
     w.informationAction->trigger();
-    CheckViewShown(w, 0);
+    checkViewShown(w, 0);
     for (QPushButton *b : {w.informationOkButton, w.informationPrintButton}) {
         const QFont font = b->font();
         QVERIFY2(font.family() == QLatin1String("Arial") && font.pointSizeF() == 9 && font.bold(),
@@ -477,21 +477,21 @@ void TestViews::enteringTheDateView()
     KelFixture f;
     MainWindow &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QVERIFY(Painted(w));
+    QVERIFY(painted(w));
     QTest::mouseClick(w.toolButtons[0], Qt::LeftButton);
 
     // On entering, field 4 (the start month) is selected and its label red;
     // the repaint that follows turns it light red.
-    QCOMPARE(w.editor->CurrentField, 4);
-    QCOMPARE(LabelColour(w, 4), Palette(4));
+    QCOMPARE(w.editor->currentField, 4);
+    QCOMPARE(labelColour(w, 4), palette(4));
     for (int f = 1; f <= 6; ++f)
         if (f != 4)
-            QCOMPARE(LabelColour(w, f), Palette(1));
-    QVERIFY(Painted(w));
-    CheckSelection(w, 4);
+            QCOMPARE(labelColour(w, f), palette(1));
+    QVERIFY(painted(w));
+    checkSelection(w, 4);
     // What the user sees: white text on the label's colour.
     const QImage label = w.editor->fieldLabels[3]->grab().toImage();
-    QCOMPARE(label.pixelColor(1, 1), Palette(12));
+    QCOMPARE(label.pixelColor(1, 1), palette(12));
     QCOMPARE(w.editor->fieldLabels[3]->palette().color(QPalette::WindowText), QColor(Qt::white));
 
     const QStringList texts = {"Mar", "15", "1960", "Dec", "22", "2026"};
@@ -507,15 +507,15 @@ void TestViews::enteringTheDateView()
     QCOMPARE(QApplication::focusWidget(), bar);
 
     // Each time the view opens, it starts on field 4 again.
-    ClickField(w, 2);
+    clickField(w, 2);
     QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-    QCOMPARE(w.CurrentView, kel::View::Idle);
-    QCOMPARE(LabelColour(w, 2), Palette(1));
-    QVERIFY(Painted(w));
+    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(labelColour(w, 2), palette(1));
+    QVERIFY(painted(w));
     w.changeDatesAction->trigger();
-    QCOMPARE(w.editor->CurrentField, 4);
-    QCOMPARE(LabelColour(w, 4), Palette(4));
-    QCOMPARE(LabelColour(w, 2), Palette(1));
+    QCOMPARE(w.editor->currentField, 4);
+    QCOMPARE(labelColour(w, 4), palette(4));
+    QCOMPARE(labelColour(w, 2), palette(1));
     QCOMPARE(bar->value(), 12);
 }
 
@@ -536,25 +536,25 @@ void TestViews::clickingALabelSelectsItsField()
     QFETCH(int, label);
     KelFixture f;
     MainWindow &w = f.start(QDate(2000, 6, 15));
-    OpenDateView(w);
+    openDateView(w);
     const DatePair before = w.dates;
 
     QTest::mouseClick(w.editor->fieldLabels[label], Qt::LeftButton);
-    CheckSelection(w, label + 1);
+    checkSelection(w, label + 1);
     // The bar now adjusts the clicked field; nothing in the dates moved.
-    const FieldScroll expected = SetupFieldScroll(w.dates, label + 1);
+    const FieldScroll expected = setupFieldScroll(w.dates, label + 1);
     QCOMPARE(w.editor->adjustBar->minimum(), expected.minimum);
     QCOMPARE(w.editor->adjustBar->maximum(), expected.maximum);
-    QCOMPARE(w.editor->adjustBar->value(), FieldValue(before, label + 1));
+    QCOMPARE(w.editor->adjustBar->value(), fieldValue(before, label + 1));
     QCOMPARE(w.dates.birth, before.birth);
     QCOMPARE(w.dates.start, before.start);
-    CheckLabels(w);
+    checkLabels(w);
     // A label takes no focus from the bar, so the keys go on working.
     QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
     // A repaint keeps the selection.
     w.client->requestPaint();
-    QVERIFY(Painted(w));
-    CheckSelection(w, label + 1);
+    QVERIFY(painted(w));
+    checkSelection(w, label + 1);
 }
 
 void TestViews::fieldKeysMoveTheSelection_data()
@@ -587,26 +587,26 @@ void TestViews::fieldKeysMoveTheSelection()
     KelFixture f;
     MainWindow &w = f.start(QDate(2000, 6, 15));
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    OpenDateView(w);
+    openDateView(w);
     const DatePair before = w.dates;
     QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
 
     // Seven presses walk all the way round (6 -> 1 and 1 -> 6) and one on.
     int field = 4;
     for (int n = 0; n < 7; ++n) {
-        Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        field = step > 0 ? NextField(field) : step < 0 ? PreviousField(field) : field;
-        CheckSelection(w, field);
+        pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        field = step > 0 ? nextField(field) : step < 0 ? previousField(field) : field;
+        checkSelection(w, field);
         if (QTest::currentTestFailed())
             return;
         // Qt's focus chain did not take the key: the bar still has the focus
         // and adjusts the newly selected field.
         QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
-        QCOMPARE(w.editor->adjustBar->value(), FieldValue(before, field));
+        QCOMPARE(w.editor->adjustBar->value(), fieldValue(before, field));
     }
     QCOMPARE(w.dates.birth, before.birth);
     QCOMPARE(w.dates.start, before.start);
-    QCOMPARE(w.CurrentView, kel::View::Dates);
+    QCOMPARE(w.currentView, kel::View::Dates);
 }
 
 void TestViews::barKeysChangeTheField_data()
@@ -669,22 +669,22 @@ void TestViews::barKeysChangeTheField()
     QFETCH(int, value);
     QFETCH(QString, label);
 
-    KelFixture f(Ini(birth));
+    KelFixture f(ini(birth));
     MainWindow &w = f.start(QDate(2000, 6, 15));
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    OpenDateView(w);
-    ClickField(w, field);
+    openDateView(w);
+    clickField(w, field);
     DatePair expected = w.dates;
-    ApplyFieldValue(expected, field, value);
+    applyFieldValue(expected, field, value);
 
-    Key(Qt::Key(key));
+    pressKey(Qt::Key(key));
     QCOMPARE(w.editor->adjustBar->value(), value);
-    QCOMPARE(FieldValue(w.dates, field), value);
+    QCOMPARE(fieldValue(w.dates, field), value);
     QCOMPARE(w.editor->fieldLabels[field - 1]->text(), label);
     QCOMPARE(w.dates.birth, expected.birth);
     QCOMPARE(w.dates.start, expected.start);
-    CheckLabels(w);
-    CheckSelection(w, field);
+    checkLabels(w);
+    checkSelection(w, field);
 }
 
 void TestViews::mouseOnTheBarChangesTheField_data()
@@ -713,23 +713,23 @@ void TestViews::mouseOnTheBarChangesTheField()
     QFETCH(int, part);
     QFETCH(int, value);
 
-    KelFixture f(Ini(Date(6, 15, 1960)));
+    KelFixture f(ini(Date(6, 15, 1960)));
     MainWindow &w = f.start(QDate(2000, 6, 15));
-    OpenDateView(w);
-    ClickField(w, field);
+    openDateView(w);
+    clickField(w, field);
     QScrollBar *bar = w.editor->adjustBar;
-    const QRect r = BarPart(bar, QStyle::SubControl(part));
+    const QRect r = barPart(bar, QStyle::SubControl(part));
     QVERIFY2(!r.isEmpty(), "no such part on the bar");
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
     QCOMPARE(bar->value(), value);
-    QCOMPARE(FieldValue(w.dates, field), value);
-    CheckLabels(w);
+    QCOMPARE(fieldValue(w.dates, field), value);
+    checkLabels(w);
 
     // The mouse confirms too.
     QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-    QCOMPARE(w.CurrentView, kel::View::Idle);
+    QCOMPARE(w.currentView, kel::View::Idle);
     QCOMPARE(w.windowTitle(), Caption(w.dates.birth, w.dates.start));
-    QCOMPARE(FieldValue(w.dates, field), value);
+    QCOMPARE(fieldValue(w.dates, field), value);
 }
 
 void TestViews::barRangePerField_data()
@@ -778,19 +778,19 @@ void TestViews::barRangePerField()
     QFETCH(int, largeStep);
     QFETCH(int, value);
 
-    KelFixture f(Ini(birth));
+    KelFixture f(ini(birth));
     MainWindow &w = f.start(today);
-    OpenDateView(w);
+    openDateView(w);
     // Come from a field of another kind, so that the range really changes.
-    ClickField(w, field % 3 == 0 ? 1 : 3);
-    ClickField(w, field);
+    clickField(w, field % 3 == 0 ? 1 : 3);
+    clickField(w, field);
     QScrollBar *bar = w.editor->adjustBar;
     QCOMPARE(bar->minimum(), minimum);
     QCOMPARE(bar->maximum(), maximum);
     QCOMPARE(bar->singleStep(), smallStep);
     QCOMPARE(bar->pageStep(), largeStep);
     QCOMPARE(bar->value(), value);
-    QCOMPARE(FieldValue(w.dates, field), value);
+    QCOMPARE(fieldValue(w.dates, field), value);
 }
 
 void TestViews::monthAndYearChangesKeepTheDayValid_data()
@@ -836,25 +836,25 @@ void TestViews::monthAndYearChangesKeepTheDayValid()
     QFETCH(CalendarDate, expected);
     QFETCH(int, dayMaximum);
 
-    KelFixture f(Ini(birth));
+    KelFixture f(ini(birth));
     MainWindow &w = f.start(today);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    OpenDateView(w);
-    ClickField(w, field);
+    openDateView(w);
+    clickField(w, field);
     for (int k : keys)
-        Key(Qt::Key(k));
+        pressKey(Qt::Key(k));
     const CalendarDate &edited = field <= 3 ? w.dates.birth : w.dates.start;
     QCOMPARE(edited, expected);
-    CheckLabels(w);
+    checkLabels(w);
 
     // The day field's bar follows the month and year; selecting it leaves
     // the day as it is, even a Feb 29 in a common year.
     const int dayField = field <= 3 ? 2 : 5;
-    ClickField(w, dayField);
+    clickField(w, dayField);
     QCOMPARE(w.editor->adjustBar->maximum(), dayMaximum);
-    Key(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
     QCOMPARE(edited, expected);
-    CheckLabels(w);
+    checkLabels(w);
 }
 
 void TestViews::narrowingTheBarLeavesTheDatesAlone_data()
@@ -879,20 +879,20 @@ void TestViews::narrowingTheBarLeavesTheDatesAlone()
     QFETCH(CalendarDate, birth);
     QFETCH(QList<int>, fields);
 
-    KelFixture f(Ini(birth));
+    KelFixture f(ini(birth));
     MainWindow &w = f.start(QDate(2000, 6, 15));
-    OpenDateView(w);
+    openDateView(w);
     const DatePair before = w.dates;
     for (int field : fields) {
-        ClickField(w, field);
+        clickField(w, field);
         // The bar jumps from the old field's value through its new range to
         // the new field's value; none of the values between reach the dates.
         QCOMPARE(w.dates.birth, before.birth);
         QCOMPARE(w.dates.start, before.start);
-        QCOMPARE(w.editor->adjustBar->value(), FieldValue(before, field));
-        CheckLabels(w);
+        QCOMPARE(w.editor->adjustBar->value(), fieldValue(before, field));
+        checkLabels(w);
         w.client->requestPaint();
-        QVERIFY(Painted(w));
+        QVERIFY(painted(w));
         QCOMPARE(w.dates.birth, before.birth);
     }
     QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
@@ -934,12 +934,12 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
     QFETCH(int, yearField);
     QFETCH(QStringList, steps);
 
-    KelFixture f(Ini(birth));
+    KelFixture f(ini(birth));
     MainWindow &w = f.start(today);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    OpenDateView(w);
-    ClickField(w, yearField);
-    Key(Qt::Key_Left);
+    openDateView(w);
+    clickField(w, yearField);
+    pressKey(Qt::Key_Left);
     const DatePair kept = w.dates;
     QCOMPARE(yearField == 3 ? kept.birth : kept.start, Date(2, 29, 1999));
 
@@ -947,25 +947,25 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
         bool isField = false;
         const int field = step.toInt(&isField);
         if (isField)
-            ClickField(w, field);
+            clickField(w, field);
         else if (step == QLatin1String("Tab"))
-            Key(Qt::Key_Tab);
+            pressKey(Qt::Key_Tab);
         else if (step == QLatin1String("Backtab"))
-            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
         else
-            Key(Qt::Key_Return);
+            pressKey(Qt::Key_Return);
         const QString where =
-                QStringLiteral("after %1, field %2 selected").arg(step).arg(w.editor->CurrentField);
+                QStringLiteral("after %1, field %2 selected").arg(step).arg(w.editor->currentField);
         QVERIFY2(w.dates.birth == kept.birth && w.dates.start == kept.start, qPrintable(where));
-        CheckLabels(w);
+        checkLabels(w);
         // A repaint sets the bar up for the field again.
         w.client->requestPaint();
-        QVERIFY(Painted(w));
+        QVERIFY(painted(w));
         QVERIFY2(w.dates.birth == kept.birth && w.dates.start == kept.start,
                  qPrintable(where + " and a repaint"));
     }
     QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-    CheckIdleView(w);
+    checkIdleView(w);
     QCOMPARE(w.windowTitle(), Caption(kept.birth, kept.start));
 }
 
@@ -974,52 +974,52 @@ void TestViews::keyboardAloneChangesAndConfirms()
     KelFixture f; // born March 15, 1960
     MainWindow &w = f.start(QDate(2000, 6, 15));
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QVERIFY(Painted(w));
+    QVERIFY(painted(w));
     w.changeDatesAction->trigger();
-    QVERIFY(Painted(w));
+    QVERIFY(painted(w));
     QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
 
     // Start month -> start day -> start year, five large steps back: 1950.
-    Key(Qt::Key_Tab);
-    Key(Qt::Key_Return);
-    CheckSelection(w, 6);
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Return);
+    checkSelection(w, 6);
     for (int i = 0; i < 5; ++i)
-        Key(Qt::Key_PageUp);
+        pressKey(Qt::Key_PageUp);
     QCOMPARE(w.dates.start, Date(6, 15, 1950));
 
     // Alt+O is the view's OK: the start is before the birth.
-    Key(Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(w.editor->DateErrorShown);
+    pressKey(Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(w.editor->dateErrorShown);
     QVERIFY(w.editor->errorOkButton->isVisible());
     QCOMPARE(QApplication::focusWidget(), w.editor->errorOkButton);
     // The box's OK by the keyboard, and the bar has the keys again.
-    Key(Qt::Key_Space);
-    QVERIFY(!w.editor->DateErrorShown);
+    pressKey(Qt::Key_Space);
+    QVERIFY(!w.editor->dateErrorShown);
     QVERIFY(!w.editor->errorOkButton->isVisible());
     QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
-    CheckSelection(w, 6);
+    checkSelection(w, 6);
 
     for (int i = 0; i < 5; ++i)
-        Key(Qt::Key_PageDown);
-    Key(Qt::Key_Right);
+        pressKey(Qt::Key_PageDown);
+    pressKey(Qt::Key_Right);
     QCOMPARE(w.dates.start, Date(6, 15, 2001));
     // Back to the birth date: year, day, month.
-    Key(Qt::Key_Backtab, Qt::ShiftModifier);
-    Key(Qt::Key_Backtab, Qt::ShiftModifier);
-    Key(Qt::Key_Backtab, Qt::ShiftModifier);
-    CheckSelection(w, 3);
-    Key(Qt::Key_PageDown);
-    Key(Qt::Key_Backtab, Qt::ShiftModifier);
-    Key(Qt::Key_Right);
-    Key(Qt::Key_Backtab, Qt::ShiftModifier);
-    Key(Qt::Key_Right);
-    Key(Qt::Key_Right);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    checkSelection(w, 3);
+    pressKey(Qt::Key_PageDown);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_Right);
     QCOMPARE(w.dates.birth, Date(5, 16, 1970));
-    CheckLabels(w);
+    checkLabels(w);
 
-    Key(Qt::Key_O, Qt::AltModifier);
-    QTRY_COMPARE(w.CurrentView, kel::View::Idle);
-    CheckIdleView(w);
+    pressKey(Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(w.currentView, kel::View::Idle);
+    checkIdleView(w);
     QCOMPARE(w.windowTitle(),
              QStringLiteral("Kelvane, Dates:  May 16, 1970 (Birth), June 15, 2001 (Start)"));
 }
@@ -1029,44 +1029,44 @@ void TestViews::keyboardAloneChangesAndConfirms()
 void TestViews::startBeforeBirthShowsTheErrorBox()
 {
     // Born today: the start date is the birth date.
-    KelFixture f(Ini(Date(12, 22, 2026)));
+    KelFixture f(ini(Date(12, 22, 2026)));
     MainWindow &w = f.start(QDate(2026, 12, 22));
-    OpenDateView(w);
+    openDateView(w);
     const QString caption = w.windowTitle();
-    ClickField(w, 5);
-    Key(Qt::Key_Left);
+    clickField(w, 5);
+    pressKey(Qt::Key_Left);
     QCOMPARE(w.dates.start, Date(12, 21, 2026));
 
     QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-    QCOMPARE(w.CurrentView, kel::View::Dates);
-    QVERIFY(w.editor->DateErrorShown);
+    QCOMPARE(w.currentView, kel::View::Dates);
+    QVERIFY(w.editor->dateErrorShown);
     QVERIFY(!w.editor->adjustBar->isEnabled());
     QVERIFY(!w.editor->okButton->isEnabled());
     QVERIFY(w.editor->errorOkButton->isVisible());
     QVERIFY(w.editor->errorOkButton->isEnabled());
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.recent.Count(), 0);
+    QCOMPARE(w.recent.count(), 0);
     for (auto *l : w.editor->fieldLabels)
         QVERIFY(l->isVisible());
 
     // The yellow box at column 55, row 8, 19 by 9 cells, with its shadow,
     // its red border and four lines of blue text; the box's OK stands in it.
     auto checkBox = [&w](const char *when) {
-        QVERIFY2(Pixel(w, 440, 200) == Palette(14), when);
-        QVERIFY2(Pixel(w, 575, 105) == Palette(14), when);
-        QVERIFY2(Pixel(w, 588, 150) == Palette(8), when);
-        QVERIFY2(Pixel(w, 500, 230) == Palette(8), when);
-        QVERIFY2(AnyPixel(w, QRectF(500, 97, 2, 2), [](const QColor &c) { return c == Palette(4); }),
+        QVERIFY2(pixel(w, 440, 200) == palette(14), when);
+        QVERIFY2(pixel(w, 575, 105) == palette(14), when);
+        QVERIFY2(pixel(w, 588, 150) == palette(8), when);
+        QVERIFY2(pixel(w, 500, 230) == palette(8), when);
+        QVERIFY2(anyPixel(w, QRectF(500, 97, 2, 2), [](const QColor &c) { return c == palette(4); }),
                  when);
-        QVERIFY2(AnyPixel(w, QRectF(431, 160, 2, 2),
-                          [](const QColor &c) { return c == Palette(4); }),
+        QVERIFY2(anyPixel(w, QRectF(431, 160, 2, 2),
+                          [](const QColor &c) { return c == palette(4); }),
                  when);
         for (double row : {9.0, 10.0, 11.0, 12.5})
-            QVERIFY2(BlueTextOnRow(w, row),
+            QVERIFY2(blueTextOnRow(w, row),
                      qPrintable(QStringLiteral("%1: no text on row %2").arg(when).arg(row)));
-        QVERIFY2(!BlueTextOnRow(w, 14), when);
+        QVERIFY2(!blueTextOnRow(w, 14), when);
         // The date view stays drawn beside it.
-        QVERIFY2(Pixel(w, 245, 230) == Palette(1), when);
+        QVERIFY2(pixel(w, 245, 230) == palette(1), when);
     };
     checkBox("after the confirmation");
     QVERIFY(w.client->toWidget(QRectF(432, 98, 152, 126))
@@ -1074,56 +1074,56 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
 
     // A repaint clears the surface and draws the view; the box comes again.
     w.client->requestPaint();
-    QVERIFY(Painted(w));
+    QVERIFY(painted(w));
     checkBox("after a repaint");
-    QVERIFY(w.editor->DateErrorShown);
+    QVERIFY(w.editor->dateErrorShown);
     QVERIFY(!w.editor->adjustBar->isEnabled());
     QVERIFY(!w.editor->okButton->isEnabled());
 
     // The box's OK: box erased with its shadow, bar and OK usable again.
     QTest::mouseClick(w.editor->errorOkButton, Qt::LeftButton);
-    QVERIFY(!w.editor->DateErrorShown);
+    QVERIFY(!w.editor->dateErrorShown);
     QVERIFY(!w.editor->errorOkButton->isVisible());
     QVERIFY(w.editor->adjustBar->isEnabled());
     QVERIFY(w.editor->okButton->isEnabled());
-    QCOMPARE(w.CurrentView, kel::View::Dates);
-    QVERIFY(Painted(w));
+    QCOMPARE(w.currentView, kel::View::Dates);
+    QVERIFY(painted(w));
     auto checkErased = [&w](const char *when) {
         for (QPointF p :
              {QPointF(440, 200), QPointF(575, 105), QPointF(588, 150), QPointF(500, 230)})
-            QVERIFY2(Pixel(w, p.x(), p.y()) == Palette(15), when);
-        QVERIFY2(!AnyPixel(w, QRectF(430, 96, 170, 160),
-                           [](const QColor &c) { return c != Palette(15); }),
+            QVERIFY2(pixel(w, p.x(), p.y()) == palette(15), when);
+        QVERIFY2(!anyPixel(w, QRectF(430, 96, 170, 160),
+                           [](const QColor &c) { return c != palette(15); }),
                  when);
-        QVERIFY2(Pixel(w, 245, 230) == Palette(1), when);
+        QVERIFY2(pixel(w, 245, 230) == palette(1), when);
     };
     checkErased("after the box's OK");
     w.client->requestPaint();
-    QVERIFY(Painted(w));
+    QVERIFY(painted(w));
     checkErased("after a repaint");
     // The dates are as they were: the user corrects them now.
     QCOMPARE(w.dates.start, Date(12, 21, 2026));
-    CheckSelection(w, 5);
-    Key(Qt::Key_Right);
+    checkSelection(w, 5);
+    pressKey(Qt::Key_Right);
     QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-    CheckIdleView(w);
+    checkIdleView(w);
     QCOMPARE(w.windowTitle(), Caption(Date(12, 22, 2026), Date(12, 22, 2026)));
 }
 
 void TestViews::labelsWhileTheBoxIsUpChangeNoDate()
 {
-    KelFixture f(Ini(Date(12, 22, 2026)));
+    KelFixture f(ini(Date(12, 22, 2026)));
     MainWindow &w = f.start(QDate(2026, 12, 22));
-    OpenDateView(w);
-    ClickField(w, 6);
-    Key(Qt::Key_Left);
+    openDateView(w);
+    clickField(w, 6);
+    pressKey(Qt::Key_Left);
     QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-    QVERIFY(w.editor->DateErrorShown);
+    QVERIFY(w.editor->dateErrorShown);
     const DatePair before = w.dates;
 
     for (int field : {1, 2, 3, 4, 5, 6, 2}) {
-        ClickField(w, field);
-        CheckSelection(w, field);
+        clickField(w, field);
+        checkSelection(w, field);
         QVERIFY(!w.editor->adjustBar->isEnabled());
         QCOMPARE(w.dates.birth, before.birth);
         QCOMPARE(w.dates.start, before.start);
@@ -1131,8 +1131,8 @@ void TestViews::labelsWhileTheBoxIsUpChangeNoDate()
     // The bar takes no keys while it is disabled.
     QTest::keyClick(w.editor->adjustBar, Qt::Key_Right);
     QCOMPARE(w.dates.birth, before.birth);
-    QVERIFY(w.editor->DateErrorShown);
-    QVERIFY(Pixel(w, 440, 200) == Palette(14));
+    QVERIFY(w.editor->dateErrorShown);
+    QVERIFY(pixel(w, 440, 200) == palette(14));
 }
 
 void TestViews::errorBoxClosesByKeyboard_data()
@@ -1149,26 +1149,26 @@ void TestViews::errorBoxClosesByKeyboard()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    KelFixture f(Ini(Date(12, 22, 2026)));
+    KelFixture f(ini(Date(12, 22, 2026)));
     MainWindow &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    OpenDateView(w);
-    Key(Qt::Key_Left); // the start month back to November
-    Key(Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(w.editor->DateErrorShown);
+    openDateView(w);
+    pressKey(Qt::Key_Left); // the start month back to November
+    pressKey(Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(w.editor->dateErrorShown);
     QCOMPARE(QApplication::focusWidget(), w.editor->errorOkButton);
 
-    Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTRY_VERIFY(!w.editor->DateErrorShown);
+    pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!w.editor->dateErrorShown);
     QVERIFY(!w.editor->errorOkButton->isVisible());
     QVERIFY(w.editor->okButton->isEnabled());
-    QCOMPARE(w.CurrentView, kel::View::Dates);
+    QCOMPARE(w.currentView, kel::View::Dates);
     // The keys reach the bar again, and the view's OK confirms.
     QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
-    Key(Qt::Key_Right);
+    pressKey(Qt::Key_Right);
     QCOMPARE(w.dates.start, Date(12, 22, 2026));
-    Key(Qt::Key_O, Qt::AltModifier);
-    QTRY_COMPARE(w.CurrentView, kel::View::Idle);
+    pressKey(Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(w.currentView, kel::View::Idle);
 }
 
 void TestViews::confirmedDatesReachCaptionListAndFile_data()
@@ -1196,31 +1196,31 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
     QFETCH(CalendarDate, newBirth);
     QFETCH(CalendarDate, newStart);
 
-    KelFixture f(Ini(birth));
+    KelFixture f(ini(birth));
     MainWindow &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    OpenDateView(w);
+    openDateView(w);
     for (int i = 0; i + 1 < edits.size(); i += 2) {
-        ClickField(w, edits[i]);
-        KeyTo(w, edits[i + 1]);
+        clickField(w, edits[i]);
+        keyTo(w, edits[i + 1]);
     }
     QCOMPARE(w.dates.birth, newBirth);
     QCOMPARE(w.dates.start, newStart);
-    const int lastField = w.editor->CurrentField;
+    const int lastField = w.editor->currentField;
 
     QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-    QVERIFY(!w.editor->DateErrorShown);
-    CheckIdleView(w);
-    QCOMPARE(LabelColour(w, lastField), Palette(1));
+    QVERIFY(!w.editor->dateErrorShown);
+    checkIdleView(w);
+    QCOMPARE(labelColour(w, lastField), palette(1));
     QCOMPARE(w.windowTitle(), Caption(newBirth, newStart));
-    QCOMPARE(w.recent.Count(), 1);
-    QCOMPARE(w.recent.Entry(0).date, newBirth);
+    QCOMPARE(w.recent.count(), 1);
+    QCOMPARE(w.recent.entry(0).date, newBirth);
     QVERIFY(w.recentDateActions[0]->isVisible());
     QCOMPARE(w.recentDateActions[0]->text(), QStringLiteral("&1 ") + Text(newBirth));
-    QVERIFY(Painted(w));
-    CheckProbes(w, {{"date panel erased", 245, 230, Palette(15)}});
+    QVERIFY(painted(w));
+    checkProbes(w, {{"date panel erased", 245, 230, palette(15)}});
 
-    w.ExitProgram();
+    w.exitProgram();
     QVERIFY(w.exited());
     const QByteArray line = QByteArray::number(newBirth.month) + ','
             + QByteArray::number(newBirth.day) + ',' + QByteArray::number(newBirth.year) + "\r\n";
@@ -1242,19 +1242,19 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
     const QDate today(2026, 12, 22);
     const CalendarDate start = Date(12, 22, 2026);
 
-    KelFixture f(Ini(Date(2, 29, 2000)));
+    KelFixture f(ini(Date(2, 29, 2000)));
     {
         MainWindow &w = f.start(today);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        OpenDateView(w);
-        ClickField(w, 3);
-        Key(Qt::Key(key));
+        openDateView(w);
+        clickField(w, 3);
+        pressKey(Qt::Key(key));
         QCOMPARE(w.dates.birth, birth);
         QCOMPARE(w.editor->fieldLabels[1]->text(), QStringLiteral("29"));
         QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-        CheckIdleView(w);
+        checkIdleView(w);
         QCOMPARE(w.windowTitle(), Caption(birth, start));
-        w.ExitProgram();
+        w.exitProgram();
         QVERIFY(w.exited());
     }
     const QByteArray line = QByteArray::number(birth.month) + ',' + QByteArray::number(birth.day)
@@ -1270,14 +1270,14 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
              qPrintable(f.messages.empty() ? QString() : f.messages.front().text));
     QCOMPARE(again.dates.birth, birth);
     QCOMPARE(again.windowTitle(), Caption(birth, start));
-    QCOMPARE(again.recent.Count(), 1);
+    QCOMPARE(again.recent.count(), 1);
     QVERIFY(again.recentDateActions[0]->isVisible());
     QCOMPARE(again.recentDateActions[0]->text(), QStringLiteral("&1 ") + Text(birth));
     // Chosen from the menu, the entry is the same date.
     again.recentDateActions[0]->trigger();
     QCOMPARE(again.dates.birth, birth);
     QCOMPARE(again.windowTitle(), Caption(birth, start));
-    again.ExitProgram();
+    again.exitProgram();
     QCOMPARE(f.readFile("kel.ini"), written);
 }
 
@@ -1300,9 +1300,9 @@ void TestViews::helpOpensTheContents()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     if (way == 3) {
         w.informationAction->trigger();
-        QVERIFY(Painted(w));
+        QVERIFY(painted(w));
         QTest::mouseClick(w.informationOkButton, Qt::LeftButton);
-        QVERIFY(Painted(w));
+        QVERIFY(painted(w));
         QVERIFY(QTest::qWaitForWindowActive(&w));
     }
     QVERIFY(!w.help());
@@ -1330,7 +1330,7 @@ void TestViews::helpOpensTheContents()
              QStringLiteral("Kelvane Help"));
     QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Changing the dates")));
     // Help leaves the idle view as it was.
-    CheckIdleView(w);
+    checkIdleView(w);
 
     // Asked again, the same window comes up.
     help->hide();
@@ -1345,7 +1345,7 @@ void TestViews::helpLinksStayInTheDocument()
 {
     KelFixture f;
     MainWindow &w = f.start();
-    w.ShowHelpContents();
+    w.showHelpContents();
     QTextBrowser *browser = w.help()->browser();
     QVERIFY(QTest::qWaitForWindowExposed(w.help()));
     QCOMPARE(browser->verticalScrollBar()->value(), 0);
@@ -1404,15 +1404,15 @@ void TestViews::unusableHelpFileIsExplained()
     QVERIFY2(text.contains(QStringLiteral("kel.hlp")), qPrintable(text));
     QVERIFY2(text.contains(why), qPrintable(text));
     // The program goes on.
-    CheckIdleView(w);
+    checkIdleView(w);
     w.informationAction->trigger();
-    QCOMPARE(w.CurrentView, kel::View::Information);
+    QCOMPARE(w.currentView, kel::View::Information);
 
     // With the file back, help shows it: no stale message.
     if (kind == 2)
         QVERIFY(QDir(f.programDir()).rmdir(QStringLiteral("kel.hlp")));
     f.writeFile("kel.hlp", good);
-    w.ShowHelpContents();
+    w.showHelpContents();
     QCOMPARE(help->browser()->document()->metaInformation(QTextDocument::DocumentTitle),
              QStringLiteral("Kelvane Help"));
     QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Changing the dates")));
@@ -1455,27 +1455,27 @@ void TestViews::exitWritesTheSettingsFromEveryView()
     case 3:
         // The birth date as edited, not yet confirmed, is the one kept.
         w.changeDatesAction->trigger();
-        ClickField(w, 3);
-        KeyTo(w, view == 1 ? 1961 : 2030);
+        clickField(w, 3);
+        keyTo(w, view == 1 ? 1961 : 2030);
         birth = Date(3, 15, view == 1 ? 1961 : 2030);
         if (view == 3) {
             QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-            QVERIFY(w.editor->DateErrorShown);
+            QVERIFY(w.editor->dateErrorShown);
         }
         break;
     default:
         break;
     }
-    QVERIFY(Painted(w));
+    QVERIFY(painted(w));
     f.writeFile("kel.ini", "garbage that exit must replace whole");
 
     if (byClosing)
         QVERIFY(w.close());
     else
-        w.ExitProgram();
+        w.exitProgram();
     QVERIFY(w.exited());
     QVERIFY(!w.isVisible());
-    QCOMPARE(f.readFile("kel.ini"), Ini(birth));
+    QCOMPARE(f.readFile("kel.ini"), ini(birth));
     QVERIFY(f.messages.empty());
 }
 
