@@ -37,13 +37,13 @@ cp "$program" "$work/program/kelvane"
 cp "$data"/{info.txt,info.prt,kel.hlp} "$work/program/"
 printf '3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n' > "$work/program/kel.ini"
 
-display=""
-for n in $(seq 200 260); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display number"; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server picks a free display number itself and writes it to fd 3, so
+# lock files left by servers killed earlier never stand in the way.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 3>"$work/display" &
 pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(tr -d '[:space:]' < "$work/display")"
+[ "$display" != ":" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb gave no display number" >&2; exit 1; }
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 export DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM

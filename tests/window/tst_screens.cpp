@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -453,21 +454,34 @@ private slots:
                 QSKIP(qPrintable(
                         QStringLiteral("%1 is not installed (scripts/setup --test installs it)")
                                 .arg(QLatin1String(tool))));
-        int display = 0;
-        for (int n = 140; n < 200 && display == 0; ++n)
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
-                && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                display = n;
-        QVERIFY2(display, "no free display number");
-        const QString name = QStringLiteral(":%1").arg(display);
+        // The server picks a free display number itself and writes it to its
+        // standard output, so a lock file left by a server that was killed
+        // earlier can never make the test fail.
         QProcess xvfb, wm;
+        // Ended, not killed, also when a check fails on the way, so that the
+        // server removes its lock file and socket.
+        const auto stop = qScopeGuard([&] {
+            for (QProcess *p : {&wm, &xvfb}) {
+                if (p->state() == QProcess::NotRunning)
+                    continue;
+                p->terminate();
+                if (!p->waitForFinished(5000)) {
+                    p->kill();
+                    p->waitForFinished();
+                }
+            }
+        });
         xvfb.start(QStringLiteral("Xvfb"),
-                   {name, QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp")});
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QVERIFY(xvfb.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)),
-                                 10000);
+        QByteArray number;
+        QTRY_VERIFY_WITH_TIMEOUT((number += xvfb.readAllStandardOutput()).contains('\n'), 10000);
+        bool numbered = false;
+        const int display = number.trimmed().toInt(&numbered);
+        QVERIFY2(numbered, number.constData());
+        const QString name = QStringLiteral(":%1").arg(display);
         QProcessEnvironment wmEnv = QProcessEnvironment::systemEnvironment();
         wmEnv.insert(QStringLiteral("DISPLAY"), name);
         wmEnv.insert(QStringLiteral("HOME"), scratch_.path());
@@ -488,10 +502,6 @@ private slots:
                        qEnvironmentVariable("ASAN_OPTIONS")
                                + QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
         runChildIn(env, "placedByOuterSize");
-        wm.kill();
-        wm.waitForFinished();
-        xvfb.kill();
-        xvfb.waitForFinished();
     }
 
 private:
