@@ -12,6 +12,7 @@
 // they run again in a child process as "nobody". A full disk is a real small
 // file system, mounted in a private mount namespace of a child process.
 #include "../rerun.h"
+#include "../support/testfiles.h"
 #include "../window/kelfixture.h"
 
 #include "../print/fakeprintsystem.h"
@@ -59,12 +60,15 @@ using namespace kel;
 using kel::test::KelFixture;
 using kel::test::RanAsNormalUser;
 using kel::test::RanInPrivateMountNamespace;
+using kel::test::readBytes;
+using kel::test::settingsText;
 using kel::test::Text;
+using kel::test::writeBytes;
 
 namespace {
 
 const QDate Today(2026, 12, 22);
-const QByteArray ShippedIni("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+const QByteArray ShippedIni = settingsText("3,15,1960");
 // The birth date the user sets after each fault; it must survive the run.
 constexpr CalendarDate NewBirth {5, 17, 1984};
 
@@ -91,7 +95,7 @@ QString cannotMake(const QString &how)
 }
 
 // Dates a link's target holds, where a link leads to a readable file.
-const QByteArray TargetIni("7,4,1980\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+const QByteArray TargetIni = settingsText("7,4,1980");
 
 // The folder beside kel.ini that stands for the rest of the machine: the
 // targets of links (another user's file, a device) are made there.
@@ -118,10 +122,7 @@ void applyDamage(const QString &path, const QString &how)
         return;
     if (how == QLatin1String("link to file") || how == QLatin1String("link to private file")) {
         const QString target = elsewhere(path) + QStringLiteral("/someones-file");
-        QFile f(target);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(TargetIni);
-        f.close();
+        QVERIFY(writeBytes(target, TargetIni));
         if (how == QLatin1String("link to private file")) {
             const passwd *nobody = ::getpwnam("nobody");
             QVERIFY(nobody);
@@ -156,9 +157,7 @@ void applyDamage(const QString &path, const QString &how)
         return;
     }
     if (how == QLatin1String("empty") || how.startsWith(QLatin1String("bytes:"))) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(how.mid(6).toLatin1());
+        QVERIFY(writeBytes(path, how.mid(6).toLatin1()));
         return;
     }
     if (how == QLatin1String("folder")) {
@@ -178,10 +177,7 @@ void applyDamage(const QString &path, const QString &how)
         return;
     }
     if (how == QLatin1String("no permission")) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
-        f.close();
+        QVERIFY(writeBytes(path, ShippedIni));
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
         return;
     }
@@ -233,15 +229,74 @@ QString allMessages(const KelFixture &f)
     return all.join(QStringLiteral(" | "));
 }
 
+// A window of its own on the given folders (the fixture's one is for the
+// fixture's folders).
+std::unique_ptr<MainWindow> startOn(const QString &programDir, const QString &userDir,
+                                    std::optional<bool> writable)
+{
+    StartupOptions o;
+    o.programDir = programDir;
+    o.userConfigDir = userDir;
+    o.programDirWritable = writable;
+    o.today = Today;
+    o.quitOnExit = false;
+    auto w = std::make_unique<MainWindow>(o);
+    w->show();
+    QCoreApplication::processEvents();
+    return w;
+}
+
+// Works the program after the fault, then leaves it by Exit; false when a
+// check failed on the way (the test then ends there).
+bool usedAndExited(MainWindow &w)
+{
+    useTheProgram(w);
+    if (QTest::currentTestFailed())
+        return false;
+    w.exitProgram();
+    return true;
+}
+
+// The end of a fault that the program got over: worked and left by Exit
+// without a word, and the next start has the new birth date.
+void usedExitedAndKept(KelFixture &f, MainWindow &w)
+{
+    if (!usedAndExited(w))
+        return;
+    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
+    checkKeptAtNextStart(f, NewBirth);
+}
+
+// The view of a printout ("chart" or "information"), opened, with its Print
+// and OK buttons.
+struct PrintoutView
+{
+    QPushButton *print = nullptr;
+    QPushButton *ok = nullptr;
+};
+
+PrintoutView openPrintout(MainWindow &w, const QString &printout)
+{
+    if (printout == QLatin1String("chart")) {
+        w.openPlot();
+        return {w.plot->printButton, w.plot->okButton};
+    }
+    w.openInformation();
+    return {w.informationPrintButton, w.informationOkButton};
+}
+
+// After a printout failed: the view is still up and usable, and the pointer
+// is back to normal.
+void checkStillUsable(MainWindow &w, kel::View view, QPushButton *print)
+{
+    QCOMPARE(w.currentView, view);
+    QVERIFY(print->isEnabled() && print->isVisible());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
 QString errorText(int error)
 {
     return qt_error_string(error);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // What stands at path, in enough detail to see any change: its kind, inode,
@@ -264,7 +319,7 @@ QString fingerprint(const QString &path, const QString &within, int depth = 0)
                             .arg(st.st_mtim.tv_sec)
                             .arg(st.st_mtim.tv_nsec);
     if (S_ISREG(st.st_mode))
-        print += QStringLiteral(" bytes ") + QString::fromLatin1(readAll(path).toHex());
+        print += QStringLiteral(" bytes ") + QString::fromLatin1(readBytes(path).toHex());
     if (S_ISDIR(st.st_mode))
         print += QStringLiteral(" holds ")
                 + QDir(path)
@@ -543,15 +598,13 @@ void TestFaults::settingsFile()
     QCOMPARE(Text(w.dates.birth), birth);
     QVERIFY(w.windowTitle().contains(birth + QStringLiteral(" (Birth)")));
 
-    useTheProgram(w);
-    if (QTest::currentTestFailed())
+    if (!usedAndExited(w))
         return;
-    w.exitProgram();
     QVERIFY(w.exited());
     QVERIFY2(f.messages.size() == 1, qPrintable(allMessages(f)));
     if (leftAlone) {
         QCOMPARE(fingerprint(f.path("kel.ini"), f.programDir()), before);
-        QVERIFY(readAll(userIni).startsWith("5,17,1984\r\n"));
+        QVERIFY(readBytes(userIni).startsWith("5,17,1984\r\n"));
     }
     QCOMPARE(temporaryFiles(f.programDir()), QStringList());
 
@@ -579,10 +632,8 @@ void TestFaults::readOnlyPlaces()
     MainWindow &w = f.start(Today, folderWritable);
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
-    useTheProgram(w);
-    if (QTest::currentTestFailed())
+    if (!usedAndExited(w))
         return;
-    w.exitProgram();
     // Nothing went wrong for the user, so nothing is said; the dates went to
     // the user's folder and the program folder's copy is as it was.
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
@@ -597,20 +648,10 @@ void TestFaults::nowhereToWriteAtExit()
     // A user folder below a file cannot be made, and the program folder is
     // read-only: the dates cannot be saved anywhere.
     f.writeFile("blocker", "x");
-    StartupOptions o;
-    o.programDir = f.programDir();
-    o.userConfigDir = f.path("blocker") + QStringLiteral("/config");
-    o.programDirWritable = false;
-    o.today = Today;
-    o.quitOnExit = false;
-    f.window = std::make_unique<MainWindow>(o);
-    f.window->show();
-    QCoreApplication::processEvents();
+    f.window = startOn(f.programDir(), f.path("blocker") + QStringLiteral("/config"), false);
     MainWindow &w = *f.window;
-    useTheProgram(w);
-    if (QTest::currentTestFailed())
+    if (!usedAndExited(w))
         return;
-    w.exitProgram();
 
     QCOMPARE(f.messages.size(), std::size_t(1));
     const Message &m = f.messages[0];
@@ -714,12 +755,7 @@ void TestFaults::dataFiles()
     }
     QCOMPARE(w.currentView, kel::View::Idle);
 
-    useTheProgram(w);
-    if (QTest::currentTestFailed())
-        return;
-    w.exitProgram();
-    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
-    checkKeptAtNextStart(f, NewBirth);
+    usedExitedAndKept(f, w);
 }
 
 void TestFaults::hostileHelpPages_data()
@@ -771,11 +807,7 @@ void TestFaults::hostileHelpPages()
     KelFixture f(ShippedIni.constData());
     QTemporaryDir elsewhere;
     const QString secret = elsewhere.filePath(QStringLiteral("secret.txt"));
-    {
-        QFile s(secret);
-        QVERIFY(s.open(QIODevice::WriteOnly));
-        s.write("SECRET-LINE\n");
-    }
+    QVERIFY(writeBytes(secret, "SECRET-LINE\n"));
     for (const char *name : {"zero.png", "zero.css", "zero.htm"})
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), f.path(name)));
     QCOMPARE(::mkfifo(QFile::encodeName(f.path("fifo.png")).constData(), 0644), 0);
@@ -815,12 +847,7 @@ void TestFaults::hostileHelpPages()
         help->close();
     }
 
-    useTheProgram(w);
-    if (QTest::currentTestFailed())
-        return;
-    w.exitProgram();
-    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
-    checkKeptAtNextStart(f, NewBirth);
+    usedExitedAndKept(f, w);
 }
 
 void TestFaults::oversizedDataFiles_data()
@@ -920,12 +947,7 @@ void TestFaults::oversizedDataFiles()
     }
     MainWindow &w = *started;
     QCOMPARE(w.currentView, kel::View::Idle);
-    useTheProgram(w);
-    if (QTest::currentTestFailed())
-        return;
-    w.exitProgram();
-    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
-    checkKeptAtNextStart(f, NewBirth);
+    usedExitedAndKept(f, w);
 }
 
 void TestFaults::printOutputFails_data()
@@ -960,17 +982,7 @@ void TestFaults::printOutputFails()
     f.answers = {MessageAnswer::Ok};
 
     MainWindow &w = f.start(Today);
-    QPushButton *print = nullptr;
-    QPushButton *ok = nullptr;
-    if (printout == QLatin1String("chart")) {
-        w.openPlot();
-        print = w.plot->printButton;
-        ok = w.plot->okButton;
-    } else {
-        w.openInformation();
-        print = w.informationPrintButton;
-        ok = w.informationOkButton;
-    }
+    const auto [print, ok] = openPrintout(w, printout);
     const kel::View view = w.currentView;
     print->click();
 
@@ -988,20 +1000,12 @@ void TestFaults::printOutputFails()
         QVERIFY2(m.text.contains(QStringLiteral("could not be written")), qPrintable(m.text));
         QVERIFY(!QFileInfo(pdf).isFile());
     }
-    // The view is still up and usable; the pointer is back to normal.
-    QCOMPARE(w.currentView, view);
-    QVERIFY(print->isEnabled() && print->isVisible());
-    QVERIFY(!QGuiApplication::overrideCursor());
+    checkStillUsable(w, view, print);
     ok->click();
     QCOMPARE(w.currentView, kel::View::Idle);
 
     f.messages.clear();
-    useTheProgram(w);
-    if (QTest::currentTestFailed())
-        return;
-    w.exitProgram();
-    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
-    checkKeptAtNextStart(f, NewBirth);
+    usedExitedAndKept(f, w);
 }
 
 void TestFaults::printSystemFails_data()
@@ -1077,17 +1081,7 @@ void TestFaults::printSystemFails()
     f.answers = {MessageAnswer::Ok, fullDisk ? MessageAnswer::Yes : MessageAnswer::No};
 
     MainWindow &w = f.start(Today);
-    QPushButton *print = nullptr;
-    QPushButton *ok = nullptr;
-    if (printout == QLatin1String("chart")) {
-        w.openPlot();
-        print = w.plot->printButton;
-        ok = w.plot->okButton;
-    } else {
-        w.openInformation();
-        print = w.informationPrintButton;
-        ok = w.informationOkButton;
-    }
+    const auto [print, ok] = openPrintout(w, printout);
     const kel::View view = w.currentView;
     print->click();
 
@@ -1109,21 +1103,13 @@ void TestFaults::printSystemFails()
         QVERIFY2(m.text.contains(QStringLiteral("Save the printout as a PDF file instead?")),
                  qPrintable(m.text));
     }
-    // The view is still up and usable; the pointer is back to normal.
-    QCOMPARE(w.currentView, view);
-    QVERIFY(print->isEnabled() && print->isVisible());
-    QVERIFY(!QGuiApplication::overrideCursor());
+    checkStillUsable(w, view, print);
     system->release();
     ok->click();
     QCOMPARE(w.currentView, kel::View::Idle);
 
     f.messages.clear();
-    useTheProgram(w);
-    if (QTest::currentTestFailed())
-        return;
-    w.exitProgram();
-    QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
-    checkKeptAtNextStart(f, NewBirth);
+    usedExitedAndKept(f, w);
 }
 
 void TestFaults::closedDuringTripleSearch()
@@ -1216,6 +1202,8 @@ void TestFaults::closedWhileMessageOpen()
         writable = false;
         f.writeFile("blocker", "x");
     }
+    // Made here, not by startOn: the handler closes the window through the
+    // fixture while it is shown.
     StartupOptions o;
     o.programDir = f.programDir();
     o.userConfigDir = writable ? f.path("blocker") + QStringLiteral("/config") : f.userDir();
@@ -1289,23 +1277,6 @@ void setTime(const QString &path, qint64 secondsFromNow)
                           QFileDevice::FileModificationTime));
 }
 
-// A window of its own on the given folders (the fixture's one is for the
-// fixture's folders).
-std::unique_ptr<MainWindow> startOn(const QString &programDir, const QString &userDir,
-                                    std::optional<bool> writable)
-{
-    StartupOptions o;
-    o.programDir = programDir;
-    o.userConfigDir = userDir;
-    o.programDirWritable = writable;
-    o.today = Today;
-    o.quitOnExit = false;
-    auto w = std::make_unique<MainWindow>(o);
-    w->show();
-    QCoreApplication::processEvents();
-    return w;
-}
-
 void copyDataFiles(const QString &to)
 {
     for (const char *name : {"info.txt", "info.prt", "kel.hlp"})
@@ -1313,10 +1284,10 @@ void copyDataFiles(const QString &to)
                             QDir(to).filePath(QLatin1String(name))));
 }
 
-const QByteArray UserIni("7,4,1980\r\n7,4,1980\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
+const QByteArray UserIni = settingsText("7,4,1980", {"7,4,1980"});
 // What Exit writes after the new birth date was set on ShippedIni, and on UserIni.
-const QByteArray NewBirthIni("5,17,1984\r\n5,17,1984\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
-const QByteArray NewBirthAfterUserIni("5,17,1984\r\n5,17,1984\r\n7,4,1980\r\n0,0,0\r\n0,0,0\r\n");
+const QByteArray NewBirthIni = settingsText("5,17,1984", {"5,17,1984"});
+const QByteArray NewBirthAfterUserIni = settingsText("5,17,1984", {"5,17,1984", "7,4,1980"});
 
 } // namespace
 
@@ -1353,14 +1324,12 @@ void TestFaults::whichCopy()
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     QCOMPARE(w.dates.birth,
              userCopyRead ? (CalendarDate {7, 4, 1980}) : (CalendarDate {3, 15, 1960}));
-    useTheProgram(w);
-    if (QTest::currentTestFailed())
+    if (!usedAndExited(w))
         return;
-    w.exitProgram();
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     // The copy not read is not written either.
     QCOMPARE(f.readFile("kel.ini"), userCopyRead ? ShippedIni : NewBirthIni);
-    QCOMPARE(readAll(userIni), userCopyRead ? NewBirthAfterUserIni : UserIni);
+    QCOMPARE(readBytes(userIni), userCopyRead ? NewBirthAfterUserIni : UserIni);
     checkKeptAtNextStart(f, NewBirth, writable);
 }
 
@@ -1397,17 +1366,14 @@ void TestFaults::fullDisk()
         programDir = disk.path(QStringLiteral("program"));
         QVERIFY(QDir().mkpath(programDir));
         copyDataFiles(programDir);
-        QFile ini(programDir + QStringLiteral("/kel.ini"));
-        QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write(ShippedIni) == ShippedIni.size());
+        QVERIFY(writeBytes(programDir + QStringLiteral("/kel.ini"), ShippedIni));
     }
     if (installed || both)
         userDir = disk.path(QStringLiteral("user"));
     QVERIFY(QDir().mkpath(userDir));
     const QString userIni = userDir + QStringLiteral("/kel.ini");
-    if (installed) {
-        QFile ini(userIni);
-        QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write(UserIni) == UserIni.size());
-    }
+    if (installed)
+        QVERIFY(writeBytes(userIni, UserIni));
     const QString programIni = programDir + QStringLiteral("/kel.ini");
     const QByteArray kept = installed ? UserIni : ShippedIni;
     const QString keptPath = installed ? userIni : programIni;
@@ -1415,10 +1381,8 @@ void TestFaults::fullDisk()
     auto w = startOn(programDir, userDir, installed ? std::optional<bool>(false) : std::nullopt);
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     disk.fill(noInodes);
-    useTheProgram(*w);
-    if (QTest::currentTestFailed())
+    if (!usedAndExited(*w))
         return;
-    w->exitProgram();
 
     QVERIFY2(f.messages.size() == 1, qPrintable(allMessages(f)));
     const Message &m = f.messages[0];
@@ -1436,10 +1400,10 @@ void TestFaults::fullDisk()
         QCOMPARE(m.icon, MessageIcon::Warning);
         QVERIFY2(m.text.contains(QStringLiteral("They were saved to ") + native(userIni)),
                  qPrintable(m.text));
-        QCOMPARE(readAll(userIni), NewBirthIni);
+        QCOMPARE(readBytes(userIni), NewBirthIni);
     }
     // The old file is as it was, and no half-written file is left.
-    QCOMPARE(readAll(keptPath), kept);
+    QCOMPARE(readBytes(keptPath), kept);
     QCOMPARE(temporaryFiles(programDir), QStringList());
     QCOMPARE(temporaryFiles(userDir), QStringList());
 
@@ -1473,10 +1437,8 @@ void TestFaults::saveStepFails()
     });
     const auto noFault = qScopeGuard([] { SettingsFile::setSaveFaultForTest({}); });
     MainWindow &w = f.start(Today);
-    useTheProgram(w);
-    if (QTest::currentTestFailed())
+    if (!usedAndExited(w))
         return;
-    w.exitProgram();
 
     QVERIFY2(f.messages.size() == 1, qPrintable(allMessages(f)));
     const Message &m = f.messages[0];
@@ -1489,7 +1451,7 @@ void TestFaults::saveStepFails()
              qPrintable(m.text));
     QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
     QCOMPARE(f.readFile("kel.ini"), ShippedIni);
-    QCOMPARE(readAll(f.userDir() + QStringLiteral("/kel.ini")), NewBirthIni);
+    QCOMPARE(readBytes(f.userDir() + QStringLiteral("/kel.ini")), NewBirthIni);
     QCOMPARE(temporaryFiles(f.programDir()), QStringList());
 }
 
@@ -1507,7 +1469,7 @@ void TestFaults::killedWhileSaving()
     QCOMPARE(f.readFile("kel.ini"), ShippedIni);
     const QStringList left = temporaryFiles(f.programDir());
     QCOMPARE(left.size(), 1);
-    QCOMPARE(readAll(f.path(qPrintable(left[0]))), NewBirthIni);
+    QCOMPARE(readBytes(f.path(qPrintable(left[0]))), NewBirthIni);
     QVERIFY(QFileInfo::exists(f.path("kel.ini.lock")));
 
     // Names like the temporary files' that are not the program's own, or not
@@ -1527,10 +1489,8 @@ void TestFaults::killedWhileSaving()
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     QCOMPARE(w.dates.birth, (CalendarDate {3, 15, 1960}));
-    useTheProgram(w);
-    if (QTest::currentTestFailed())
+    if (!usedAndExited(w))
         return;
-    w.exitProgram();
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     QCOMPARE(f.readFile("kel.ini"), NewBirthIni);
     QVERIFY(!QFileInfo::exists(f.path(qPrintable(left[0]))));
@@ -1679,14 +1639,12 @@ void TestFaults::noUsableHome()
     w.show();
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
-    useTheProgram(w);
-    if (QTest::currentTestFailed())
+    if (!usedAndExited(w))
         return;
-    w.exitProgram();
 
     if (xdgConfigHome) {
         QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
-        QCOMPARE(readAll(userIni), NewBirthIni);
+        QCOMPARE(readBytes(userIni), NewBirthIni);
         return;
     }
     QVERIFY2(f.messages.size() == 1, qPrintable(allMessages(f)));
@@ -1732,9 +1690,7 @@ void TestFaults::privateSettings()
     const bool userFile = copy.startsWith(QLatin1String("user file"));
     if (userFile) {
         QVERIFY(QDir().mkpath(userDir));
-        QFile ini(userIni);
-        QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write(UserIni) == UserIni.size());
-        ini.close();
+        QVERIFY(writeBytes(userIni, UserIni));
         QCOMPARE(::chmod(QFile::encodeName(userIni).constData(), 0644), 0);
     }
     if (portable)
@@ -1752,10 +1708,8 @@ void TestFaults::privateSettings()
     }
 
     auto w = startOn(f.programDir(), userDir, portable ? std::nullopt : std::optional<bool>(false));
-    useTheProgram(*w);
-    if (QTest::currentTestFailed())
+    if (!usedAndExited(*w))
         return;
-    w->exitProgram();
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
 
     if (portable) {
@@ -1767,7 +1721,7 @@ void TestFaults::privateSettings()
         QVERIFY(!QFileInfo::exists(config));
         return;
     }
-    QCOMPARE(readAll(userIni), userFile ? NewBirthAfterUserIni : NewBirthIni);
+    QCOMPARE(readBytes(userIni), userFile ? NewBirthAfterUserIni : NewBirthIni);
     QCOMPARE(::stat(QFile::encodeName(userIni).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0600));
     QCOMPARE(st.st_uid, owner);

@@ -3,6 +3,7 @@
 // temporary prefix, the desktop files checked by Debian's validators, and the
 // installed program run for real with a clean environment.
 
+#include "../support/testfiles.h"
 #include "window/artwork.h"
 
 #include <QDir>
@@ -20,6 +21,10 @@
 #include <fstream>
 #include <map>
 
+using kel::test::readBytes;
+using kel::test::settingsText;
+using kel::test::writeBytes;
+
 namespace {
 
 const QString AppId = QStringLiteral("org.kelvane.Kelvane");
@@ -33,18 +38,6 @@ struct Run
     bool finished = false;
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 namespace fs = std::filesystem;
 
 bool writeBytes(const fs::path &path, const QByteArray &bytes)
@@ -57,11 +50,6 @@ QByteArray readBytes(const fs::path &path)
 {
     std::ifstream f(path, std::ios::binary);
     return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(f), {}));
-}
-
-QByteArray record(const char *birth, const char *recent0 = "0,0,0")
-{
-    return QByteArray(birth) + "\r\n" + recent0 + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
 }
 
 class TstInstall : public QObject
@@ -213,9 +201,9 @@ private slots:
         // Not the build tree's copies: its kel.ini holds what a developer's
         // last run saved.
         QFETCH(QString, name);
-        const QByteArray source = readAll(QStringLiteral(KEL_SOURCE_DIR "/data/") + name);
+        const QByteArray source = readBytes(QStringLiteral(KEL_SOURCE_DIR "/data/") + name);
         QVERIFY(!source.isEmpty());
-        QCOMPARE(readAll(share(name)), source);
+        QCOMPARE(readBytes(share(name)), source);
     }
 
     void launcherIsRelocatable()
@@ -264,7 +252,7 @@ private slots:
     {
         const QString path = prefix_ + QStringLiteral("/share/applications/%1.desktop").arg(AppId);
         std::map<QString, QString> entry;
-        for (const QByteArray &line : readAll(path).split('\n')) {
+        for (const QByteArray &line : readBytes(path).split('\n')) {
             const qsizetype eq = line.indexOf('=');
             if (eq > 0)
                 entry[QString::fromUtf8(line.left(eq))] = QString::fromUtf8(line.mid(eq + 1));
@@ -295,7 +283,7 @@ private slots:
     void metainfo()
     {
         const QString path = prefix_ + QStringLiteral("/share/metainfo/%1.metainfo.xml").arg(AppId);
-        QXmlStreamReader xml(readAll(path));
+        QXmlStreamReader xml(readBytes(path));
         QString id, launchable, firstRelease;
         QStringList releases;
         while (!xml.atEnd()) {
@@ -323,7 +311,7 @@ private slots:
         static const QRegularExpression Heading(
                 QStringLiteral("^## +(\\S+) +- +(\\d{4}-\\d{2}-\\d{2}) *$"));
         for (const QByteArray &line :
-             readAll(QStringLiteral(KEL_SOURCE_DIR "/CHANGELOG.md")).split('\n')) {
+             readBytes(QStringLiteral(KEL_SOURCE_DIR "/CHANGELOG.md")).split('\n')) {
             const QRegularExpressionMatch m = Heading.match(QString::fromUtf8(line).trimmed());
             if (m.hasMatch())
                 changelog << m.captured(1) + QLatin1Char(' ') + m.captured(2);
@@ -461,27 +449,27 @@ private slots:
 
         // First run: no user copy yet, so the installed one is read, and the
         // user's copy is written with what was read.
-        const QByteArray installedFirst = record("7,4,1976", "3,15,1960");
-        QVERIFY(writeAll(installedIni, installedFirst));
+        const QByteArray installedFirst = settingsText("7,4,1976", {"3,15,1960"});
+        QVERIFY(writeBytes(installedIni, installedFirst));
         Run r = startAndClose(launcher(prefix), env);
         QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
                  qPrintable(describe(r)));
         QVERIFY2(QFileInfo::exists(userIni),
                  qPrintable(userIni + QStringLiteral(" was not written")));
-        QCOMPARE(readAll(userIni), installedFirst);
-        QCOMPARE(readAll(installedIni), installedFirst);
+        QCOMPARE(readBytes(userIni), installedFirst);
+        QCOMPARE(readBytes(installedIni), installedFirst);
 
         // Second run: the user's copy is read; the installed one, changed
         // meanwhile, is left alone.
-        const QByteArray userSecond = record("2,29,2000", "7,4,1976");
-        const QByteArray installedSecond = record("12,25,1999");
-        QVERIFY(writeAll(userIni, userSecond));
-        QVERIFY(writeAll(installedIni, installedSecond));
+        const QByteArray userSecond = settingsText("2,29,2000", {"7,4,1976"});
+        const QByteArray installedSecond = settingsText("12,25,1999");
+        QVERIFY(writeBytes(userIni, userSecond));
+        QVERIFY(writeBytes(installedIni, installedSecond));
         r = startAndClose(launcher(prefix), env);
         QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
                  qPrintable(describe(r)));
-        QCOMPARE(readAll(userIni), userSecond);
-        QCOMPARE(readAll(installedIni), installedSecond);
+        QCOMPARE(readBytes(userIni), userSecond);
+        QCOMPARE(readBytes(installedIni), installedSecond);
         // Nothing else was left in the installed folders.
         QCOMPARE(QDir(prefix + QStringLiteral("/lib/kelvane"))
                          .entryList(QDir::Files | QDir::Hidden)
@@ -505,13 +493,14 @@ private slots:
                               QFile::permissions(lib(QStringLiteral("kelvane"))));
         // Blanks between the numbers read the same; the file written at exit
         // has commas, which shows that it was written there.
-        QVERIFY(writeAll(portable + QStringLiteral("/kel.ini"),
-                         "1 31 1985\n7 4 1976\n0 0 0\n0 0 0\n0 0 0\n"));
+        QVERIFY(writeBytes(portable + QStringLiteral("/kel.ini"),
+                           "1 31 1985\n7 4 1976\n0 0 0\n0 0 0\n0 0 0\n"));
         const QString home = freshDir(QStringLiteral("portable-home"));
         const Run r = startAndClose(portable + QStringLiteral("/kelvane"), baseEnvironment(home));
         QVERIFY2(r.finished && r.status == QProcess::NormalExit && r.exitCode == 0,
                  qPrintable(describe(r)));
-        QCOMPARE(readAll(portable + QStringLiteral("/kel.ini")), record("1,31,1985", "7,4,1976"));
+        QCOMPARE(readBytes(portable + QStringLiteral("/kel.ini")),
+                 settingsText("1,31,1985", {"7,4,1976"}));
         QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/Kelvane")));
     }
 
@@ -545,7 +534,7 @@ private slots:
             QVERIFY2(!ec, ec.message().c_str());
             program = odd / "lib/kelvane/kelvane";
             ini = odd / "share/kelvane/kel.ini";
-            QVERIFY(writeBytes(ini, record("7,4,1976", "3,15,1960")));
+            QVERIFY(writeBytes(ini, settingsText("7,4,1976", {"3,15,1960"})));
         } else {
             QVERIFY(fs::create_directory(odd, ec));
             program = odd / "kelvane";
@@ -567,9 +556,9 @@ private slots:
                  qPrintable(describe(r)));
         if (installed) {
             // The first run read the installed kel.ini and wrote the user's copy.
-            QCOMPARE(readAll(userIni), record("7,4,1976", "3,15,1960"));
+            QCOMPARE(readBytes(userIni), settingsText("7,4,1976", {"3,15,1960"}));
         } else {
-            QCOMPARE(readBytes(ini), record("1,31,1985", "7,4,1976"));
+            QCOMPARE(readBytes(ini), settingsText("1,31,1985", {"7,4,1976"}));
             QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/Kelvane")));
         }
         QVERIFY2(QDir(cwd).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "../rerun.h"
+#include "../support/testfiles.h"
 #include "mdy.h"
 
 #include <random>
@@ -20,7 +21,9 @@
 
 using namespace kel;
 using kel::test::DateFrom;
+using kel::test::readBytes;
 using kel::test::Show;
+using kel::test::writeBytes;
 
 namespace {
 
@@ -67,18 +70,6 @@ void checkUsable(const SettingsRecord &r)
             QVERIFY2(isValidDate(d), qPrintable(Show(d)));
         }
     }
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 const QByteArray GoodFile = "3,15,1960\r\n1,2,1990\r\n7,4,1976\r\n0,0,0\r\n0,0,0\r\n";

@@ -3,6 +3,7 @@
 // message box answered by the test.
 #pragma once
 
+#include "../support/testfiles.h"
 #include "window/mainwindow.h"
 #include "window/messages.h"
 
@@ -52,17 +53,7 @@ public:
         if (kelIni)
             writeFile("kel.ini", kelIni);
         QDir().mkpath(userDir());
-        setMessageHandler([this](const Message &m) {
-            messages.push_back(m);
-            if (!answers.empty()) {
-                const MessageAnswer a = answers.front();
-                answers.pop_front();
-                return a;
-            }
-            return m.buttons == MessageButtons::YesNo       ? MessageAnswer::No
-                    : m.buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel
-                                                            : MessageAnswer::Ok;
-        });
+        setMessageHandler([this](const Message &m) { return answer(m); });
     }
     ~KelFixture()
     {
@@ -76,14 +67,24 @@ public:
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     void writeFile(const char *name, const QByteArray &bytes)
     {
-        QFile f(path(name));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
+        QVERIFY(writeBytes(path(name), bytes));
     }
-    QByteArray readFile(const char *name) const
+    QByteArray readFile(const char *name) const { return readBytes(path(name)); }
+
+    // The fixture's answer to a message box: keeps the message, then gives the
+    // first answer queued, else No to Yes/No, Cancel to OK/Cancel and OK to OK.
+    // A test's own handler calls it to answer as the fixture does.
+    MessageAnswer answer(const Message &m)
     {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        messages.push_back(m);
+        if (!answers.empty()) {
+            const MessageAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return m.buttons == MessageButtons::YesNo       ? MessageAnswer::No
+                : m.buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel
+                                                        : MessageAnswer::Ok;
     }
 
     // Makes and shows the window; today defaults to December 22, 2026.

@@ -29,6 +29,8 @@
 
 using namespace kel;
 using kel::test::KelFixture;
+using kel::test::readBytes;
+using kel::test::settingsText;
 
 namespace {
 
@@ -225,17 +227,11 @@ QStringList svgTexts(const QByteArray &svg, QString *error)
     return texts;
 }
 
-QByteArray ini(const QDate &birth)
-{
-    return QByteArray::number(birth.month()) + ',' + QByteArray::number(birth.day()) + ','
-            + QByteArray::number(birth.year()) + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
-}
-
 class Session
 {
 public:
     Session(const QDate &birth = QDate(1960, 3, 15), const QDate &today = QDate(2026, 12, 22))
-        : ini_(ini(birth)), f(ini_.constData())
+        : ini_(settingsText(birth)), f(ini_.constData())
     {
         w = &f.start(today);
         w->activateWindow();
@@ -303,12 +299,6 @@ bool critical(const KelFixture &f, const QString &part)
         if (m.icon == MessageIcon::Critical && m.text.contains(part))
             return true;
     return false;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -462,7 +452,7 @@ private slots:
         const QString path = s.f.dir.filePath(QStringLiteral("chart.pdf"));
         QString error;
         QVERIFY2(saveChartPicture(s.p->pictureSource(), path, &error), qPrintable(error));
-        QVERIFY(readAll(path).startsWith("%PDF"));
+        QVERIFY(readBytes(path).startsWith("%PDF"));
         QProcess p;
         p.start(pdftotext, {path, QStringLiteral("-")});
         QVERIFY(p.waitForFinished(30000));
@@ -602,7 +592,7 @@ private slots:
         QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("chart-1960-03-15-2026-12-22.png"));
         const QString written =
                 QFileInfo(name).suffix().isEmpty() ? path + QStringLiteral(".png") : path;
-        QVERIFY2(readAll(written).startsWith(magic), qPrintable(written));
+        QVERIFY2(readBytes(written).startsWith(magic), qPrintable(written));
         QVERIFY(s.f.messages.empty());
         if (magic.startsWith("\x89PNG")) {
             // At the screen's own pixels, also on a screen of pixel ratio 2.
@@ -641,7 +631,7 @@ private slots:
         s.f.writeFile("chart.png", "old");
         answerSaveWith(path);
         s.key(Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(readAll(path).startsWith("\x89PNG"));
+        QVERIFY(readBytes(path).startsWith("\x89PNG"));
         QVERIFY(s.f.messages.empty());
     }
 
@@ -702,7 +692,7 @@ private slots:
                                  ? QStringLiteral("unchanged")
                                  : QStringLiteral("Nothing was written")));
         if (how == QLatin1String("read-only"))
-            QCOMPARE(readAll(path), QByteArray("old picture"));
+            QCOMPARE(readBytes(path), QByteArray("old picture"));
         if (QDir(folder).exists()) {
             const QStringList left =
                     QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -717,7 +707,7 @@ private slots:
         QCOMPARE(s.w->currentView, kel::View::Plot);
         answerSaveWith(s.f.dir.filePath(QStringLiteral("elsewhere.png")));
         s.key(Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(readAll(s.f.dir.filePath(QStringLiteral("elsewhere.png"))).startsWith("\x89PNG"));
+        QVERIFY(readBytes(s.f.dir.filePath(QStringLiteral("elsewhere.png"))).startsWith("\x89PNG"));
     }
 };
 

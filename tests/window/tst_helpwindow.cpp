@@ -52,9 +52,7 @@ struct HelpFolder
     }
     void write(const char *name, const QString &text)
     {
-        QFile f(dir.filePath(QLatin1String(name)));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
+        QVERIFY(kel::test::writeBytes(dir.filePath(QLatin1String(name)), text.toUtf8()));
     }
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     void open()

@@ -7,6 +7,7 @@
 // and the cycle formula evaluated directly on the days since birth, not with
 // the program's calendar or cycle table.
 #include "kelfixture.h"
+#include "scrollbarparts.h"
 #include "searchwalk.h"
 
 #include "window/clientarea.h"
@@ -23,8 +24,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QtTest>
 #include <cmath>
@@ -32,7 +31,9 @@
 #include <vector>
 
 using namespace kel;
+using kel::test::barPart;
 using kel::test::KelFixture;
+using kel::test::settingsText;
 
 namespace {
 
@@ -121,17 +122,11 @@ SearchEnd expectedSearch(DayNumber birth, DayNumber current, DayNumber windowSta
     return {end.day, tripleOf(birth, end.day), end.steps};
 }
 
-QByteArray ini(const QDate &birth)
-{
-    return QByteArray::number(birth.month()) + ',' + QByteArray::number(birth.day()) + ','
-            + QByteArray::number(birth.year()) + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
-}
-
 // The main window for one birth date and one "today" (the start date).
 class Session
 {
 public:
-    Session(const QDate &birth, const QDate &today) : ini_(ini(birth)), f(ini_.constData())
+    Session(const QDate &birth, const QDate &today) : ini_(settingsText(birth)), f(ini_.constData())
     {
         w = &f.start(today);
         p = w->plot;
@@ -284,24 +279,6 @@ QString firstDifference(const QImage &a, const QImage &b, double sx, double sy,
 double dayX(double offset)
 {
     return 430 * (offset + 1) / 52 + 37;
-}
-
-// Where a part of a scroll bar (its thumb, its groove) stands on it now.
-QRect barPart(QScrollBar *bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.subControls = QStyle::SC_All;
-    if (bar->orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
 }
 
 } // namespace
@@ -896,18 +873,7 @@ void TestPlotView::holdingTheArrowRepeats()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     QScrollBar *bar = t.p->dayScrollBar;
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.orientation = Qt::Horizontal;
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.subControls = QStyle::SC_All;
-    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
-                                                     QStyle::SC_ScrollBarAddLine, bar);
+    const QRect arrow = barPart(bar, QStyle::SC_ScrollBarAddLine);
     QVERIFY(arrow.isValid());
 
     QTest::mousePress(bar, Qt::LeftButton, {}, arrow.center());

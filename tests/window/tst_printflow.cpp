@@ -175,16 +175,8 @@ public:
         : KelFixture(kelIni)
     {
         setMessageHandler([this](const Message &m) {
-            messages.push_back(m);
             shapesAtMessages.push_back(overrideShape());
-            if (!answers.empty()) {
-                const MessageAnswer a = answers.front();
-                answers.pop_front();
-                return a;
-            }
-            return m.buttons == MessageButtons::YesNo       ? MessageAnswer::No
-                    : m.buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel
-                                                            : MessageAnswer::Ok;
+            return answer(m);
         });
         if (usePrinter) {
             setPrinterFactory([this]() -> std::unique_ptr<TextPrinter> {

@@ -29,25 +29,12 @@ using namespace kel;
 using kel::test::Caption;
 using kel::test::Date;
 using kel::test::KelFixture;
+using kel::test::settingsText;
 using kel::test::Text;
 
 Q_DECLARE_METATYPE(kel::CalendarDate)
 
 namespace {
-
-// A kel.ini with the birth date and up to four recent dates.
-QByteArray ini(const CalendarDate &birth, const QList<CalendarDate> &recent)
-{
-    QByteArray out;
-    auto line = [&out](const CalendarDate &d) {
-        out += QByteArray::number(d.month) + ',' + QByteArray::number(d.day) + ','
-                + QByteArray::number(d.year) + "\r\n";
-    };
-    line(birth);
-    for (int i = 0; i < 4; ++i)
-        line(i < recent.size() ? recent[i] : CalendarDate {});
-    return out;
-}
 
 // The View menu's recent part shows exactly these dates, most recent first:
 // captions "&1 March 5, 1960", the separator above them only when there is
@@ -225,7 +212,7 @@ void TestRecentTipsAbout::fiveConfirmedDatesThroughTheView()
 void TestRecentTipsAbout::confirmingAnUnchangedBirthDateFilesIt()
 {
     // The birth date read at start-up is not in the list until it is confirmed.
-    KelFixture f(ini(Date(3, 15, 1960), {Date(7, 4, 1976)}));
+    KelFixture f(settingsText(Date(3, 15, 1960), {Date(7, 4, 1976)}));
     MainWindow &w = f.start();
     checkRecentMenu(w, {Date(7, 4, 1976)});
     QTest::mouseClick(w.toolButtons[0], Qt::LeftButton);
@@ -267,7 +254,7 @@ void TestRecentTipsAbout::update()
     QFETCH(CalendarDate, birth);
     QFETCH(QList<CalendarDate>, after);
 
-    KelFixture f(ini(Date(5, 5, 1955), before));
+    KelFixture f(settingsText(Date(5, 5, 1955), before));
     MainWindow &w = f.start();
     checkRecentMenu(w, before);
 
@@ -307,7 +294,8 @@ void TestRecentTipsAbout::pickEntry()
     QFETCH(CalendarDate, start);
     QFETCH(QList<CalendarDate>, after);
 
-    KelFixture f(ini(Date(1, 1, 1950), {Date(7, 4, 1976), Date(8, 15, 2010), Date(2, 2, 1990)}));
+    KelFixture f(settingsText(Date(1, 1, 1950),
+                              {Date(7, 4, 1976), Date(8, 15, 2010), Date(2, 2, 1990)}));
     MainWindow &w = f.start(QDate(2000, 6, 1));
     const CalendarDate chosen = w.recent.entry(index).date;
     if (fromMenu)
@@ -335,7 +323,7 @@ void TestRecentTipsAbout::startupList_data()
 void TestRecentTipsAbout::startupList()
 {
     QFETCH(QList<CalendarDate>, recent);
-    KelFixture f(ini(Date(3, 15, 1960), recent));
+    KelFixture f(settingsText(Date(3, 15, 1960), recent));
     MainWindow &w = f.start();
     checkRecentMenu(w, recent);
     // The birth date from the file is not filed into the list by start-up.
@@ -345,7 +333,7 @@ void TestRecentTipsAbout::startupList()
 
 void TestRecentTipsAbout::listSurvivesExitAndRestart()
 {
-    KelFixture f(ini(Date(3, 15, 1960), {Date(7, 4, 1976)}));
+    KelFixture f(settingsText(Date(3, 15, 1960), {Date(7, 4, 1976)}));
     {
         MainWindow &w = f.start();
         confirmBirthDate(w, Date(3, 5, 1960), false);

@@ -223,9 +223,8 @@ void TestStartupWindow::readOnlyProgramFolderKeepsDatesPerUser()
     }
     // The installed copy is untouched; the user's copy holds the new date.
     QCOMPARE(f.readFile("kel.ini"), QByteArray("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
-    QFile user(f.userDir() + QStringLiteral("/kel.ini"));
-    QVERIFY(user.open(QIODevice::ReadOnly));
-    QVERIFY(user.readAll().startsWith("8,8,1988\r\n"));
+    QVERIFY(kel::test::readBytes(f.userDir() + QStringLiteral("/kel.ini"))
+                    .startsWith("8,8,1988\r\n"));
     MainWindow &again = f.start(QDate(2026, 12, 22), false);
     QCOMPARE(again.dates.birth, (CalendarDate {8, 8, 1988}));
 }

@@ -3,6 +3,7 @@
 // what each one paints, the date editor by mouse and by keyboard alone, the
 // confirmation with its date-error box, the information text, help and Exit.
 #include "kelfixture.h"
+#include "scrollbarparts.h"
 
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
@@ -18,29 +19,22 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 
 using namespace kel;
+using kel::test::barPart;
 using kel::test::Caption;
 using kel::test::Date;
 using kel::test::KelFixture;
+using kel::test::settingsText;
 using kel::test::Text;
 
 Q_DECLARE_METATYPE(kel::CalendarDate)
 
 namespace {
-
-// kel.ini with this birth date and an empty recent list.
-QByteArray ini(const CalendarDate &birth)
-{
-    return QByteArray::number(birth.month) + ',' + QByteArray::number(birth.day) + ','
-            + QByteArray::number(birth.year) + "\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
-}
 
 QColor palette(int n)
 {
@@ -259,25 +253,6 @@ void keyTo(MainWindow &w, int value)
                                                    : (diff > 0 ? Qt::Key_Right : Qt::Key_Left));
     }
     QCOMPARE(bar->value(), value);
-}
-
-QRect barPart(QScrollBar *bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.activeSubControls = QStyle::SC_None;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = bar->invertedAppearance();
-    if (bar->orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
 }
 
 // A text line of the error box (rows from its top-left at column 58) holds
@@ -669,7 +644,7 @@ void TestViews::barKeysChangeTheField()
     QFETCH(int, value);
     QFETCH(QString, label);
 
-    KelFixture f(ini(birth));
+    KelFixture f(settingsText(birth));
     MainWindow &w = f.start(QDate(2000, 6, 15));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     openDateView(w);
@@ -713,7 +688,7 @@ void TestViews::mouseOnTheBarChangesTheField()
     QFETCH(int, part);
     QFETCH(int, value);
 
-    KelFixture f(ini(Date(6, 15, 1960)));
+    KelFixture f(settingsText(Date(6, 15, 1960)));
     MainWindow &w = f.start(QDate(2000, 6, 15));
     openDateView(w);
     clickField(w, field);
@@ -778,7 +753,7 @@ void TestViews::barRangePerField()
     QFETCH(int, largeStep);
     QFETCH(int, value);
 
-    KelFixture f(ini(birth));
+    KelFixture f(settingsText(birth));
     MainWindow &w = f.start(today);
     openDateView(w);
     // Come from a field of another kind, so that the range really changes.
@@ -836,7 +811,7 @@ void TestViews::monthAndYearChangesKeepTheDayValid()
     QFETCH(CalendarDate, expected);
     QFETCH(int, dayMaximum);
 
-    KelFixture f(ini(birth));
+    KelFixture f(settingsText(birth));
     MainWindow &w = f.start(today);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     openDateView(w);
@@ -879,7 +854,7 @@ void TestViews::narrowingTheBarLeavesTheDatesAlone()
     QFETCH(CalendarDate, birth);
     QFETCH(QList<int>, fields);
 
-    KelFixture f(ini(birth));
+    KelFixture f(settingsText(birth));
     MainWindow &w = f.start(QDate(2000, 6, 15));
     openDateView(w);
     const DatePair before = w.dates;
@@ -934,7 +909,7 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
     QFETCH(int, yearField);
     QFETCH(QStringList, steps);
 
-    KelFixture f(ini(birth));
+    KelFixture f(settingsText(birth));
     MainWindow &w = f.start(today);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     openDateView(w);
@@ -1029,7 +1004,7 @@ void TestViews::keyboardAloneChangesAndConfirms()
 void TestViews::startBeforeBirthShowsTheErrorBox()
 {
     // Born today: the start date is the birth date.
-    KelFixture f(ini(Date(12, 22, 2026)));
+    KelFixture f(settingsText(Date(12, 22, 2026)));
     MainWindow &w = f.start(QDate(2026, 12, 22));
     openDateView(w);
     const QString caption = w.windowTitle();
@@ -1112,7 +1087,7 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
 
 void TestViews::labelsWhileTheBoxIsUpChangeNoDate()
 {
-    KelFixture f(ini(Date(12, 22, 2026)));
+    KelFixture f(settingsText(Date(12, 22, 2026)));
     MainWindow &w = f.start(QDate(2026, 12, 22));
     openDateView(w);
     clickField(w, 6);
@@ -1149,7 +1124,7 @@ void TestViews::errorBoxClosesByKeyboard()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    KelFixture f(ini(Date(12, 22, 2026)));
+    KelFixture f(settingsText(Date(12, 22, 2026)));
     MainWindow &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     openDateView(w);
@@ -1196,7 +1171,7 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
     QFETCH(CalendarDate, newBirth);
     QFETCH(CalendarDate, newStart);
 
-    KelFixture f(ini(birth));
+    KelFixture f(settingsText(birth));
     MainWindow &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     openDateView(w);
@@ -1242,7 +1217,7 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
     const QDate today(2026, 12, 22);
     const CalendarDate start = Date(12, 22, 2026);
 
-    KelFixture f(ini(Date(2, 29, 2000)));
+    KelFixture f(settingsText(Date(2, 29, 2000)));
     {
         MainWindow &w = f.start(today);
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -1475,7 +1450,7 @@ void TestViews::exitWritesTheSettingsFromEveryView()
         w.exitProgram();
     QVERIFY(w.exited());
     QVERIFY(!w.isVisible());
-    QCOMPARE(f.readFile("kel.ini"), ini(birth));
+    QCOMPARE(f.readFile("kel.ini"), settingsText(birth));
     QVERIFY(f.messages.empty());
 }
 
