@@ -252,7 +252,7 @@ void coverMarker(ClientArea *client)
 void arrowStep(benchmark::State &st)
 {
     BenchWindow &w = windowFor(View::Plot);
-    QScrollBar *bar = w.window->plot->dayScrollBar;
+    QScrollBar *bar = w.window->findChild<QScrollBar *>(QStringLiteral("dayBar"));
     coverMarker(w.window->client);
     int direction = +1;
     for (auto _ : st) {
@@ -273,7 +273,7 @@ void arrowStep(benchmark::State &st)
 void lifeArrowStep(benchmark::State &st)
 {
     BenchWindow &w = windowFor(View::Plot);
-    QScrollBar *bar = w.window->plot->lifeScrollBar;
+    QScrollBar *bar = w.window->findChild<QScrollBar *>(QStringLiteral("lifeBar"));
     coverSurface(w.window->client);
     bool back = false;
     for (auto _ : st) {

@@ -156,7 +156,7 @@ int pace(int argc, char *argv[], Walk walk, double seconds)
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
-    QScrollBar *bar = window.plot->dayScrollBar;
+    QScrollBar *bar = window.findChild<QScrollBar *>(QStringLiteral("dayBar"));
     QElapsedTimer clock;
     clock.start();
     std::vector<qint64> steps, paints;
@@ -172,7 +172,7 @@ int pace(int argc, char *argv[], Walk walk, double seconds)
     });
     PaintClock paintClock(clock, paints);
     window.client->installEventFilter(&paintClock);
-    const kel::DayNumber firstDay = window.plot->state.currentDay;
+    const kel::DayNumber firstDay = window.plot->state().currentDay;
     // What the walk draws is painted over first, so that what is found after
     // it is the walk's.
     window.client->canvas().fillRect(37, 49, 467, 327, kel::paletteColour(15));
@@ -200,7 +200,7 @@ int pace(int argc, char *argv[], Walk walk, double seconds)
     });
     app.exec();
     const qint64 ran = clock.nsecsElapsed();
-    const kel::DayNumber lastDay = window.plot->state.currentDay;
+    const kel::DayNumber lastDay = window.plot->state().currentDay;
 
     // A held arrow steps once at the press and repeats only after a delay;
     // its pace is that of the repeats.
@@ -238,7 +238,7 @@ int pace(int argc, char *argv[], Walk walk, double seconds)
                 gaps.empty() ? 0.0 : *std::min_element(gaps.begin(), gaps.end()),
                 gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end()), median(lags),
                 lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()),
-                walk == Walk::Search && window.plot->searchState == kel::Search::Finished ? 1 : 0,
+                walk == Walk::Search && window.plot->searchState() == kel::Search::Finished ? 1 : 0,
                 lost.isEmpty() ? 1 : 0, lost.isEmpty() ? "" : " lost=",
                 qPrintable(lost.replace(QLatin1Char(' '), QLatin1Char('_'))));
     return 0;

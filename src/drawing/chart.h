@@ -30,6 +30,8 @@ struct PlotState
     CalendarDate windowStartDate;
     CycleTable table;
     std::int16_t markerX = 0;
+    // The chart's own guard while drawChart runs: the bar handlers it sets
+    // off erase no marker. No rule of when the window paints.
     bool redrawBusy = false;
     float daysPerUnit = 52.0f / 430.0f; // single precision, as the layout is defined
     int stepDirection = +1;

@@ -30,7 +30,7 @@ ClientArea::ClientArea(QWidget *parent) : QWidget(parent)
 
 void ClientArea::requestPaint()
 {
-    paintPending_ = true;
+    paintGate_.request();
     update();
 }
 
@@ -78,9 +78,8 @@ void ClientArea::paintEvent(QPaintEvent *event)
 {
     updateSpace();
     bool drew = false;
-    if (paintPending_ || sizeChanged_) {
-        paintPending_ = false;
-        if (paintHandler_)
+    if (paintGate_.takeRequest(sizeChanged_)) {
+        if (paintGate_.mayDraw(sizeChanged_) && paintHandler_)
             paintHandler_();
         sizeChanged_ = false;
         drew = !canvas_.takeDirty().empty();

@@ -6,6 +6,7 @@
 // program's paint requests.
 #pragma once
 
+#include "window/paintgate.h"
 #include "window/qtcanvas.h"
 
 #include <QImage>
@@ -26,7 +27,8 @@ public:
     Canvas &canvas() { return canvas_; }
     QtCanvas &qtCanvas() { return canvas_; }
 
-    // Runs when a paint request is served: the program's paint handler.
+    // Runs when a paint request is served and the gate lets it draw: the
+    // program's paint handler.
     void setPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
     // Asks for the paint handler to run at the next paint (a full repaint).
     void requestPaint();
@@ -47,10 +49,11 @@ public:
     // The picture the canvas holds, at the area's device size (a render of
     // the command list, for tests).
     const QImage &surface() const;
-    bool paintPending() const { return paintPending_; }
-    // Whether the area has a new size that no paint request has drawn yet:
-    // such a request must draw, whatever else holds painting back.
-    bool sizeChangedSincePaint() const { return sizeChanged_; }
+    bool paintPending() const { return paintGate_.requested(); }
+    // Which paint requests are drawn: painting on or off, the request
+    // swallowed after a search.
+    PaintGate &paintGate() { return paintGate_; }
+    const PaintGate &paintGate() const { return paintGate_; }
 
     std::function<void(QMouseEvent *)> onMouseMove;
 
@@ -67,7 +70,9 @@ private:
     mutable quint64 renderedRevision_ = ~quint64(0);
     QtCanvas canvas_;
     std::function<void()> paintHandler_;
-    bool paintPending_ = true;
+    PaintGate paintGate_;
+    // A new size that no paint has drawn yet: the gate lets it draw,
+    // whatever else holds painting back.
     bool sizeChanged_ = true;
     struct Placed
     {

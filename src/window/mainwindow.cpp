@@ -247,7 +247,6 @@ void MainWindow::createControls()
     connect(editor, &DateEditorPanel::confirmRequested, this, [this] { confirmDates(); });
 
     plot = new PlotView(client);
-    plot->setPaintEnabled = [this](bool on) { paintEnabled = on; };
     connect(plot, &PlotView::leaveRequested, this, [this] { leavePlotView(); });
     connect(plot, &PlotView::printRequested, this, [this] { printChart(); });
 }
@@ -279,12 +278,7 @@ void MainWindow::escapeKey()
             cancelDates();
         break;
     case View::Plot:
-        // A running search is stopped, as by Stop Search; the next Esc
-        // leaves the view once OK can be pressed again.
-        if (plot->searchState == Search::Running)
-            plot->stopSearchButton->click();
-        else if (plot->okButton->isEnabled())
-            plot->okButton->click();
+        plot->escape();
         break;
     default:
         break;
@@ -295,7 +289,7 @@ void MainWindow::printKey()
 {
     // Ctrl+P is the view's Print button, where the view has one that can
     // be pressed.
-    for (QPushButton *b : {informationPrintButton, plot->printButton})
+    for (QPushButton *b : {informationPrintButton, plot->printButton()})
         if (b->isVisible() && b->isEnabled()) {
             b->click();
             return;
@@ -354,7 +348,7 @@ void MainWindow::load()
     // The caption, the idle view, and painting on.
     setCaption();
     currentView = View::Idle;
-    paintEnabled = true;
+    client->paintGate().resume();
 
     if (!loaded.message.isEmpty()) {
         const QString text = loaded.message;
@@ -549,19 +543,8 @@ void MainWindow::setMenusVisible(bool visible)
 
 void MainWindow::paintHandler()
 {
-    // A new size is always drawn whole: the picture of the old size cannot be
-    // shown, and later moves draw at the new scale.
-    const bool resized = client->sizeChangedSincePaint();
-    if (plot->searchState == Search::Finished) {
-        // The first repaint after a search only turns painting back on,
-        // unless it has a new size to draw.
-        plot->searchState = Search::Idle;
-        paintEnabled = true;
-        if (!resized)
-            return;
-    }
-    if (!paintEnabled && !resized)
-        return;
+    // The client area's paint gate has let this request through: the view
+    // is drawn whole.
     Canvas &c = client->canvas();
     c.clear();
     switch (currentView) {
@@ -761,10 +744,10 @@ void MainWindow::printInformation()
 
 void MainWindow::printChart()
 {
-    if (plot->searchState == Search::Running)
+    if (plot->searchState() == Search::Running)
         return;
-    const ChartPrintData data {dates.birth, plot->state.windowStartDate, plot->state.windowStart,
-                               &plot->state.table};
+    const PlotState &shown = plot->state();
+    const ChartPrintData data {dates.birth, shown.windowStartDate, shown.windowStart, &shown.table};
     const QString title =
             QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(dateText(dates.birth)));
     runPrintJob(this, title, QStringLiteral("kelvane-chart.pdf"),

@@ -75,7 +75,6 @@ public:
     DayNumber birthDayNumber = 0;
     DayNumber startDayNumber = 0;
     View currentView = View::Idle;
-    bool paintEnabled = false;
     double baseFontSize = 9;
     QString programDir;
     RecentList recent;

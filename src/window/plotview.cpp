@@ -64,38 +64,38 @@ QAccessibleInterface *chartFaceAccessible(const QString &className, QObject *obj
 } // namespace
 
 PlotView::PlotView(ClientArea *area)
-    : QObject(area), chart(state, area->canvas(), *this), area_(area)
+    : QObject(area), area_(area), chart_(state_, area->canvas(), *this)
 {
     static const char *const PanelNames[5] = {"Current weekday", "Current date",
                                               "Physical cycle state", "Emotional cycle state",
                                               "Intellectual cycle state"};
     for (int i = 0; i < 5; ++i) {
-        dayPanel[i] = new QLabel(area);
-        dayPanel[i]->setObjectName(QStringLiteral("dayPanel%1").arg(i));
-        dayPanel[i]->setAlignment(Qt::AlignCenter);
-        dayPanel[i]->setAutoFillBackground(true);
-        QPalette p = dayPanel[i]->palette();
+        dayPanel_[i] = new QLabel(area);
+        dayPanel_[i]->setObjectName(QStringLiteral("dayPanel%1").arg(i));
+        dayPanel_[i]->setAlignment(Qt::AlignCenter);
+        dayPanel_[i]->setAutoFillBackground(true);
+        QPalette p = dayPanel_[i]->palette();
         p.setColor(QPalette::Window, Qt::black);
         p.setColor(QPalette::WindowText, Qt::white);
-        dayPanel[i]->setPalette(p);
-        dayPanel[i]->setAccessibleName(QLatin1String(PanelNames[i]));
-        dayPanel[i]->hide();
+        dayPanel_[i]->setPalette(p);
+        dayPanel_[i]->setAccessibleName(QLatin1String(PanelNames[i]));
+        dayPanel_[i]->hide();
     }
-    searchButton = new QPushButton(QStringLiteral("Triple &Search"), area);
-    searchButton->setObjectName(QStringLiteral("searchButton"));
-    stopSearchButton = new QPushButton(QStringLiteral("&Stop Search"), area);
-    stopSearchButton->setObjectName(QStringLiteral("stopSearchButton"));
-    dayScrollBar = new FocusBar(Qt::Horizontal, area);
-    dayScrollBar->setObjectName(QStringLiteral("dayBar"));
-    lifeScrollBar = new FocusBar(Qt::Horizontal, area);
-    lifeScrollBar->setObjectName(QStringLiteral("lifeBar"));
-    printButton = new QPushButton(QStringLiteral("&Print"), area);
-    printButton->setObjectName(QStringLiteral("plotPrintButton"));
-    okButton = new QPushButton(QStringLiteral("&OK"), area);
-    okButton->setObjectName(QStringLiteral("plotOkButton"));
-    dayScrollBar->setAccessibleName(QStringLiteral("Small change: the current day"));
-    lifeScrollBar->setAccessibleName(QStringLiteral("Large change: through the life"));
-    for (QScrollBar *b : {dayScrollBar, lifeScrollBar}) {
+    searchButton_ = new QPushButton(QStringLiteral("Triple &Search"), area);
+    searchButton_->setObjectName(QStringLiteral("searchButton"));
+    stopSearchButton_ = new QPushButton(QStringLiteral("&Stop Search"), area);
+    stopSearchButton_->setObjectName(QStringLiteral("stopSearchButton"));
+    dayScrollBar_ = new FocusBar(Qt::Horizontal, area);
+    dayScrollBar_->setObjectName(QStringLiteral("dayBar"));
+    lifeScrollBar_ = new FocusBar(Qt::Horizontal, area);
+    lifeScrollBar_->setObjectName(QStringLiteral("lifeBar"));
+    printButton_ = new QPushButton(QStringLiteral("&Print"), area);
+    printButton_->setObjectName(QStringLiteral("plotPrintButton"));
+    okButton_ = new QPushButton(QStringLiteral("&OK"), area);
+    okButton_->setObjectName(QStringLiteral("plotOkButton"));
+    dayScrollBar_->setAccessibleName(QStringLiteral("Small change: the current day"));
+    lifeScrollBar_->setAccessibleName(QStringLiteral("Large change: through the life"));
+    for (QScrollBar *b : {dayScrollBar_, lifeScrollBar_}) {
         // A drag of the thumb is one change, made where it is let go: with
         // tracking, every mouse move would step the day bar out of the window
         // again (50 days per wiggle at its end) and redraw the chart for each
@@ -106,28 +106,29 @@ PlotView::PlotView(ClientArea *area)
         b->installEventFilter(this);
     }
     {
-        const QSignalBlocker b1(dayScrollBar), b2(lifeScrollBar);
-        dayScrollBar->setRange(-1, 52);
-        dayScrollBar->setSingleStep(1);
-        dayScrollBar->setPageStep(10);
-        dayScrollBar->setValue(1);
-        lifeScrollBar->setRange(0, 32767);
-        lifeScrollBar->setSingleStep(50);
-        lifeScrollBar->setPageStep(365);
-        lifeScrollBar->setValue(0);
+        const QSignalBlocker b1(dayScrollBar_), b2(lifeScrollBar_);
+        dayScrollBar_->setRange(-1, 52);
+        dayScrollBar_->setSingleStep(1);
+        dayScrollBar_->setPageStep(10);
+        dayScrollBar_->setValue(1);
+        lifeScrollBar_->setRange(0, 32767);
+        lifeScrollBar_->setSingleStep(50);
+        lifeScrollBar_->setPageStep(365);
+        lifeScrollBar_->setValue(0);
     }
-    for (QWidget *w : std::initializer_list<QWidget *> {searchButton, stopSearchButton, dayScrollBar,
-                                                        lifeScrollBar, printButton, okButton})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {searchButton_, stopSearchButton_, dayScrollBar_,
+                                           lifeScrollBar_, printButton_, okButton_})
         w->hide();
 
-    connect(dayScrollBar, &QScrollBar::valueChanged, this,
-            [this](int v) { handle([&] { chart.dayBarChanged(v); }); });
-    connect(lifeScrollBar, &QScrollBar::valueChanged, this,
-            [this](int v) { handle([&] { chart.lifeBarChanged(v); }); });
-    connect(searchButton, &QPushButton::clicked, this, &PlotView::tripleSearch);
-    connect(stopSearchButton, &QPushButton::clicked, this, &PlotView::stopSearch);
-    connect(printButton, &QPushButton::clicked, this, &PlotView::printRequested);
-    connect(okButton, &QPushButton::clicked, this, &PlotView::leaveRequested);
+    connect(dayScrollBar_, &QScrollBar::valueChanged, this,
+            [this](int v) { handle([&] { chart_.dayBarChanged(v); }); });
+    connect(lifeScrollBar_, &QScrollBar::valueChanged, this,
+            [this](int v) { handle([&] { chart_.lifeBarChanged(v); }); });
+    connect(searchButton_, &QPushButton::clicked, this, &PlotView::tripleSearch);
+    connect(stopSearchButton_, &QPushButton::clicked, this, &PlotView::stopSearch);
+    connect(printButton_, &QPushButton::clicked, this, &PlotView::printRequested);
+    connect(okButton_, &QPushButton::clicked, this, &PlotView::leaveRequested);
 
     searchTimer_.setSingleShot(true);
     searchTimer_.setTimerType(Qt::PreciseTimer);
@@ -135,27 +136,31 @@ PlotView::PlotView(ClientArea *area)
 
     // The chart as a picture. The keys work wherever the focus is in the
     // window, but only while the actions are enabled: in this view.
-    copyChartAction = new QAction(QStringLiteral("&Copy chart"), area);
-    copyChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    saveChartAction = new QAction(QStringLiteral("&Save chart as..."), area);
-    saveChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    chartMenuKey = new QAction(area);
-    chartMenuKey->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    for (QAction *a : {copyChartAction, saveChartAction, chartMenuKey}) {
+    copyChartAction_ = new QAction(QStringLiteral("&Copy chart"), area);
+    copyChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    saveChartAction_ = new QAction(QStringLiteral("&Save chart as..."), area);
+    saveChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    chartMenuKey_ = new QAction(area);
+    copyChartAction_->setObjectName(QStringLiteral("copyChartAction"));
+    saveChartAction_->setObjectName(QStringLiteral("saveChartAction"));
+    chartMenuKey_->setObjectName(QStringLiteral("chartMenuKey"));
+    chartMenuKey_->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    for (QAction *a : {copyChartAction_, saveChartAction_, chartMenuKey_}) {
         a->setShortcutContext(Qt::WindowShortcut);
         a->setEnabled(false);
         area->addAction(a);
     }
-    connect(copyChartAction, &QAction::triggered, this, &PlotView::copyChart);
-    connect(saveChartAction, &QAction::triggered, this, &PlotView::saveChartAs);
-    connect(chartMenuKey, &QAction::triggered, this, [this] {
+    connect(copyChartAction_, &QAction::triggered, this, &PlotView::copyChart);
+    connect(saveChartAction_, &QAction::triggered, this, &PlotView::saveChartAs);
+    connect(chartMenuKey_, &QAction::triggered, this, [this] {
         // From the keyboard the menu opens on the current day's marker.
-        const QPoint at = area_->toWidget(QRectF(state.markerX, 188, 1, 1)).topLeft();
+        const QPoint at = area_->toWidget(QRectF(state_.markerX, 188, 1, 1)).topLeft();
         showChartMenu(area_->mapToGlobal(at));
     });
-    chartMenu = new QMenu(area);
-    chartMenu->addAction(copyChartAction);
-    chartMenu->addAction(saveChartAction);
+    chartMenu_ = new QMenu(area);
+    chartMenu_->setObjectName(QStringLiteral("chartMenu"));
+    chartMenu_->addAction(copyChartAction_);
+    chartMenu_->addAction(saveChartAction_);
     area->installEventFilter(this);
 
     static const bool Factory = [] {
@@ -163,55 +168,56 @@ PlotView::PlotView(ClientArea *area)
         return true;
     }();
     (void)Factory;
-    chartFace = new QWidget(area);
-    chartFace->setObjectName(QLatin1String(ChartFaceName));
+    chartFace_ = new QWidget(area);
+    chartFace_->setObjectName(QLatin1String(ChartFaceName));
     // It draws nothing and takes no clicks: the chart under it is the area's.
-    chartFace->setAttribute(Qt::WA_TransparentForMouseEvents);
-    chartFace->setFocusPolicy(Qt::NoFocus);
-    chartFace->setAccessibleName(QStringLiteral("Biorhythm chart"));
-    chartFace->hide();
+    chartFace_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    chartFace_->setFocusPolicy(Qt::NoFocus);
+    chartFace_->setAccessibleName(QStringLiteral("Biorhythm chart"));
+    chartFace_->hide();
     // The search's result is told through this label: it shows nothing on
     // the panel, but its name changes when a search ends, and a screen
     // reader hears that change.
-    searchStatus = new QLabel(area);
-    searchStatus->setAccessibleName(QStringLiteral("Triple search"));
-    searchStatus->hide();
-    for (auto *b : {static_cast<FocusBar *>(dayScrollBar), static_cast<FocusBar *>(lifeScrollBar)})
+    searchStatus_ = new QLabel(area);
+    searchStatus_->setObjectName(QStringLiteral("searchStatus"));
+    searchStatus_->setAccessibleName(QStringLiteral("Triple search"));
+    searchStatus_->hide();
+    for (auto *b : {static_cast<FocusBar *>(dayScrollBar_), static_cast<FocusBar *>(lifeScrollBar_)})
         b->valueText = [this, b](int position) { return barDate(b, position); };
 }
 
 QString PlotView::barDate(const QScrollBar *bar, int position) const
 {
-    const DayNumber day = bar == dayScrollBar ? state.windowStart + position - 1
-                                              : state.birthDayNumber + position - 1;
+    const DayNumber day = bar == dayScrollBar_ ? state_.windowStart + position - 1
+                                               : state_.birthDayNumber + position - 1;
     return text(dateText(dayNumberToDate(std::clamp(day, DayNumber {0}, LastDayNumber))));
 }
 
 void PlotView::refreshAccessibleTexts()
 {
-    if (chartFace->isHidden())
+    if (chartFace_->isHidden())
         return;
-    tell(dayScrollBar, QAccessible::DescriptionChanged,
-         QStringLiteral("Current day: %1").arg(barDate(dayScrollBar, dayScrollBar->value())));
-    tell(lifeScrollBar, QAccessible::DescriptionChanged,
-         QStringLiteral("Place in life: %1").arg(barDate(lifeScrollBar, lifeScrollBar->value())));
+    tell(dayScrollBar_, QAccessible::DescriptionChanged,
+         QStringLiteral("Current day: %1").arg(barDate(dayScrollBar_, dayScrollBar_->value())));
+    tell(lifeScrollBar_, QAccessible::DescriptionChanged,
+         QStringLiteral("Place in life: %1").arg(barDate(lifeScrollBar_, lifeScrollBar_->value())));
     const QString description =
             QStringLiteral("Born %1. Chart from %2 (Start) to %3 (End). Current day %4, %5: "
                            "physical cycle %6, "
                            "emotional cycle %7, intellectual cycle %8.")
-                    .arg(text(dateText(dayNumberToDate(state.birthDayNumber))),
-                         text(dateText(dayNumberToDate(state.windowStart))),
-                         text(dateText(dayNumberToDate(state.windowEnd))), dayPanel[0]->text(),
-                         dayPanel[1]->text(), dayPanel[2]->text(), dayPanel[3]->text(),
-                         dayPanel[4]->text());
-    tell(chartFace, QAccessible::DescriptionChanged, description);
+                    .arg(text(dateText(dayNumberToDate(state_.birthDayNumber))),
+                         text(dateText(dayNumberToDate(state_.windowStart))),
+                         text(dateText(dayNumberToDate(state_.windowEnd))), dayPanel_[0]->text(),
+                         dayPanel_[1]->text(), dayPanel_[2]->text(), dayPanel_[3]->text(),
+                         dayPanel_[4]->text());
+    tell(chartFace_, QAccessible::DescriptionChanged, description);
 }
 
 ChartPictureSource PlotView::pictureSource() const
 {
     ChartPictureSource s;
     s.birth = birth_;
-    s.state = state;
+    s.state = state_;
     s.baseFontSize = baseFontSize_;
     const QScreen *screen = area_->screen();
     // The Y resolution, as the window's own canvas takes it.
@@ -223,7 +229,7 @@ ChartPictureSource PlotView::pictureSource() const
 
 void PlotView::copyChart()
 {
-    if (!copyChartAction->isEnabled())
+    if (!copyChartAction_->isEnabled())
         return;
     const ChartPictureSource source = pictureSource();
     QImage image = chartImage(source, source.pixelRatio);
@@ -235,7 +241,7 @@ void PlotView::copyChart()
 
 void PlotView::saveChartAs()
 {
-    if (!saveChartAction->isEnabled())
+    if (!saveChartAction_->isEnabled())
         return;
     // Taken now, before the dialog: the chart is saved as it was asked for.
     const ChartPictureSource source = pictureSource();
@@ -245,7 +251,7 @@ void PlotView::saveChartAs()
             saveFolder_ = QDir::homePath();
     }
     const QString proposed =
-            QDir(saveFolder_).filePath(proposedChartFileName(birth_, state.windowStartDate));
+            QDir(saveFolder_).filePath(proposedChartFileName(birth_, state_.windowStartDate));
     QWidget *owner = area_->window();
     QString filter;
     QString path = askSaveFileName(
@@ -278,9 +284,9 @@ void PlotView::saveChartAs()
 
 void PlotView::showChartMenu(const QPoint &globalPos)
 {
-    if (!copyChartAction->isEnabled())
+    if (!copyChartAction_->isEnabled())
         return;
-    chartMenu->popup(globalPos);
+    chartMenu_->popup(globalPos);
 }
 
 bool PlotView::inChart(const QPoint &areaPos) const
@@ -292,15 +298,15 @@ bool PlotView::inChart(const QPoint &areaPos) const
 
 void PlotView::setPictureActions(bool on)
 {
-    for (QAction *a : {copyChartAction, saveChartAction, chartMenuKey})
+    for (QAction *a : {copyChartAction_, saveChartAction_, chartMenuKey_})
         a->setEnabled(on);
 }
 
 template<class F> void PlotView::handle(F &&f)
 {
-    ++depth_;
+    ++handlerDepth_;
     f();
-    if (--depth_ == 0) {
+    if (--handlerDepth_ == 0) {
         area_->showDrawing();
         refreshAccessibleTexts();
     }
@@ -310,54 +316,53 @@ void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
 {
     static const double Tops[5] = {84, 98, 126, 154, 182};
     for (int i = 0; i < 5; ++i) {
-        dayPanel[i]->setFont(labelFont);
-        area_->place(dayPanel[i], QRectF(480, Tops[i], 144, 14));
+        dayPanel_[i]->setFont(labelFont);
+        area_->place(dayPanel_[i], QRectF(480, Tops[i], 144, 14));
     }
-    for (QPushButton *b : {searchButton, stopSearchButton, printButton, okButton})
+    for (QPushButton *b : {searchButton_, stopSearchButton_, printButton_, okButton_})
         b->setFont(buttonFont);
-    area_->place(searchButton, QRectF(488, 210, 128, 21));
-    area_->place(stopSearchButton, QRectF(488, 210, 128, 21));
-    area_->place(dayScrollBar, QRectF(528, 259, 96, 14));
-    area_->place(lifeScrollBar, QRectF(528, 280, 96, 14));
-    area_->place(printButton, QRectF(558, 312, 64, 21));
-    area_->place(okButton, QRectF(484, 312, 64, 21));
-    area_->place(chartFace, QRectF(0, 0, ControlsSectionLeft, 349));
-    area_->place(searchStatus, QRectF(488, 232, 1, 1));
+    area_->place(searchButton_, QRectF(488, 210, 128, 21));
+    area_->place(stopSearchButton_, QRectF(488, 210, 128, 21));
+    area_->place(dayScrollBar_, QRectF(528, 259, 96, 14));
+    area_->place(lifeScrollBar_, QRectF(528, 280, 96, 14));
+    area_->place(printButton_, QRectF(558, 312, 64, 21));
+    area_->place(okButton_, QRectF(484, 312, 64, 21));
+    area_->place(chartFace_, QRectF(0, 0, ControlsSectionLeft, 349));
+    area_->place(searchStatus_, QRectF(488, 232, 1, 1));
 }
 
 void PlotView::enter(DayNumber birthDay, DayNumber startDay)
 {
-    searchState = Search::Idle;
-    chart.enter(birthDay, startDay);
+    searchState_ = Search::Idle;
+    chart_.enter(birthDay, startDay);
     {
         // The bars still stand where the last visit left them. Until the
         // first paint draws the chart they must already stand on the start
         // day, or a move that comes first is measured from a stale position.
-        const QSignalBlocker b1(dayScrollBar), b2(lifeScrollBar);
-        lifeScrollBar->setRange(0, chart.lifeBarMaximum());
-        dayScrollBar->setValue(state.currentDay - state.windowStart + 1);
-        lifeScrollBar->setValue(state.currentDay - state.birthDayNumber + 1);
+        const QSignalBlocker b1(dayScrollBar_), b2(lifeScrollBar_);
+        lifeScrollBar_->setRange(0, chart_.lifeBarMaximum());
+        dayScrollBar_->setValue(state_.currentDay - state_.windowStart + 1);
+        lifeScrollBar_->setValue(state_.currentDay - state_.birthDayNumber + 1);
     }
-    for (QWidget *w : std::initializer_list<QWidget *> {searchButton, dayScrollBar, lifeScrollBar,
-                                                        okButton, printButton})
+    for (QWidget *w : std::initializer_list<QWidget *> {searchButton_, dayScrollBar_,
+                                                        lifeScrollBar_, okButton_, printButton_})
         w->show();
-    for (QLabel *l : dayPanel)
+    for (QLabel *l : dayPanel_)
         l->show();
-    printButton->setEnabled(true);
-    okButton->setEnabled(true);
-    dayScrollBar->setFocus();
-    chartFace->show();
-    searchStatus->show();
+    printButton_->setEnabled(true);
+    okButton_->setEnabled(true);
+    dayScrollBar_->setFocus();
+    chartFace_->show();
+    searchStatus_->show();
     setPictureActions(true);
 }
 
 void PlotView::paint(const CalendarDate &birth, double baseFontSize)
 {
-    ++depth_;
+    ++handlerDepth_;
     paintPlotFrame(area_->canvas(), birth, baseFontSize);
-    state.daysPerUnit = 52.0f / 430.0f;
-    chart.drawChart();
-    --depth_;
+    chart_.drawChart();
+    --handlerDepth_;
     birth_ = birth;
     baseFontSize_ = baseFontSize;
     refreshAccessibleTexts();
@@ -366,15 +371,15 @@ void PlotView::paint(const CalendarDate &birth, double baseFontSize)
 void PlotView::leave()
 {
     for (QWidget *w :
-         std::initializer_list<QWidget *> {printButton, okButton, searchButton, stopSearchButton,
-                                           dayScrollBar, lifeScrollBar})
+         std::initializer_list<QWidget *> {printButton_, okButton_, searchButton_,
+                                           stopSearchButton_, dayScrollBar_, lifeScrollBar_})
         w->hide();
-    for (QLabel *l : dayPanel)
+    for (QLabel *l : dayPanel_)
         l->hide();
-    chartFace->hide();
-    searchStatus->hide();
+    chartFace_->hide();
+    searchStatus_->hide();
     setPictureActions(false);
-    chartMenu->hide();
+    chartMenu_->hide();
 }
 
 bool PlotView::eventFilter(QObject *watched, QEvent *event)
@@ -383,14 +388,15 @@ bool PlotView::eventFilter(QObject *watched, QEvent *event)
         // A right click on the chart, or on the day panel's labels, which
         // pass it on; the bars and buttons have menus or none of their own.
         auto *e = static_cast<QContextMenuEvent *>(event);
-        if (copyChartAction->isEnabled() && e->reason() != QContextMenuEvent::Keyboard
+        if (copyChartAction_->isEnabled() && e->reason() != QContextMenuEvent::Keyboard
             && inChart(e->pos())) {
             showChartMenu(e->globalPos());
             return true;
         }
         return false;
     }
-    if (event->type() == QEvent::KeyPress && (watched == dayScrollBar || watched == lifeScrollBar)) {
+    if (event->type() == QEvent::KeyPress
+        && (watched == dayScrollBar_ || watched == lifeScrollBar_)) {
         // Qt inverts a scroll bar's keys so that PageUp pages back, and with
         // them the arrows: Right would step towards the birth. The days run
         // left to right on both bars, so the arrows step that way.
@@ -407,40 +413,60 @@ bool PlotView::eventFilter(QObject *watched, QEvent *event)
 
 void PlotView::setDayBar(int position)
 {
-    dayScrollBar->setValue(position);
+    dayScrollBar_->setValue(position);
 }
 int PlotView::dayBar() const
 {
-    return dayScrollBar->value();
+    return dayScrollBar_->value();
 }
 void PlotView::setLifeBar(int position)
 {
-    lifeScrollBar->setValue(position);
+    lifeScrollBar_->setValue(position);
 }
 void PlotView::setDayPanel(int item, const std::string &text)
 {
     static const char *const Roles[5] = {"Current weekday", "Current date", "Physical cycle state",
                                          "Emotional cycle state", "Intellectual cycle state"};
     const QString shown = QString::fromStdString(text);
-    dayPanel[item]->setText(shown);
+    dayPanel_[item]->setText(shown);
     // A screen reader hears what the panel says, not just what it is for.
-    dayPanel[item]->setAccessibleName(
+    dayPanel_[item]->setAccessibleName(
             QStringLiteral("%1: %2").arg(QLatin1String(Roles[item]), shown));
+}
+
+void PlotView::escape()
+{
+    if (searchState_ == Search::Running)
+        stopSearchButton_->click();
+    else if (okButton_->isEnabled())
+        okButton_->click();
+}
+
+void PlotView::stopSearch()
+{
+    if (searchState_ == Search::Running)
+        searchState_ = Search::Stopping;
+}
+
+Search PlotView::searchState() const
+{
+    if (searchState_ == Search::Idle && area_->paintGate().swallowsNextPaint())
+        return Search::Finished;
+    return searchState_;
 }
 
 void PlotView::tripleSearch()
 {
-    if (searchState == Search::Running)
+    if (searchState_ == Search::Running)
         return;
-    searchState = Search::Running;
-    searchButton->hide();
-    stopSearchButton->show();
-    stopSearchButton->setFocus();
-    printButton->setEnabled(false);
-    okButton->setEnabled(false);
+    searchState_ = Search::Running;
+    searchButton_->hide();
+    stopSearchButton_->show();
+    stopSearchButton_->setFocus();
+    printButton_->setEnabled(false);
+    okButton_->setEnabled(false);
     setPictureActions(false);
-    if (setPaintEnabled)
-        setPaintEnabled(false);
+    area_->paintGate().holdForSearch();
     passClock_.start();
     searchTimer_.start(searchPauseMs_);
 }
@@ -454,19 +480,19 @@ void PlotView::searchTick()
         searchTimer_.start(static_cast<int>(left));
         return;
     }
-    if (searchState != Search::Running) {
+    if (searchState_ != Search::Running) {
         finishSearch(SearchEnd::Stopped);
         return;
     }
     bool goOn = true;
-    handle([&] { goOn = tripleSearchStep(state, *this); });
-    if (!goOn || searchState != Search::Running) {
-        const int row = state.currentDay - state.windowStart + 1;
-        const bool found =
-                row >= 0 && row < CycleTableRows && tripleDay(state.table, row) != TripleKind::None;
-        finishSearch(searchState != Search::Running ? SearchEnd::Stopped
-                             : found                ? SearchEnd::Found
-                                                    : SearchEnd::Limit);
+    handle([&] { goOn = tripleSearchStep(state_, *this); });
+    if (!goOn || searchState_ != Search::Running) {
+        const int row = state_.currentDay - state_.windowStart + 1;
+        const bool found = row >= 0 && row < CycleTableRows
+                && tripleDay(state_.table, row) != TripleKind::None;
+        finishSearch(searchState_ != Search::Running ? SearchEnd::Stopped
+                             : found                 ? SearchEnd::Found
+                                                     : SearchEnd::Limit);
         return;
     }
     passClock_.start();
@@ -476,24 +502,25 @@ void PlotView::searchTick()
 void PlotView::finishSearch(SearchEnd why)
 {
     searchTimer_.stop();
-    searchState = Search::Finished;
-    stopSearchButton->hide();
-    searchButton->show();
-    printButton->setEnabled(true);
-    okButton->setEnabled(true);
+    searchState_ = Search::Idle;
+    area_->paintGate().swallowNextPaint();
+    stopSearchButton_->hide();
+    searchButton_->show();
+    printButton_->setEnabled(true);
+    okButton_->setEnabled(true);
     setPictureActions(true);
 
     // Where the search stopped and why, for a screen reader: the status
     // label's new name is announced, and the search button, which takes the
     // focus now, carries the same words.
-    const int row = state.currentDay - state.windowStart + 1;
+    const int row = state_.currentDay - state_.windowStart + 1;
     QString reason;
     switch (why) {
     case SearchEnd::Stopped:
         reason = QStringLiteral("Stop Search was pressed");
         break;
     case SearchEnd::Found:
-        switch (tripleDay(state.table, row)) {
+        switch (tripleDay(state_.table, row)) {
         case TripleKind::High:
             reason = QStringLiteral("all three cycles are high");
             break;
@@ -508,22 +535,22 @@ void PlotView::finishSearch(SearchEnd why)
         }
         break;
     case SearchEnd::Limit:
-        reason = state.currentDay <= state.birthDayNumber
+        reason = state_.currentDay <= state_.birthDayNumber
                 ? QStringLiteral("the birth date is reached")
                 : QStringLiteral("the last day of the calendar is reached");
         break;
     }
-    const CalendarDate day = dayNumberToDate(state.currentDay);
+    const CalendarDate day = dayNumberToDate(state_.currentDay);
     lastSearchResult_ =
             QStringLiteral("Triple search %1 on %2, %3: %4.")
                     .arg(why == SearchEnd::Found ? QStringLiteral("found")
                                                  : QStringLiteral("stopped"),
                          text(WeekdayName[weekdayOf(day)]), text(dateText(day)), reason);
-    tell(searchButton, QAccessible::DescriptionChanged, lastSearchResult_);
+    tell(searchButton_, QAccessible::DescriptionChanged, lastSearchResult_);
     // Told even when two searches in a row end alike.
-    searchStatus->setAccessibleName(QString());
-    tell(searchStatus, QAccessible::NameChanged, lastSearchResult_);
-    searchButton->setFocus();
+    searchStatus_->setAccessibleName(QString());
+    tell(searchStatus_, QAccessible::NameChanged, lastSearchResult_);
+    searchButton_->setFocus();
     emit searchFinished();
 }
 

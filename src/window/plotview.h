@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plot view's controls and its triple search. The chart itself is drawn
-// by plot/chart.h; this class gives it the real scroll bars and labels.
+// by drawing/chart.h; this class gives it the real scroll bars and labels.
 #pragma once
 
 #include "drawing/chart.h"
@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QTimer>
 #include <array>
-#include <functional>
 
 class QAction;
 class QLabel;
@@ -23,7 +22,13 @@ namespace kel {
 class ClientArea;
 
 // Where the triple search is.
-enum class Search { Finished = -1, Idle = 0, Running = 1 };
+enum class Search {
+    Idle,     // no search since the view was entered, or the last one is over
+    Running,  // its steps follow one another
+    Stopping, // Stop Search was pressed: the step that is due ends it
+    Finished, // it has ended, and the paint request that turns painting back
+              // on has not come yet
+};
 
 class PlotView : public QObject, public PlotControls
 {
@@ -37,10 +42,17 @@ public:
     // The view's drawing on a paint request.
     void paint(const CalendarDate &birth, double baseFontSize);
     void leave();
+    // Esc in the view: a running search is stopped, as by Stop Search; else
+    // the view is left, as by OK, once OK can be pressed again.
+    void escape();
+
+    // What the chart shows: the window, the current day, the cycle table.
+    const PlotState &state() const { return state_; }
 
     // The triple search.
     void tripleSearch();
-    void stopSearch() { searchState = Search::Idle; }
+    void stopSearch();
+    Search searchState() const;
     // Pause between the steps of a search, in milliseconds (more than 50
     // for the user; tests may shorten it).
     void setSearchPause(int ms) { searchPauseMs_ = ms; }
@@ -53,21 +65,8 @@ public:
     void setLifeBar(int position) override;
     void setDayPanel(int item, const std::string &text) override;
 
-    PlotState state;
-    Chart chart;
-    // Idle also once a stop is asked; Finished until the first repaint after
-    // a search, which only turns painting back on.
-    Search searchState = Search::Idle;
-    // Called with false when a search starts (painting off).
-    std::function<void(bool)> setPaintEnabled;
-
-    std::array<QLabel *, 5> dayPanel {};
-    QPushButton *searchButton = nullptr;
-    QPushButton *stopSearchButton = nullptr;
-    QScrollBar *dayScrollBar = nullptr;
-    QScrollBar *lifeScrollBar = nullptr;
-    QPushButton *printButton = nullptr;
-    QPushButton *okButton = nullptr;
+    // The Print button, for Ctrl+P.
+    QPushButton *printButton() const { return printButton_; }
 
     // The chart as a picture: its context menu (right click on the chart,
     // the Menu key or Shift+F10) with Copy chart (Ctrl+C) and Save chart
@@ -77,16 +76,8 @@ public:
     void showChartMenu(const QPoint &globalPos);
     // What a picture of the chart is drawn from, as the screen shows it now.
     ChartPictureSource pictureSource() const;
-    QAction *copyChartAction = nullptr;
-    QAction *saveChartAction = nullptr;
-    QAction *chartMenuKey = nullptr;
-    QMenu *chartMenu = nullptr;
 
-    // For screen readers: the chart as one object with a name and a
-    // description of what it shows, and a status that tells how the last
-    // triple search ended.
-    QWidget *chartFace = nullptr;
-    QLabel *searchStatus = nullptr;
+    // How the last triple search ended, as a screen reader is told.
     QString lastSearchResult() const { return lastSearchResult_; }
 
 signals:
@@ -106,14 +97,38 @@ private:
     // The texts a screen reader is given for the chart and the two bars.
     void refreshAccessibleTexts();
     QString barDate(const QScrollBar *bar, int position) const;
-    // Shows what a handler drew, once it is done (handlers nest inside drawChart).
+    // Runs a handler that draws. Handlers nest (a search step moves the day
+    // bar, a redraw sets both bars): what they drew is shown once, when the
+    // outermost one is done, and not at all within a paint, which shows it.
     template<class F> void handle(F &&f);
 
     ClientArea *area_;
+    PlotState state_;
+    Chart chart_;
+    // Idle, Running or Stopping; Finished is read from the paint gate.
+    Search searchState_ = Search::Idle;
+
+    std::array<QLabel *, 5> dayPanel_ {};
+    QPushButton *searchButton_ = nullptr;
+    QPushButton *stopSearchButton_ = nullptr;
+    QScrollBar *dayScrollBar_ = nullptr;
+    QScrollBar *lifeScrollBar_ = nullptr;
+    QPushButton *printButton_ = nullptr;
+    QPushButton *okButton_ = nullptr;
+    QAction *copyChartAction_ = nullptr;
+    QAction *saveChartAction_ = nullptr;
+    QAction *chartMenuKey_ = nullptr;
+    QMenu *chartMenu_ = nullptr;
+    // For screen readers: the chart as one object with a name and a
+    // description of what it shows, and a status that tells how the last
+    // triple search ended.
+    QWidget *chartFace_ = nullptr;
+    QLabel *searchStatus_ = nullptr;
+
     QTimer searchTimer_;
     QElapsedTimer passClock_;
     int searchPauseMs_ = 51;
-    int depth_ = 0;
+    int handlerDepth_ = 0;
     CalendarDate birth_;
     double baseFontSize_ = 9;
     QString saveFolder_;

@@ -14,6 +14,7 @@
 #include "../rerun.h"
 #include "../support/testfiles.h"
 #include "../window/kelfixture.h"
+#include "../window/plotwidgets.h"
 
 #include "../print/fakeprintsystem.h"
 #include "../print/fulldisk.h"
@@ -58,6 +59,8 @@
 
 using namespace kel;
 using kel::test::KelFixture;
+using kel::test::plotWidgets;
+using kel::test::PlotWidgets;
 using kel::test::RanAsNormalUser;
 using kel::test::RanInPrivateMountNamespace;
 using kel::test::readBytes;
@@ -197,8 +200,8 @@ void useTheProgram(MainWindow &w)
     QVERIFY(w.windowTitle().contains(Text(NewBirth)));
     w.openPlot();
     QCOMPARE(w.currentView, kel::View::Plot);
-    QVERIFY(w.plot->dayScrollBar->isVisible());
-    w.plot->okButton->click();
+    QVERIFY(plotWidgets(w).dayScrollBar->isVisible());
+    plotWidgets(w).okButton->click();
     QCOMPARE(w.currentView, kel::View::Idle);
     w.openInformation();
     QCOMPARE(w.currentView, kel::View::Information);
@@ -279,7 +282,8 @@ PrintoutView openPrintout(MainWindow &w, const QString &printout)
 {
     if (printout == QLatin1String("chart")) {
         w.openPlot();
-        return {w.plot->printButton, w.plot->okButton};
+        const PlotWidgets ui = plotWidgets(w);
+        return {ui.printButton, ui.okButton};
     }
     w.openInformation();
     return {w.informationPrintButton, w.informationOkButton};
@@ -1120,13 +1124,14 @@ void TestFaults::closedDuringTripleSearch()
     w.confirmDates();
     w.openPlot();
     PlotView &p = *w.plot;
+    const PlotWidgets ui = plotWidgets(w);
     p.setSearchPause(0);
     QSignalSpy finished(&p, &PlotView::searchFinished);
     // Closed from inside the first step (the start day is never tested, so
     // there always is one), while the day bar's handler runs.
     int steps = 0;
     QByteArray writtenAtClose;
-    const auto conn = connect(p.dayScrollBar, &QScrollBar::valueChanged, &w, [&] {
+    const auto conn = connect(ui.dayScrollBar, &QScrollBar::valueChanged, &w, [&] {
         if (++steps != 1)
             return;
         QVERIFY(w.close());
@@ -1140,9 +1145,9 @@ void TestFaults::closedDuringTripleSearch()
     QVERIFY(w.exited());
     QVERIFY(!w.isVisible());
     QVERIFY(!p.searchPending());
-    const DayNumber stoppedOn = p.state.currentDay;
+    const DayNumber stoppedOn = p.state().currentDay;
     QTest::qWait(30);
-    QCOMPARE(p.state.currentDay, stoppedOn);
+    QCOMPARE(p.state().currentDay, stoppedOn);
     QVERIFY2(writtenAtClose.startsWith("5,17,1984\r\n5,17,1984\r\n"), writtenAtClose.constData());
     // Closing again writes nothing more.
     w.close();
@@ -1222,7 +1227,7 @@ void TestFaults::closedWhileMessageOpen()
             w.exitProgram();
         } else {
             w.openPlot();
-            w.plot->printButton->click();
+            plotWidgets(w).printButton->click();
         }
     }
     QTRY_COMPARE(closes, 1);

@@ -10,6 +10,7 @@
 // The expected days and texts come from Qt's Julian days and the cycle
 // formula, not from the program's calendar or table.
 #include "../window/kelfixture.h"
+#include "../window/plotwidgets.h"
 #include "../window/searchwalk.h"
 
 #include "window/clientarea.h"
@@ -25,6 +26,8 @@
 
 using namespace kel;
 using kel::test::KelFixture;
+using kel::test::plotWidgets;
+using kel::test::PlotWidgets;
 
 namespace {
 
@@ -88,6 +91,7 @@ public:
     {
         w = &f.start(today);
         p = w->plot;
+        ui = plotWidgets(*w);
         w->openPlot();
         // The chart is drawn by the paint that entering asks for, and once
         // more after the menu bar, now hidden, has resized the client area.
@@ -97,7 +101,7 @@ public:
         }
     }
 
-    const PlotState &s() const { return p->state; }
+    const PlotState &s() const { return p->state(); }
 
     // What must hold after any step; `where` names the step for the message.
     void check(const char *where)
@@ -112,17 +116,17 @@ public:
         if (!(Birth <= st.windowStart && st.windowEnd == std::min(st.windowStart + 50, Last)
               && st.windowStart <= st.currentDay && st.currentDay <= st.windowEnd))
             QFAIL(qPrintable(at()));
-        QVERIFY2(p->dayScrollBar->value() == st.currentDay - st.windowStart + 1, qPrintable(at()));
+        QVERIFY2(ui.dayScrollBar->value() == st.currentDay - st.windowStart + 1, qPrintable(at()));
         const CalendarDate &d = st.windowStartDate;
         QVERIFY2(QDate(d.year, d.month, d.day) == QDate::fromJulianDay(st.windowStart),
                  qPrintable(at()));
         checkTable(at);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(p->dayPanel[1]->text() == dayText(st.currentDay),
-                 qPrintable(at() + " / " + p->dayPanel[1]->text()));
-        QVERIFY2(p->dayPanel[0]->text() == weekdayText(st.currentDay),
-                 qPrintable(at() + " / " + p->dayPanel[0]->text()));
+        QVERIFY2(ui.dayPanel[1]->text() == dayText(st.currentDay),
+                 qPrintable(at() + " / " + ui.dayPanel[1]->text()));
+        QVERIFY2(ui.dayPanel[0]->text() == weekdayText(st.currentDay),
+                 qPrintable(at() + " / " + ui.dayPanel[0]->text()));
     }
 
     template<class At> void checkTable(const At &at)
@@ -152,6 +156,7 @@ public:
     KelFixture f;
     MainWindow *w = nullptr;
     PlotView *p = nullptr;
+    PlotWidgets ui;
     long checks = 0;
 };
 
@@ -183,7 +188,7 @@ void TestSoak::wholeRangeWithThePageSteps()
     while (t.s().windowEnd < Last) {
         const DayNumber before = t.s().windowStart;
         QCOMPARE(t.s().currentDay, before);
-        t.p->lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        t.ui.lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         ++lifeSteps;
         t.check("life bar page forward");
         if (QTest::currentTestFailed())
@@ -193,14 +198,14 @@ void TestSoak::wholeRangeWithThePageSteps()
     }
     QCOMPARE(lifeSteps, long((Last - 50 - Birth + 364) / 365));
     // At the end a further page changes nothing.
-    t.p->lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    t.ui.lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     t.check("life bar page at the end");
     QCOMPARE(t.s().windowStart, Last - 50);
 
     // The day bar onto December 31, 2200 and against the end of the range.
     long daySteps = 0;
     for (int i = 0; i < 7; ++i, ++daySteps) {
-        t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        t.ui.dayScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         t.check("day bar page forward at the end");
         if (QTest::currentTestFailed())
             return;
@@ -224,7 +229,7 @@ void TestSoak::wholeRangeWithThePageSteps()
             expectW = std::max(w - 50, Birth);
             expectC = expectW + 50;
         }
-        t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        t.ui.dayScrollBar->triggerAction(QAbstractSlider::SliderPageStepSub);
         ++daySteps;
         t.check("day bar page back");
         if (QTest::currentTestFailed())
@@ -233,13 +238,13 @@ void TestSoak::wholeRangeWithThePageSteps()
         QCOMPARE(t.s().windowStart, expectW);
     }
     QCOMPARE(t.s().windowStart, Birth);
-    t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    t.ui.dayScrollBar->triggerAction(QAbstractSlider::SliderPageStepSub);
     t.check("day bar page at the birth day");
     QCOMPARE(t.s().currentDay, Birth);
     QCOMPARE(t.s().stepDirection, +1);
 
     // The window is still a working window.
-    t.p->okButton->click();
+    t.ui.okButton->click();
     QCOMPARE(t.w->currentView, kel::View::Idle);
     qInfo("soak: %ld life-bar page steps, %ld day-bar page steps, %ld checks of the state and the "
           "cycle table",
@@ -274,7 +279,7 @@ void TestSoak::dayBarBackOntoTheBirthDay()
     Walk t(BirthDate.addDays(after));
     const DayNumber start = Birth + after;
     QCOMPARE(t.s().currentDay, start);
-    t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderAction(action));
+    t.ui.dayScrollBar->triggerAction(QAbstractSlider::SliderAction(action));
     t.check("the first step back");
     if (QTest::currentTestFailed())
         return;
@@ -286,7 +291,7 @@ void TestSoak::dayBarBackOntoTheBirthDay()
     for (QAbstractSlider::SliderAction a :
          {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub})
         for (int i = 0; i < 60; ++i) {
-            t.p->dayScrollBar->triggerAction(a);
+            t.ui.dayScrollBar->triggerAction(a);
             t.check(a == QAbstractSlider::SliderSingleStepAdd ? "arrow forward" : "arrow back");
             if (QTest::currentTestFailed())
                 return;
@@ -311,7 +316,7 @@ void TestSoak::tripleSearchOverLongStretches()
     if (direction < 0) {
         // One arrow step back from the window's first day turns the walk
         // round; the window moves back and the day stays.
-        t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        t.ui.dayScrollBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
         QCOMPARE(t.s().currentDay, jd(start));
     }
     QCOMPARE(t.s().stepDirection, direction);
@@ -323,11 +328,11 @@ void TestSoak::tripleSearchOverLongStretches()
         const DayNumber expected = expectedStop(from, t.s().windowStart, direction);
 
         t.p->tripleSearch();
-        QCOMPARE(t.p->searchState, kel::Search::Running);
+        QCOMPARE(t.p->searchState(), kel::Search::Running);
         ++searches;
         // Every pass of the search is one trip through the event loop.
         DayNumber seen = from;
-        for (long guard = 0; t.p->searchState == kel::Search::Running || t.p->searchPending();
+        for (long guard = 0; t.p->searchState() == kel::Search::Running || t.p->searchPending();
              ++guard) {
             QCoreApplication::processEvents();
             if (t.s().currentDay != seen) {
@@ -347,15 +352,15 @@ void TestSoak::tripleSearchOverLongStretches()
                  qPrintable(QStringLiteral("from %1 the search stopped on %2, not on %3")
                                     .arg(dayText(from), dayText(t.s().currentDay),
                                          dayText(expected))));
-        QVERIFY(t.p->searchButton->isVisible() && !t.p->stopSearchButton->isVisible());
-        QVERIFY(t.p->printButton->isEnabled() && t.p->okButton->isEnabled());
+        QVERIFY(t.ui.searchButton->isVisible() && !t.ui.stopSearchButton->isVisible());
+        QVERIFY(t.ui.printButton->isEnabled() && t.ui.okButton->isEnabled());
         if (expected != Last && expected != Birth) {
-            const QString state = t.p->dayPanel[2]->text();
+            const QString state = t.ui.dayPanel[2]->text();
             QVERIFY2(state == QLatin1String("High") || state == QLatin1String("Low")
                              || state == QLatin1String("Critical"),
                      qPrintable(state));
-            QCOMPARE(t.p->dayPanel[3]->text(), state);
-            QCOMPARE(t.p->dayPanel[4]->text(), state);
+            QCOMPARE(t.ui.dayPanel[3]->text(), state);
+            QCOMPARE(t.ui.dayPanel[4]->text(), state);
         }
     }
     qInfo("soak: %ld triple searches at full speed, %ld days walked, %ld checks of the state and "

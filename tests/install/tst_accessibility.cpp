@@ -3,6 +3,7 @@
 // the keyboard alone, and the controls tell a screen reader what they are.
 
 #include "../window/kelfixture.h"
+#include "../window/plotwidgets.h"
 
 #include "window/aboutbox.h"
 #include "window/adjustbar.h"
@@ -27,6 +28,8 @@ namespace {
 
 using kel::MainWindow;
 using kel::test::KelFixture;
+using kel::test::plotWidgets;
+using kel::test::PlotWidgets;
 
 const QByteArray WithRecent = "3,15,1960\r\n7,4,1976\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
 
@@ -229,26 +232,26 @@ private slots:
         MainWindow &w = startActive(fx);
         menuKeys(Qt::Key_V, Qt::Key_P);
         QCOMPARE(w.currentView, kel::View::Plot);
-        QCOMPARE(QApplication::focusWidget(), w.plot->dayScrollBar);
+        QCOMPARE(QApplication::focusWidget(), plotWidgets(w).dayScrollBar);
 
         // The day bar's arrows move the current day.
-        const int before = w.plot->dayScrollBar->value();
+        const int before = plotWidgets(w).dayScrollBar->value();
         key(Qt::Key_Right);
-        QCOMPARE(w.plot->dayScrollBar->value(), before + 1);
+        QCOMPARE(plotWidgets(w).dayScrollBar->value(), before + 1);
         // Alt+S starts the search, and Alt+S (Stop Search) stops it.
         w.plot->setSearchPause(1000);
         // (A mnemonic clicks its button after a short animation.)
         key(Qt::Key_S, Qt::AltModifier);
-        QTRY_COMPARE(w.plot->searchState, kel::Search::Running);
-        QVERIFY(w.plot->stopSearchButton->isVisible());
+        QTRY_COMPARE(w.plot->searchState(), kel::Search::Running);
+        QVERIFY(plotWidgets(w).stopSearchButton->isVisible());
         key(Qt::Key_S, Qt::AltModifier);
-        QTRY_VERIFY(w.plot->searchButton->isVisible());
-        QVERIFY(w.plot->searchState != kel::Search::Running);
+        QTRY_VERIFY(plotWidgets(w).searchButton->isVisible());
+        QVERIFY(w.plot->searchState() != kel::Search::Running);
 
         // Tab reaches the other controls of the view.
-        for (QWidget *c :
-             std::initializer_list<QWidget *> {w.plot->lifeScrollBar, w.plot->searchButton,
-                                               w.plot->printButton, w.plot->okButton})
+        for (QWidget *c : std::initializer_list<QWidget *> {
+                     plotWidgets(w).lifeScrollBar, plotWidgets(w).searchButton,
+                     plotWidgets(w).printButton, plotWidgets(w).okButton})
             QVERIFY2(tabsTo(c) >= 0, qPrintable(name(c) + QStringLiteral(" is not reached by Tab")));
 
         // Alt+P prints: the printer prompt comes up (and is cancelled).
@@ -308,10 +311,10 @@ private slots:
                 {QStringLiteral("information Print"), w.informationPrintButton},
                 {QStringLiteral("dates OK"), w.editor->okButton},
                 {QStringLiteral("date error OK"), w.editor->errorOkButton},
-                {QStringLiteral("Triple Search"), w.plot->searchButton},
-                {QStringLiteral("Stop Search"), w.plot->stopSearchButton},
-                {QStringLiteral("plot Print"), w.plot->printButton},
-                {QStringLiteral("plot OK"), w.plot->okButton}};
+                {QStringLiteral("Triple Search"), plotWidgets(w).searchButton},
+                {QStringLiteral("Stop Search"), plotWidgets(w).stopSearchButton},
+                {QStringLiteral("plot Print"), plotWidgets(w).printButton},
+                {QStringLiteral("plot OK"), plotWidgets(w).okButton}};
         QPushButton *b = buttons.at(which);
         QVERIFY2(!QKeySequence::mnemonic(b->text()).isEmpty(), qPrintable(b->text()));
         // A screen reader says the name, never the ampersand.
@@ -351,14 +354,14 @@ private slots:
                 QStringLiteral("Physical cycle state"), QStringLiteral("Emotional cycle state"),
                 QStringLiteral("Intellectual cycle state")};
         for (int i = 0; i < 5; ++i) {
-            QLabel *l = w.plot->dayPanel[i];
+            QLabel *l = plotWidgets(w).dayPanel[i];
             QTRY_VERIFY(!l->text().isEmpty()); // filled by the first paint
             QVERIFY2(name(l).startsWith(roles[i]), qPrintable(name(l)));
         }
         // What the label shows must reach the screen reader too, and follow
         // the current day as it moves.
-        QVERIFY2(name(w.plot->dayPanel[2]).contains(w.plot->dayPanel[2]->text()),
-                 qPrintable(name(w.plot->dayPanel[2])));
+        QVERIFY2(name(plotWidgets(w).dayPanel[2]).contains(plotWidgets(w).dayPanel[2]->text()),
+                 qPrintable(name(plotWidgets(w).dayPanel[2])));
     }
 
     void barsTellTheDatesTheyStandFor_data()
@@ -391,10 +394,10 @@ private slots:
             for (int i = 0, n = moves.mid(4).toInt(); i < n; ++i)
                 key(Qt::Key_Right);
         if (moves == QLatin1String("life+365"))
-            w.plot->lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            plotWidgets(w).lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         const std::pair<QScrollBar *, QString> bars[2] = {
-                {w.plot->dayScrollBar, QStringLiteral("Current day: ") + dayBar},
-                {w.plot->lifeScrollBar, QStringLiteral("Place in life: ") + lifeBar}};
+                {plotWidgets(w).dayScrollBar, QStringLiteral("Current day: ") + dayBar},
+                {plotWidgets(w).lifeScrollBar, QStringLiteral("Place in life: ") + lifeBar}};
         for (const auto &[bar, said] : bars) {
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(bar);
             QVERIFY(a);
@@ -425,20 +428,21 @@ private slots:
         w.plot->setSearchPause(stop ? 5000 : 0);
         key(Qt::Key_S, Qt::AltModifier);
         if (stop) {
-            QTRY_COMPARE(w.plot->searchState, kel::Search::Running);
+            QTRY_COMPARE(w.plot->searchState(), kel::Search::Running);
             key(Qt::Key_S, Qt::AltModifier);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!w.plot->lastSearchResult().isEmpty(), 60000);
-        QVERIFY(w.plot->searchButton->isVisible());
+        QVERIFY(plotWidgets(w).searchButton->isVisible());
         QTRY_VERIFY(!w.client->paintPending());
 
         // The day, its weekday and why the walk stopped.
-        const QString weekday = w.plot->dayPanel[0]->text(), day = w.plot->dayPanel[1]->text();
+        const QString weekday = plotWidgets(w).dayPanel[0]->text(),
+                      day = plotWidgets(w).dayPanel[1]->text();
         QString why = QStringLiteral("Stop Search was pressed");
         if (!stop) {
-            const QString state = w.plot->dayPanel[2]->text();
-            QCOMPARE(w.plot->dayPanel[3]->text(), state);
-            QCOMPARE(w.plot->dayPanel[4]->text(), state);
+            const QString state = plotWidgets(w).dayPanel[2]->text();
+            QCOMPARE(plotWidgets(w).dayPanel[3]->text(), state);
+            QCOMPARE(plotWidgets(w).dayPanel[4]->text(), state);
             why = QStringLiteral("all three cycles are ") + state.toLower();
         }
         const QString expected =
@@ -449,12 +453,13 @@ private slots:
         // Told by the status, whose name changes to it (that the change
         // reaches a screen reader as an event is checked over AT-SPI in
         // tst_atspi: this platform has no bridge to carry events)...
-        QCOMPARE(name(w.plot->searchStatus), expected);
-        QAccessibleInterface *status = QAccessible::queryAccessibleInterface(w.plot->searchStatus);
+        QCOMPARE(name(plotWidgets(w).searchStatus), expected);
+        QAccessibleInterface *status =
+                QAccessible::queryAccessibleInterface(plotWidgets(w).searchStatus);
         QVERIFY(status && !status->state().invisible);
         // ...and by the search button, which has the focus again.
-        QCOMPARE(QApplication::focusWidget(), w.plot->searchButton);
-        QCOMPARE(description(w.plot->searchButton), expected);
+        QCOMPARE(QApplication::focusWidget(), plotWidgets(w).searchButton);
+        QCOMPARE(description(plotWidgets(w).searchButton), expected);
     }
 
     void chartNamedAndDescribed()
@@ -463,7 +468,8 @@ private slots:
         MainWindow &w = startActive(fx, QDate(2000, 6, 15));
         menuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
-        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(w.plot->chartFace);
+        QAccessibleInterface *chart =
+                QAccessible::queryAccessibleInterface(plotWidgets(w).chartFace);
         QVERIFY(chart);
         QCOMPARE(chart->role(), QAccessible::Chart);
         QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Biorhythm chart"));
@@ -476,12 +482,12 @@ private slots:
                                   "day %3, %4: "
                                   "physical cycle %5, emotional cycle %6, intellectual cycle %7.")
                     .arg(QString::fromStdString(
-                                 kel::dateText(kel::dayNumberToDate(w.plot->state.windowStart))),
+                                 kel::dateText(kel::dayNumberToDate(w.plot->state().windowStart))),
                          QString::fromStdString(
-                                 kel::dateText(kel::dayNumberToDate(w.plot->state.windowEnd))),
-                         w.plot->dayPanel[0]->text(), w.plot->dayPanel[1]->text(),
-                         w.plot->dayPanel[2]->text(), w.plot->dayPanel[3]->text(),
-                         w.plot->dayPanel[4]->text());
+                                 kel::dateText(kel::dayNumberToDate(w.plot->state().windowEnd))),
+                         plotWidgets(w).dayPanel[0]->text(), plotWidgets(w).dayPanel[1]->text(),
+                         plotWidgets(w).dayPanel[2]->text(), plotWidgets(w).dayPanel[3]->text(),
+                         plotWidgets(w).dayPanel[4]->text());
         };
         QCOMPARE(chart->text(QAccessible::Description), expected());
         QVERIFY(chart->text(QAccessible::Description)

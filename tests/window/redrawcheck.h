@@ -5,6 +5,7 @@
 #pragma once
 
 #include "kelfixture.h"
+#include "plotwidgets.h"
 
 #include "drawing/canvas.h"
 #include "window/clientarea.h"
@@ -31,7 +32,7 @@ inline void Search(MainWindow &w)
     w.plot->setSearchPause(0);
     w.plot->tripleSearch();
     QTRY_VERIFY_WITH_TIMEOUT(
-            w.plot->searchState != kel::Search::Running && !w.plot->searchPending(), 60000);
+            w.plot->searchState() != kel::Search::Running && !w.plot->searchPending(), 60000);
 }
 
 // Space-separated moves, each optionally "*n" times: "+1" "-1" "+10" "-10"
@@ -43,9 +44,9 @@ inline void RunMoves(MainWindow &w, const QString &script)
         const QStringList parts = item.split(QLatin1Char('*'));
         QString move = parts[0];
         const int times = parts.size() > 1 ? parts[1].toInt() : 1;
-        QScrollBar *bar = w.plot->dayScrollBar;
+        QScrollBar *bar = plotWidgets(w).dayScrollBar;
         if (move.startsWith(QLatin1Char('L'))) {
-            bar = w.plot->lifeScrollBar;
+            bar = plotWidgets(w).lifeScrollBar;
             move = move.mid(1);
         }
         for (int i = 0; i < times; ++i) {
@@ -87,7 +88,7 @@ inline void AddMoveRows()
 inline QString DifferenceFromFreshPaint(MainWindow &w)
 {
     Settle(w);
-    if (w.plot->searchState == kel::Search::Finished) {
+    if (w.plot->searchState() == kel::Search::Finished) {
         // The first request after a search is swallowed; it draws nothing.
         w.client->requestPaint();
         Settle(w);

@@ -6,6 +6,7 @@
 // The same tests run at a device pixel ratio of 2 when started with
 // KEL_PICTURE_SCALE=2 (a second CTest entry).
 #include "kelfixture.h"
+#include "plotwidgets.h"
 
 #include "window/chartpicture.h"
 #include "window/clientarea.h"
@@ -29,6 +30,8 @@
 
 using namespace kel;
 using kel::test::KelFixture;
+using kel::test::plotWidgets;
+using kel::test::PlotWidgets;
 using kel::test::readBytes;
 using kel::test::settingsText;
 
@@ -237,6 +240,7 @@ public:
         w->activateWindow();
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(w);
         p = w->plot;
+        ui = plotWidgets(*w);
     }
     void settle()
     {
@@ -281,6 +285,7 @@ public:
     KelFixture f;
     MainWindow *w = nullptr;
     PlotView *p = nullptr;
+    PlotWidgets ui;
 };
 
 // Saving answers the file question with this path.
@@ -332,9 +337,9 @@ private slots:
         s.enter();
         if (moves.startsWith(QLatin1String("day+"))) {
             for (int i = 0, n = moves.mid(4).toInt(); i < n; ++i)
-                s.p->dayScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                s.ui.dayScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         } else if (moves == QLatin1String("life+1")) {
-            s.p->lifeScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            s.ui.lifeScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         }
         s.settle();
         const QImage screen = s.screen();
@@ -432,7 +437,7 @@ private slots:
                      qPrintable(QStringLiteral("\"%1\" missing from %2").arg(t, all)));
         // The day panel's three states, as the labels on screen show them.
         for (int i = 2; i < 5; ++i)
-            QVERIFY2(texts.contains(s.p->dayPanel[i]->text()), qPrintable(all));
+            QVERIFY2(texts.contains(s.ui.dayPanel[i]->text()), qPrintable(all));
         // The controls' section is left out, its captions too.
         for (const char *t : {"Change Date", "Small", "Large", "Change"})
             QVERIFY2(!texts.contains(QLatin1String(t)),
@@ -507,11 +512,11 @@ private slots:
         }
         if (!opens) {
             QTest::qWait(50);
-            QVERIFY(!s.p->chartMenu->isVisible());
+            QVERIFY(!s.ui.chartMenu->isVisible());
             return;
         }
-        QTRY_VERIFY(s.p->chartMenu->isVisible());
-        const QList<QAction *> items = s.p->chartMenu->actions();
+        QTRY_VERIFY(s.ui.chartMenu->isVisible());
+        const QList<QAction *> items = s.ui.chartMenu->actions();
         QCOMPARE(items.size(), 2);
         QCOMPARE(items[0]->text(), QStringLiteral("&Copy chart"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
@@ -519,8 +524,8 @@ private slots:
         QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         // The menu's own letter takes its item: C copies.
         QGuiApplication::clipboard()->clear();
-        QTest::keyClick(s.p->chartMenu, Qt::Key_C);
-        QTRY_VERIFY(!s.p->chartMenu->isVisible());
+        QTest::keyClick(s.ui.chartMenu, Qt::Key_C);
+        QTRY_VERIFY(!s.ui.chartMenu->isVisible());
         QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
     }
 
@@ -541,12 +546,12 @@ private slots:
         if (where == QLatin1String("search")) {
             s.enter();
             s.p->setSearchPause(5000);
-            s.p->searchButton->click();
-            QCOMPARE(s.p->searchState, kel::Search::Running);
+            s.ui.searchButton->click();
+            QCOMPARE(s.p->searchState(), kel::Search::Running);
         }
         if (where == QLatin1String("left")) {
             s.enter();
-            s.p->okButton->click();
+            s.ui.okButton->click();
         }
         s.settle();
         QString asked;
@@ -558,11 +563,11 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
         QVERIFY(asked.isEmpty());
         QVERIFY(!QFile::exists(s.f.dir.filePath(QStringLiteral("x.png"))));
-        QVERIFY(!s.p->chartMenu->isVisible());
+        QVERIFY(!s.ui.chartMenu->isVisible());
         if (where == QLatin1String("search")) {
             // Once the search is over, the commands are back.
-            s.p->stopSearchButton->click();
-            QTRY_VERIFY(s.p->copyChartAction->isEnabled());
+            s.ui.stopSearchButton->click();
+            QTRY_VERIFY(s.ui.copyChartAction->isEnabled());
         }
     }
 
@@ -613,7 +618,7 @@ private slots:
         s.enter();
         QString proposed;
         answerSaveWith(QString(), &proposed); // the user cancels
-        s.p->lifeScrollBar->triggerAction(
+        s.ui.lifeScrollBar->triggerAction(
                 QAbstractSlider::SliderPageStepAdd); // the window moves 365 days on
         s.settle();
         s.key(Qt::Key_S, Qt::ControlModifier);

@@ -2,6 +2,7 @@
 // The keys every view answers to, typed as a user types them: Esc, F1,
 // Ctrl+Q and Ctrl+P, and the focus mark of the three bars.
 #include "kelfixture.h"
+#include "plotwidgets.h"
 
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
@@ -20,6 +21,8 @@
 using namespace kel;
 using kel::test::Date;
 using kel::test::KelFixture;
+using kel::test::plotWidgets;
+using kel::test::PlotWidgets;
 
 namespace {
 
@@ -59,8 +62,8 @@ void open(MainWindow &w, const QString &view)
     QTRY_VERIFY(!w.client->paintPending());
     if (view == QLatin1String("search")) {
         w.plot->setSearchPause(5000);
-        w.plot->searchButton->click();
-        QCOMPARE(w.plot->searchState, kel::Search::Running);
+        plotWidgets(w).searchButton->click();
+        QCOMPARE(w.plot->searchState(), kel::Search::Running);
     }
     if (view == QLatin1String("date error")) {
         w.editor->selectField(5); // the start year
@@ -108,7 +111,7 @@ private slots:
         key(Qt::Key_Escape);
         QTRY_VERIFY(idle(w));
         QVERIFY(!w.informationText->isVisible());
-        QVERIFY(!w.plot->dayScrollBar->isVisible());
+        QVERIFY(!plotWidgets(w).dayScrollBar->isVisible());
         // The plot view's pale yellow is gone with it.
         QCOMPARE(w.client->canvas().background(), paletteColour(15));
     }
@@ -121,10 +124,10 @@ private slots:
         MainWindow &w = startActive(fx);
         open(w, QStringLiteral("search"));
         key(Qt::Key_Escape);
-        QVERIFY(w.plot->searchState != kel::Search::Running);
-        QTRY_VERIFY(w.plot->searchButton->isVisible());
+        QVERIFY(w.plot->searchState() != kel::Search::Running);
+        QTRY_VERIFY(plotWidgets(w).searchButton->isVisible());
         QCOMPARE(w.currentView, kel::View::Plot);
-        QVERIFY(w.plot->okButton->isEnabled());
+        QVERIFY(plotWidgets(w).okButton->isEnabled());
         key(Qt::Key_Escape);
         QTRY_VERIFY(idle(w));
     }
@@ -163,8 +166,8 @@ private slots:
         // And the plot drawn from them is the one for the old dates.
         key(Qt::Key_Escape);
         w.openPlot();
-        QCOMPARE(w.plot->state.birthDayNumber, dateToDayNumber(before.birth));
-        QCOMPARE(w.plot->state.windowStart, dateToDayNumber(before.start));
+        QCOMPARE(w.plot->state().birthDayNumber, dateToDayNumber(before.birth));
+        QCOMPARE(w.plot->state().windowStart, dateToDayNumber(before.start));
     }
 
     void escapeClosesTheDateErrorBoxFirst()
@@ -231,7 +234,7 @@ private slots:
         key(Qt::Key_Q, Qt::ControlModifier);
         // As Exit: the search stopped, the settings written, the window gone.
         QVERIFY(w.exited());
-        QVERIFY(w.plot->searchState != kel::Search::Running);
+        QVERIFY(w.plot->searchState() != kel::Search::Running);
         QVERIFY(fx.readFile("kel.ini").startsWith(QByteArray::number(w.dates.birth.month) + ','));
         QVERIFY(!w.isVisible());
         // The menu item shows the key.
@@ -284,12 +287,14 @@ private slots:
         KelFixture fx;
         MainWindow &w = startActive(fx);
         open(w, bar == QLatin1String("editor") ? QStringLiteral("dates") : QStringLiteral("plot"));
-        FocusBar *b = bar == QLatin1String("day") ? static_cast<FocusBar *>(w.plot->dayScrollBar)
-                : bar == QLatin1String("life")    ? static_cast<FocusBar *>(w.plot->lifeScrollBar)
-                                                  : w.editor->adjustBar;
+        FocusBar *b = bar == QLatin1String("day")
+                ? static_cast<FocusBar *>(plotWidgets(w).dayScrollBar)
+                : bar == QLatin1String("life")
+                ? static_cast<FocusBar *>(plotWidgets(w).lifeScrollBar)
+                : w.editor->adjustBar;
         QWidget *elsewhere = bar == QLatin1String("editor")
                 ? static_cast<QWidget *>(w.editor->okButton)
-                : static_cast<QWidget *>(w.plot->searchButton);
+                : static_cast<QWidget *>(plotWidgets(w).searchButton);
         // The mark is a frame of its colour around the bar, as wide as the
         // focus mark is; without the focus there is none of it.
         const auto markPixels = [b] {

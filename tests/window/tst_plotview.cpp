@@ -7,6 +7,7 @@
 // and the cycle formula evaluated directly on the days since birth, not with
 // the program's calendar or cycle table.
 #include "kelfixture.h"
+#include "plotwidgets.h"
 #include "scrollbarparts.h"
 #include "searchwalk.h"
 
@@ -33,6 +34,8 @@
 using namespace kel;
 using kel::test::barPart;
 using kel::test::KelFixture;
+using kel::test::plotWidgets;
+using kel::test::PlotWidgets;
 using kel::test::settingsText;
 
 namespace {
@@ -130,6 +133,7 @@ public:
     {
         w = &f.start(today);
         p = w->plot;
+        ui = plotWidgets(*w);
         birthDay = jd(birth);
         startDay = jd(today);
     }
@@ -149,7 +153,7 @@ public:
         settle();
     }
 
-    const PlotState &s() const { return p->state; }
+    const PlotState &s() const { return p->state(); }
     QImage surface() const { return w->client->surface().copy(); }
     double sx() const { return w->client->surface().width() / 639.0; }
     double sy() const { return w->client->surface().height() / 349.0; }
@@ -180,10 +184,10 @@ public:
 
     void checkPanel(DayNumber day) const
     {
-        QCOMPARE(p->dayPanel[0]->text(), weekdayText(day));
-        QCOMPARE(p->dayPanel[1]->text(), dayText(day));
+        QCOMPARE(ui.dayPanel[0]->text(), weekdayText(day));
+        QCOMPARE(ui.dayPanel[1]->text(), dayText(day));
         for (int c = 0; c < 3; ++c)
-            QCOMPARE(p->dayPanel[c + 2]->text(), stateText(birthDay, day, Periods[c]));
+            QCOMPARE(ui.dayPanel[c + 2]->text(), stateText(birthDay, day, Periods[c]));
     }
 
     // The invariants the two bars keep, and the day bar standing on the current day.
@@ -200,7 +204,7 @@ public:
         QVERIFY2(st.windowStart <= st.currentDay && st.currentDay <= st.windowEnd,
                  qPrintable(where));
         QVERIFY2(st.birthDayNumber <= st.currentDay && st.currentDay <= Last, qPrintable(where));
-        QCOMPARE(p->dayScrollBar->value(), st.currentDay - st.windowStart + 1);
+        QCOMPARE(ui.dayScrollBar->value(), st.currentDay - st.windowStart + 1);
     }
 
 private:
@@ -210,6 +214,7 @@ public:
     KelFixture f;
     MainWindow *w = nullptr;
     PlotView *p = nullptr;
+    PlotWidgets ui;
     DayNumber birthDay = 0, startDay = 0;
 };
 
@@ -348,7 +353,7 @@ void TestPlotView::enterShowsThePlotView()
     t.settle();
 
     QCOMPARE(w.currentView, kel::View::Plot);
-    QCOMPARE(t.p->searchState, kel::Search::Idle);
+    QCOMPARE(t.p->searchState(), kel::Search::Idle);
     QVERIFY(!w.toolbar->isVisible());
     QVERIFY(!w.viewMenu->menuAction()->isVisible());
     QVERIFY(!w.helpMenu->menuAction()->isVisible());
@@ -359,25 +364,25 @@ void TestPlotView::enterShowsThePlotView()
     // The plot area is drawn: white, with the frame around it.
     QCOMPARE(t.pixel(100, 60), QColor(255, 255, 255));
 
-    PlotView &p = *t.p;
-    for (QWidget *c : std::initializer_list<QWidget *> {p.searchButton, p.dayScrollBar,
-                                                        p.lifeScrollBar, p.printButton, p.okButton})
+    const PlotWidgets &ui = t.ui;
+    for (QWidget *c : std::initializer_list<QWidget *> {
+                 ui.searchButton, ui.dayScrollBar, ui.lifeScrollBar, ui.printButton, ui.okButton})
         QVERIFY2(c->isVisible(),
                  qPrintable(c->accessibleName() + QLatin1Char(' ') + c->objectName()));
-    for (QLabel *l : p.dayPanel)
+    for (QLabel *l : ui.dayPanel)
         QVERIFY(l->isVisible());
-    QVERIFY(!p.stopSearchButton->isVisible());
-    QVERIFY(p.printButton->isEnabled());
-    QVERIFY(p.okButton->isEnabled());
+    QVERIFY(!ui.stopSearchButton->isVisible());
+    QVERIFY(ui.printButton->isEnabled());
+    QVERIFY(ui.okButton->isEnabled());
 
     QCOMPARE(t.s().currentDay, t.startDay);
     QCOMPARE(t.s().windowStart, t.startDay);
-    QCOMPARE(p.dayScrollBar->value(), 1);
-    QCOMPARE(p.lifeScrollBar->value(), t.startDay - t.birthDay + 1);
-    QCOMPARE(p.lifeScrollBar->maximum(), std::max(32767, Last - t.birthDay + 1));
+    QCOMPARE(ui.dayScrollBar->value(), 1);
+    QCOMPARE(ui.lifeScrollBar->value(), t.startDay - t.birthDay + 1);
+    QCOMPARE(ui.lifeScrollBar->maximum(), std::max(32767, Last - t.birthDay + 1));
     t.checkPanel(t.startDay);
-    QCOMPARE(p.dayPanel[0]->text(), QStringLiteral("Tuesday"));
-    QCOMPARE(p.dayPanel[1]->text(), QStringLiteral("December 22, 2026"));
+    QCOMPARE(ui.dayPanel[0]->text(), QStringLiteral("Tuesday"));
+    QCOMPARE(ui.dayPanel[1]->text(), QStringLiteral("December 22, 2026"));
     // The marker stands on the window's first day.
     QVERIFY(t.magentaInColumn(45) > 20);
 }
@@ -388,17 +393,17 @@ void TestPlotView::reenteringStandsOnTheStartDay()
     // move that comes before the first paint must start from the start day.
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    t.p->dayScrollBar->setValue(37);
-    t.p->lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    t.p->dayScrollBar->setValue(20);
+    t.ui.dayScrollBar->setValue(37);
+    t.ui.lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    t.ui.dayScrollBar->setValue(20);
     QVERIFY(t.s().currentDay != t.startDay);
-    t.p->okButton->click();
+    t.ui.okButton->click();
     t.settle();
 
     t.w->openPlot();
-    QCOMPARE(t.p->dayScrollBar->value(), 1);
-    QCOMPARE(t.p->lifeScrollBar->value(), t.startDay - t.birthDay + 1);
-    t.p->dayScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(t.ui.dayScrollBar->value(), 1);
+    QCOMPARE(t.ui.lifeScrollBar->value(), t.startDay - t.birthDay + 1);
+    t.ui.dayScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(t.s().currentDay, t.startDay + 1);
     QCOMPARE(t.s().windowStart, t.startDay);
     t.settle();
@@ -423,7 +428,7 @@ void TestPlotView::lifeBarCoversTheWholeLife()
     QFETCH(QDate, today);
     Session t(birth, today);
     t.enter();
-    QScrollBar *life = t.p->lifeScrollBar;
+    QScrollBar *life = t.ui.lifeScrollBar;
     QCOMPARE(life->maximum(), std::max(32767, Last - t.birthDay + 1));
     QCOMPARE(life->value(), t.s().currentDay - t.birthDay + 1);
 
@@ -489,9 +494,9 @@ void TestPlotView::dayBarMovesOnlyTheMarker()
     QFETCH(int, to);
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    PlotView &p = *t.p;
+    const PlotWidgets &ui = t.ui;
     if (from != 1)
-        p.dayScrollBar->setValue(from);
+        ui.dayScrollBar->setValue(from);
     t.settle();
     const DayNumber ws = t.s().windowStart;
     QCOMPARE(t.s().currentDay, ws + from - 1);
@@ -507,15 +512,15 @@ void TestPlotView::dayBarMovesOnlyTheMarker()
     QVERIFY(t.scribbleThere(scribbleX));
     const QImage before = t.surface();
 
-    act(p.dayScrollBar, action);
+    act(ui.dayScrollBar, action);
     t.settle();
 
     QCOMPARE(t.s().windowStart, ws);
     QCOMPARE(t.s().currentDay, ws + to - 1);
     QCOMPARE(t.s().stepDirection, to > from ? +1 : -1);
-    QCOMPARE(p.dayScrollBar->value(), to);
+    QCOMPARE(ui.dayScrollBar->value(), to);
     // The life bar stays where the last full redraw put it.
-    QCOMPARE(p.lifeScrollBar->value(), t.startDay - t.birthDay + 1);
+    QCOMPARE(ui.lifeScrollBar->value(), t.startDay - t.birthDay + 1);
     t.checkInvariants();
     t.checkPanel(ws + to - 1);
 
@@ -576,17 +581,17 @@ void TestPlotView::dayBarEdgesMoveTheWindow()
     QFETCH(int, direction);
     Session t(birth, today);
     t.enter();
-    actAll(t.p->dayScrollBar, setup);
+    actAll(t.ui.dayScrollBar, setup);
     t.settle();
     t.scribble(250);
     const QImage before = t.surface();
 
-    act(t.p->dayScrollBar, action);
+    act(t.ui.dayScrollBar, action);
     t.settle();
     QCOMPARE(t.s().windowStart - t.startDay, windowShift);
     QCOMPARE(t.s().currentDay - t.startDay, dayShift);
-    QCOMPARE(t.p->dayScrollBar->value(), bar);
-    QCOMPARE(t.p->lifeScrollBar->value(), t.s().currentDay - t.birthDay + 1);
+    QCOMPARE(t.ui.dayScrollBar->value(), bar);
+    QCOMPARE(t.ui.lifeScrollBar->value(), t.s().currentDay - t.birthDay + 1);
     QCOMPARE(t.s().stepDirection, direction);
     t.checkInvariants();
     t.checkPanel(t.s().currentDay);
@@ -634,7 +639,7 @@ void TestPlotView::clampsLeaveTheBarOnTheDay()
     const DayNumber ws = t.s().windowStart;
     t.scribble(250);
 
-    act(t.p->dayScrollBar, action);
+    act(t.ui.dayScrollBar, action);
     t.settle();
     QCOMPARE(t.s().currentDay, t.startDay + edge);
     QCOMPARE(t.s().windowStart, ws);
@@ -646,7 +651,7 @@ void TestPlotView::clampsLeaveTheBarOnTheDay()
 
     // The next move the other way moves the day at once.
     const DayNumber clamped = t.s().currentDay;
-    act(t.p->dayScrollBar, back);
+    act(t.ui.dayScrollBar, back);
     t.settle();
     QVERIFY2(t.s().currentDay != clamped, qPrintable(dayText(t.s().currentDay)));
     QCOMPARE(t.s().stepDirection, direction);
@@ -680,9 +685,9 @@ void TestPlotView::longRunsOfStepsKeepTheInvariants()
     for (const QString &run : runs.split(QLatin1Char(' '))) {
         const QStringList parts = run.split(QLatin1Char('*'));
         QString action = parts[0];
-        QScrollBar *bar = t.p->dayScrollBar;
+        QScrollBar *bar = t.ui.dayScrollBar;
         if (action.startsWith(QLatin1Char('L'))) {
-            bar = t.p->lifeScrollBar;
+            bar = t.ui.lifeScrollBar;
             action = action.mid(1);
         }
         for (int i = 0, n = parts[1].toInt(); i < n; ++i) {
@@ -725,7 +730,7 @@ void TestPlotView::chartRedrawLeavesNothingBesideThePlotArea()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     for (int i = 0; i < 8; ++i)
-        actAll(t.p->dayScrollBar, QStringLiteral("=51 +1"));
+        actAll(t.ui.dayScrollBar, QStringLiteral("=51 +1"));
     t.settle();
     const QImage moved = t.surface();
     t.w->client->requestPaint();
@@ -752,7 +757,7 @@ void TestPlotView::birthClampStartsTheWindowOnTheBirthDay()
     t.enter();
     const QImage entered = t.surface();
 
-    act(t.p->dayScrollBar, action);
+    act(t.ui.dayScrollBar, action);
     t.settle();
     QCOMPARE(t.s().currentDay, t.birthDay);
     QCOMPARE(t.s().windowStart, t.birthDay);
@@ -763,7 +768,7 @@ void TestPlotView::birthClampStartsTheWindowOnTheBirthDay()
     QVERIFY(t.magentaInColumn(45) > 20);
     QCOMPARE(t.magentaInColumn(37), 0);
 
-    act(t.p->dayScrollBar, QStringLiteral("key:Right"));
+    act(t.ui.dayScrollBar, QStringLiteral("key:Right"));
     t.settle();
     QCOMPARE(t.s().currentDay, t.birthDay + 1);
     QCOMPARE(t.s().windowStart, t.birthDay);
@@ -787,7 +792,7 @@ void TestPlotView::draggingTheDayThumbIsOneChange()
     // thumb moves the window on by 50 days once, when it is let go.
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    QScrollBar *bar = t.p->dayScrollBar;
+    QScrollBar *bar = t.ui.dayScrollBar;
     const QRect thumb = barPart(bar, QStyle::SC_ScrollBarSlider);
     const QRect groove = barPart(bar, QStyle::SC_ScrollBarGroove);
     QVERIFY(thumb.isValid() && groove.isValid());
@@ -835,7 +840,7 @@ void TestPlotView::draggingTheLifeThumbIsOneChange()
 {
     Session t(QDate(1960, 3, 15), QDate(2000, 1, 1));
     t.enter();
-    QScrollBar *bar = t.p->lifeScrollBar;
+    QScrollBar *bar = t.ui.lifeScrollBar;
     const QRect thumb = barPart(bar, QStyle::SC_ScrollBarSlider);
     QVERIFY(thumb.isValid());
     t.scribble(250);
@@ -872,7 +877,7 @@ void TestPlotView::holdingTheArrowRepeats()
 {
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    QScrollBar *bar = t.p->dayScrollBar;
+    QScrollBar *bar = t.ui.dayScrollBar;
     const QRect arrow = barPart(bar, QStyle::SC_ScrollBarAddLine);
     QVERIFY(arrow.isValid());
 
@@ -890,8 +895,8 @@ void TestPlotView::okReturnsToTheIdleView()
 {
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
-    t.p->dayScrollBar->setValue(30);
-    t.p->okButton->click();
+    t.ui.dayScrollBar->setValue(30);
+    t.ui.okButton->click();
     t.settle();
 
     QCOMPARE(t.w->currentView, kel::View::Idle);
@@ -903,12 +908,12 @@ void TestPlotView::okReturnsToTheIdleView()
     QVERIFY(t.w->viewMenu->menuAction()->isVisible());
     QVERIFY(t.w->helpMenu->menuAction()->isVisible());
     QVERIFY(t.w->menuBar()->isVisible());
-    PlotView &p = *t.p;
+    const PlotWidgets &ui = t.ui;
     for (QWidget *c :
-         std::initializer_list<QWidget *> {p.searchButton, p.stopSearchButton, p.dayScrollBar,
-                                           p.lifeScrollBar, p.printButton, p.okButton})
+         std::initializer_list<QWidget *> {ui.searchButton, ui.stopSearchButton, ui.dayScrollBar,
+                                           ui.lifeScrollBar, ui.printButton, ui.okButton})
         QVERIFY(!c->isVisible());
-    for (QLabel *l : p.dayPanel)
+    for (QLabel *l : ui.dayPanel)
         QVERIFY(!l->isVisible());
 }
 
@@ -920,40 +925,41 @@ void TestPlotView::searchSwapsTheButtons()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     PlotView &p = *t.p;
+    const PlotWidgets &ui = t.ui;
     QSignalSpy finished(&p, &PlotView::searchFinished);
-    QCOMPARE(p.searchButton->geometry(), p.stopSearchButton->geometry());
-    QCOMPARE(p.searchButton->text(), QStringLiteral("Triple &Search"));
-    QCOMPARE(p.stopSearchButton->text(), QStringLiteral("&Stop Search"));
+    QCOMPARE(ui.searchButton->geometry(), ui.stopSearchButton->geometry());
+    QCOMPARE(ui.searchButton->text(), QStringLiteral("Triple &Search"));
+    QCOMPARE(ui.stopSearchButton->text(), QStringLiteral("&Stop Search"));
 
-    p.searchButton->click();
-    QCOMPARE(p.searchState, kel::Search::Running);
-    QVERIFY(!p.searchButton->isVisible());
-    QVERIFY(p.stopSearchButton->isVisible());
-    QVERIFY(!p.printButton->isEnabled());
-    QVERIFY(!p.okButton->isEnabled());
-    QVERIFY(!t.w->paintEnabled);
+    ui.searchButton->click();
+    QCOMPARE(p.searchState(), kel::Search::Running);
+    QVERIFY(!ui.searchButton->isVisible());
+    QVERIFY(ui.stopSearchButton->isVisible());
+    QVERIFY(!ui.printButton->isEnabled());
+    QVERIFY(!ui.okButton->isEnabled());
+    QVERIFY(!t.w->client->paintGate().paintingOn());
     QVERIFY(p.searchPending());
     // A paint request while it runs draws nothing and leaves it running.
     t.scribble(250);
     t.w->client->requestPaint();
     t.settle();
     QVERIFY(t.scribbleThere(250));
-    QCOMPARE(p.searchState, kel::Search::Running);
-    QVERIFY(!t.w->paintEnabled);
+    QCOMPARE(p.searchState(), kel::Search::Running);
+    QVERIFY(!t.w->client->paintGate().paintingOn());
 
     // Neither Print nor OK can be reached while it runs.
-    p.okButton->click();
-    p.printButton->click();
+    ui.okButton->click();
+    ui.printButton->click();
     QCOMPARE(t.w->currentView, kel::View::Plot);
     QVERIFY(t.f.messages.empty());
 
-    p.stopSearchButton->click();
+    ui.stopSearchButton->click();
     QTRY_COMPARE(finished.count(), 1);
-    QCOMPARE(p.searchState, kel::Search::Finished);
-    QVERIFY(p.searchButton->isVisible());
-    QVERIFY(!p.stopSearchButton->isVisible());
-    QVERIFY(p.printButton->isEnabled());
-    QVERIFY(p.okButton->isEnabled());
+    QCOMPARE(p.searchState(), kel::Search::Finished);
+    QVERIFY(ui.searchButton->isVisible());
+    QVERIFY(!ui.stopSearchButton->isVisible());
+    QVERIFY(ui.printButton->isEnabled());
+    QVERIFY(ui.okButton->isEnabled());
     QVERIFY(!p.searchPending());
 }
 
@@ -1002,7 +1008,8 @@ void TestPlotView::searchStopsOnTheFirstTripleDay()
     Session t(birth, today);
     t.enter();
     PlotView &p = *t.p;
-    actAll(p.dayScrollBar, moves);
+    const PlotWidgets &ui = t.ui;
+    actAll(ui.dayScrollBar, moves);
     t.settle();
     QCOMPARE(dateOf(t.s().currentDay), from);
     QCOMPARE(t.s().stepDirection, direction);
@@ -1019,23 +1026,23 @@ void TestPlotView::searchStopsOnTheFirstTripleDay()
 
     QSignalSpy finished(&p, &PlotView::searchFinished);
     p.setSearchPause(0);
-    p.searchButton->click();
+    ui.searchButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000);
     QCOMPARE(dayText(t.s().currentDay), dayText(want.day));
-    QCOMPARE(p.searchState, kel::Search::Finished);
+    QCOMPARE(p.searchState(), kel::Search::Finished);
     QVERIFY(!p.searchPending());
     t.checkInvariants();
     t.checkPanel(want.day);
     if (!want.triple.isEmpty())
         for (int c = 2; c <= 4; ++c)
-            QCOMPARE(p.dayPanel[c]->text(), want.triple);
+            QCOMPARE(ui.dayPanel[c]->text(), want.triple);
 
     // The view is drawn for the found day once painting is back on.
     t.w->client->requestPaint();
     t.settle();
     t.w->client->requestPaint();
     t.settle();
-    QVERIFY(t.w->paintEnabled);
+    QVERIFY(t.w->client->paintGate().paintingOn());
     QCOMPARE(dayText(t.s().currentDay), dayText(want.day));
     QVERIFY(t.magentaInColumn(t.s().markerX) > 20);
 }
@@ -1054,37 +1061,38 @@ void TestPlotView::stopEndsTheSearchBeforeTheNextStep()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     PlotView &p = *t.p;
+    const PlotWidgets &ui = t.ui;
     QVERIFY(expectedSearch(t.birthDay, t.startDay, t.startDay, +1).steps > steps + 3);
 
-    QSignalSpy moved(p.dayScrollBar, &QScrollBar::valueChanged);
+    QSignalSpy moved(ui.dayScrollBar, &QScrollBar::valueChanged);
     QSignalSpy finished(&p, &PlotView::searchFinished);
     // Stop is pressed in the pause after the chosen step, as a user would.
     DayNumber stoppedOn = 0;
     std::optional<kel::Search> stateAfterStop;
     auto stop = [&] {
-        p.stopSearchButton->click();
-        stateAfterStop = p.searchState;
+        ui.stopSearchButton->click();
+        stateAfterStop = p.searchState();
         stoppedOn = t.s().currentDay;
     };
-    connect(p.dayScrollBar, &QScrollBar::valueChanged, this, [&] {
+    connect(ui.dayScrollBar, &QScrollBar::valueChanged, this, [&] {
         if (moved.count() == steps)
             QTimer::singleShot(0, this, stop);
     });
-    p.searchButton->click();
+    ui.searchButton->click();
     if (steps == 0)
         stop();
     QTRY_VERIFY(stoppedOn != 0);
-    disconnect(p.dayScrollBar, nullptr, this, nullptr);
-    QCOMPARE(stateAfterStop, std::optional(kel::Search::Idle));
+    disconnect(ui.dayScrollBar, nullptr, this, nullptr);
+    QCOMPARE(stateAfterStop, std::optional(kel::Search::Stopping));
     QCOMPARE(stoppedOn, t.startDay + steps);
 
     QTRY_COMPARE(finished.count(), 1);
     QTest::qWait(150);
     QCOMPARE(moved.count(), steps);
     QCOMPARE(t.s().currentDay, stoppedOn);
-    QCOMPARE(p.searchState, kel::Search::Finished);
+    QCOMPARE(p.searchState(), kel::Search::Finished);
     QVERIFY(!p.searchPending());
-    QVERIFY(p.searchButton->isVisible());
+    QVERIFY(ui.searchButton->isVisible());
     t.checkPanel(stoppedOn);
 }
 
@@ -1093,6 +1101,7 @@ void TestPlotView::stepsArePausedMoreThan50ms()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     PlotView &p = *t.p;
+    const PlotWidgets &ui = t.ui;
     QVERIFY(expectedSearch(t.birthDay, t.startDay, t.startDay, +1).steps > 6);
 
     // A plain event loop: QTRY's waits sleep between their rounds and would
@@ -1100,20 +1109,20 @@ void TestPlotView::stepsArePausedMoreThan50ms()
     QElapsedTimer clock;
     std::vector<qint64> at;
     QEventLoop loop;
-    connect(p.dayScrollBar, &QScrollBar::valueChanged, this, [&] {
+    connect(ui.dayScrollBar, &QScrollBar::valueChanged, this, [&] {
         at.push_back(clock.nsecsElapsed());
         if (at.size() == 5)
             loop.quit();
     });
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     clock.start();
-    p.searchButton->click();
+    ui.searchButton->click();
     loop.exec();
     QCOMPARE(at.size(), std::size_t(5));
-    p.stopSearchButton->click();
+    ui.stopSearchButton->click();
     QSignalSpy finished(&p, &PlotView::searchFinished);
     QTRY_COMPARE(finished.count(), 1);
-    disconnect(p.dayScrollBar, nullptr, this, nullptr);
+    disconnect(ui.dayScrollBar, nullptr, this, nullptr);
 
     // Each step comes more than 50 ms after the click or the step before it.
     qint64 previous = 0;
@@ -1129,20 +1138,21 @@ void TestPlotView::finishedSearchSwallowsOnePaint()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     PlotView &p = *t.p;
+    const PlotWidgets &ui = t.ui;
     QSignalSpy finished(&p, &PlotView::searchFinished);
     p.setSearchPause(0);
-    p.searchButton->click();
+    ui.searchButton->click();
 
     QTRY_COMPARE(finished.count(), 1);
-    QCOMPARE(p.searchState, kel::Search::Finished);
-    QVERIFY(!t.w->paintEnabled);
+    QCOMPARE(p.searchState(), kel::Search::Finished);
+    QVERIFY(!t.w->client->paintGate().paintingOn());
 
     // The first request only turns painting back on: the scribble stays.
     t.scribble(250);
     t.w->client->requestPaint();
     t.settle();
-    QCOMPARE(p.searchState, kel::Search::Idle);
-    QVERIFY(t.w->paintEnabled);
+    QCOMPARE(p.searchState(), kel::Search::Idle);
+    QVERIFY(t.w->client->paintGate().paintingOn());
     QVERIFY(t.scribbleThere(250));
 
     // The next one draws the view whole.
@@ -1178,25 +1188,26 @@ void TestPlotView::barsWorkDuringASearch()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     PlotView &p = *t.p;
-    actAll(p.dayScrollBar, setup);
+    const PlotWidgets &ui = t.ui;
+    actAll(ui.dayScrollBar, setup);
     t.settle();
 
     QSignalSpy finished(&p, &PlotView::searchFinished);
-    p.searchButton->click();
+    ui.searchButton->click();
     // Before the first pass: the move takes effect at once.
     const DayNumber dayBefore = t.s().currentDay, windowBefore = t.s().windowStart;
     if (during.startsWith(QLatin1Char('L')))
-        act(p.lifeScrollBar, during.mid(1));
+        act(ui.lifeScrollBar, during.mid(1));
     else
-        act(p.dayScrollBar, during);
+        act(ui.dayScrollBar, during);
     QVERIFY(t.s().currentDay != dayBefore || t.s().windowStart != windowBefore);
     QCOMPARE(t.s().stepDirection, direction);
-    QCOMPARE(p.searchState, kel::Search::Running);
+    QCOMPARE(p.searchState(), kel::Search::Running);
     const DayNumber moved = t.s().currentDay;
     t.checkInvariants();
 
     QTRY_VERIFY(t.s().currentDay != moved || finished.count() == 1);
-    p.stopSearchButton->click();
+    ui.stopSearchButton->click();
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(t.s().currentDay - t.startDay, dayShift);
     t.checkInvariants();
@@ -1216,10 +1227,11 @@ void TestPlotView::closingTheWindowDuringASearch()
     Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
     t.enter();
     PlotView &p = *t.p;
+    const PlotWidgets &ui = t.ui;
     t.f.writeFile("kel.ini", "stale");
-    QSignalSpy moved(p.dayScrollBar, &QScrollBar::valueChanged);
+    QSignalSpy moved(ui.dayScrollBar, &QScrollBar::valueChanged);
     QSignalSpy finished(&p, &PlotView::searchFinished);
-    p.searchButton->click();
+    ui.searchButton->click();
     QTRY_VERIFY(moved.count() >= 1);
 
     const int stepsBeforeClose = moved.count();

@@ -9,6 +9,7 @@
 // The expected chart lines are worked out here from scratch (QDate's own day
 // numbers, the sine formula, the bar layout), not with the program's routines.
 #include "kelfixture.h"
+#include "plotwidgets.h"
 
 #include "../print/fakeprintsystem.h"
 #include "../print/privatecupsd.h"
@@ -37,6 +38,8 @@
 using namespace kel;
 using kel::test::FakePrintSystem;
 using kel::test::KelFixture;
+using kel::test::plotWidgets;
+using kel::test::PlotWidgets;
 
 namespace {
 
@@ -210,7 +213,8 @@ public:
     }
     QPushButton *printButton(int command) const
     {
-        return command == ChartCommand ? window->plot->printButton : window->informationPrintButton;
+        return command == ChartCommand ? plotWidgets(*window).printButton
+                                       : window->informationPrintButton;
     }
     void clickPrint(int command) { QTest::mouseClick(printButton(command), Qt::LeftButton); }
 
@@ -233,19 +237,20 @@ public:
 QString stateOf(const MainWindow &w)
 {
     const PlotView &p = *w.plot;
+    const PlotWidgets ui = plotWidgets(w);
     QStringList s;
     s << QStringLiteral("view %1, title %2")
                     .arg(static_cast<int>(w.currentView))
                     .arg(w.windowTitle());
     s << QStringLiteral("window %1, current %2, step %3, day bar %4, life bar %5")
-                    .arg(p.state.windowStart)
-                    .arg(p.state.currentDay)
-                    .arg(p.state.stepDirection)
-                    .arg(p.dayScrollBar->value())
-                    .arg(p.lifeScrollBar->value());
+                    .arg(p.state().windowStart)
+                    .arg(p.state().currentDay)
+                    .arg(p.state().stepDirection)
+                    .arg(ui.dayScrollBar->value())
+                    .arg(ui.lifeScrollBar->value());
     for (const QWidget *c : std::initializer_list<const QWidget *> {
-                 w.informationText, w.informationOkButton, w.informationPrintButton, p.printButton,
-                 p.okButton, p.searchButton})
+                 w.informationText, w.informationOkButton, w.informationPrintButton, ui.printButton,
+                 ui.okButton, ui.searchButton})
         s << QStringLiteral("%1 %2 %3")
                         .arg(c->objectName().isEmpty()
                                      ? QString::fromLatin1(c->metaObject()->className())
@@ -498,8 +503,8 @@ void TestPrintFlow::cancelPrintsNothingAndChangesNothing()
     f.open(command);
     if (command == ChartCommand) {
         // Away from the start day, so that a reset of the window would show.
-        w.plot->lifeScrollBar->setValue(w.plot->lifeScrollBar->value() + 365);
-        w.plot->dayScrollBar->setValue(17);
+        plotWidgets(w).lifeScrollBar->setValue(plotWidgets(w).lifeScrollBar->value() + 365);
+        plotWidgets(w).dayScrollBar->setValue(17);
     }
     const QString before = stateOf(w);
 
@@ -547,9 +552,9 @@ void TestPrintFlow::chartPrintsTheWindowShown()
     PrintFixture f(kelIni.constData());
     MainWindow &w = f.start(today);
     f.open(ChartCommand);
-    w.plot->lifeScrollBar->setValue(lifeBar);
+    plotWidgets(w).lifeScrollBar->setValue(lifeBar);
     QCoreApplication::processEvents();
-    QCOMPARE(w.plot->state.windowStart, DayNumber(windowStart.toJulianDay()));
+    QCOMPARE(w.plot->state().windowStart, DayNumber(windowStart.toJulianDay()));
     const QString before = stateOf(w);
 
     f.answers = {MessageAnswer::Ok};
@@ -718,7 +723,7 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
     QCOMPARE(f.probe.printersMade, 2);
     QVERIFY(f.probe.pages.ended());
     QVERIFY(!f.probe.pages.lines().empty());
-    QTest::mouseClick(command == ChartCommand ? w.plot->okButton : w.informationOkButton,
+    QTest::mouseClick(command == ChartCommand ? plotWidgets(w).okButton : w.informationOkButton,
                       Qt::LeftButton);
     QCOMPARE(w.currentView, kel::View::Idle);
     f.open(command == ChartCommand ? InformationCommand : ChartCommand);
@@ -831,7 +836,7 @@ void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
     QVERIFY(!QFileInfo::exists(pdf));
     QCOMPARE(stateOf(w), before);
 
-    QTest::mouseClick(w.plot->okButton, Qt::LeftButton);
+    QTest::mouseClick(plotWidgets(w).okButton, Qt::LeftButton);
     QCOMPARE(w.currentView, kel::View::Idle);
     f.open(InformationCommand);
     QCOMPARE(w.currentView, kel::View::Information);
@@ -843,23 +848,23 @@ void TestPrintFlow::printDisabledDuringTripleSearch()
     PrintFixture f;
     MainWindow &w = f.start(QDate(1988, 4, 1));
     f.open(ChartCommand);
-    QTest::mouseClick(w.plot->searchButton, Qt::LeftButton);
-    QCOMPARE(w.plot->searchState, kel::Search::Running);
-    QVERIFY(!w.plot->printButton->isEnabled());
-    QTest::mouseClick(w.plot->printButton, Qt::LeftButton);
+    QTest::mouseClick(plotWidgets(w).searchButton, Qt::LeftButton);
+    QCOMPARE(w.plot->searchState(), kel::Search::Running);
+    QVERIFY(!plotWidgets(w).printButton->isEnabled());
+    QTest::mouseClick(plotWidgets(w).printButton, Qt::LeftButton);
     w.printChart(); // the command itself refuses too, whatever calls it
     QVERIFY(f.messages.empty());
     QCOMPARE(f.probe.printersMade, 0);
 
-    QTest::mouseClick(w.plot->stopSearchButton, Qt::LeftButton);
-    QTRY_COMPARE(w.plot->searchState, kel::Search::Finished);
-    QVERIFY(w.plot->printButton->isEnabled());
+    QTest::mouseClick(plotWidgets(w).stopSearchButton, Qt::LeftButton);
+    QTRY_COMPARE(w.plot->searchState(), kel::Search::Finished);
+    QVERIFY(plotWidgets(w).printButton->isEnabled());
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(ChartCommand);
     QCOMPARE(f.probe.printersMade, 1);
     const QStringList got = lines(f.probe.pages.lines());
     QCOMPARE(got.size(), 57);
-    const QDate start = QDate::fromJulianDay(w.plot->state.windowStart);
+    const QDate start = QDate::fromJulianDay(w.plot->state().windowStart);
     QVERIFY2(got[2].endsWith(QStringLiteral("Start Date: ") + longDate(start)), qPrintable(got[2]));
 }
 
@@ -1285,7 +1290,7 @@ void TestPrintFlow::realPrintService()
 
     // The queue rejects jobs: said, naming the printer, with the PDF offered.
     QVERIFY(service.run("cupsreject", {QStringLiteral("kelvane-desk")}));
-    QTest::mouseClick(w.plot->okButton, Qt::LeftButton);
+    QTest::mouseClick(plotWidgets(w).okButton, Qt::LeftButton);
     f.open(InformationCommand);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("information.pdf"));

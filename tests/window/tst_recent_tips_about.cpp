@@ -2,6 +2,7 @@
 // The recent birth-date list as the user meets it in the View menu, the
 // toolbar's own tips, and the About box, all on the real main window.
 #include "kelfixture.h"
+#include "plotwidgets.h"
 
 #include "window/aboutbox.h"
 #include "window/adjustbar.h"
@@ -29,6 +30,8 @@ using namespace kel;
 using kel::test::Caption;
 using kel::test::Date;
 using kel::test::KelFixture;
+using kel::test::plotWidgets;
+using kel::test::PlotWidgets;
 using kel::test::settingsText;
 using kel::test::Text;
 
@@ -571,7 +574,7 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
         QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
         break;
     case 1:
-        QTest::mouseClick(w.plot->okButton, Qt::LeftButton);
+        QTest::mouseClick(plotWidgets(w).okButton, Qt::LeftButton);
         break;
     default:
         QTest::mouseClick(w.informationOkButton, Qt::LeftButton);

@@ -9,6 +9,7 @@
 // Run at device pixel ratio 1 and, with KEL_RATIO=2, at 2; with KEL_DUMP set,
 // a failing check saves the pictures in /tmp/ret_*.png.
 #include "kelfixture.h"
+#include "plotwidgets.h"
 
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
@@ -26,6 +27,8 @@
 
 using namespace kel;
 using kel::test::KelFixture;
+using kel::test::plotWidgets;
+using kel::test::PlotWidgets;
 
 namespace {
 
@@ -103,6 +106,7 @@ public:
     QString step()
     {
         PlotView *p = w->plot;
+        const PlotWidgets ui = plotWidgets(*w);
         p->setSearchPause(1);
         const bool searching = p->searchPending();
         switch (static_cast<int>(w->currentView)) {
@@ -110,7 +114,7 @@ public:
             const int what = pick(searching ? 4 : 10);
             if (searching) {
                 if (what == 0) {
-                    p->stopSearchButton->click();
+                    ui.stopSearchButton->click();
                     return QStringLiteral("stop search");
                 }
                 if (what == 1)
@@ -121,23 +125,23 @@ public:
                 return QStringLiteral("search runs");
             }
             if (what < 4) {
-                QScrollBar *bar = pick(4) == 0 ? p->lifeScrollBar : p->dayScrollBar;
+                QScrollBar *bar = pick(4) == 0 ? ui.lifeScrollBar : ui.dayScrollBar;
                 static const QAbstractSlider::SliderAction Actions[4] = {
                         QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
                         QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub};
                 const int a = pick(4);
                 bar->triggerAction(Actions[a]);
                 return QStringLiteral("%1 bar action %2")
-                        .arg(bar == p->dayScrollBar ? "day" : "life")
+                        .arg(bar == ui.dayScrollBar ? "day" : "life")
                         .arg(a);
             }
             if (what == 4) {
-                p->searchButton->click();
+                ui.searchButton->click();
                 QTest::qWait(pick(30));
                 return QStringLiteral("search");
             }
             if (what == 5) {
-                p->okButton->click();
+                ui.okButton->click();
                 return QStringLiteral("leave plot");
             }
             if (what == 6)
@@ -324,10 +328,11 @@ private slots:
         int most = 0, mostFirstHalf = 0;
         for (int i = 0; i < 1200; ++i) {
             const int k = i % 97;
-            w.plot->dayScrollBar->triggerAction(k < 60 ? QAbstractSlider::SliderSingleStepAdd
-                                                       : QAbstractSlider::SliderSingleStepSub);
+            plotWidgets(w).dayScrollBar->triggerAction(
+                    k < 60 ? QAbstractSlider::SliderSingleStepAdd
+                           : QAbstractSlider::SliderSingleStepSub);
             if (i % 150 == 149)
-                w.plot->lifeScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                plotWidgets(w).lifeScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             most = std::max(most, w.client->qtCanvas().commandCount());
             if (i == 599)
                 mostFirstHalf = most;

@@ -7,6 +7,7 @@
 // made as the program's main makes it, and the child's test function does the
 // checking; its output is shown when it fails.
 #include "kelfixture.h"
+#include "plotwidgets.h"
 #include "redrawcheck.h"
 
 #include "drawing/textgrid.h"
@@ -35,6 +36,8 @@
 
 using namespace kel;
 using kel::test::KelFixture;
+using kel::test::plotWidgets;
+using kel::test::PlotWidgets;
 
 namespace {
 
@@ -107,9 +110,10 @@ void checkLayoutHolds(MainWindow &w, const QString &where)
 
     w.openPlot();
     kel::test::Settle(w);
-    for (const QLabel *l : w.plot->dayPanel)
+    for (const QLabel *l : plotWidgets(w).dayPanel)
         fits(l, l->text(), l->font());
-    for (const QPushButton *b : {w.plot->searchButton, w.plot->printButton, w.plot->okButton})
+    for (const QPushButton *b :
+         {plotWidgets(w).searchButton, plotWidgets(w).printButton, plotWidgets(w).okButton})
         fits(b, buttonCaption(b), b->font());
     // On the canvas: the legend's names stay left of the next swatch and in
     // the legend's box, the panel's headings in the panel.
@@ -126,7 +130,7 @@ void checkLayoutHolds(MainWindow &w, const QString &where)
     within("Emotional", cellX(32), 338);
     within("Intellectual", cellX(49), 468);
     within("Intellectual Cycle", 474, 629);
-    w.plot->okButton->click();
+    plotWidgets(w).okButton->click();
     kel::test::Settle(w);
 }
 

@@ -126,7 +126,7 @@ void TestStartupWindow::onlyToolbarVisibleAtStart()
         if (c != w.toolbar)
             QVERIFY2(!c->isVisible(), qPrintable(c->metaObject()->className()));
     QCOMPARE(w.currentView, kel::View::Idle);
-    QVERIFY(w.paintEnabled);
+    QVERIFY(w.client->paintGate().paintingOn());
 }
 
 void TestStartupWindow::controlsFollowLogicalLayout()

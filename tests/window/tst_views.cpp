@@ -3,6 +3,7 @@
 // what each one paints, the date editor by mouse and by keyboard alone, the
 // confirmation with its date-error box, the information text, help and Exit.
 #include "kelfixture.h"
+#include "plotwidgets.h"
 #include "scrollbarparts.h"
 
 #include "window/adjustbar.h"
@@ -29,6 +30,8 @@ using kel::test::barPart;
 using kel::test::Caption;
 using kel::test::Date;
 using kel::test::KelFixture;
+using kel::test::plotWidgets;
+using kel::test::PlotWidgets;
 using kel::test::settingsText;
 using kel::test::Text;
 
@@ -138,9 +141,9 @@ QList<QWidget *> viewControls(MainWindow &w, int view)
             c << l;
         break;
     case 2:
-        c = {w.plot->searchButton, w.plot->dayScrollBar, w.plot->lifeScrollBar, w.plot->printButton,
-             w.plot->okButton};
-        for (auto *l : w.plot->dayPanel)
+        c = {plotWidgets(w).searchButton, plotWidgets(w).dayScrollBar, plotWidgets(w).lifeScrollBar,
+             plotWidgets(w).printButton, plotWidgets(w).okButton};
+        for (auto *l : plotWidgets(w).dayPanel)
             c << l;
         break;
     default:
@@ -152,7 +155,7 @@ QList<QWidget *> viewControls(MainWindow &w, int view)
 QList<QWidget *> allViewControls(MainWindow &w)
 {
     QList<QWidget *> all = viewControls(w, 0) + viewControls(w, 1) + viewControls(w, 2);
-    all << w.editor->errorOkButton << w.plot->stopSearchButton << w.tipLabel;
+    all << w.editor->errorOkButton << plotWidgets(w).stopSearchButton << w.tipLabel;
     return all;
 }
 
@@ -372,7 +375,7 @@ void TestViews::commandOpensItsView()
     // The view's own OK brings the idle view back, drawn blank.
     QPushButton *ok = view == 0 ? w.informationOkButton
             : view == 1         ? w.editor->okButton
-                                : w.plot->okButton;
+                                : plotWidgets(w).okButton;
     QTest::mouseClick(ok, Qt::LeftButton);
     checkIdleView(w);
     QVERIFY(w.client->paintPending());
