@@ -230,28 +230,28 @@ private slots:
     {
         KelFixture fx;
         MainWindow &w = startActive(fx);
+        const PlotWidgets ui = plotWidgets(w);
         menuKeys(Qt::Key_V, Qt::Key_P);
         QCOMPARE(w.currentView, kel::View::Plot);
-        QCOMPARE(QApplication::focusWidget(), plotWidgets(w).dayScrollBar);
+        QCOMPARE(QApplication::focusWidget(), ui.dayScrollBar);
 
         // The day bar's arrows move the current day.
-        const int before = plotWidgets(w).dayScrollBar->value();
+        const int before = ui.dayScrollBar->value();
         key(Qt::Key_Right);
-        QCOMPARE(plotWidgets(w).dayScrollBar->value(), before + 1);
+        QCOMPARE(ui.dayScrollBar->value(), before + 1);
         // Alt+S starts the search, and Alt+S (Stop Search) stops it.
         w.plot->setSearchPause(1000);
         // (A mnemonic clicks its button after a short animation.)
         key(Qt::Key_S, Qt::AltModifier);
         QTRY_COMPARE(w.plot->searchState(), kel::Search::Running);
-        QVERIFY(plotWidgets(w).stopSearchButton->isVisible());
+        QVERIFY(ui.stopSearchButton->isVisible());
         key(Qt::Key_S, Qt::AltModifier);
-        QTRY_VERIFY(plotWidgets(w).searchButton->isVisible());
+        QTRY_VERIFY(ui.searchButton->isVisible());
         QVERIFY(w.plot->searchState() != kel::Search::Running);
 
         // Tab reaches the other controls of the view.
-        for (QWidget *c : std::initializer_list<QWidget *> {
-                     plotWidgets(w).lifeScrollBar, plotWidgets(w).searchButton,
-                     plotWidgets(w).printButton, plotWidgets(w).okButton})
+        for (QWidget *c : std::initializer_list<QWidget *> {ui.lifeScrollBar, ui.searchButton,
+                                                            ui.printButton, ui.okButton})
             QVERIFY2(tabsTo(c) >= 0, qPrintable(name(c) + QStringLiteral(" is not reached by Tab")));
 
         // Alt+P prints: the printer prompt comes up (and is cancelled).
@@ -306,15 +306,16 @@ private slots:
         QFETCH(QString, which);
         KelFixture fx;
         MainWindow &w = fx.start();
+        const PlotWidgets ui = plotWidgets(w);
         const std::map<QString, QPushButton *> buttons = {
                 {QStringLiteral("information OK"), w.informationOkButton},
                 {QStringLiteral("information Print"), w.informationPrintButton},
                 {QStringLiteral("dates OK"), w.editor->okButton},
                 {QStringLiteral("date error OK"), w.editor->errorOkButton},
-                {QStringLiteral("Triple Search"), plotWidgets(w).searchButton},
-                {QStringLiteral("Stop Search"), plotWidgets(w).stopSearchButton},
-                {QStringLiteral("plot Print"), plotWidgets(w).printButton},
-                {QStringLiteral("plot OK"), plotWidgets(w).okButton}};
+                {QStringLiteral("Triple Search"), ui.searchButton},
+                {QStringLiteral("Stop Search"), ui.stopSearchButton},
+                {QStringLiteral("plot Print"), ui.printButton},
+                {QStringLiteral("plot OK"), ui.okButton}};
         QPushButton *b = buttons.at(which);
         QVERIFY2(!QKeySequence::mnemonic(b->text()).isEmpty(), qPrintable(b->text()));
         // A screen reader says the name, never the ampersand.
@@ -347,6 +348,7 @@ private slots:
     {
         KelFixture fx; // born March 15, 1960
         MainWindow &w = startActive(fx, QDate(2000, 6, 15));
+        const PlotWidgets ui = plotWidgets(w);
         menuKeys(Qt::Key_V, Qt::Key_P);
         QCOMPARE(w.currentView, kel::View::Plot);
         const QStringList roles = {
@@ -354,14 +356,14 @@ private slots:
                 QStringLiteral("Physical cycle state"), QStringLiteral("Emotional cycle state"),
                 QStringLiteral("Intellectual cycle state")};
         for (int i = 0; i < 5; ++i) {
-            QLabel *l = plotWidgets(w).dayPanel[i];
+            QLabel *l = ui.dayPanel[i];
             QTRY_VERIFY(!l->text().isEmpty()); // filled by the first paint
             QVERIFY2(name(l).startsWith(roles[i]), qPrintable(name(l)));
         }
         // What the label shows must reach the screen reader too, and follow
         // the current day as it moves.
-        QVERIFY2(name(plotWidgets(w).dayPanel[2]).contains(plotWidgets(w).dayPanel[2]->text()),
-                 qPrintable(name(plotWidgets(w).dayPanel[2])));
+        QVERIFY2(name(ui.dayPanel[2]).contains(ui.dayPanel[2]->text()),
+                 qPrintable(name(ui.dayPanel[2])));
     }
 
     void barsTellTheDatesTheyStandFor_data()
@@ -388,16 +390,17 @@ private slots:
         QFETCH(QString, lifeBar);
         KelFixture fx; // born March 15, 1960
         MainWindow &w = startActive(fx, QDate(2000, 6, 15));
+        const PlotWidgets ui = plotWidgets(w);
         menuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
         if (moves.startsWith(QLatin1String("day+")))
             for (int i = 0, n = moves.mid(4).toInt(); i < n; ++i)
                 key(Qt::Key_Right);
         if (moves == QLatin1String("life+365"))
-            plotWidgets(w).lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            ui.lifeScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         const std::pair<QScrollBar *, QString> bars[2] = {
-                {plotWidgets(w).dayScrollBar, QStringLiteral("Current day: ") + dayBar},
-                {plotWidgets(w).lifeScrollBar, QStringLiteral("Place in life: ") + lifeBar}};
+                {ui.dayScrollBar, QStringLiteral("Current day: ") + dayBar},
+                {ui.lifeScrollBar, QStringLiteral("Place in life: ") + lifeBar}};
         for (const auto &[bar, said] : bars) {
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(bar);
             QVERIFY(a);
@@ -423,6 +426,7 @@ private slots:
         QFETCH(bool, stop);
         KelFixture fx; // born March 15, 1960
         MainWindow &w = startActive(fx, QDate(2000, 6, 15));
+        const PlotWidgets ui = plotWidgets(w);
         menuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
         w.plot->setSearchPause(stop ? 5000 : 0);
@@ -432,17 +436,16 @@ private slots:
             key(Qt::Key_S, Qt::AltModifier);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!w.plot->lastSearchResult().isEmpty(), 60000);
-        QVERIFY(plotWidgets(w).searchButton->isVisible());
+        QVERIFY(ui.searchButton->isVisible());
         QTRY_VERIFY(!w.client->paintPending());
 
         // The day, its weekday and why the walk stopped.
-        const QString weekday = plotWidgets(w).dayPanel[0]->text(),
-                      day = plotWidgets(w).dayPanel[1]->text();
+        const QString weekday = ui.dayPanel[0]->text(), day = ui.dayPanel[1]->text();
         QString why = QStringLiteral("Stop Search was pressed");
         if (!stop) {
-            const QString state = plotWidgets(w).dayPanel[2]->text();
-            QCOMPARE(plotWidgets(w).dayPanel[3]->text(), state);
-            QCOMPARE(plotWidgets(w).dayPanel[4]->text(), state);
+            const QString state = ui.dayPanel[2]->text();
+            QCOMPARE(ui.dayPanel[3]->text(), state);
+            QCOMPARE(ui.dayPanel[4]->text(), state);
             why = QStringLiteral("all three cycles are ") + state.toLower();
         }
         const QString expected =
@@ -453,23 +456,22 @@ private slots:
         // Told by the status, whose name changes to it (that the change
         // reaches a screen reader as an event is checked over AT-SPI in
         // tst_atspi: this platform has no bridge to carry events)...
-        QCOMPARE(name(plotWidgets(w).searchStatus), expected);
-        QAccessibleInterface *status =
-                QAccessible::queryAccessibleInterface(plotWidgets(w).searchStatus);
+        QCOMPARE(name(ui.searchStatus), expected);
+        QAccessibleInterface *status = QAccessible::queryAccessibleInterface(ui.searchStatus);
         QVERIFY(status && !status->state().invisible);
         // ...and by the search button, which has the focus again.
-        QCOMPARE(QApplication::focusWidget(), plotWidgets(w).searchButton);
-        QCOMPARE(description(plotWidgets(w).searchButton), expected);
+        QCOMPARE(QApplication::focusWidget(), ui.searchButton);
+        QCOMPARE(description(ui.searchButton), expected);
     }
 
     void chartNamedAndDescribed()
     {
         KelFixture fx; // born March 15, 1960
         MainWindow &w = startActive(fx, QDate(2000, 6, 15));
+        const PlotWidgets ui = plotWidgets(w);
         menuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
-        QAccessibleInterface *chart =
-                QAccessible::queryAccessibleInterface(plotWidgets(w).chartFace);
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(ui.chartFace);
         QVERIFY(chart);
         QCOMPARE(chart->role(), QAccessible::Chart);
         QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Biorhythm chart"));
@@ -477,7 +479,7 @@ private slots:
         // It is part of the window's tree, under the client area.
         QAccessibleInterface *parent = chart->parent();
         QVERIFY(parent && parent->object() == w.client);
-        const auto expected = [&w] {
+        const auto expected = [&w, &ui] {
             return QStringLiteral("Born March 15, 1960. Chart from %1 (Start) to %2 (End). Current "
                                   "day %3, %4: "
                                   "physical cycle %5, emotional cycle %6, intellectual cycle %7.")
@@ -485,9 +487,8 @@ private slots:
                                  kel::dateText(kel::dayNumberToDate(w.plot->state().windowStart))),
                          QString::fromStdString(
                                  kel::dateText(kel::dayNumberToDate(w.plot->state().windowEnd))),
-                         plotWidgets(w).dayPanel[0]->text(), plotWidgets(w).dayPanel[1]->text(),
-                         plotWidgets(w).dayPanel[2]->text(), plotWidgets(w).dayPanel[3]->text(),
-                         plotWidgets(w).dayPanel[4]->text());
+                         ui.dayPanel[0]->text(), ui.dayPanel[1]->text(), ui.dayPanel[2]->text(),
+                         ui.dayPanel[3]->text(), ui.dayPanel[4]->text());
         };
         QCOMPARE(chart->text(QAccessible::Description), expected());
         QVERIFY(chart->text(QAccessible::Description)

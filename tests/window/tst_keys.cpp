@@ -122,12 +122,13 @@ private slots:
         // Search does, and leaves the view only when pressed again.
         KelFixture fx;
         MainWindow &w = startActive(fx);
+        const PlotWidgets ui = plotWidgets(w);
         open(w, QStringLiteral("search"));
         key(Qt::Key_Escape);
         QVERIFY(w.plot->searchState() != kel::Search::Running);
-        QTRY_VERIFY(plotWidgets(w).searchButton->isVisible());
+        QTRY_VERIFY(ui.searchButton->isVisible());
         QCOMPARE(w.currentView, kel::View::Plot);
-        QVERIFY(plotWidgets(w).okButton->isEnabled());
+        QVERIFY(ui.okButton->isEnabled());
         key(Qt::Key_Escape);
         QTRY_VERIFY(idle(w));
     }
@@ -286,15 +287,14 @@ private slots:
         QFETCH(QString, bar);
         KelFixture fx;
         MainWindow &w = startActive(fx);
+        const PlotWidgets ui = plotWidgets(w);
         open(w, bar == QLatin1String("editor") ? QStringLiteral("dates") : QStringLiteral("plot"));
-        FocusBar *b = bar == QLatin1String("day")
-                ? static_cast<FocusBar *>(plotWidgets(w).dayScrollBar)
-                : bar == QLatin1String("life")
-                ? static_cast<FocusBar *>(plotWidgets(w).lifeScrollBar)
-                : w.editor->adjustBar;
+        FocusBar *b = bar == QLatin1String("day") ? static_cast<FocusBar *>(ui.dayScrollBar)
+                : bar == QLatin1String("life")    ? static_cast<FocusBar *>(ui.lifeScrollBar)
+                                                  : w.editor->adjustBar;
         QWidget *elsewhere = bar == QLatin1String("editor")
                 ? static_cast<QWidget *>(w.editor->okButton)
-                : static_cast<QWidget *>(plotWidgets(w).searchButton);
+                : static_cast<QWidget *>(ui.searchButton);
         // The mark is a frame of its colour around the bar, as wide as the
         // focus mark is; without the focus there is none of it.
         const auto markPixels = [b] {

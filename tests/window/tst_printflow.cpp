@@ -500,11 +500,12 @@ void TestPrintFlow::cancelPrintsNothingAndChangesNothing()
     QFETCH(int, command);
     PrintFixture f;
     MainWindow &w = f.start(QDate(2003, 6, 30));
+    const PlotWidgets ui = plotWidgets(w);
     f.open(command);
     if (command == ChartCommand) {
         // Away from the start day, so that a reset of the window would show.
-        plotWidgets(w).lifeScrollBar->setValue(plotWidgets(w).lifeScrollBar->value() + 365);
-        plotWidgets(w).dayScrollBar->setValue(17);
+        ui.lifeScrollBar->setValue(ui.lifeScrollBar->value() + 365);
+        ui.dayScrollBar->setValue(17);
     }
     const QString before = stateOf(w);
 
@@ -847,18 +848,19 @@ void TestPrintFlow::printDisabledDuringTripleSearch()
 {
     PrintFixture f;
     MainWindow &w = f.start(QDate(1988, 4, 1));
+    const PlotWidgets ui = plotWidgets(w);
     f.open(ChartCommand);
-    QTest::mouseClick(plotWidgets(w).searchButton, Qt::LeftButton);
+    QTest::mouseClick(ui.searchButton, Qt::LeftButton);
     QCOMPARE(w.plot->searchState(), kel::Search::Running);
-    QVERIFY(!plotWidgets(w).printButton->isEnabled());
-    QTest::mouseClick(plotWidgets(w).printButton, Qt::LeftButton);
+    QVERIFY(!ui.printButton->isEnabled());
+    QTest::mouseClick(ui.printButton, Qt::LeftButton);
     w.printChart(); // the command itself refuses too, whatever calls it
     QVERIFY(f.messages.empty());
     QCOMPARE(f.probe.printersMade, 0);
 
-    QTest::mouseClick(plotWidgets(w).stopSearchButton, Qt::LeftButton);
+    QTest::mouseClick(ui.stopSearchButton, Qt::LeftButton);
     QTRY_COMPARE(w.plot->searchState(), kel::Search::Finished);
-    QVERIFY(plotWidgets(w).printButton->isEnabled());
+    QVERIFY(ui.printButton->isEnabled());
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(ChartCommand);
     QCOMPARE(f.probe.printersMade, 1);

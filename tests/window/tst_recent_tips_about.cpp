@@ -31,7 +31,6 @@ using kel::test::Caption;
 using kel::test::Date;
 using kel::test::KelFixture;
 using kel::test::plotWidgets;
-using kel::test::PlotWidgets;
 using kel::test::settingsText;
 using kel::test::Text;
 

@@ -110,10 +110,10 @@ void checkLayoutHolds(MainWindow &w, const QString &where)
 
     w.openPlot();
     kel::test::Settle(w);
-    for (const QLabel *l : plotWidgets(w).dayPanel)
+    const PlotWidgets ui = plotWidgets(w);
+    for (const QLabel *l : ui.dayPanel)
         fits(l, l->text(), l->font());
-    for (const QPushButton *b :
-         {plotWidgets(w).searchButton, plotWidgets(w).printButton, plotWidgets(w).okButton})
+    for (const QPushButton *b : {ui.searchButton, ui.printButton, ui.okButton})
         fits(b, buttonCaption(b), b->font());
     // On the canvas: the legend's names stay left of the next swatch and in
     // the legend's box, the panel's headings in the panel.
@@ -130,7 +130,7 @@ void checkLayoutHolds(MainWindow &w, const QString &where)
     within("Emotional", cellX(32), 338);
     within("Intellectual", cellX(49), 468);
     within("Intellectual Cycle", 474, 629);
-    plotWidgets(w).okButton->click();
+    ui.okButton->click();
     kel::test::Settle(w);
 }
 

@@ -140,12 +140,13 @@ QList<QWidget *> viewControls(MainWindow &w, int view)
         for (auto *l : w.editor->fieldLabels)
             c << l;
         break;
-    case 2:
-        c = {plotWidgets(w).searchButton, plotWidgets(w).dayScrollBar, plotWidgets(w).lifeScrollBar,
-             plotWidgets(w).printButton, plotWidgets(w).okButton};
-        for (auto *l : plotWidgets(w).dayPanel)
+    case 2: {
+        const PlotWidgets ui = plotWidgets(w);
+        c = {ui.searchButton, ui.dayScrollBar, ui.lifeScrollBar, ui.printButton, ui.okButton};
+        for (auto *l : ui.dayPanel)
             c << l;
         break;
+    }
     default:
         break;
     }
