@@ -322,6 +322,7 @@ private slots:
     void stopEndsTheSearchBeforeTheNextStep();
     void stepsArePausedMoreThan50ms();
     void finishedSearchSwallowsOnePaint();
+    void searchStartedBeforeTheSwallowedPaintKeepsPaintingOff();
     void barsWorkDuringASearch_data();
     void barsWorkDuringASearch();
     void closingTheWindowDuringASearch_data();
@@ -1161,6 +1162,40 @@ void TestPlotView::finishedSearchSwallowsOnePaint()
     QVERIFY(!t.scribbleThere(250));
     QVERIFY(t.magentaInColumn(t.s().markerX) > 20);
     t.checkPanel(t.s().currentDay);
+}
+
+// A search started again before any paint request came after the last one:
+// the swallowed request is the last search's and goes with it; painting stays
+// off for the new search, its first request included.
+void TestPlotView::searchStartedBeforeTheSwallowedPaintKeepsPaintingOff()
+{
+    Session t(QDate(1960, 3, 15), QDate(2026, 12, 22));
+    t.enter();
+    PlotView &p = *t.p;
+    const PlotWidgets &ui = t.ui;
+    QSignalSpy finished(&p, &PlotView::searchFinished);
+    p.setSearchPause(0);
+    ui.searchButton->click();
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(p.searchState(), kel::Search::Finished);
+
+    // Long enough that no step comes while the requests are served.
+    p.setSearchPause(1000);
+    ui.searchButton->click();
+    QCOMPARE(p.searchState(), kel::Search::Running);
+    t.scribble(250);
+    for (int i = 0; i < 2; ++i) {
+        t.w->client->requestPaint();
+        t.settle();
+        QVERIFY2(t.scribbleThere(250), qPrintable(QStringLiteral("request %1").arg(i + 1)));
+        QVERIFY(!t.w->client->paintGate().paintingOn());
+        QCOMPARE(p.searchState(), kel::Search::Running);
+    }
+
+    ui.stopSearchButton->click();
+    QCOMPARE(p.searchState(), kel::Search::Stopping);
+    QTRY_COMPARE(finished.count(), 2);
+    QCOMPARE(p.searchState(), kel::Search::Finished);
 }
 
 void TestPlotView::barsWorkDuringASearch_data()
