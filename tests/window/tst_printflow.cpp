@@ -9,6 +9,7 @@
 // The expected chart lines are worked out here from scratch (QDate's own day
 // numbers, the sine formula, the bar layout), not with the program's routines.
 #include "kelfixture.h"
+#include "viewcontrols.h"
 
 #include "../print/fakeprintsystem.h"
 #include "../print/privatecupsd.h"
@@ -36,6 +37,9 @@
 
 using namespace kel;
 using kel::test::FakePrintSystem;
+using kel::test::informationOkButton;
+using kel::test::informationPrintButton;
+using kel::test::informationText;
 using kel::test::KelFixture;
 
 namespace {
@@ -210,7 +214,8 @@ public:
     }
     QPushButton *printButton(int command) const
     {
-        return command == ChartCommand ? window->plot->printButton : window->informationPrintButton;
+        return command == ChartCommand ? window->plot->printButton
+                                       : informationPrintButton(*window);
     }
     void clickPrint(int command) { QTest::mouseClick(printButton(command), Qt::LeftButton); }
 
@@ -243,9 +248,16 @@ QString stateOf(const MainWindow &w)
                     .arg(p.state.stepDirection)
                     .arg(p.dayScrollBar->value())
                     .arg(p.lifeScrollBar->value());
-    for (const QWidget *c : std::initializer_list<const QWidget *> {
-                 w.informationText, w.informationOkButton, w.informationPrintButton, p.printButton,
-                 p.okButton, p.searchButton})
+    // The information view's controls are there once the view has opened.
+    QList<const QWidget *> controls;
+    for (const char *name : {"informationText", "informationOkButton", "informationPrintButton"}) {
+        if (const QWidget *c = w.findChild<QWidget *>(QLatin1String(name)))
+            controls << c;
+        else
+            s << QStringLiteral("%1 not made").arg(QLatin1String(name));
+    }
+    controls << p.printButton << p.okButton << p.searchButton;
+    for (const QWidget *c : controls)
         s << QStringLiteral("%1 %2 %3")
                         .arg(c->objectName().isEmpty()
                                      ? QString::fromLatin1(c->metaObject()->className())
@@ -718,7 +730,7 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
     QCOMPARE(f.probe.printersMade, 2);
     QVERIFY(f.probe.pages.ended());
     QVERIFY(!f.probe.pages.lines().empty());
-    QTest::mouseClick(command == ChartCommand ? w.plot->okButton : w.informationOkButton,
+    QTest::mouseClick(command == ChartCommand ? w.plot->okButton : informationOkButton(w),
                       Qt::LeftButton);
     QCOMPARE(w.currentView, kel::View::Idle);
     f.open(command == ChartCommand ? InformationCommand : ChartCommand);
@@ -835,7 +847,7 @@ void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
     QCOMPARE(w.currentView, kel::View::Idle);
     f.open(InformationCommand);
     QCOMPARE(w.currentView, kel::View::Information);
-    QVERIFY(w.informationText->isVisible());
+    QVERIFY(informationText(w)->isVisible());
 }
 
 void TestPrintFlow::printDisabledDuringTripleSearch()
