@@ -26,8 +26,8 @@
 #include <QtTest>
 
 using namespace kel;
-using kel::test::barPart;
 using kel::test::adjustBar;
+using kel::test::barPart;
 using kel::test::Caption;
 using kel::test::Date;
 using kel::test::dateEditor;
