@@ -41,7 +41,8 @@ std::string fieldText(const DatePair &dates, int field);
 // field f).
 unsigned applyFieldValue(DatePair &dates, int field, int value);
 
-// The field after / before a field, wrapping 6 -> 1 and 1 -> 6.
+// The field after a field (Tab, Enter) and the one before it (Shift+Tab),
+// wrapping 6 -> 1 and 1 -> 6.
 constexpr int nextField(int field)
 {
     return field % 6 + 1;

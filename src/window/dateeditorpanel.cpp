@@ -19,66 +19,81 @@ const char *const FieldRole[6] = {"Birth month", "Birth day", "Birth year",
 DateEditorPanel::DateEditorPanel(ClientArea *area, DatePair &dates)
     : QObject(area), area_(area), dates_(dates)
 {
-    for (int i = 0; i < 6; ++i) {
-        fieldLabels[i] = new ClickLabel(area);
-        fieldLabels[i]->setObjectName(QStringLiteral("dateFieldLabel%1").arg(i));
-        fieldLabels[i]->setAlignment(Qt::AlignCenter);
-        fieldLabels[i]->setAutoFillBackground(true);
-        fieldLabels[i]->hide();
-        connect(fieldLabels[i], &ClickLabel::clicked, this, [this, i] { selectField(i); });
-    }
-    adjustBar = new AdjustBar(area);
-    adjustBar->setObjectName(QStringLiteral("adjustBar"));
-    adjustBar->setAccessibleName(QStringLiteral("Adjust the selected date field"));
-    adjustBar->hide();
-    connect(adjustBar, &QScrollBar::valueChanged, this, &DateEditorPanel::applyFieldValue);
-    connect(adjustBar, &AdjustBar::nextFieldKey, this,
-            [this] { selectField(currentField == 6 ? 0 : currentField); });
-    connect(adjustBar, &AdjustBar::previousFieldKey, this,
-            [this] { selectField(currentField == 1 ? 5 : currentField - 2); });
-
-    okButton = new QPushButton(QStringLiteral("&OK"), area);
-    okButton->setObjectName(QStringLiteral("datesOkButton"));
-    okButton->hide();
-    connect(okButton, &QPushButton::clicked, this, &DateEditorPanel::confirmRequested);
-    errorOkButton = new QPushButton(QStringLiteral("&OK"), area);
-    errorOkButton->setObjectName(QStringLiteral("dateErrorOkButton"));
-    errorOkButton->setAccessibleName(QStringLiteral("OK, close the date error"));
-    // The box takes the focus when it comes up; Enter closes it as it would a
-    // message box, not only Space.
-    errorOkButton->setAutoDefault(true);
-    errorOkButton->hide();
-    connect(errorOkButton, &QPushButton::clicked, this, &DateEditorPanel::closeErrorBox);
+    setObjectName(QStringLiteral("dateEditor"));
 }
 
-void DateEditorPanel::setup(const QFont &labelFont, const QFont &buttonFont)
+void DateEditorPanel::makeControls()
+{
+    for (int i = 0; i < 6; ++i) {
+        const int field = i + 1;
+        fieldLabels_[i] = new ClickLabel(area_);
+        fieldLabels_[i]->setObjectName(QStringLiteral("dateFieldLabel%1").arg(field));
+        fieldLabels_[i]->setAlignment(Qt::AlignCenter);
+        fieldLabels_[i]->setAutoFillBackground(true);
+        fieldLabels_[i]->hide();
+        connect(fieldLabels_[i], &ClickLabel::clicked, this, [this, field] { selectField(field); });
+    }
+    adjustBar_ = new AdjustBar(area_);
+    adjustBar_->setObjectName(QStringLiteral("adjustBar"));
+    adjustBar_->setAccessibleName(QStringLiteral("Adjust the selected date field"));
+    adjustBar_->hide();
+    connect(adjustBar_, &QScrollBar::valueChanged, this, &DateEditorPanel::applyFieldValue);
+    connect(adjustBar_, &AdjustBar::nextFieldKey, this,
+            [this] { selectField(nextField(currentField_)); });
+    connect(adjustBar_, &AdjustBar::previousFieldKey, this,
+            [this] { selectField(previousField(currentField_)); });
+
+    okButton_ = new QPushButton(QStringLiteral("&OK"), area_);
+    okButton_->setObjectName(QStringLiteral("datesOkButton"));
+    okButton_->hide();
+    connect(okButton_, &QPushButton::clicked, this, &DateEditorPanel::confirmRequested);
+    errorOkButton_ = new QPushButton(QStringLiteral("&OK"), area_);
+    errorOkButton_->setObjectName(QStringLiteral("dateErrorOkButton"));
+    errorOkButton_->setAccessibleName(QStringLiteral("OK, close the date error"));
+    // The box takes the focus when it comes up; Enter closes it as it would a
+    // message box, not only Space.
+    errorOkButton_->setAutoDefault(true);
+    errorOkButton_->hide();
+    connect(errorOkButton_, &QPushButton::clicked, this, &DateEditorPanel::closeErrorBox);
+    styleControls();
+}
+
+void DateEditorPanel::setFonts(const QFont &labelFont, const QFont &buttonFont)
+{
+    labelFont_ = labelFont;
+    buttonFont_ = buttonFont;
+    if (controlsMade())
+        styleControls();
+}
+
+void DateEditorPanel::styleControls()
 {
     // Each label is as wide as its widest text in the window's font; the font
     // is fixed in points, so the width in logical units follows the area's size.
     const double lefts[3] = {272, 304, 328};
     const QString samples[3] = {QStringLiteral("May"), QStringLiteral("00"), QStringLiteral("0000")};
     for (int i = 0; i < 6; ++i) {
-        fieldLabels[i]->setFont(labelFont);
+        fieldLabels_[i]->setFont(labelFont_);
         const double left = lefts[i % 3];
         const double top = i < 3 ? 126 : 154;
         const QString sample = samples[i % 3];
-        area_->place(fieldLabels[i], [this, left, top, sample, labelFont] {
+        area_->place(fieldLabels_[i], [this, left, top, sample, font = labelFont_] {
             const double w =
-                    QFontMetricsF(labelFont).horizontalAdvance(sample) * area_->logicalPerPixelX();
+                    QFontMetricsF(font).horizontalAdvance(sample) * area_->logicalPerPixelX();
             return QRectF(left, top, w, 14);
         });
         setFieldColour(i + 1, 1);
     }
-    area_->place(adjustBar, QRectF(264, 192.5, 104, 14));
-    okButton->setFont(buttonFont);
-    area_->place(okButton, QRectF(288, 213.5, 64, 21));
-    errorOkButton->setFont(buttonFont);
-    area_->place(errorOkButton, QRectF(488, 196, 48, 21));
+    area_->place(adjustBar_, QRectF(264, 192.5, 104, 14));
+    okButton_->setFont(buttonFont_);
+    area_->place(okButton_, QRectF(288, 213.5, 64, 21));
+    errorOkButton_->setFont(buttonFont_);
+    area_->place(errorOkButton_, QRectF(488, 196, 48, 21));
 }
 
 void DateEditorPanel::setFieldColour(int field, int colour)
 {
-    ClickLabel *l = fieldLabels[field - 1];
+    ClickLabel *l = fieldLabels_[field - 1];
     QPalette p = l->palette();
     const Rgb c = paletteColour(colour);
     p.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
@@ -89,72 +104,79 @@ void DateEditorPanel::setFieldColour(int field, int colour)
 void DateEditorPanel::refreshLabel(int field)
 {
     const QString text = QString::fromStdString(fieldText(dates_, field));
-    fieldLabels[field - 1]->setText(text);
-    fieldLabels[field - 1]->setAccessibleName(
+    fieldLabels_[field - 1]->setText(text);
+    fieldLabels_[field - 1]->setAccessibleName(
             QStringLiteral("%1: %2").arg(QLatin1String(FieldRole[field - 1]), text));
 }
 
 void DateEditorPanel::open()
 {
+    if (!controlsMade())
+        makeControls();
     openedWith_ = dates_;
-    currentField = 4;
+    currentField_ = 4;
     for (int f = 1; f <= 6; ++f)
         refreshLabel(f);
-    adjustBar->show();
-    okButton->show();
-    for (auto *l : fieldLabels)
+    adjustBar_->show();
+    okButton_->show();
+    for (auto *l : fieldLabels_)
         l->show();
     setupFieldScroll();
-    setFieldColour(currentField, 4);
-    adjustBar->setFocus();
+    setFieldColour(currentField_, 4);
+    adjustBar_->setFocus();
 }
 
 void DateEditorPanel::setupFieldScroll()
 {
-    const FieldScroll f = kel::setupFieldScroll(dates_, currentField);
+    const FieldScroll f = kel::setupFieldScroll(dates_, currentField_);
     {
         // The bar is made to show the field; nothing it passes through on the
         // way is the user's. Narrowing the range may force the old value into
         // it, and a February 29 kept in a common year lies beyond the day
         // bar's 28, which the bar then shows: neither may reach the dates.
-        const QSignalBlocker block(adjustBar);
-        adjustBar->setRange(f.minimum, f.maximum);
-        adjustBar->setSingleStep(f.smallStep);
-        adjustBar->setPageStep(f.largeStep);
-        adjustBar->setValue(f.value);
+        const QSignalBlocker block(adjustBar_);
+        adjustBar_->setRange(f.minimum, f.maximum);
+        adjustBar_->setSingleStep(f.smallStep);
+        adjustBar_->setPageStep(f.largeStep);
+        adjustBar_->setValue(f.value);
     }
-    adjustBar->setAccessibleDescription(fieldLabels[currentField - 1]->accessibleName());
+    adjustBar_->setAccessibleDescription(fieldLabels_[currentField_ - 1]->accessibleName());
 }
 
 void DateEditorPanel::applyFieldValue(int value)
 {
-    const unsigned changed = kel::applyFieldValue(dates_, currentField, value);
+    const unsigned changed = kel::applyFieldValue(dates_, currentField_, value);
     for (int f = 1; f <= 6; ++f)
         if (changed & (1u << f))
             refreshLabel(f);
-    adjustBar->setAccessibleDescription(fieldLabels[currentField - 1]->accessibleName());
+    adjustBar_->setAccessibleDescription(fieldLabels_[currentField_ - 1]->accessibleName());
 }
 
-void DateEditorPanel::selectField(int k)
+void DateEditorPanel::selectField(int field)
 {
-    setFieldColour(currentField, 1);
+    // There is nothing to select before the view has opened.
+    if (!controlsMade() || field < 1 || field > 6)
+        return;
+    setFieldColour(currentField_, 1);
     // The bar has written each of its moves into the field already, so this
     // commit finds the field holding the bar's value and changes nothing. A
     // Feb 29 left in a common year lies beyond the day bar's range, and the
     // bar's clamped 28 is no value the user chose.
-    const int held = fieldValue(dates_, currentField);
-    if (held >= adjustBar->minimum() && held <= adjustBar->maximum())
-        applyFieldValue(adjustBar->value());
-    currentField = k + 1;
+    const int held = fieldValue(dates_, currentField_);
+    if (held >= adjustBar_->minimum() && held <= adjustBar_->maximum())
+        applyFieldValue(adjustBar_->value());
+    currentField_ = field;
     setupFieldScroll();
-    setFieldColour(currentField, 12);
+    setFieldColour(currentField_, 12);
 }
 
 void DateEditorPanel::repaint()
 {
+    if (!controlsMade())
+        return;
     setupFieldScroll();
-    setFieldColour(currentField, 12);
-    if (dateErrorShown)
+    setFieldColour(currentField_, 12);
+    if (dateErrorShown_)
         validateDates();
 }
 
@@ -162,22 +184,27 @@ bool DateEditorPanel::validateDates()
 {
     if (datesInOrder(dates_))
         return true;
+    if (!controlsMade())
+        makeControls();
     drawDateErrorBox(area_->canvas());
-    adjustBar->setEnabled(false);
-    okButton->setEnabled(false);
-    errorOkButton->show();
-    errorOkButton->setFocus();
+    adjustBar_->setEnabled(false);
+    okButton_->setEnabled(false);
+    errorOkButton_->show();
+    errorOkButton_->setFocus();
+    dateErrorShown_ = true;
     area_->showDrawing();
     return false;
 }
 
 void DateEditorPanel::close()
 {
-    setFieldColour(currentField, 1);
-    for (auto *l : fieldLabels)
+    if (!controlsMade())
+        return;
+    setFieldColour(currentField_, 1);
+    for (auto *l : fieldLabels_)
         l->hide();
-    adjustBar->hide();
-    okButton->hide();
+    adjustBar_->hide();
+    okButton_->hide();
 }
 
 void DateEditorPanel::cancel()
@@ -188,13 +215,15 @@ void DateEditorPanel::cancel()
 
 void DateEditorPanel::closeErrorBox()
 {
-    errorOkButton->hide();
-    adjustBar->setEnabled(true);
-    okButton->setEnabled(true);
+    if (!controlsMade())
+        return;
+    errorOkButton_->hide();
+    adjustBar_->setEnabled(true);
+    okButton_->setEnabled(true);
     eraseDateErrorBox(area_->canvas());
-    dateErrorShown = false;
+    dateErrorShown_ = false;
     area_->showDrawing();
-    adjustBar->setFocus();
+    adjustBar_->setFocus();
 }
 
 } // namespace kel

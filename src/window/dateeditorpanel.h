@@ -2,10 +2,12 @@
 // The date-changing view's controls: six field labels, the adjust bar, the
 // view's OK button and the OK button of the date-error box. The field logic
 // itself is in calendar/dateeditor.h; this class ties it to the controls.
+// The controls are made when the view first opens, not with the window.
 #pragma once
 
 #include "calendar/dateeditor.h"
 
+#include <QFont>
 #include <QObject>
 #include <array>
 
@@ -23,8 +25,10 @@ class DateEditorPanel : public QObject
 public:
     DateEditorPanel(ClientArea *area, DatePair &dates);
 
-    // Styles and places the controls (start-up).
-    void setup(const QFont &labelFont, const QFont &buttonFont);
+    // The fonts of the labels and of the buttons: the controls take them now
+    // if they are made, and when they are made otherwise. Called at start-up
+    // and whenever the window's base font changes.
+    void setFonts(const QFont &labelFont, const QFont &buttonFont);
     // Entering the view: field 4, the label captions, the controls shown.
     void open();
     // The view's part of a repaint: the bar for the current field, its label
@@ -41,21 +45,22 @@ public:
     // when the view opened, and the controls are hidden.
     void cancel();
 
-    void selectField(int k); // k = 0..5: selects field k + 1
-    void setFieldColour(int field, int colour);
+    // Selects field 1..6 for the adjust bar, as a click on its label does.
+    void selectField(int field);
 
-    int currentField = 4;
-    bool dateErrorShown = false;
-
-    AdjustBar *adjustBar = nullptr;
-    QPushButton *okButton = nullptr;
-    QPushButton *errorOkButton = nullptr;
-    std::array<ClickLabel *, 6> fieldLabels {};
+    // The field the adjust bar changes (1..6).
+    int currentField() const { return currentField_; }
+    // Whether the date-error box is up.
+    bool dateErrorShown() const { return dateErrorShown_; }
 
 signals:
     void confirmRequested();
 
 private:
+    bool controlsMade() const { return adjustBar_ != nullptr; }
+    void makeControls();
+    void styleControls();
+    void setFieldColour(int field, int colour);
     void setupFieldScroll();
     void applyFieldValue(int value);
     void refreshLabel(int field);
@@ -63,6 +68,15 @@ private:
     ClientArea *area_;
     DatePair &dates_;
     DatePair openedWith_;
+    int currentField_ = 4;
+    bool dateErrorShown_ = false;
+    QFont labelFont_;
+    QFont buttonFont_;
+
+    AdjustBar *adjustBar_ = nullptr;
+    QPushButton *okButton_ = nullptr;
+    QPushButton *errorOkButton_ = nullptr;
+    std::array<ClickLabel *, 6> fieldLabels_ {};
 };
 
 } // namespace kel

@@ -12,6 +12,7 @@
 #include "window/clientarea.h"
 #include "window/dateeditorpanel.h"
 #include "window/helpwindow.h"
+#include "window/informationview.h"
 #include "window/messages.h"
 #include "window/plotview.h"
 #include "window/printflow.h"
@@ -30,7 +31,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -45,15 +45,6 @@ constexpr double ToolbarHeightTwips = 735;
 constexpr double ToolButtonSizeTwips = 495;
 constexpr double ToolButtonTopTwips = 120;
 constexpr std::array<double, 4> ToolButtonLeftTwips = {120, 600, 1080, 2040};
-
-// The information view's two buttons have a font of their own.
-QFont informationButtonFont()
-{
-    QFont f = layoutFont(QStringLiteral("Arial"));
-    f.setPointSizeF(9);
-    f.setBold(true);
-    return f;
-}
 
 QFont buttonFont()
 {
@@ -224,27 +215,14 @@ void MainWindow::createControls()
     tips = new ToolbarTips(
             tipLabel, [this](int b) { return tipPlace(b); }, this);
 
-    informationText = new QPlainTextEdit(client);
-    informationText->setObjectName(QStringLiteral("informationText"));
-    informationText->setReadOnly(true);
-    informationText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    informationText->setAccessibleName(QStringLiteral("Biorhythm information"));
-    QPalette ip = informationText->palette();
-    ip.setColor(QPalette::Base, Qt::white);
-    ip.setColor(QPalette::Text, Qt::black);
-    informationText->setPalette(ip);
-    informationText->hide();
-    informationOkButton = new QPushButton(QStringLiteral("&OK"), client);
-    informationOkButton->setObjectName(QStringLiteral("informationOkButton"));
-    informationPrintButton = new QPushButton(QStringLiteral("&Print"), client);
-    informationPrintButton->setObjectName(QStringLiteral("informationPrintButton"));
-    informationOkButton->hide();
-    informationPrintButton->hide();
-    connect(informationOkButton, &QPushButton::clicked, this, [this] { closeInformationView(); });
-    connect(informationPrintButton, &QPushButton::clicked, this, [this] { printInformation(); });
+    // The two views' controls are made when their view first opens.
+    information_ = new InformationView(client);
+    connect(information_, &InformationView::leaveRequested, this,
+            [this] { closeInformationView(); });
+    connect(information_, &InformationView::printRequested, this, [this] { printInformation(); });
 
-    editor = new DateEditorPanel(client, dates);
-    connect(editor, &DateEditorPanel::confirmRequested, this, [this] { confirmDates(); });
+    editor_ = new DateEditorPanel(client, dates);
+    connect(editor_, &DateEditorPanel::confirmRequested, this, [this] { confirmDates(); });
 
     plot = new PlotView(client);
     connect(plot, &PlotView::leaveRequested, this, [this] { leavePlotView(); });
@@ -267,13 +245,13 @@ void MainWindow::escapeKey()
 {
     switch (currentView) {
     case View::Information:
-        informationOkButton->click();
+        closeInformationView();
         break;
     case View::Dates:
         // The date-error box is closed first, as by its OK; then Esc leaves
         // the view without taking the changed dates.
-        if (editor->dateErrorShown)
-            editor->errorOkButton->click();
+        if (editor_->dateErrorShown())
+            editor_->closeErrorBox();
         else
             cancelDates();
         break;
@@ -289,16 +267,16 @@ void MainWindow::printKey()
 {
     // Ctrl+P is the view's Print button, where the view has one that can
     // be pressed.
-    for (QPushButton *b : {informationPrintButton, plot->printButton()})
-        if (b->isVisible() && b->isEnabled()) {
-            b->click();
-            return;
-        }
+    if (information_->pressPrint())
+        return;
+    QPushButton *b = plot->printButton();
+    if (b->isVisible() && b->isEnabled())
+        b->click();
 }
 
 void MainWindow::cancelDates()
 {
-    editor->cancel();
+    editor_->cancel();
     computeDayNumbers();
     showIdleView();
 }
@@ -436,25 +414,6 @@ QSize MainWindow::smallestClientSize() const
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
-void MainWindow::loadInformationText()
-{
-    // Read when the view first opens, not at start-up: the window shows
-    // without waiting for it. A text that could not be read is tried again.
-    if (informationLoaded_)
-        return;
-    const DataFileText read =
-            readDataFile(programDir + QStringLiteral("info.txt"), InformationText);
-    informationLoaded_ = !read.error;
-    if (!read.error) {
-        informationText->setPlainText(read.text);
-    } else {
-        informationText->setPlainText(
-                QStringLiteral("%1\n\nReinstall Kelvane to get it back; the rest of the program "
-                               "works without it.")
-                        .arg(read.error.message));
-    }
-}
-
 void MainWindow::placeToolbar()
 {
     // The toolbar spans the client area's width; its buttons stand at fixed
@@ -478,13 +437,8 @@ void MainWindow::placeControls()
     placeToolbar();
     client->installEventFilter(this);
 
-    informationText->setFont(labelFont);
-    client->place(informationText, QRectF(88, 49, 464, 238));
-    informationOkButton->setFont(informationButtonFont());
-    informationPrintButton->setFont(informationButtonFont());
-    client->place(informationOkButton, QRectF(248, 294, 64, 21));
-    client->place(informationPrintButton, QRectF(336, 294, 64, 21));
-    editor->setup(labelFont, buttons);
+    information_->setTextFont(labelFont);
+    editor_->setFonts(labelFont, buttons);
     plot->setup(labelFont, buttons);
 }
 
@@ -556,7 +510,7 @@ void MainWindow::paintHandler()
         break;
     case View::Dates:
         paintDateView(c);
-        editor->repaint();
+        editor_->repaint();
         break;
     case View::Plot:
         plot->paint(dates.birth, baseFontSize);
@@ -600,11 +554,7 @@ void MainWindow::openInformation()
 {
     leaveIdleView();
     currentView = View::Information;
-    loadInformationText();
-    informationText->show();
-    informationOkButton->show();
-    informationPrintButton->show();
-    informationText->setFocus();
+    information_->open(programDir + QStringLiteral("info.txt"));
     client->requestPaint();
 }
 
@@ -612,7 +562,7 @@ void MainWindow::openDates()
 {
     leaveIdleView();
     currentView = View::Dates;
-    editor->open();
+    editor_->open();
     client->requestPaint();
 }
 
@@ -644,9 +594,7 @@ void MainWindow::showIdleView()
 
 void MainWindow::closeInformationView()
 {
-    informationText->hide();
-    informationOkButton->hide();
-    informationPrintButton->hide();
+    information_->close();
     showIdleView();
 }
 
@@ -661,18 +609,14 @@ void MainWindow::leavePlotView()
 bool MainWindow::takeDates()
 {
     computeDayNumbers();
-    if (!editor->validateDates()) {
-        editor->dateErrorShown = true;
-        return false;
-    }
-    return true;
+    return editor_->validateDates();
 }
 
 void MainWindow::confirmDates()
 {
     if (!takeDates())
         return;
-    editor->close();
+    editor_->close();
     setCaption();
     fileBirthDateInRecentList(dateText(dates.birth));
     showIdleView();

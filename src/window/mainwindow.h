@@ -16,7 +16,6 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
@@ -27,6 +26,7 @@ class DateEditorPanel;
 class FramePlacement;
 class AboutBox;
 class HelpWindow;
+class InformationView;
 class PlotView;
 class ToolbarTips;
 
@@ -84,10 +84,6 @@ public:
     QFrame *toolbar = nullptr;
     std::array<QToolButton *, 4> toolButtons {};
     QLabel *tipLabel = nullptr;
-    QPlainTextEdit *informationText = nullptr;
-    QPushButton *informationOkButton = nullptr;
-    QPushButton *informationPrintButton = nullptr;
-    DateEditorPanel *editor = nullptr;
     PlotView *plot = nullptr;
     ToolbarTips *tips = nullptr;
     QMenu *viewMenu = nullptr;
@@ -142,7 +138,6 @@ private:
     void refreshRecentMenu();
     void leavePlotView();
     void closeInformationView();
-    void loadInformationText();
     void exit();
     void writeSettings();
     QPoint tipPlace(int button) const;
@@ -153,7 +148,8 @@ private:
     HelpWindow *help_ = nullptr;
     AboutBox *about_ = nullptr;
     bool exited_ = false;
-    bool informationLoaded_ = false;
+    InformationView *information_ = nullptr;
+    DateEditorPanel *editor_ = nullptr;
     double logicalDpi_ = 96;
     FramePlacement *placement_ = nullptr;
 };

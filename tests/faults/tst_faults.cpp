@@ -15,6 +15,7 @@
 #include "../support/testfiles.h"
 #include "../window/kelfixture.h"
 #include "../window/plotwidgets.h"
+#include "../window/viewcontrols.h"
 
 #include "../print/fakeprintsystem.h"
 #include "../print/fulldisk.h"
@@ -58,6 +59,9 @@
 #include <unistd.h>
 
 using namespace kel;
+using kel::test::informationOkButton;
+using kel::test::informationPrintButton;
+using kel::test::informationText;
 using kel::test::KelFixture;
 using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
@@ -205,8 +209,8 @@ void useTheProgram(MainWindow &w)
     QCOMPARE(w.currentView, kel::View::Idle);
     w.openInformation();
     QCOMPARE(w.currentView, kel::View::Information);
-    QVERIFY(w.informationText->isVisible());
-    w.informationOkButton->click();
+    QVERIFY(informationText(w)->isVisible());
+    informationOkButton(w)->click();
     QCOMPARE(w.currentView, kel::View::Idle);
     QVERIFY(w.toolbar->isVisible());
 }
@@ -286,7 +290,7 @@ PrintoutView openPrintout(MainWindow &w, const QString &printout)
         return {ui.printButton, ui.okButton};
     }
     w.openInformation();
-    return {w.informationPrintButton, w.informationOkButton};
+    return {informationPrintButton(w), informationOkButton(w)};
 }
 
 // After a printout failed: the view is still up and usable, and the pointer
@@ -731,22 +735,22 @@ void TestFaults::dataFiles()
 
     if (file == QLatin1String("info.txt")) {
         w.openInformation();
-        QVERIFY(w.informationText->isVisible());
-        const QString shown = w.informationText->toPlainText();
+        QVERIFY(informationText(w)->isVisible());
+        const QString shown = informationText(w)->toPlainText();
         QVERIFY2(shown.contains(native(path)), qPrintable(shown));
         QVERIFY2(shown.contains(told), qPrintable(shown));
-        w.informationOkButton->click();
+        informationOkButton(w)->click();
     } else if (file == QLatin1String("info.prt")) {
         w.openInformation();
-        w.informationPrintButton->click();
+        informationPrintButton(w)->click();
         // Told before the printer is asked for, and no job is started.
         QCOMPARE(f.messages.size(), std::size_t(1));
         const Message &m = f.messages[0];
         QVERIFY2(m.text.contains(native(path)), qPrintable(m.text));
         QVERIFY2(m.text.contains(told), qPrintable(m.text));
         QCOMPARE(printer.made, 0);
-        QVERIFY(w.informationText->isVisible());
-        w.informationOkButton->click();
+        QVERIFY(informationText(w)->isVisible());
+        informationOkButton(w)->click();
         f.messages.clear();
     } else {
         w.showHelpContents();
@@ -919,27 +923,27 @@ void TestFaults::oversizedDataFiles()
         MainWindow &w = *started;
         if (file == QLatin1String("info.txt")) {
             w.openInformation();
-            QVERIFY(w.informationText->isVisible());
+            QVERIFY(informationText(w)->isVisible());
             QCoreApplication::processEvents();
-            const QString shown = w.informationText->toPlainText();
+            const QString shown = informationText(w)->toPlainText();
             if (told.isEmpty()) {
                 // Every character is there, in lines the view lays out at once.
-                QCOMPARE(w.informationText->document()->blockCount(), 250 + 1);
-                QCOMPARE(w.informationText->document()->firstBlock().length() - 1, 4000);
+                QCOMPARE(informationText(w)->document()->blockCount(), 250 + 1);
+                QCOMPARE(informationText(w)->document()->firstBlock().length() - 1, 4000);
                 QCOMPARE(shown.count(QLatin1Char('x')), amount);
             } else {
                 QVERIFY2(shown.contains(native(path)), qPrintable(shown.left(300)));
                 QVERIFY2(shown.contains(told), qPrintable(shown.left(300)));
             }
-            w.informationOkButton->click();
+            informationOkButton(w)->click();
         } else if (file == QLatin1String("info.prt")) {
             w.openInformation();
-            w.informationPrintButton->click();
+            informationPrintButton(w)->click();
             QCOMPARE(printer.made, 0);
             QCOMPARE(f.messages.size(), std::size_t(1));
             QVERIFY2(f.messages[0].text.contains(native(path)), qPrintable(f.messages[0].text));
             QVERIFY2(f.messages[0].text.contains(told), qPrintable(f.messages[0].text));
-            w.informationOkButton->click();
+            informationOkButton(w)->click();
             f.messages.clear();
         } else {
             w.showHelpContents();

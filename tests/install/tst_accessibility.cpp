@@ -4,6 +4,7 @@
 
 #include "../window/kelfixture.h"
 #include "../window/plotwidgets.h"
+#include "../window/viewcontrols.h"
 
 #include "window/aboutbox.h"
 #include "window/adjustbar.h"
@@ -27,6 +28,12 @@
 namespace {
 
 using kel::MainWindow;
+using kel::test::adjustBar;
+using kel::test::dateErrorOkButton;
+using kel::test::datesOkButton;
+using kel::test::fieldLabel;
+using kel::test::informationOkButton;
+using kel::test::informationPrintButton;
 using kel::test::KelFixture;
 using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
@@ -306,12 +313,17 @@ private slots:
         QFETCH(QString, which);
         KelFixture fx;
         MainWindow &w = fx.start();
+        // The information and date views make their buttons when they first
+        // open.
+        w.openInformation();
+        informationOkButton(w)->click();
+        w.openDates();
         const PlotWidgets ui = plotWidgets(w);
         const std::map<QString, QPushButton *> buttons = {
-                {QStringLiteral("information OK"), w.informationOkButton},
-                {QStringLiteral("information Print"), w.informationPrintButton},
-                {QStringLiteral("dates OK"), w.editor->okButton},
-                {QStringLiteral("date error OK"), w.editor->errorOkButton},
+                {QStringLiteral("information OK"), informationOkButton(w)},
+                {QStringLiteral("information Print"), informationPrintButton(w)},
+                {QStringLiteral("dates OK"), datesOkButton(w)},
+                {QStringLiteral("date error OK"), dateErrorOkButton(w)},
                 {QStringLiteral("Triple Search"), ui.searchButton},
                 {QStringLiteral("Stop Search"), ui.stopSearchButton},
                 {QStringLiteral("plot Print"), ui.printButton},
@@ -333,15 +345,15 @@ private slots:
                 QStringLiteral("Birth year: 1960"), QStringLiteral("Start month: Jun"),
                 QStringLiteral("Start day: 15"),    QStringLiteral("Start year: 2000")};
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(name(w.editor->fieldLabels[i]), expected[i]);
+            QCOMPARE(name(fieldLabel(w, i + 1)), expected[i]);
         // The bar that changes the selected field says which field and value.
-        QVERIFY(!name(w.editor->adjustBar).isEmpty());
-        QCOMPARE(description(w.editor->adjustBar), QStringLiteral("Start month: Jun"));
+        QVERIFY(!name(adjustBar(w)).isEmpty());
+        QCOMPARE(description(adjustBar(w)), QStringLiteral("Start month: Jun"));
         key(Qt::Key_Right);
-        QCOMPARE(name(w.editor->fieldLabels[3]), QStringLiteral("Start month: Jul"));
-        QCOMPARE(description(w.editor->adjustBar), QStringLiteral("Start month: Jul"));
+        QCOMPARE(name(fieldLabel(w, 4)), QStringLiteral("Start month: Jul"));
+        QCOMPARE(description(adjustBar(w)), QStringLiteral("Start month: Jul"));
         key(Qt::Key_Tab);
-        QCOMPARE(description(w.editor->adjustBar), QStringLiteral("Start day: 15"));
+        QCOMPARE(description(adjustBar(w)), QStringLiteral("Start day: 15"));
     }
 
     void dayPanelNamedWithItsStates()

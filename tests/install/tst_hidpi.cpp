@@ -6,6 +6,7 @@
 
 #include "../window/kelfixture.h"
 #include "../window/redrawcheck.h"
+#include "../window/viewcontrols.h"
 
 #include "drawing/viewlayouts.h"
 #include "window/clientarea.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+using kel::test::informationOkButton;
+using kel::test::informationText;
 using kel::test::KelFixture;
 
 // Aligned 2 × 2 blocks whose four pixels are not all alike. A picture drawn
@@ -123,9 +126,9 @@ private slots:
         KelFixture fx;
         kel::MainWindow &w = fx.start();
         w.openInformation();
-        QCOMPARE(w.informationText->geometry(), w.client->toWidget(QRectF(88, 49, 464, 238)));
-        QVERIFY(w.informationText->geometry().right() < w.client->width());
-        QCOMPARE(w.informationOkButton->geometry(), w.client->toWidget(QRectF(248, 294, 64, 21)));
+        QCOMPARE(informationText(w)->geometry(), w.client->toWidget(QRectF(88, 49, 464, 238)));
+        QVERIFY(informationText(w)->geometry().right() < w.client->width());
+        QCOMPARE(informationOkButton(w)->geometry(), w.client->toWidget(QRectF(248, 294, 64, 21)));
     }
 
     void sameLayoutAtBothRatios_data()

@@ -3,6 +3,7 @@
 // Ctrl+Q and Ctrl+P, and the focus mark of the three bars.
 #include "kelfixture.h"
 #include "plotwidgets.h"
+#include "viewcontrols.h"
 
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
@@ -19,7 +20,13 @@
 #include <QtTest>
 
 using namespace kel;
+using kel::test::adjustBar;
 using kel::test::Date;
+using kel::test::dateEditor;
+using kel::test::dateErrorOkButton;
+using kel::test::datesOkButton;
+using kel::test::fieldLabel;
+using kel::test::isShown;
 using kel::test::KelFixture;
 using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
@@ -66,10 +73,10 @@ void open(MainWindow &w, const QString &view)
         QCOMPARE(w.plot->searchState(), kel::Search::Running);
     }
     if (view == QLatin1String("date error")) {
-        w.editor->selectField(5); // the start year
-        w.editor->adjustBar->setValue(1900);
-        w.editor->okButton->click();
-        QVERIFY(w.editor->dateErrorShown);
+        dateEditor(w)->selectField(6); // the start year
+        adjustBar(w)->setValue(1900);
+        datesOkButton(w)->click();
+        QVERIFY(dateEditor(w)->dateErrorShown());
     }
 }
 
@@ -110,7 +117,7 @@ private slots:
         open(w, view);
         key(Qt::Key_Escape);
         QTRY_VERIFY(idle(w));
-        QVERIFY(!w.informationText->isVisible());
+        QVERIFY(!isShown(w, QStringLiteral("informationText")));
         QVERIFY(!plotWidgets(w).dayScrollBar->isVisible());
         // The plot view's pale yellow is gone with it.
         QCOMPARE(w.client->canvas().background(), paletteColour(15));
@@ -142,13 +149,13 @@ private slots:
         const QByteArray ini = fx.readFile("kel.ini");
         open(w, QStringLiteral("dates"));
         // Change both dates in every field the user can reach.
-        key(Qt::Key_Right);       // start month: Jul
-        key(Qt::Key_Tab);         // start day
-        key(Qt::Key_Right);       // 16
-        w.editor->selectField(0); // birth month
-        key(Qt::Key_Right);       // Apr
-        w.editor->selectField(2); // birth year
-        key(Qt::Key_Left);        // 1959
+        key(Qt::Key_Right);            // start month: Jul
+        key(Qt::Key_Tab);              // start day
+        key(Qt::Key_Right);            // 16
+        dateEditor(w)->selectField(1); // birth month
+        key(Qt::Key_Right);            // Apr
+        dateEditor(w)->selectField(3); // birth year
+        key(Qt::Key_Left);             // 1959
         QVERIFY(w.dates.birth != before.birth);
         QVERIFY(w.dates.start != before.start);
         key(Qt::Key_Escape);
@@ -161,9 +168,9 @@ private slots:
         QCOMPARE(fx.readFile("kel.ini"), ini);
         // The next visit starts from those dates, with the start month selected.
         w.openDates();
-        QCOMPARE(w.editor->fieldLabels[0]->text(), QStringLiteral("Mar"));
-        QCOMPARE(w.editor->fieldLabels[3]->text(), QStringLiteral("Jun"));
-        QCOMPARE(w.editor->currentField, 4);
+        QCOMPARE(fieldLabel(w, 1)->text(), QStringLiteral("Mar"));
+        QCOMPARE(fieldLabel(w, 4)->text(), QStringLiteral("Jun"));
+        QCOMPARE(dateEditor(w)->currentField(), 4);
         // And the plot drawn from them is the one for the old dates.
         key(Qt::Key_Escape);
         w.openPlot();
@@ -180,9 +187,9 @@ private slots:
         key(Qt::Key_Escape);
         // As the box's OK: the box is gone, the view stays with the dates
         // being corrected.
-        QVERIFY(!w.editor->dateErrorShown);
-        QVERIFY(!w.editor->errorOkButton->isVisible());
-        QVERIFY(w.editor->adjustBar->isEnabled());
+        QVERIFY(!dateEditor(w)->dateErrorShown());
+        QVERIFY(!dateErrorOkButton(w)->isVisible());
+        QVERIFY(adjustBar(w)->isEnabled());
         QCOMPARE(w.currentView, kel::View::Dates);
         QCOMPARE(w.dates.start.year, 1900);
         // A second Esc cancels the view.
@@ -291,9 +298,9 @@ private slots:
         open(w, bar == QLatin1String("editor") ? QStringLiteral("dates") : QStringLiteral("plot"));
         FocusBar *b = bar == QLatin1String("day") ? static_cast<FocusBar *>(ui.dayScrollBar)
                 : bar == QLatin1String("life")    ? static_cast<FocusBar *>(ui.lifeScrollBar)
-                                                  : w.editor->adjustBar;
+                                                  : adjustBar(w);
         QWidget *elsewhere = bar == QLatin1String("editor")
-                ? static_cast<QWidget *>(w.editor->okButton)
+                ? static_cast<QWidget *>(datesOkButton(w))
                 : static_cast<QWidget *>(ui.searchButton);
         // The mark is a frame of its colour around the bar, as wide as the
         // focus mark is; without the focus there is none of it.

@@ -10,6 +10,7 @@
 // numbers, the sine formula, the bar layout), not with the program's routines.
 #include "kelfixture.h"
 #include "plotwidgets.h"
+#include "viewcontrols.h"
 
 #include "../print/fakeprintsystem.h"
 #include "../print/privatecupsd.h"
@@ -37,6 +38,9 @@
 
 using namespace kel;
 using kel::test::FakePrintSystem;
+using kel::test::informationOkButton;
+using kel::test::informationPrintButton;
+using kel::test::informationText;
 using kel::test::KelFixture;
 using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
@@ -214,7 +218,7 @@ public:
     QPushButton *printButton(int command) const
     {
         return command == ChartCommand ? plotWidgets(*window).printButton
-                                       : window->informationPrintButton;
+                                       : informationPrintButton(*window);
     }
     void clickPrint(int command) { QTest::mouseClick(printButton(command), Qt::LeftButton); }
 
@@ -248,9 +252,16 @@ QString stateOf(const MainWindow &w)
                     .arg(p.state().stepDirection)
                     .arg(ui.dayScrollBar->value())
                     .arg(ui.lifeScrollBar->value());
-    for (const QWidget *c : std::initializer_list<const QWidget *> {
-                 w.informationText, w.informationOkButton, w.informationPrintButton, ui.printButton,
-                 ui.okButton, ui.searchButton})
+    // The information view's controls are there once the view has opened.
+    QList<const QWidget *> controls;
+    for (const char *name : {"informationText", "informationOkButton", "informationPrintButton"}) {
+        if (const QWidget *c = w.findChild<QWidget *>(QLatin1String(name)))
+            controls << c;
+        else
+            s << QStringLiteral("%1 not made").arg(QLatin1String(name));
+    }
+    controls << ui.printButton << ui.okButton << ui.searchButton;
+    for (const QWidget *c : controls)
         s << QStringLiteral("%1 %2 %3")
                         .arg(c->objectName().isEmpty()
                                      ? QString::fromLatin1(c->metaObject()->className())
@@ -724,7 +735,7 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
     QCOMPARE(f.probe.printersMade, 2);
     QVERIFY(f.probe.pages.ended());
     QVERIFY(!f.probe.pages.lines().empty());
-    QTest::mouseClick(command == ChartCommand ? plotWidgets(w).okButton : w.informationOkButton,
+    QTest::mouseClick(command == ChartCommand ? plotWidgets(w).okButton : informationOkButton(w),
                       Qt::LeftButton);
     QCOMPARE(w.currentView, kel::View::Idle);
     f.open(command == ChartCommand ? InformationCommand : ChartCommand);
@@ -841,7 +852,7 @@ void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
     QCOMPARE(w.currentView, kel::View::Idle);
     f.open(InformationCommand);
     QCOMPARE(w.currentView, kel::View::Information);
-    QVERIFY(w.informationText->isVisible());
+    QVERIFY(informationText(w)->isVisible());
 }
 
 void TestPrintFlow::printDisabledDuringTripleSearch()

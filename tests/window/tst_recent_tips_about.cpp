@@ -3,6 +3,7 @@
 // toolbar's own tips, and the About box, all on the real main window.
 #include "kelfixture.h"
 #include "plotwidgets.h"
+#include "viewcontrols.h"
 
 #include "window/aboutbox.h"
 #include "window/adjustbar.h"
@@ -27,8 +28,13 @@
 #include <functional>
 
 using namespace kel;
+using kel::test::adjustBar;
 using kel::test::Caption;
 using kel::test::Date;
+using kel::test::dateEditor;
+using kel::test::datesOkButton;
+using kel::test::fieldLabel;
+using kel::test::informationOkButton;
 using kel::test::KelFixture;
 using kel::test::plotWidgets;
 using kel::test::settingsText;
@@ -76,20 +82,24 @@ void checkIdleView(MainWindow &w)
     QVERIFY(w.menuBar()->isVisible());
     QVERIFY(w.viewMenu->menuAction()->isVisible());
     QVERIFY(w.helpMenu->menuAction()->isVisible());
-    QVERIFY(!w.editor->okButton->isVisible());
-    QVERIFY(!w.editor->adjustBar->isVisible());
-    QVERIFY(!w.editor->errorOkButton->isVisible());
-    for (auto *l : w.editor->fieldLabels)
-        QVERIFY(!l->isVisible());
+    // The date view's controls are made when it first opens.
+    QStringList dateControls = {QStringLiteral("datesOkButton"), QStringLiteral("adjustBar"),
+                                QStringLiteral("dateErrorOkButton")};
+    for (int field = 1; field <= 6; ++field)
+        dateControls << QStringLiteral("dateFieldLabel%1").arg(field);
+    for (const QString &name : dateControls) {
+        const QWidget *c = w.findChild<QWidget *>(name);
+        QVERIFY2(!c || !c->isVisible(), qPrintable(name));
+    }
 }
 
-// Selects date field k (0..5) by clicking its label and brings it to value
-// with the adjust bar's keys, as a user would.
-void setField(MainWindow &w, int k, int value)
+// Selects date field 1..6 by clicking its label and brings it to value with
+// the adjust bar's keys, as a user would.
+void setField(MainWindow &w, int field, int value)
 {
-    QTest::mouseClick(w.editor->fieldLabels[k], Qt::LeftButton);
-    QCOMPARE(w.editor->currentField, k + 1);
-    QScrollBar *bar = w.editor->adjustBar;
+    QTest::mouseClick(fieldLabel(w, field), Qt::LeftButton);
+    QCOMPARE(dateEditor(w)->currentField(), field);
+    QScrollBar *bar = adjustBar(w);
     QVERIFY2(value >= bar->minimum() && value <= bar->maximum(), "value outside the field's range");
     for (int guard = 0; bar->value() != value && guard < 2000; ++guard) {
         const int diff = value - bar->value();
@@ -110,13 +120,13 @@ void confirmBirthDate(MainWindow &w, const CalendarDate &birth, bool fromMenu)
     else
         QTest::mouseClick(w.toolButtons[0], Qt::LeftButton);
     QCOMPARE(w.currentView, kel::View::Dates);
-    QVERIFY(w.editor->okButton->isVisible());
+    QVERIFY(datesOkButton(w)->isVisible());
     // Year first, then month, then day: the day's range depends on both.
-    setField(w, 2, birth.year);
-    setField(w, 0, birth.month);
-    setField(w, 1, birth.day);
+    setField(w, 3, birth.year);
+    setField(w, 1, birth.month);
+    setField(w, 2, birth.day);
     QCOMPARE(w.dates.birth, birth);
-    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
+    QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
 }
 
 constexpr std::array<double, 4> ButtonLeftTwips = {120, 600, 1080, 2040};
@@ -218,7 +228,7 @@ void TestRecentTipsAbout::confirmingAnUnchangedBirthDateFilesIt()
     MainWindow &w = f.start();
     checkRecentMenu(w, {Date(7, 4, 1976)});
     QTest::mouseClick(w.toolButtons[0], Qt::LeftButton);
-    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
+    QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     checkIdleView(w);
     checkRecentMenu(w, {Date(3, 15, 1960), Date(7, 4, 1976)});
 }
@@ -570,13 +580,13 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
     // Back to the idle view by the view's own OK.
     switch (button) {
     case 0:
-        QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
+        QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
         break;
     case 1:
         QTest::mouseClick(plotWidgets(w).okButton, Qt::LeftButton);
         break;
     default:
-        QTest::mouseClick(w.informationOkButton, Qt::LeftButton);
+        QTest::mouseClick(informationOkButton(w), Qt::LeftButton);
         break;
     }
     QCOMPARE(w.currentView, kel::View::Idle);

@@ -10,6 +10,7 @@
 // a failing check saves the pictures in /tmp/ret_*.png.
 #include "kelfixture.h"
 #include "plotwidgets.h"
+#include "viewcontrols.h"
 
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
@@ -26,6 +27,11 @@
 #include <QtTest>
 
 using namespace kel;
+using kel::test::adjustBar;
+using kel::test::dateEditor;
+using kel::test::dateErrorOkButton;
+using kel::test::datesOkButton;
+using kel::test::informationOkButton;
 using kel::test::KelFixture;
 using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
@@ -154,24 +160,24 @@ public:
             return QStringLiteral("repaint");
         }
         case 1: {
-            DateEditorPanel *e = w->editor;
+            DateEditorPanel *e = dateEditor(*w);
             const int what = pick(7);
-            if (e->dateErrorShown) {
+            if (e->dateErrorShown()) {
                 if (what < 3) {
-                    e->errorOkButton->click();
+                    dateErrorOkButton(*w)->click();
                     return QStringLiteral("error box OK");
                 }
             } else if (what == 0) {
                 // Birth year after the start: the date-error box.
-                e->selectField(2);
-                e->adjustBar->setValue(e->adjustBar->maximum());
-                e->okButton->click();
+                e->selectField(3);
+                adjustBar(*w)->setValue(adjustBar(*w)->maximum());
+                datesOkButton(*w)->click();
                 return QStringLiteral("dates out of order");
             } else if (what == 1) {
-                e->selectField(pick(6));
+                e->selectField(pick(6) + 1);
                 return QStringLiteral("select field");
             } else if (what == 2) {
-                e->okButton->click();
+                datesOkButton(*w)->click();
                 return QStringLiteral("confirm dates");
             }
             if (what == 3)
@@ -186,7 +192,7 @@ public:
         case 0: {
             const int what = pick(4);
             if (what == 0) {
-                w->informationOkButton->click();
+                informationOkButton(*w)->click();
                 return QStringLiteral("leave information");
             }
             if (what == 1)

@@ -9,6 +9,7 @@
 #include "kelfixture.h"
 #include "plotwidgets.h"
 #include "redrawcheck.h"
+#include "viewcontrols.h"
 
 #include "drawing/textgrid.h"
 #include "window/aboutbox.h"
@@ -35,6 +36,9 @@
 #include <cstdio>
 
 using namespace kel;
+using kel::test::datesOkButton;
+using kel::test::fieldLabel;
+using kel::test::fieldLabels;
 using kel::test::KelFixture;
 using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
@@ -95,16 +99,16 @@ void checkLayoutHolds(MainWindow &w, const QString &where)
     w.openDates();
     kel::test::Settle(w);
     for (int i = 0; i < 6; ++i) {
-        const QLabel *l = w.editor->fieldLabels[i];
+        const QLabel *l = fieldLabel(w, i + 1);
         fits(l, l->text(), l->font());
         if (i % 3 != 2)
-            QVERIFY2(l->geometry().right() < w.editor->fieldLabels[i + 1]->geometry().left(),
+            QVERIFY2(l->geometry().right() < fieldLabels(w)[i + 1]->geometry().left(),
                      qPrintable(QStringLiteral("%1: date fields %2 and %3 overlap")
                                         .arg(where)
                                         .arg(i)
                                         .arg(i + 1)));
     }
-    fits(w.editor->okButton, buttonCaption(w.editor->okButton), w.editor->okButton->font());
+    fits(datesOkButton(w), buttonCaption(datesOkButton(w)), datesOkButton(w)->font());
     w.confirmDates();
     kel::test::Settle(w);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up into the main window, the settings file at start and at exit.
 #include "kelfixture.h"
+#include "viewcontrols.h"
 
 #include "window/clientarea.h"
 
@@ -14,6 +15,8 @@
 #include <QToolButton>
 
 using namespace kel;
+using kel::test::informationOkButton;
+using kel::test::informationText;
 using kel::test::KelFixture;
 
 class TestStartupWindow : public QObject
@@ -35,7 +38,48 @@ private slots:
     void nowhereToWriteIsToldAtExit();
     void missingInformationTextIsExplained();
     void informationTextIsReadWhenItsViewOpens();
+    void viewControlsAreMadeWhenTheirViewFirstOpens_data();
+    void viewControlsAreMadeWhenTheirViewFirstOpens();
+    void controlsMadeAfterARefitMatchThoseRestyledByIt_data();
+    void controlsMadeAfterARefitMatchThoseRestyledByIt();
 };
+
+namespace {
+
+const QStringList InformationControls = {QStringLiteral("informationText"),
+                                         QStringLiteral("informationOkButton"),
+                                         QStringLiteral("informationPrintButton")};
+
+QStringList dateControls()
+{
+    QStringList c = {QStringLiteral("adjustBar"), QStringLiteral("datesOkButton"),
+                     QStringLiteral("dateErrorOkButton")};
+    for (int field = 1; field <= 6; ++field)
+        c << QStringLiteral("dateFieldLabel%1").arg(field);
+    return c;
+}
+
+// Opens the view by its command and lets it paint.
+void openView(MainWindow &w, const QString &view)
+{
+    if (view == QLatin1String("information"))
+        w.openInformation();
+    else
+        w.openDates();
+    QTRY_VERIFY(!w.client->paintPending());
+}
+
+// Leaves the view by its OK button.
+void leaveView(MainWindow &w, const QString &view)
+{
+    const char *ok = view == QLatin1String("information") ? "informationOkButton" : "datesOkButton";
+    QPushButton *b = w.findChild<QPushButton *>(QLatin1String(ok));
+    QVERIFY(b);
+    b->click();
+    QTRY_VERIFY(!w.client->paintPending());
+}
+
+} // namespace
 
 void TestStartupWindow::captionNamesBirthAndToday()
 {
@@ -133,10 +177,11 @@ void TestStartupWindow::controlsFollowLogicalLayout()
 {
     KelFixture f;
     MainWindow &w = f.start();
+    w.openInformation();
     for (QSize size : {QSize(700, 500), QSize(1500, 900)}) {
         w.resize(size);
         QCoreApplication::processEvents();
-        const QRect r = w.informationText->geometry();
+        const QRect r = informationText(w)->geometry();
         const double sx = w.client->width() / 639.0, sy = w.client->height() / 349.0;
         QCOMPARE(r.left(), qRound(88 * sx));
         QCOMPARE(r.top(), qRound(49 * sy));
@@ -255,8 +300,8 @@ void TestStartupWindow::missingInformationTextIsExplained()
     QFile::remove(f.path("info.txt"));
     MainWindow &w = f.start();
     w.openInformation();
-    QVERIFY(w.informationText->isVisible());
-    QVERIFY(w.informationText->toPlainText().contains(QStringLiteral("info.txt")));
+    QVERIFY(informationText(w)->isVisible());
+    QVERIFY(informationText(w)->toPlainText().contains(QStringLiteral("info.txt")));
 }
 
 void TestStartupWindow::informationTextIsReadWhenItsViewOpens()
@@ -268,11 +313,106 @@ void TestStartupWindow::informationTextIsReadWhenItsViewOpens()
     MainWindow &w = f.start();
     f.writeFile("info.txt", "Written after the start.\r\n");
     w.openInformation();
-    QCOMPARE(w.informationText->toPlainText(), QStringLiteral("Written after the start.\n"));
-    w.informationOkButton->click();
+    QCOMPARE(informationText(w)->toPlainText(), QStringLiteral("Written after the start.\n"));
+    informationOkButton(w)->click();
     f.writeFile("info.txt", "Written later still.\r\n");
     w.openInformation();
-    QCOMPARE(w.informationText->toPlainText(), QStringLiteral("Written after the start.\n"));
+    QCOMPARE(informationText(w)->toPlainText(), QStringLiteral("Written after the start.\n"));
+}
+
+void TestStartupWindow::viewControlsAreMadeWhenTheirViewFirstOpens_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QStringList>("others");
+    QTest::newRow("information view: text box, OK and Print")
+            << QStringLiteral("information") << InformationControls << dateControls();
+    QTest::newRow("date view: six labels, adjust bar, OK and the error box's OK")
+            << QStringLiteral("dates") << dateControls() << InformationControls;
+}
+
+void TestStartupWindow::viewControlsAreMadeWhenTheirViewFirstOpens()
+{
+    QFETCH(QString, view);
+    QFETCH(QStringList, controls);
+    QFETCH(QStringList, others);
+    KelFixture f;
+    MainWindow &w = f.start();
+    for (const QString &name : controls + others)
+        QVERIFY2(!w.findChild<QWidget *>(name), qPrintable(name + QStringLiteral(" made at start")));
+
+    openView(w, view);
+    QList<QWidget *> made;
+    for (const QString &name : controls) {
+        QWidget *c = w.findChild<QWidget *>(name);
+        QVERIFY2(c, qPrintable(name + QStringLiteral(" not made when its view opened")));
+        QCOMPARE(c->parentWidget(), w.client);
+        made << c;
+    }
+    // The other view's controls wait for their own view.
+    for (const QString &name : others)
+        QVERIFY2(!w.findChild<QWidget *>(name),
+                 qPrintable(name + QStringLiteral(" made with the other view")));
+
+    // Opened again, the view shows the same controls, not new ones.
+    leaveView(w, view);
+    openView(w, view);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QCOMPARE(w.findChild<QWidget *>(controls[i]), made[i]);
+        QCOMPARE(w.findChildren<QWidget *>(controls[i]).size(), 1);
+    }
+}
+
+void TestStartupWindow::controlsMadeAfterARefitMatchThoseRestyledByIt_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QString>("followsBaseFont");
+    QTest::newRow("information view") << QStringLiteral("information") << InformationControls
+                                      << QStringLiteral("informationText");
+    QTest::newRow("date view") << QStringLiteral("dates") << dateControls()
+                               << QStringLiteral("dateFieldLabel4");
+}
+
+void TestStartupWindow::controlsMadeAfterARefitMatchThoseRestyledByIt()
+{
+    // Window a makes the view's controls at its first size and is then
+    // resized, which refits the base font and restyles them; window b gets
+    // the same new size before its view first opens and makes them then.
+    // Both must show the view alike.
+    QFETCH(QString, view);
+    QFETCH(QStringList, controls);
+    QFETCH(QString, followsBaseFont);
+    const QSize size(1500, 900);
+    KelFixture fa, fb;
+    MainWindow &a = fa.start();
+    QVERIFY(a.size() != size);
+    openView(a, view);
+    const QFont firstFont = a.findChild<QWidget *>(followsBaseFont)->font();
+    leaveView(a, view);
+    a.resize(size);
+    QTRY_VERIFY(!a.client->paintPending());
+    openView(a, view);
+    QVERIFY2(a.findChild<QWidget *>(followsBaseFont)->font() != firstFont,
+             "the refit did not restyle the view's controls");
+
+    MainWindow &b = fb.start();
+    b.resize(size);
+    QTRY_VERIFY(!b.client->paintPending());
+    QVERIFY(!b.findChild<QWidget *>(followsBaseFont));
+    openView(b, view);
+    QCOMPARE(b.client->size(), a.client->size());
+
+    for (const QString &name : controls) {
+        const QWidget *ca = a.findChild<QWidget *>(name);
+        const QWidget *cb = b.findChild<QWidget *>(name);
+        QVERIFY2(ca && cb, qPrintable(name));
+        QCOMPARE(cb->geometry(), ca->geometry());
+        QCOMPARE(cb->font(), ca->font());
+        QCOMPARE(cb->isVisible(), ca->isVisible());
+        QCOMPARE(cb->palette().color(QPalette::Window), ca->palette().color(QPalette::Window));
+    }
+    QCOMPARE(b.findChild<QWidget *>(followsBaseFont)->font(), a.client->font());
 }
 
 QTEST_MAIN(TestStartupWindow)

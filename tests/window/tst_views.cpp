@@ -5,6 +5,7 @@
 #include "kelfixture.h"
 #include "plotwidgets.h"
 #include "scrollbarparts.h"
+#include "viewcontrols.h"
 
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
@@ -26,9 +27,18 @@
 #include <QtTest>
 
 using namespace kel;
+using kel::test::adjustBar;
 using kel::test::barPart;
 using kel::test::Caption;
 using kel::test::Date;
+using kel::test::dateEditor;
+using kel::test::dateErrorOkButton;
+using kel::test::datesOkButton;
+using kel::test::fieldLabel;
+using kel::test::fieldLabels;
+using kel::test::informationOkButton;
+using kel::test::informationPrintButton;
+using kel::test::informationText;
 using kel::test::KelFixture;
 using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
@@ -127,18 +137,28 @@ void checkProbes(MainWindow &w, const QList<Probe> &probes)
                                     .arg(pixel(w, p.x, p.y).name(), p.colour.name())));
 }
 
+// A control of the information or the date-changing view by its name, or
+// nullptr while its view has never opened.
+QWidget *madeControl(MainWindow &w, const QString &name)
+{
+    return w.findChild<QWidget *>(name);
+}
+
 // The controls each view shows; every other client control stays hidden.
+// Those of a view not yet opened are nullptr.
 QList<QWidget *> viewControls(MainWindow &w, int view)
 {
     QList<QWidget *> c;
     switch (view) {
     case 0:
-        c = {w.informationText, w.informationOkButton, w.informationPrintButton};
+        for (const char *name : {"informationText", "informationOkButton", "informationPrintButton"})
+            c << madeControl(w, QLatin1String(name));
         break;
     case 1:
-        c = {w.editor->adjustBar, w.editor->okButton};
-        for (auto *l : w.editor->fieldLabels)
-            c << l;
+        c = {madeControl(w, QStringLiteral("adjustBar")),
+             madeControl(w, QStringLiteral("datesOkButton"))};
+        for (int field = 1; field <= 6; ++field)
+            c << madeControl(w, QStringLiteral("dateFieldLabel%1").arg(field));
         break;
     case 2: {
         const PlotWidgets ui = plotWidgets(w);
@@ -156,13 +176,17 @@ QList<QWidget *> viewControls(MainWindow &w, int view)
 QList<QWidget *> allViewControls(MainWindow &w)
 {
     QList<QWidget *> all = viewControls(w, 0) + viewControls(w, 1) + viewControls(w, 2);
-    all << w.editor->errorOkButton << plotWidgets(w).stopSearchButton << w.tipLabel;
+    all << madeControl(w, QStringLiteral("dateErrorOkButton")) << plotWidgets(w).stopSearchButton
+        << w.tipLabel;
+    all.removeAll(nullptr);
     return all;
 }
 
 void checkControlsOf(MainWindow &w, int view)
 {
     const QList<QWidget *> shown = viewControls(w, view);
+    QVERIFY2(!shown.contains(nullptr),
+             qPrintable(QStringLiteral("a control of view %1 was not made").arg(view)));
     for (QWidget *c : allViewControls(w))
         QVERIFY2(c->isVisible() == shown.contains(c),
                  qPrintable(QStringLiteral("%1 \"%2\" %3 in view %4")
@@ -205,13 +229,13 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 
 QColor labelColour(MainWindow &w, int field)
 {
-    return w.editor->fieldLabels[field - 1]->palette().color(QPalette::Window);
+    return fieldLabel(w, field)->palette().color(QPalette::Window);
 }
 
 // The selected field's label light red, every other one blue.
 void checkSelection(MainWindow &w, int field)
 {
-    QCOMPARE(w.editor->currentField, field);
+    QCOMPARE(dateEditor(w)->currentField(), field);
     for (int f = 1; f <= 6; ++f)
         QVERIFY2(labelColour(w, f) == palette(f == field ? 12 : 1),
                  qPrintable(QStringLiteral("label of field %1 is %2 with field %3 selected")
@@ -228,7 +252,7 @@ void checkLabels(MainWindow &w)
             QLatin1String(MonthAbbrev[b.month]), QString::number(b.day), QString::number(b.year),
             QLatin1String(MonthAbbrev[s.month]), QString::number(s.day), QString::number(s.year)};
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(w.editor->fieldLabels[i]->text(), expected[i]);
+        QCOMPARE(fieldLabel(w, i + 1)->text(), expected[i]);
 }
 
 // Opens the date-changing view from the menu and lets it paint.
@@ -242,14 +266,14 @@ void openDateView(MainWindow &w)
 // Selects a field by clicking its label.
 void clickField(MainWindow &w, int field)
 {
-    QTest::mouseClick(w.editor->fieldLabels[field - 1], Qt::LeftButton);
-    QCOMPARE(w.editor->currentField, field);
+    QTest::mouseClick(fieldLabel(w, field), Qt::LeftButton);
+    QCOMPARE(dateEditor(w)->currentField(), field);
 }
 
 // Brings the selected field to value with the bar's keys.
 void keyTo(MainWindow &w, int value)
 {
-    QScrollBar *bar = w.editor->adjustBar;
+    QScrollBar *bar = adjustBar(w);
     QVERIFY2(value >= bar->minimum() && value <= bar->maximum(), "value outside the field's range");
     for (int guard = 0; bar->value() != value && guard < 1000; ++guard) {
         const int diff = value - bar->value();
@@ -374,8 +398,8 @@ void TestViews::commandOpensItsView()
         return;
 
     // The view's own OK brings the idle view back, drawn blank.
-    QPushButton *ok = view == 0 ? w.informationOkButton
-            : view == 1         ? w.editor->okButton
+    QPushButton *ok = view == 0 ? informationOkButton(w)
+            : view == 1         ? datesOkButton(w)
                                 : plotWidgets(w).okButton;
     QTest::mouseClick(ok, Qt::LeftButton);
     checkIdleView(w);
@@ -411,17 +435,17 @@ void TestViews::informationViewShowsInfoTxt()
 
     QTest::mouseClick(w.toolButtons[2], Qt::LeftButton);
     checkViewShown(w, 0);
-    QCOMPARE(w.informationText->toPlainText(), expected);
-    QVERIFY(w.informationText->isReadOnly());
-    QCOMPARE(w.informationText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(informationText(w)->toPlainText(), expected);
+    QVERIFY(informationText(w)->isReadOnly());
+    QCOMPARE(informationText(w)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     // Typing into it changes nothing.
-    QTest::keyClicks(w.informationText, QStringLiteral("xyz"));
-    QTest::keyClick(w.informationText, Qt::Key_Delete);
-    QTest::keyClick(w.informationText, Qt::Key_Backspace);
-    QCOMPARE(w.informationText->toPlainText(), expected);
+    QTest::keyClicks(informationText(w), QStringLiteral("xyz"));
+    QTest::keyClick(informationText(w), Qt::Key_Delete);
+    QTest::keyClick(informationText(w), Qt::Key_Backspace);
+    QCOMPARE(informationText(w)->toPlainText(), expected);
     // The text box stands on the blue panel, within it.
     QVERIFY(painted(w));
-    const QRect box = w.informationText->geometry();
+    const QRect box = informationText(w)->geometry();
     const QRect panel = w.client->toWidget(QRectF(72, 28, 496, 294));
     QVERIFY2(panel.contains(box),
              qPrintable(QStringLiteral("box %1,%2 %3x%4")
@@ -437,7 +461,7 @@ void TestViews::informationButtonsHaveTheirOwnFont()
     MainWindow &w = f.start();
     w.informationAction->trigger();
     checkViewShown(w, 0);
-    for (QPushButton *b : {w.informationOkButton, w.informationPrintButton}) {
+    for (QPushButton *b : {informationOkButton(w), informationPrintButton(w)}) {
         const QFont font = b->font();
         QVERIFY2(font.family() == QLatin1String("Arial") && font.pointSizeF() == 9 && font.bold(),
                  qPrintable(QStringLiteral("%1: %2 %3 pt, bold %4")
@@ -445,8 +469,8 @@ void TestViews::informationButtonsHaveTheirOwnFont()
                                     .arg(font.pointSizeF())
                                     .arg(font.bold())));
     }
-    QCOMPARE(w.informationOkButton->text(), QStringLiteral("&OK"));
-    QCOMPARE(w.informationPrintButton->text(), QStringLiteral("&Print"));
+    QCOMPARE(informationOkButton(w)->text(), QStringLiteral("&OK"));
+    QCOMPARE(informationPrintButton(w)->text(), QStringLiteral("&Print"));
 }
 
 // ---------------------------------------------------------------- date editor
@@ -461,7 +485,7 @@ void TestViews::enteringTheDateView()
 
     // On entering, field 4 (the start month) is selected and its label red;
     // the repaint that follows turns it light red.
-    QCOMPARE(w.editor->currentField, 4);
+    QCOMPARE(dateEditor(w)->currentField(), 4);
     QCOMPARE(labelColour(w, 4), palette(4));
     for (int f = 1; f <= 6; ++f)
         if (f != 4)
@@ -469,30 +493,30 @@ void TestViews::enteringTheDateView()
     QVERIFY(painted(w));
     checkSelection(w, 4);
     // What the user sees: white text on the label's colour.
-    const QImage label = w.editor->fieldLabels[3]->grab().toImage();
+    const QImage label = fieldLabel(w, 4)->grab().toImage();
     QCOMPARE(label.pixelColor(1, 1), palette(12));
-    QCOMPARE(w.editor->fieldLabels[3]->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(fieldLabel(w, 4)->palette().color(QPalette::WindowText), QColor(Qt::white));
 
     const QStringList texts = {"Mar", "15", "1960", "Dec", "22", "2026"};
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(w.editor->fieldLabels[i]->text(), texts[i]);
-    QScrollBar *bar = w.editor->adjustBar;
+        QCOMPARE(fieldLabel(w, i + 1)->text(), texts[i]);
+    QScrollBar *bar = adjustBar(w);
     QCOMPARE(bar->minimum(), 1);
     QCOMPARE(bar->maximum(), 12);
     QCOMPARE(bar->value(), 12);
     QVERIFY(bar->isEnabled());
-    QVERIFY(w.editor->okButton->isEnabled());
-    QVERIFY(!w.editor->errorOkButton->isVisible());
+    QVERIFY(datesOkButton(w)->isEnabled());
+    QVERIFY(!dateErrorOkButton(w)->isVisible());
     QCOMPARE(QApplication::focusWidget(), bar);
 
     // Each time the view opens, it starts on field 4 again.
     clickField(w, 2);
-    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
+    QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     QCOMPARE(w.currentView, kel::View::Idle);
     QCOMPARE(labelColour(w, 2), palette(1));
     QVERIFY(painted(w));
     w.changeDatesAction->trigger();
-    QCOMPARE(w.editor->currentField, 4);
+    QCOMPARE(dateEditor(w)->currentField(), 4);
     QCOMPARE(labelColour(w, 4), palette(4));
     QCOMPARE(labelColour(w, 2), palette(1));
     QCOMPARE(bar->value(), 12);
@@ -518,18 +542,18 @@ void TestViews::clickingALabelSelectsItsField()
     openDateView(w);
     const DatePair before = w.dates;
 
-    QTest::mouseClick(w.editor->fieldLabels[label], Qt::LeftButton);
+    QTest::mouseClick(fieldLabel(w, label + 1), Qt::LeftButton);
     checkSelection(w, label + 1);
     // The bar now adjusts the clicked field; nothing in the dates moved.
     const FieldScroll expected = setupFieldScroll(w.dates, label + 1);
-    QCOMPARE(w.editor->adjustBar->minimum(), expected.minimum);
-    QCOMPARE(w.editor->adjustBar->maximum(), expected.maximum);
-    QCOMPARE(w.editor->adjustBar->value(), fieldValue(before, label + 1));
+    QCOMPARE(adjustBar(w)->minimum(), expected.minimum);
+    QCOMPARE(adjustBar(w)->maximum(), expected.maximum);
+    QCOMPARE(adjustBar(w)->value(), fieldValue(before, label + 1));
     QCOMPARE(w.dates.birth, before.birth);
     QCOMPARE(w.dates.start, before.start);
     checkLabels(w);
     // A label takes no focus from the bar, so the keys go on working.
-    QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
+    QCOMPARE(QApplication::focusWidget(), adjustBar(w));
     // A repaint keeps the selection.
     w.client->requestPaint();
     QVERIFY(painted(w));
@@ -568,7 +592,7 @@ void TestViews::fieldKeysMoveTheSelection()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     openDateView(w);
     const DatePair before = w.dates;
-    QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
+    QCOMPARE(QApplication::focusWidget(), adjustBar(w));
 
     // Seven presses walk all the way round (6 -> 1 and 1 -> 6) and one on.
     int field = 4;
@@ -580,8 +604,8 @@ void TestViews::fieldKeysMoveTheSelection()
             return;
         // Qt's focus chain did not take the key: the bar still has the focus
         // and adjusts the newly selected field.
-        QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
-        QCOMPARE(w.editor->adjustBar->value(), fieldValue(before, field));
+        QCOMPARE(QApplication::focusWidget(), adjustBar(w));
+        QCOMPARE(adjustBar(w)->value(), fieldValue(before, field));
     }
     QCOMPARE(w.dates.birth, before.birth);
     QCOMPARE(w.dates.start, before.start);
@@ -657,9 +681,9 @@ void TestViews::barKeysChangeTheField()
     applyFieldValue(expected, field, value);
 
     pressKey(Qt::Key(key));
-    QCOMPARE(w.editor->adjustBar->value(), value);
+    QCOMPARE(adjustBar(w)->value(), value);
     QCOMPARE(fieldValue(w.dates, field), value);
-    QCOMPARE(w.editor->fieldLabels[field - 1]->text(), label);
+    QCOMPARE(fieldLabel(w, field)->text(), label);
     QCOMPARE(w.dates.birth, expected.birth);
     QCOMPARE(w.dates.start, expected.start);
     checkLabels(w);
@@ -696,7 +720,7 @@ void TestViews::mouseOnTheBarChangesTheField()
     MainWindow &w = f.start(QDate(2000, 6, 15));
     openDateView(w);
     clickField(w, field);
-    QScrollBar *bar = w.editor->adjustBar;
+    QScrollBar *bar = adjustBar(w);
     const QRect r = barPart(bar, QStyle::SubControl(part));
     QVERIFY2(!r.isEmpty(), "no such part on the bar");
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
@@ -705,7 +729,7 @@ void TestViews::mouseOnTheBarChangesTheField()
     checkLabels(w);
 
     // The mouse confirms too.
-    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
+    QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     QCOMPARE(w.currentView, kel::View::Idle);
     QCOMPARE(w.windowTitle(), Caption(w.dates.birth, w.dates.start));
     QCOMPARE(fieldValue(w.dates, field), value);
@@ -763,7 +787,7 @@ void TestViews::barRangePerField()
     // Come from a field of another kind, so that the range really changes.
     clickField(w, field % 3 == 0 ? 1 : 3);
     clickField(w, field);
-    QScrollBar *bar = w.editor->adjustBar;
+    QScrollBar *bar = adjustBar(w);
     QCOMPARE(bar->minimum(), minimum);
     QCOMPARE(bar->maximum(), maximum);
     QCOMPARE(bar->singleStep(), smallStep);
@@ -830,7 +854,7 @@ void TestViews::monthAndYearChangesKeepTheDayValid()
     // the day as it is, even a Feb 29 in a common year.
     const int dayField = field <= 3 ? 2 : 5;
     clickField(w, dayField);
-    QCOMPARE(w.editor->adjustBar->maximum(), dayMaximum);
+    QCOMPARE(adjustBar(w)->maximum(), dayMaximum);
     pressKey(Qt::Key_Tab);
     QCOMPARE(edited, expected);
     checkLabels(w);
@@ -868,13 +892,13 @@ void TestViews::narrowingTheBarLeavesTheDatesAlone()
         // the new field's value; none of the values between reach the dates.
         QCOMPARE(w.dates.birth, before.birth);
         QCOMPARE(w.dates.start, before.start);
-        QCOMPARE(w.editor->adjustBar->value(), fieldValue(before, field));
+        QCOMPARE(adjustBar(w)->value(), fieldValue(before, field));
         checkLabels(w);
         w.client->requestPaint();
         QVERIFY(painted(w));
         QCOMPARE(w.dates.birth, before.birth);
     }
-    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
+    QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     QCOMPARE(w.dates.birth, before.birth);
     QCOMPARE(w.dates.start, before.start);
 }
@@ -933,8 +957,9 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
             pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
         else
             pressKey(Qt::Key_Return);
-        const QString where =
-                QStringLiteral("after %1, field %2 selected").arg(step).arg(w.editor->currentField);
+        const QString where = QStringLiteral("after %1, field %2 selected")
+                                      .arg(step)
+                                      .arg(dateEditor(w)->currentField());
         QVERIFY2(w.dates.birth == kept.birth && w.dates.start == kept.start, qPrintable(where));
         checkLabels(w);
         // A repaint sets the bar up for the field again.
@@ -943,7 +968,7 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
         QVERIFY2(w.dates.birth == kept.birth && w.dates.start == kept.start,
                  qPrintable(where + " and a repaint"));
     }
-    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
+    QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     checkIdleView(w);
     QCOMPARE(w.windowTitle(), Caption(kept.birth, kept.start));
 }
@@ -956,7 +981,7 @@ void TestViews::keyboardAloneChangesAndConfirms()
     QVERIFY(painted(w));
     w.changeDatesAction->trigger();
     QVERIFY(painted(w));
-    QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
+    QCOMPARE(QApplication::focusWidget(), adjustBar(w));
 
     // Start month -> start day -> start year, five large steps back: 1950.
     pressKey(Qt::Key_Tab);
@@ -968,14 +993,14 @@ void TestViews::keyboardAloneChangesAndConfirms()
 
     // Alt+O is the view's OK: the start is before the birth.
     pressKey(Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(w.editor->dateErrorShown);
-    QVERIFY(w.editor->errorOkButton->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w.editor->errorOkButton);
+    QTRY_VERIFY(dateEditor(w)->dateErrorShown());
+    QVERIFY(dateErrorOkButton(w)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), dateErrorOkButton(w));
     // The box's OK by the keyboard, and the bar has the keys again.
     pressKey(Qt::Key_Space);
-    QVERIFY(!w.editor->dateErrorShown);
-    QVERIFY(!w.editor->errorOkButton->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
+    QVERIFY(!dateEditor(w)->dateErrorShown());
+    QVERIFY(!dateErrorOkButton(w)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), adjustBar(w));
     checkSelection(w, 6);
 
     for (int i = 0; i < 5; ++i)
@@ -1016,16 +1041,16 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
     pressKey(Qt::Key_Left);
     QCOMPARE(w.dates.start, Date(12, 21, 2026));
 
-    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
+    QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     QCOMPARE(w.currentView, kel::View::Dates);
-    QVERIFY(w.editor->dateErrorShown);
-    QVERIFY(!w.editor->adjustBar->isEnabled());
-    QVERIFY(!w.editor->okButton->isEnabled());
-    QVERIFY(w.editor->errorOkButton->isVisible());
-    QVERIFY(w.editor->errorOkButton->isEnabled());
+    QVERIFY(dateEditor(w)->dateErrorShown());
+    QVERIFY(!adjustBar(w)->isEnabled());
+    QVERIFY(!datesOkButton(w)->isEnabled());
+    QVERIFY(dateErrorOkButton(w)->isVisible());
+    QVERIFY(dateErrorOkButton(w)->isEnabled());
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(w.recent.count(), 0);
-    for (auto *l : w.editor->fieldLabels)
+    for (auto *l : fieldLabels(w))
         QVERIFY(l->isVisible());
 
     // The yellow box at column 55, row 8, 19 by 9 cells, with its shadow,
@@ -1048,23 +1073,22 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
         QVERIFY2(pixel(w, 245, 230) == palette(1), when);
     };
     checkBox("after the confirmation");
-    QVERIFY(w.client->toWidget(QRectF(432, 98, 152, 126))
-                    .contains(w.editor->errorOkButton->geometry()));
+    QVERIFY(w.client->toWidget(QRectF(432, 98, 152, 126)).contains(dateErrorOkButton(w)->geometry()));
 
     // A repaint clears the surface and draws the view; the box comes again.
     w.client->requestPaint();
     QVERIFY(painted(w));
     checkBox("after a repaint");
-    QVERIFY(w.editor->dateErrorShown);
-    QVERIFY(!w.editor->adjustBar->isEnabled());
-    QVERIFY(!w.editor->okButton->isEnabled());
+    QVERIFY(dateEditor(w)->dateErrorShown());
+    QVERIFY(!adjustBar(w)->isEnabled());
+    QVERIFY(!datesOkButton(w)->isEnabled());
 
     // The box's OK: box erased with its shadow, bar and OK usable again.
-    QTest::mouseClick(w.editor->errorOkButton, Qt::LeftButton);
-    QVERIFY(!w.editor->dateErrorShown);
-    QVERIFY(!w.editor->errorOkButton->isVisible());
-    QVERIFY(w.editor->adjustBar->isEnabled());
-    QVERIFY(w.editor->okButton->isEnabled());
+    QTest::mouseClick(dateErrorOkButton(w), Qt::LeftButton);
+    QVERIFY(!dateEditor(w)->dateErrorShown());
+    QVERIFY(!dateErrorOkButton(w)->isVisible());
+    QVERIFY(adjustBar(w)->isEnabled());
+    QVERIFY(datesOkButton(w)->isEnabled());
     QCOMPARE(w.currentView, kel::View::Dates);
     QVERIFY(painted(w));
     auto checkErased = [&w](const char *when) {
@@ -1084,7 +1108,7 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
     QCOMPARE(w.dates.start, Date(12, 21, 2026));
     checkSelection(w, 5);
     pressKey(Qt::Key_Right);
-    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
+    QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     checkIdleView(w);
     QCOMPARE(w.windowTitle(), Caption(Date(12, 22, 2026), Date(12, 22, 2026)));
 }
@@ -1096,21 +1120,21 @@ void TestViews::labelsWhileTheBoxIsUpChangeNoDate()
     openDateView(w);
     clickField(w, 6);
     pressKey(Qt::Key_Left);
-    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-    QVERIFY(w.editor->dateErrorShown);
+    QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
+    QVERIFY(dateEditor(w)->dateErrorShown());
     const DatePair before = w.dates;
 
     for (int field : {1, 2, 3, 4, 5, 6, 2}) {
         clickField(w, field);
         checkSelection(w, field);
-        QVERIFY(!w.editor->adjustBar->isEnabled());
+        QVERIFY(!adjustBar(w)->isEnabled());
         QCOMPARE(w.dates.birth, before.birth);
         QCOMPARE(w.dates.start, before.start);
     }
     // The bar takes no keys while it is disabled.
-    QTest::keyClick(w.editor->adjustBar, Qt::Key_Right);
+    QTest::keyClick(adjustBar(w), Qt::Key_Right);
     QCOMPARE(w.dates.birth, before.birth);
-    QVERIFY(w.editor->dateErrorShown);
+    QVERIFY(dateEditor(w)->dateErrorShown());
     QVERIFY(pixel(w, 440, 200) == palette(14));
 }
 
@@ -1134,16 +1158,16 @@ void TestViews::errorBoxClosesByKeyboard()
     openDateView(w);
     pressKey(Qt::Key_Left); // the start month back to November
     pressKey(Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(w.editor->dateErrorShown);
-    QCOMPARE(QApplication::focusWidget(), w.editor->errorOkButton);
+    QTRY_VERIFY(dateEditor(w)->dateErrorShown());
+    QCOMPARE(QApplication::focusWidget(), dateErrorOkButton(w));
 
     pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTRY_VERIFY(!w.editor->dateErrorShown);
-    QVERIFY(!w.editor->errorOkButton->isVisible());
-    QVERIFY(w.editor->okButton->isEnabled());
+    QTRY_VERIFY(!dateEditor(w)->dateErrorShown());
+    QVERIFY(!dateErrorOkButton(w)->isVisible());
+    QVERIFY(datesOkButton(w)->isEnabled());
     QCOMPARE(w.currentView, kel::View::Dates);
     // The keys reach the bar again, and the view's OK confirms.
-    QCOMPARE(QApplication::focusWidget(), w.editor->adjustBar);
+    QCOMPARE(QApplication::focusWidget(), adjustBar(w));
     pressKey(Qt::Key_Right);
     QCOMPARE(w.dates.start, Date(12, 22, 2026));
     pressKey(Qt::Key_O, Qt::AltModifier);
@@ -1185,10 +1209,10 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
     }
     QCOMPARE(w.dates.birth, newBirth);
     QCOMPARE(w.dates.start, newStart);
-    const int lastField = w.editor->currentField;
+    const int lastField = dateEditor(w)->currentField();
 
-    QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-    QVERIFY(!w.editor->dateErrorShown);
+    QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
+    QVERIFY(!dateEditor(w)->dateErrorShown());
     checkIdleView(w);
     QCOMPARE(labelColour(w, lastField), palette(1));
     QCOMPARE(w.windowTitle(), Caption(newBirth, newStart));
@@ -1229,8 +1253,8 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
         clickField(w, 3);
         pressKey(Qt::Key(key));
         QCOMPARE(w.dates.birth, birth);
-        QCOMPARE(w.editor->fieldLabels[1]->text(), QStringLiteral("29"));
-        QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
+        QCOMPARE(fieldLabel(w, 2)->text(), QStringLiteral("29"));
+        QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
         checkIdleView(w);
         QCOMPARE(w.windowTitle(), Caption(birth, start));
         w.exitProgram();
@@ -1280,7 +1304,7 @@ void TestViews::helpOpensTheContents()
     if (way == 3) {
         w.informationAction->trigger();
         QVERIFY(painted(w));
-        QTest::mouseClick(w.informationOkButton, Qt::LeftButton);
+        QTest::mouseClick(informationOkButton(w), Qt::LeftButton);
         QVERIFY(painted(w));
         QVERIFY(QTest::qWaitForWindowActive(&w));
     }
@@ -1438,8 +1462,8 @@ void TestViews::exitWritesTheSettingsFromEveryView()
         keyTo(w, view == 1 ? 1961 : 2030);
         birth = Date(3, 15, view == 1 ? 1961 : 2030);
         if (view == 3) {
-            QTest::mouseClick(w.editor->okButton, Qt::LeftButton);
-            QVERIFY(w.editor->dateErrorShown);
+            QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
+            QVERIFY(dateEditor(w)->dateErrorShown());
         }
         break;
     default:

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/informationview.h"
+
+#include "files/datafile.h"
+#include "window/clientarea.h"
+#include "window/qtcanvas.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kel {
+
+namespace {
+// The view's two buttons have a font of their own.
+QFont buttonFont()
+{
+    QFont f = layoutFont(QStringLiteral("Arial"));
+    f.setPointSizeF(9);
+    f.setBold(true);
+    return f;
+}
+} // namespace
+
+InformationView::InformationView(ClientArea *area) : QObject(area), area_(area)
+{
+    setObjectName(QStringLiteral("informationView"));
+}
+
+void InformationView::makeControls()
+{
+    text_ = new QPlainTextEdit(area_);
+    text_->setObjectName(QStringLiteral("informationText"));
+    text_->setReadOnly(true);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setAccessibleName(QStringLiteral("Biorhythm information"));
+    QPalette ip = text_->palette();
+    ip.setColor(QPalette::Base, Qt::white);
+    ip.setColor(QPalette::Text, Qt::black);
+    text_->setPalette(ip);
+    text_->setFont(textFont_);
+    text_->hide();
+    okButton_ = new QPushButton(QStringLiteral("&OK"), area_);
+    okButton_->setObjectName(QStringLiteral("informationOkButton"));
+    printButton_ = new QPushButton(QStringLiteral("&Print"), area_);
+    printButton_->setObjectName(QStringLiteral("informationPrintButton"));
+    okButton_->setFont(buttonFont());
+    printButton_->setFont(buttonFont());
+    okButton_->hide();
+    printButton_->hide();
+    connect(okButton_, &QPushButton::clicked, this, &InformationView::leaveRequested);
+    connect(printButton_, &QPushButton::clicked, this, &InformationView::printRequested);
+
+    // Placed by logical rectangles, again on every resize.
+    area_->place(text_, QRectF(88, 49, 464, 238));
+    area_->place(okButton_, QRectF(248, 294, 64, 21));
+    area_->place(printButton_, QRectF(336, 294, 64, 21));
+}
+
+void InformationView::setTextFont(const QFont &font)
+{
+    textFont_ = font;
+    if (controlsMade())
+        text_->setFont(textFont_);
+}
+
+void InformationView::loadText(const QString &textFile)
+{
+    // Read when the view first opens, not at start-up: the window shows
+    // without waiting for it. A text that could not be read is tried again.
+    if (textLoaded_)
+        return;
+    const DataFileText read = readDataFile(textFile, InformationText);
+    textLoaded_ = !read.error;
+    if (!read.error) {
+        text_->setPlainText(read.text);
+    } else {
+        text_->setPlainText(
+                QStringLiteral("%1\n\nReinstall Kelvane to get it back; the rest of the program "
+                               "works without it.")
+                        .arg(read.error.message));
+    }
+}
+
+void InformationView::open(const QString &textFile)
+{
+    if (!controlsMade())
+        makeControls();
+    loadText(textFile);
+    text_->show();
+    okButton_->show();
+    printButton_->show();
+    text_->setFocus();
+}
+
+void InformationView::close()
+{
+    if (!controlsMade())
+        return;
+    text_->hide();
+    okButton_->hide();
+    printButton_->hide();
+}
+
+bool InformationView::pressPrint()
+{
+    if (!controlsMade() || !printButton_->isVisible() || !printButton_->isEnabled())
+        return false;
+    printButton_->click();
+    return true;
+}
+
+} // namespace kel
