@@ -69,14 +69,14 @@ struct ChartSurface
     // afterwards is the loop's.
     void coverChart()
     {
-        canvas.fillRect(37, 49, 467, 327, paletteColour(7));
-        canvas.fillRect(37, 330, 467, 349, paletteColour(7));
+        canvas.fillRect(37, 49, 467, 327, paletteColour(PaletteColour::LightGrey));
+        canvas.fillRect(37, 330, 467, 349, paletteColour(PaletteColour::LightGrey));
         canvas.flush();
     }
     void coverMarker()
     {
-        canvas.fillRect(37, 49, 467, 327, paletteColour(15));
-        canvas.fillRect(37, 305, 467, 327, paletteColour(7));
+        canvas.fillRect(37, 49, 467, 327, paletteColour(PaletteColour::White));
+        canvas.fillRect(37, 305, 467, 327, paletteColour(PaletteColour::LightGrey));
         canvas.flush();
     }
     // Marks the run as failed when the surface lacks what the loop draws.
@@ -90,9 +90,9 @@ struct ChartSurface
 void fillPlotArea(benchmark::State &st, QSize size)
 {
     ChartSurface s(size);
-    s.canvas.fillRect(37, 49, 467, 327, paletteColour(7));
+    s.canvas.fillRect(37, 49, 467, 327, paletteColour(PaletteColour::LightGrey));
     for (auto _ : st) {
-        s.canvas.fillRect(37, 49, 467, 327, paletteColour(15));
+        s.canvas.fillRect(37, 49, 467, 327, paletteColour(PaletteColour::White));
         s.canvas.flush();
     }
     s.check(st, MissingFromPlotAreaFill(s.image));

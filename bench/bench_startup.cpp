@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of start-up that run inside the process, with the application,
 // the libraries and the font database already up: the window's constructor
-// (start-up's load steps, the controls, the pictures) beside the construction
+// (start-up's load steps, the controls) beside the construction
 // of a window with the same menu bar; and the pictures start-up draws for the
 // window icon and the toolbar on their own.
 //
@@ -55,21 +55,34 @@ void menusWindowConstructor(benchmark::State &st)
     }
 }
 
+// The window icon as a window system that takes every size up front asks
+// for it when the window is first shown: each of its sizes, drawn.
 void windowIconPictures(benchmark::State &st)
 {
-    for (auto _ : st)
-        benchmark::DoNotOptimize(windowIcon());
+    for (auto _ : st) {
+        const QIcon icon = windowIcon();
+        for (const QSize size : icon.availableSizes()) {
+            const QPixmap pm = icon.pixmap(size, 1.0);
+            if (pm.size() != size) {
+                st.SkipWithError("a window icon size was not drawn");
+                return;
+            }
+        }
+    }
 }
 
-// What the toolbar's construction draws: the four icons and the information
-// button's two pictures that get the "i" laid over them.
+// What the toolbar draws for its first paint at ratio 1: each button's
+// picture at its size, the information picture with its "i".
 void toolbarPictures(benchmark::State &st)
 {
     for (auto _ : st) {
-        for (int i = 0; i < 4; ++i)
-            benchmark::DoNotOptimize(toolIcon(i));
-        benchmark::DoNotOptimize(toolPicture(2, 1));
-        benchmark::DoNotOptimize(toolPicture(2, 2));
+        for (int i = 0; i < 4; ++i) {
+            const QPixmap pm = toolButtonIcon(i).pixmap(toolPictureSize(i), 1.0);
+            if (pm.size() != toolPictureSize(i)) {
+                st.SkipWithError("a toolbar picture was not drawn");
+                return;
+            }
+        }
     }
 }
 

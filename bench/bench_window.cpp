@@ -168,26 +168,28 @@ BenchWindow &windowFor(View view)
 // What a view's paint handler leaves on the surface, or what is missing.
 QString missingFromView(View view, const QImage &img)
 {
-    const auto colour = [](int n) {
+    const auto colour = [](PaletteColour n) {
         const Rgb c = paletteColour(n);
         return QColor(c.r, c.g, c.b);
     };
     switch (view) {
     case View::Idle: {
         // The idle view is the cleared surface.
-        const int bg = InkCount(img, QRectF(0, 0, 639, 349), colour(15));
+        const int bg = InkCount(img, QRectF(0, 0, 639, 349), colour(PaletteColour::White));
         return bg >= img.width() * img.height() * 99 / 100
                 ? QString()
                 : QStringLiteral("the cleared idle view");
     }
     case View::Information:
         // The panel: blue inside its light-red border.
-        return InkCount(img, QRectF(80, 40, 480, 250), colour(1)) > 1000
+        return InkCount(img, QRectF(80, 40, 480, 250), colour(PaletteColour::Blue)) > 1000
                 ? QString()
                 : QStringLiteral("the information panel");
     case View::Date:
         // "CHANGE DATES" in yellow on the panel.
-        return InkCount(img, QRectF(cellX(31), cellY(7.75), 19 * 8, 14), colour(14)) > 20
+        return InkCount(img, QRectF(cellX(31), cellY(7.75), 19 * 8, 14),
+                        colour(PaletteColour::Yellow))
+                        > 20
                 ? QString()
                 : QStringLiteral("the heading \"CHANGE DATES\"");
     case View::Plot:
@@ -202,7 +204,7 @@ void coverSurface(ClientArea *client)
 {
     Canvas &c = client->canvas();
     const Rgb keep = c.background();
-    c.setBackground(paletteColour(6));
+    c.setBackground(paletteColour(PaletteColour::Brown));
     c.clear();
     c.setBackground(keep);
     client->showDrawing();
@@ -242,8 +244,8 @@ void paintView(benchmark::State &st, View view, bool request)
 void coverMarker(ClientArea *client)
 {
     Canvas &c = client->canvas();
-    c.fillRect(37, 49, 467, 327, paletteColour(15));
-    c.fillRect(37, 305, 467, 327, paletteColour(7));
+    c.fillRect(37, 49, 467, 327, paletteColour(PaletteColour::White));
+    c.fillRect(37, 305, 467, 327, paletteColour(PaletteColour::LightGrey));
     client->showDrawing();
 }
 

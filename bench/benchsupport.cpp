@@ -133,7 +133,7 @@ DayNumber QuietStretchStart(DayNumber birth, int minDays)
 }
 
 namespace {
-QColor colour(int n)
+QColor colour(PaletteColour n)
 {
     const Rgb c = paletteColour(n);
     return QColor(c.r, c.g, c.b);
@@ -169,17 +169,18 @@ QString MissingFromChart(const QImage &surface, unsigned parts)
     for (int c = 1; c <= CycleCount && (parts & Curves); ++c)
         if (InkCount(surface, plot, colour(CycleColour[c])) < 200)
             missing << QStringLiteral("curve %1").arg(c);
-    if ((parts & Marker) && InkCount(surface, plot, colour(13)) < 20)
+    if ((parts & Marker) && InkCount(surface, plot, colour(PaletteColour::LightMagenta)) < 20)
         missing << QStringLiteral("the marker");
     // "Start: " in yellow in its red box.
-    if ((parts & StartCaption) && InkCount(surface, QRectF(61, 333, 40, 13), colour(14)) < 20)
+    if ((parts & StartCaption)
+        && InkCount(surface, QRectF(61, 333, 40, 13), colour(PaletteColour::Yellow)) < 20)
         missing << QStringLiteral("the Start caption");
     // The marker's date: white text in a blue box on the white strip.
     const QRect strip = deviceRect(surface, QRectF(37, 308, 430, 13));
     QRect box;
     for (int y = strip.top(); y <= strip.bottom(); ++y)
         for (int x = strip.left(); x <= strip.right(); ++x)
-            if (surface.pixelColor(x, y) == colour(1))
+            if (surface.pixelColor(x, y) == colour(PaletteColour::Blue))
                 box |= QRect(x, y, 1, 1);
     int white = 0;
     for (int y = box.top(); box.isValid() && y <= box.bottom(); ++y)
@@ -188,7 +189,8 @@ QString MissingFromChart(const QImage &surface, unsigned parts)
                 ++white;
     if ((parts & MarkerDate) && white < 20)
         missing << QStringLiteral("the marker's date");
-    if ((parts & Legend) && InkCount(surface, QRectF(cellX(15), cellY(2), 40, 14), colour(15)) < 20)
+    if ((parts & Legend)
+        && InkCount(surface, QRectF(cellX(15), cellY(2), 40, 14), colour(PaletteColour::White)) < 20)
         missing << QStringLiteral("the legend's \"Physical\"");
     return missing.join(QStringLiteral(", "));
 }
@@ -197,7 +199,7 @@ QString MissingFromPlotAreaFill(const QImage &surface)
 {
     const QRectF inside(38, 50, 428, 276);
     const QRect r = deviceRect(surface, inside);
-    const int white = InkCount(surface, inside, colour(15));
+    const int white = InkCount(surface, inside, colour(PaletteColour::White));
     return white == r.width() * r.height() ? QString() : QStringLiteral("the white plot area");
 }
 

@@ -52,7 +52,7 @@ QString missingFromIdleView(const kel::ClientArea *c)
                 .arg(img.height())
                 .arg(device.width())
                 .arg(device.height());
-    const kel::Rgb bg = kel::paletteColour(15);
+    const kel::Rgb bg = kel::paletteColour(kel::PaletteColour::White);
     const QRgb cleared = qRgb(bg.r, bg.g, bg.b);
     // Every third pixel of every third row: a surface that was not cleared
     // shows there, and the run's whole time is not spent looking.
@@ -175,8 +175,10 @@ int pace(int argc, char *argv[], Walk walk, double seconds)
     const kel::DayNumber firstDay = window.plot->state().currentDay;
     // What the walk draws is painted over first, so that what is found after
     // it is the walk's.
-    window.client->canvas().fillRect(37, 49, 467, 327, kel::paletteColour(15));
-    window.client->canvas().fillRect(37, 305, 467, 327, kel::paletteColour(7));
+    window.client->canvas().fillRect(37, 49, 467, 327,
+                                     kel::paletteColour(kel::PaletteColour::White));
+    window.client->canvas().fillRect(37, 305, 467, 327,
+                                     kel::paletteColour(kel::PaletteColour::LightGrey));
     window.client->showDrawing();
 
     // The right arrow of a horizontal bar sits at its right end in every style.

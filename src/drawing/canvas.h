@@ -6,19 +6,11 @@
 // code paints the real window (QtCanvas) and a RecordingCanvas in the tests.
 #pragma once
 
-#include <cstdint>
+#include "drawing/palette.h"
+
 #include <string>
 
 namespace kel {
-
-struct Rgb
-{
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb &, const Rgb &) = default;
-};
-
-// Colour n (0..15) of the standard 16-colour PC palette.
-Rgb paletteColour(int n);
 
 enum class LineStyle { Solid, Dotted };
 

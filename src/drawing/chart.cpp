@@ -12,8 +12,6 @@ namespace kel {
 
 namespace {
 
-constexpr int White = 15;
-
 // A broken rule of the chart's own state is a fault of the program, not of
 // anything the user did; the program stops with a message, in every build,
 // rather than draw from memory beside the cycle table.
@@ -83,9 +81,9 @@ int Chart::drawDateLabel(double boxLeft, double column, const std::string &capti
 {
     const std::string dateText = shortDateText(date);
     const int right = roundToUnit(boxLeft + canvas_.textWidth(caption + dateText) + 3);
-    canvas_.fillRect(boxLeft, 333, right, 346, paletteColour(4));
-    printAtCell(canvas_, 14, 24.75, column, caption);
-    canvas_.setTextColour(paletteColour(White));
+    canvas_.fillRect(boxLeft, 333, right, 346, paletteColour(PaletteColour::Red));
+    printAtCell(canvas_, PaletteColour::Yellow, 24.75, column, caption);
+    canvas_.setTextColour(paletteColour(PaletteColour::White));
     canvas_.writeText(dateText);
     return right;
 }
@@ -96,7 +94,7 @@ void Chart::drawChart()
     canvas_.setLineWidth(1);
     canvas_.setLineStyle(LineStyle::Solid);
 
-    canvas_.fillRect(37, 49, 467, 327, paletteColour(White));
+    canvas_.fillRect(37, 49, 467, 327, paletteColour(PaletteColour::White));
     placeWindow();
     const CalendarDate endDate = dayNumberToDate(state_.windowEnd);
 
@@ -118,7 +116,7 @@ void Chart::drawChart()
 
     // The pointers start at the first and last day of the window, rounded as
     // the marker is, and end on the outer edges of the two boxes.
-    const Rgb blue = paletteColour(1);
+    const Rgb blue = paletteColour(PaletteColour::Blue);
     const float firstX = 1 / state_.daysPerUnit + 37;
     const float lastX = 51 / state_.daysPerUnit + 37;
     canvas_.line(roundToUnit(firstX), 329, 61, 339, blue);
@@ -163,16 +161,16 @@ void Chart::showDayInfo()
     const std::string label = shortDateText(date);
     const int boxLeft = column * 8 - 11;
     const int boxRight = roundToUnit(boxLeft + canvas_.textWidth(label) + 3);
-    canvas_.fillRect(boxLeft, 308, boxRight, 321, paletteColour(1));
-    printAtCell(canvas_, White, 23, column, label);
+    canvas_.fillRect(boxLeft, 308, boxRight, 321, paletteColour(PaletteColour::Blue));
+    printAtCell(canvas_, PaletteColour::White, 23, column, label);
 
-    canvas_.line(mx, 315, labelLeft ? boxRight : boxLeft, 315, paletteColour(0));
+    canvas_.line(mx, 315, labelLeft ? boxRight : boxLeft, 315, paletteColour(PaletteColour::Black));
 
     // Erasing the previous marker cut a gap into the zero line, so it is
     // drawn whole every time.
     canvas_.setLineStyle(LineStyle::Dotted);
-    canvas_.line(37, 188, 467, 188, paletteColour(0));
-    canvas_.line(mx, 51, mx, 325, paletteColour(13));
+    canvas_.line(37, 188, 467, 188, paletteColour(PaletteColour::Black));
+    canvas_.line(mx, 51, mx, 325, paletteColour(PaletteColour::LightMagenta));
     canvas_.setLineStyle(LineStyle::Solid);
 
     controls_.setDayPanel(0, WeekdayName[weekdayOf(date)]);
@@ -188,9 +186,9 @@ void Chart::eraseMarker()
     requireCurrentDayInWindow();
     const int d = state_.currentDay - state_.windowStart;
     canvas_.setLineStyle(LineStyle::Solid);
-    canvas_.line(state_.markerX, 51, state_.markerX, 325, paletteColour(White));
+    canvas_.line(state_.markerX, 51, state_.markerX, 325, paletteColour(PaletteColour::White));
     // The label, its box and its connector all lie in this strip, which no curve reaches.
-    canvas_.fillRect(37, 305, 467, 327, paletteColour(White));
+    canvas_.fillRect(37, 305, 467, 327, paletteColour(PaletteColour::White));
     // The white line cut through every curve; rows 0 and 52 of the table let
     // the two segments beside the marker be drawn again at both window edges.
     // Only the cut is drawn again: elsewhere the segments lie where later
@@ -212,7 +210,7 @@ void Chart::clearLabelStrip()
     // there. The edge is drawn again as the frame has it.
     canvas_.fillRect(37, 329, 467, 349, canvas_.background());
     canvas_.setLineWidth(2);
-    canvas_.line(37, 329, 467, 329, paletteColour(0));
+    canvas_.line(37, 329, 467, 329, paletteColour(PaletteColour::Black));
     canvas_.setLineWidth(1);
 }
 

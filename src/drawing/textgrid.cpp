@@ -3,14 +3,15 @@
 
 namespace kel {
 
-void printAtCell(Canvas &canvas, int colour, double row, double column, const std::string &text)
+void printAtCell(Canvas &canvas, PaletteColour colour, double row, double column,
+                 const std::string &text)
 {
     canvas.setPosition(cellX(column), cellY(row));
     canvas.setTextColour(paletteColour(colour));
     canvas.writeText(text);
 }
 
-void printCentredAtCell(Canvas &canvas, int colour, double row, double column,
+void printCentredAtCell(Canvas &canvas, PaletteColour colour, double row, double column,
                         const std::string &text)
 {
     const double w = canvas.textWidth(text);
@@ -19,7 +20,8 @@ void printCentredAtCell(Canvas &canvas, int colour, double row, double column,
     canvas.writeText(text);
 }
 
-void printRightAtCell(Canvas &canvas, int colour, double row, double column, const std::string &text)
+void printRightAtCell(Canvas &canvas, PaletteColour colour, double row, double column,
+                      const std::string &text)
 {
     const double w = canvas.textWidth(text);
     canvas.setPosition(cellX(column) - w, cellY(row));
@@ -33,13 +35,14 @@ void clearTextArea(Canvas &canvas, double row, double column, double rows, doubl
                     (row + rows + 1) * 14 + 2, canvas.background());
 }
 
-void drawPanel(Canvas &canvas, int border, int fill, int row, int column, int height, int width)
+void drawPanel(Canvas &canvas, PaletteColour border, PaletteColour fill, int row, int column,
+               int height, int width)
 {
     const double x0 = (column - 1) * 8;
     const double y0 = (row - 1) * 14;
     const double x1 = (column + width - 1) * 8;
     const double y1 = (row + height - 1) * 14;
-    canvas.fillRect(x0 + 8, y0 + 14, x1 + 8, y1 + 14, paletteColour(8));
+    canvas.fillRect(x0 + 8, y0 + 14, x1 + 8, y1 + 14, paletteColour(PaletteColour::DarkGrey));
     canvas.fillRect(x0, y0, x1, y1, paletteColour(fill));
     canvas.setLineWidth(2);
     canvas.outlineRect(x0, y0, x1, y1, paletteColour(border));

@@ -19,12 +19,13 @@ constexpr double cellY(double row)
     return (row - 1) * 14;
 }
 
-void printAtCell(Canvas &canvas, int colour, double row, double column, const std::string &text);
+void printAtCell(Canvas &canvas, PaletteColour colour, double row, double column,
+                 const std::string &text);
 // Centred on the left edge of the column.
-void printCentredAtCell(Canvas &canvas, int colour, double row, double column,
+void printCentredAtCell(Canvas &canvas, PaletteColour colour, double row, double column,
                         const std::string &text);
 // Ends at the left edge of the column.
-void printRightAtCell(Canvas &canvas, int colour, double row, double column,
+void printRightAtCell(Canvas &canvas, PaletteColour colour, double row, double column,
                       const std::string &text);
 // Fills the block of cells with the background colour, reaching 2 units
 // beyond it at the top and left and two cells plus 2 units at the right and
@@ -33,6 +34,7 @@ void clearTextArea(Canvas &canvas, double row, double column, double rows, doubl
 
 // A filled panel of whole cells with a dark-grey drop shadow one cell right
 // and one row down and a border 2 units wide. The line width is 1 afterwards.
-void drawPanel(Canvas &canvas, int border, int fill, int row, int column, int height, int width);
+void drawPanel(Canvas &canvas, PaletteColour border, PaletteColour fill, int row, int column,
+               int height, int width);
 
 } // namespace kel

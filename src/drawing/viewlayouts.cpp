@@ -22,33 +22,33 @@ void paintIdleView(Canvas &c)
 
 void paintInformationView(Canvas &c)
 {
-    drawPanel(c, 12, 1, 3, 10, 21, 62);
+    drawPanel(c, PaletteColour::LightRed, PaletteColour::Blue, 3, 10, 21, 62);
 }
 
 void paintDateView(Canvas &c)
 {
-    drawPanel(c, 12, 1, 7, 31, 11, 19);
+    drawPanel(c, PaletteColour::LightRed, PaletteColour::Blue, 7, 31, 11, 19);
     // Bold before centring, so that the heading is measured as it is drawn.
     c.setBold(true);
-    printCentredAtCell(c, 14, 7.75, DateViewCentre, "CHANGE DATES");
+    printCentredAtCell(c, PaletteColour::Yellow, 7.75, DateViewCentre, "CHANGE DATES");
     c.setBold(false);
-    printCentredAtCell(c, 11, 9, DateViewCentre, "Birth:");
-    printCentredAtCell(c, 11, 11, DateViewCentre, "Start:");
-    printCentredAtCell(c, 14, 13.5, DateViewCentre, "Change:");
+    printCentredAtCell(c, PaletteColour::LightCyan, 9, DateViewCentre, "Birth:");
+    printCentredAtCell(c, PaletteColour::LightCyan, 11, DateViewCentre, "Start:");
+    printCentredAtCell(c, PaletteColour::Yellow, 13.5, DateViewCentre, "Change:");
     // The month, day and year themselves are labels on rows 10 and 12.
-    printAtCell(c, 15, 10, 41.5, ",");
-    printAtCell(c, 15, 12, 41.5, ",");
+    printAtCell(c, PaletteColour::White, 10, 41.5, ",");
+    printAtCell(c, PaletteColour::White, 12, 41.5, ",");
 }
 
 void drawDateErrorBox(Canvas &c)
 {
-    drawPanel(c, 4, 14, 8, 55, 9, 19);
+    drawPanel(c, PaletteColour::Red, PaletteColour::Yellow, 8, 55, 9, 19);
     // The trailing blanks belong to the texts as they were designed.
-    printAtCell(c, 1, 9, 58, "Start date is");
-    printAtCell(c, 1, 10, 58, "before birth ");
-    printAtCell(c, 1, 11, 58, "date.");
+    printAtCell(c, PaletteColour::Blue, 9, 58, "Start date is");
+    printAtCell(c, PaletteColour::Blue, 10, 58, "before birth ");
+    printAtCell(c, PaletteColour::Blue, 11, 58, "date.");
     // The request stands half a row apart from the three lines of the message.
-    printAtCell(c, 1, 12.5, 58, "Please adjust. ");
+    printAtCell(c, PaletteColour::Blue, 12.5, 58, "Please adjust. ");
 }
 
 void eraseDateErrorBox(Canvas &c)
@@ -59,14 +59,14 @@ void eraseDateErrorBox(Canvas &c)
 void paintPlotFrame(Canvas &c, const CalendarDate &birth, double baseFontSize)
 {
     // Legend: each cycle's name beside a white swatch carrying its line.
-    c.fillRect(36, 7, 468, 35, paletteColour(0));
-    c.outlineRect(36, 7, 468, 35, paletteColour(12));
-    printAtCell(c, 15, 2, 15, "Physical");
-    printAtCell(c, 15, 2, 32, "Emotional");
-    printAtCell(c, 15, 2, 49, "Intellectual");
-    c.fillRect(58, 12, 105, 29, paletteColour(15));
-    c.fillRect(194, 12, 241, 29, paletteColour(15));
-    c.fillRect(338, 12, 375, 29, paletteColour(15));
+    c.fillRect(36, 7, 468, 35, paletteColour(PaletteColour::Black));
+    c.outlineRect(36, 7, 468, 35, paletteColour(PaletteColour::LightRed));
+    printAtCell(c, PaletteColour::White, 2, 15, "Physical");
+    printAtCell(c, PaletteColour::White, 2, 32, "Emotional");
+    printAtCell(c, PaletteColour::White, 2, 49, "Intellectual");
+    c.fillRect(58, 12, 105, 29, paletteColour(PaletteColour::White));
+    c.fillRect(194, 12, 241, 29, paletteColour(PaletteColour::White));
+    c.fillRect(338, 12, 375, 29, paletteColour(PaletteColour::White));
     c.setLineWidth(2);
     c.line(60, 21, 103, 21, paletteColour(CycleColour[1]));
     c.line(196, 21, 239, 21, paletteColour(CycleColour[2]));
@@ -75,35 +75,35 @@ void paintPlotFrame(Canvas &c, const CalendarDate &birth, double baseFontSize)
 
     // Right-hand panel, in four sections: birth date, current day, the three
     // cycle states, the bars.
-    c.fillRect(474, 7, 629, 342, paletteColour(0));
-    c.outlineRect(474, 7, 629, 342, paletteColour(12));
+    c.fillRect(474, 7, 629, 342, paletteColour(PaletteColour::Black));
+    c.outlineRect(474, 7, 629, 342, paletteColour(PaletteColour::LightRed));
     for (double y : {63, 203, 301})
-        c.line(474, y, 629, y, paletteColour(12));
+        c.line(474, y, 629, y, paletteColour(PaletteColour::LightRed));
 
-    printCentredAtCell(c, 14, 2, PlotPanelCentre, "Birth Date:");
-    printCentredAtCell(c, 15, 3, PlotPanelCentre, WeekdayName[weekdayOf(birth)]);
-    printCentredAtCell(c, 15, 4, PlotPanelCentre, dateText(birth));
-    printCentredAtCell(c, 14, 6, PlotPanelCentre, "Current Date:");
-    printCentredAtCell(c, 11, 9, PlotPanelCentre, "Physical Cycle");
-    printCentredAtCell(c, 11, 11, PlotPanelCentre, "Emotional Cycle");
-    printCentredAtCell(c, 11, 13, PlotPanelCentre, "Intellectual Cycle");
-    printCentredAtCell(c, 14, 18, PlotPanelCentre, "Change Date");
+    printCentredAtCell(c, PaletteColour::Yellow, 2, PlotPanelCentre, "Birth Date:");
+    printCentredAtCell(c, PaletteColour::White, 3, PlotPanelCentre, WeekdayName[weekdayOf(birth)]);
+    printCentredAtCell(c, PaletteColour::White, 4, PlotPanelCentre, dateText(birth));
+    printCentredAtCell(c, PaletteColour::Yellow, 6, PlotPanelCentre, "Current Date:");
+    printCentredAtCell(c, PaletteColour::LightCyan, 9, PlotPanelCentre, "Physical Cycle");
+    printCentredAtCell(c, PaletteColour::LightCyan, 11, PlotPanelCentre, "Emotional Cycle");
+    printCentredAtCell(c, PaletteColour::LightCyan, 13, PlotPanelCentre, "Intellectual Cycle");
+    printCentredAtCell(c, PaletteColour::Yellow, 18, PlotPanelCentre, "Change Date");
 
     // The captions of the day bar and the life bar are squeezed into the
     // two rows each bar takes, hence the smaller font.
     c.setFontSize(0.75 * baseFontSize);
-    printAtCell(c, 11, 19.25, 61, "Small");
-    printAtCell(c, 11, 20, 61, "Change");
-    printAtCell(c, 11, 20.75, 61, "Large");
-    printAtCell(c, 11, 21.5, 61, "Change");
+    printAtCell(c, PaletteColour::LightCyan, 19.25, 61, "Small");
+    printAtCell(c, PaletteColour::LightCyan, 20, 61, "Change");
+    printAtCell(c, PaletteColour::LightCyan, 20.75, 61, "Large");
+    printAtCell(c, PaletteColour::LightCyan, 21.5, 61, "Change");
     c.setFontSize(baseFontSize);
 
-    printRightAtCell(c, 0, 6, 5, "High");
-    printRightAtCell(c, 0, 14, 5, "Crit");
-    printRightAtCell(c, 0, 22, 5, "Low");
+    printRightAtCell(c, PaletteColour::Black, 6, 5, "High");
+    printRightAtCell(c, PaletteColour::Black, 14, 5, "Crit");
+    printRightAtCell(c, PaletteColour::Black, 22, 5, "Low");
 
     c.setLineWidth(2);
-    c.outlineRect(35, 47, 469, 329, paletteColour(0));
+    c.outlineRect(35, 47, 469, 329, paletteColour(PaletteColour::Black));
     c.setLineWidth(1);
 }
 

@@ -18,7 +18,6 @@ constexpr int CycleCount = 3;
 // Indexed 1..3: Physical, Emotional, Intellectual.
 constexpr std::array<int, 4> CyclePeriod = {0, 23, 28, 33};
 constexpr std::array<char, 4> CycleLetter = {' ', 'P', 'E', 'I'};
-constexpr std::array<int, 4> CycleColour = {0, 12, 2, 9}; // palette colours
 extern const std::array<const char *, 4> CycleName;
 
 double cycleValue(int period, double phase);

@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/artwork.h"
 
-#include "drawing/canvas.h"
+#include "drawing/palette.h"
+#include "model/cycles.h"
+#include "window/qtcanvas.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace kel {
@@ -23,37 +31,25 @@ namespace {
 constexpr double TwoPi = 6.283185307179586;
 constexpr int MaxScale = 8;
 
-// Palette numbers of the colours the pictures use.
-enum Pc : int {
-    Black = 0,
-    Navy = 1,
-    Green = 2,
-    Brown = 6,
-    LightGrey = 7,
-    DarkGrey = 8,
-    LightBlue = 9,
-    LightCyan = 11,
-    LightRed = 12,
-    Yellow = 14,
-    White = 15,
-};
+using enum PaletteColour;
 
-// The cycle colours of the chart, so the pictures show the curves as the
-// plot view draws them: physical, emotional, intellectual.
-constexpr std::array<int, 3> WaveColour = {LightRed, Green, LightBlue};
-// Their periods, which set how fast each curve turns in a picture.
-constexpr std::array<double, 3> WavePeriod = {23.0, 28.0, 33.0};
-
-QColor qtColour(int n)
+QColor qtColour(PaletteColour colour)
 {
-    const Rgb c = paletteColour(n);
+    const Rgb c = paletteColour(colour);
     return QColor(c.r, c.g, c.b);
 }
 
-QImage newImage(int width, int height, int fill)
+QImage newImage(int width, int height, PaletteColour fill)
 {
     QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(fill < 0 ? QColor(Qt::transparent) : qtColour(fill));
+    image.fill(qtColour(fill));
+    return image;
+}
+
+QImage transparentImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
     return image;
 }
 
@@ -67,7 +63,7 @@ void crisp(QPainter &p)
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
-QPen pen(int colour, double width)
+QPen pen(PaletteColour colour, double width)
 {
     QPen pen(qtColour(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     return pen;
@@ -78,7 +74,7 @@ QPen pen(int colour, double width)
 // between left and right. Points are taken every device pixel,
 // so the curve is as smooth as the resolution allows.
 void drawWave(QPainter &p, double left, double right, double axisY, double amplitude, double cycles,
-              int colour, double penWidth, double scale)
+              PaletteColour colour, double penWidth, double scale)
 {
     QPolygonF curve;
     const double step = 1.0 / scale;
@@ -99,13 +95,15 @@ void drawWave(QPainter &p, double left, double right, double axisY, double ampli
 void drawThreeWaves(QPainter &p, double left, double right, double axisY, double amplitude,
                     double turns, double penWidth, double scale)
 {
-    for (std::size_t c = 0; c < 3; ++c)
-        drawWave(p, left, right, axisY, amplitude, turns * WavePeriod[2] / WavePeriod[c],
-                 WaveColour[c], penWidth, scale);
+    for (std::size_t c = 1; c <= CycleCount; ++c)
+        drawWave(p, left, right, axisY, amplitude,
+                 turns * CyclePeriod[CycleCount] / static_cast<double>(CyclePeriod[c]),
+                 CycleColour[c], penWidth, scale);
 }
 
 // A dotted horizontal line of square dots `dot` units wide, one dot gap apart.
-void drawDottedAxis(QPainter &p, double left, double right, double y, double dot, int colour)
+void drawDottedAxis(QPainter &p, double left, double right, double y, double dot,
+                    PaletteColour colour)
 {
     for (double x = left; x + dot <= right + 1e-9; x += 2 * dot)
         p.fillRect(QRectF(x, y - dot / 2, dot, dot), qtColour(colour));
@@ -117,17 +115,17 @@ struct CellArt
 {
     int width = 0;
     int height = 0;
-    std::vector<int> cell; // palette number, or -1 for "not set"
+    std::vector<std::optional<PaletteColour>> cell; // empty: not set
 
-    CellArt(int w, int h, int fill)
+    CellArt(int w, int h, std::optional<PaletteColour> fill)
         : width(w), height(h), cell(static_cast<std::size_t>(w * h), fill)
     { }
-    int &at(int x, int y)
+    std::optional<PaletteColour> &at(int x, int y)
     {
         return cell[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)
                     + static_cast<std::size_t>(x)];
     }
-    int at(int x, int y) const
+    std::optional<PaletteColour> at(int x, int y) const
     {
         return cell[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)
                     + static_cast<std::size_t>(x)];
@@ -140,7 +138,7 @@ struct CellArt
 // stay hard and diagonals come out smoother than with plain doubling.
 CellArt scale2x(const CellArt &in)
 {
-    CellArt out(in.width * 2, in.height * 2, -1);
+    CellArt out(in.width * 2, in.height * 2, std::nullopt);
     auto get = [&in](int x, int y) {
         x = std::clamp(x, 0, in.width - 1);
         y = std::clamp(y, 0, in.height - 1);
@@ -148,9 +146,9 @@ CellArt scale2x(const CellArt &in)
     };
     for (int y = 0; y < in.height; ++y) {
         for (int x = 0; x < in.width; ++x) {
-            const int e = in.at(x, y);
-            const int b = get(x, y - 1), d = get(x - 1, y), f = get(x + 1, y), h = get(x, y + 1);
-            int e0 = e, e1 = e, e2 = e, e3 = e;
+            const auto e = in.at(x, y);
+            const auto b = get(x, y - 1), d = get(x - 1, y), f = get(x + 1, y), h = get(x, y + 1);
+            auto e0 = e, e1 = e, e2 = e, e3 = e;
             if (b != h && d != f) {
                 if (d == b)
                     e0 = d;
@@ -175,13 +173,13 @@ void paintCells(QPainter &p, const CellArt &art, int block)
 {
     for (int y = 0; y < art.height; ++y)
         for (int x = 0; x < art.width; ++x)
-            if (art.at(x, y) >= 0)
-                p.fillRect(x * block, y * block, block, block, qtColour(art.at(x, y)));
+            if (const auto colour = art.at(x, y))
+                p.fillRect(x * block, y * block, block, block, qtColour(*colour));
 }
 
 // Cells drawn from rows of text: `ink` marks a cell of colour `colour`.
-void stamp(CellArt &art, int left, int top, std::initializer_list<const char *> rows, int colour,
-           char ink = '#')
+void stamp(CellArt &art, int left, int top, std::initializer_list<const char *> rows,
+           PaletteColour colour, char ink = '#')
 {
     int y = top;
     for (const char *row : rows) {
@@ -193,7 +191,7 @@ void stamp(CellArt &art, int left, int top, std::initializer_list<const char *> 
 }
 
 // Digits three cells wide and five high, for the calendar sheet.
-void stampDigit(CellArt &art, int left, int top, int digit, int colour)
+void stampDigit(CellArt &art, int left, int top, int digit, PaletteColour colour)
 {
     static constexpr std::array<std::array<const char *, 5>, 10> Font = {{
             {"###", "#.#", "#.#", "#.#", "###"},
@@ -277,7 +275,7 @@ QImage chartPicture(int size, int scale)
     const std::array<QPointF, 6> red = {{{6, 21}, {10, 12}, {15, 16}, {20, 7}, {24, 11}, {28, 5}}};
     const std::array<QPointF, 6> blue = {
             {{6, 25}, {10, 19}, {15, 23}, {20, 16}, {24, 20}, {28, 14}}};
-    auto draw = [&](const std::array<QPointF, 6> &pts, int colour) {
+    auto draw = [&](const std::array<QPointF, 6> &pts, PaletteColour colour) {
         QPolygonF poly;
         for (const QPointF &pt : pts)
             poly << QPointF(pt.x() * u, pt.y() * u);
@@ -309,7 +307,7 @@ QImage wavesPicture(int scale)
 // of the scale-1 picture thick.
 QImage helpPicture(int scale)
 {
-    CellArt mark(16, 16, -1);
+    CellArt mark(16, 16, std::nullopt);
     stamp(mark, 0, 0,
           {
                   "................",
@@ -341,14 +339,14 @@ QImage helpPicture(int scale)
     CellArt art(mark.width, mark.height, LightGrey);
     for (int y = 0; y < mark.height; ++y) {
         for (int x = 0; x < mark.width; ++x) {
-            if (mark.at(x, y) >= 0) {
+            if (mark.at(x, y)) {
                 art.at(x, y) = Yellow;
                 continue;
             }
             bool near = false;
             for (int dy = -reach; dy <= reach && !near; ++dy)
                 for (int dx = -reach; dx <= reach && !near; ++dx)
-                    near = mark.inside(x + dx, y + dy) && mark.at(x + dx, y + dy) >= 0;
+                    near = mark.inside(x + dx, y + dy) && mark.at(x + dx, y + dy).has_value();
             if (near)
                 art.at(x, y) = Black;
         }
@@ -367,11 +365,215 @@ bool validScale(int scale)
     return scale >= 1 && scale <= MaxScale;
 }
 
+constexpr int MinIconSize = 16;
+constexpr int MaxIconSize = 1024;
+
+// A blue "i" over the information picture, for its button. The picture
+// carries its pixel ratio, so the painter works in its device-independent
+// size and the letter comes out the same at every scale.
+void drawInformationLetter(QImage &image)
+{
+    const QRectF r(QPointF(0, 0), image.deviceIndependentSize());
+    QPainter p(&image);
+    QFont f = layoutFont(QStringLiteral("Times New Roman"), QFont::Serif);
+    f.setBold(true);
+    f.setPixelSize(static_cast<int>(r.height() * 0.8));
+    p.setFont(f);
+    // A rim of the picture's yellow keeps the letter readable where it
+    // crosses the blue curve.
+    p.setPen(qtColour(Yellow));
+    for (const QPointF d : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+        p.drawText(r.translated(d), Qt::AlignCenter, QStringLiteral("i"));
+    p.setPen(qtColour(LightBlue));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("i"));
+}
+
+// The picture of toolbar button `index` for a request of `request` device
+// pixels: drawn at the smallest whole scale that fills the request. Below
+// 32 pixels the chart is its own
+// 16 x 16 design, whose one-pixel lines a shrunken 32 x 32 chart would lose.
+QImage toolPictureFor(int index, QSize request, bool letter)
+{
+    const bool smallChart = index == 1 && std::max(request.width(), request.height()) < 32;
+    const QSize natural = smallChart ? QSize(16, 16) : toolPictureSize(index);
+    const double fill = std::max(request.width() / static_cast<double>(natural.width()),
+                                 request.height() / static_cast<double>(natural.height()));
+    const int scale = std::clamp(static_cast<int>(std::ceil(fill - 1e-9)), 1, MaxScale);
+    QImage image = smallChart ? chartPicture(16, scale) : toolPicture(index, scale);
+    if (letter && index == 2)
+        drawInformationLetter(image);
+    return image;
+}
+
+// An icon that draws a picture when Qt first asks for it at a size, at that
+// size in device pixels, and keeps the few it drew: a button asks at every
+// paint, at its icon size times the screen's pixel ratio, so the picture is
+// drawn once and again only when the button or the screen changes.
+class DrawnIconEngine : public QIconEngine
+{
+public:
+    using Draw = std::function<QImage(QSize request)>;
+    DrawnIconEngine(Draw draw, QList<QSize> sizes)
+        : draw_(std::move(draw)), sizes_(std::move(sizes))
+    { }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Q_UNUSED(state);
+        if (size.isEmpty())
+            return QPixmap();
+        for (const Drawn &d : drawn_)
+            if (d.request == size && d.mode == mode)
+                return d.pixmap;
+        QImage image = draw_(size);
+        // Only a request smaller than the smallest picture (a button smaller
+        // than its picture) is shrunk.
+        if (image.width() > size.width() || image.height() > size.height())
+            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmap pm = QPixmap::fromImage(image);
+        pm.setDevicePixelRatio(1);
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pm = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+        }
+        // Sizes seldom change (a button at one size on one screen); the
+        // oldest picture goes first.
+        if (drawn_.size() >= KeptPictures)
+            drawn_.erase(drawn_.begin());
+        drawn_.push_back({size, mode, pm});
+        return pm;
+    }
+    // As QIcon asks for it on a screen of ratio `scale`: `size` is in device
+    // pixels already.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        QPixmap pm = pixmap(size, mode, state);
+        pm.setDevicePixelRatio(scale);
+        return pm;
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        Q_UNUSED(mode);
+        Q_UNUSED(state);
+        return sizes_;
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("KelvaneDrawn"); }
+    QIconEngine *clone() const override { return new DrawnIconEngine(draw_, sizes_); }
+    void virtual_hook(int id, void *data) override
+    {
+        if (id == QIconEngine::ScaledPixmapHook) {
+            auto *arg = static_cast<QIconEngine::ScaledPixmapArgument *>(data);
+            arg->pixmap = scaledPixmap(arg->size, arg->mode, arg->state, arg->scale);
+            return;
+        }
+        if (id == QIconEngine::IsNullHook) {
+            *static_cast<bool *>(data) = false;
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    static constexpr qsizetype KeptPictures = 8;
+    struct Drawn
+    {
+        QSize request;
+        QIcon::Mode mode;
+        QPixmap pixmap;
+    };
+    Draw draw_;
+    QList<QSize> sizes_;
+    QList<Drawn> drawn_;
+};
+
+// An icon from the icon theme where the theme has it, else the fallback.
+// The theme is looked up when the icon is first asked for anything, not
+// when it is made: a window sets its icon long before it shows.
+class ThemedIconEngine : public QIconEngine
+{
+public:
+    ThemedIconEngine(QString name, QIcon fallback)
+        : name_(std::move(name)), fallback_(std::move(fallback))
+    { }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    // `size` in device pixels, as for DrawnIconEngine.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return icon().pixmap(scale > 0 ? size / scale : size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("KelvaneThemed"); }
+    QIconEngine *clone() const override { return new ThemedIconEngine(name_, fallback_); }
+    void virtual_hook(int id, void *data) override
+    {
+        if (id == QIconEngine::ScaledPixmapHook) {
+            auto *arg = static_cast<QIconEngine::ScaledPixmapArgument *>(data);
+            arg->pixmap = scaledPixmap(arg->size, arg->mode, arg->state, arg->scale);
+            return;
+        }
+        if (id == QIconEngine::IsNullHook) {
+            *static_cast<bool *>(data) = false;
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    const QIcon &icon()
+    {
+        if (!chosen_) {
+            QIcon themed;
+            if (QIcon::hasThemeIcon(name_))
+                themed = QIcon::fromTheme(name_);
+            chosen_ = themed.isNull() || themed.availableSizes().isEmpty() ? fallback_ : themed;
+        }
+        return *chosen_;
+    }
+
+    QString name_;
+    QIcon fallback_;
+    std::optional<QIcon> chosen_;
+};
+
+QIcon drawnToolIcon(int index, bool letter)
+{
+    if (index < 0 || index > 3)
+        return QIcon();
+    return QIcon(new DrawnIconEngine(
+            [index, letter](QSize request) { return toolPictureFor(index, request, letter); },
+            {toolPictureSize(index)}));
+}
+
 } // namespace
 
 QImage windowIconImage(int size)
 {
-    if (size < 16 || size > 1024)
+    if (size < MinIconSize || size > MaxIconSize)
         return QImage();
 
     // The plate and its shadow repeat the shadowed panels of the views. The
@@ -383,7 +585,7 @@ QImage windowIconImage(int size)
     const int dot = std::max(1, static_cast<int>(std::lround(size / 48.0)));
     const double pen = std::max(1.0, std::round(size / 20.0));
 
-    QImage image = newImage(size, size, -1);
+    QImage image = transparentImage(size, size);
     QPainter p(&image);
     crisp(p);
     p.fillRect(shadow, shadow, plate, plate, qtColour(DarkGrey));
@@ -408,11 +610,18 @@ QImage windowIconImage(int size)
 QIcon windowIcon()
 {
     // The sizes a window frame and a task switcher show; the desktop's larger
-    // icons come from the installed icon theme, so start-up draws no more.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(windowIconImage(size)));
-    return icon;
+    // icons come from the installed icon theme.
+    return QIcon(new DrawnIconEngine(
+            [](QSize request) {
+                return windowIconImage(std::clamp(std::min(request.width(), request.height()),
+                                                  MinIconSize, MaxIconSize));
+            },
+            {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+}
+
+QIcon programIcon()
+{
+    return QIcon(new ThemedIconEngine(QStringLiteral("org.kelvane.Kelvane"), windowIcon()));
 }
 
 QSize toolPictureSize(int index)
@@ -441,18 +650,12 @@ QImage toolPicture(int index, int scale)
 
 QIcon toolIcon(int index)
 {
-    QIcon icon;
-    if (index < 0 || index > 3)
-        return icon;
-    // The 16 × 16 chart keeps its lines one pixel wide where a shrunken
-    // 32 × 32 one would lose them.
-    if (index == 1) {
-        icon.addPixmap(QPixmap::fromImage(chartPicture(16, 1)));
-        icon.addPixmap(QPixmap::fromImage(chartPicture(16, 2)));
-    }
-    icon.addPixmap(QPixmap::fromImage(toolPicture(index, 1)));
-    icon.addPixmap(QPixmap::fromImage(toolPicture(index, 2)));
-    return icon;
+    return drawnToolIcon(index, false);
+}
+
+QIcon toolButtonIcon(int index)
+{
+    return drawnToolIcon(index, true);
 }
 
 QImage aboutLogo(int scale)
@@ -488,7 +691,7 @@ QImage aboutLogo(int scale)
     drawThreeWaves(p, 12, 168, 80, 26, 1.5, 3, scale);
 
     // The horizon band with the name, which hides the foot of the sun.
-    p.fillRect(QRectF(0, 128, 180, 72), qtColour(Navy));
+    p.fillRect(QRectF(0, 128, 180, 72), qtColour(Blue));
     p.fillRect(QRectF(0, 128, 180, 2), qtColour(LightCyan));
 
     // Text is placed in device pixels: the glyphs are then rasterised at the

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's pictures: the window icon, the four toolbar pictures and the
-// About box logo. They are drawn in code, in the 16 colours of the PC palette
+// About box logo. They are drawn in code, in the 16 colours of the palette
 // and without anti-aliasing, so every pixel is one of those colours and the
 // pictures stay sharp at every size they are asked for: a larger size or a
 // scale of 2 is drawn anew at that size, never stretched from a smaller one.
@@ -16,8 +16,13 @@ namespace kel {
 // dark-grey shadow. Sizes below 16 or above 1024 give a null image.
 QImage windowIconImage(int size = 32);
 
-// The window icon at 16, 32, 48 and 64 pixels.
+// The window icon at 16, 32, 48 and 64 pixels (or any other size asked
+// for), each drawn when it is first asked for.
 QIcon windowIcon();
+// The icon the main window shows: the icon theme's "org.kelvane.Kelvane"
+// where the theme has it (as it has once the program is installed), else
+// windowIcon(). The theme is looked up when the icon is first used.
+QIcon programIcon();
 
 // The picture of toolbar button `index` (0..3). At scale 1:
 //   0: 17 × 16, a calendar sheet with digits in two rows (change dates);
@@ -32,9 +37,17 @@ QImage toolPicture(int index, int scale = 1);
 // index outside 0..3.
 QSize toolPictureSize(int index);
 
-// The toolbar picture at scales 1 and 2 (button 1 also as a 16 × 16 chart
-// for small icon sizes); an empty icon for an index outside 0..3.
+// The toolbar picture as an icon that draws it when it is first asked for
+// at a size: at the smallest scale that fills the size asked (in device
+// pixels), so a button shows it sharp at its screen's pixel ratio, and
+// shrunk only for a size smaller than the scale-1 picture (button 1 then
+// draws a 16 × 16 chart of its own). The drawn pictures are kept, so a
+// picture is drawn once per size and ratio it shows at. An empty icon for an
+// index outside 0..3.
 QIcon toolIcon(int index);
+// The same with what the button shows over it: the information picture (2)
+// gets a blue "i".
+QIcon toolButtonIcon(int index);
 
 // The About box logo, 180 × 200 pixels at scale 1 (1..8, device pixel ratio
 // set as for toolPicture): the three cycle waves over a rising sun, above a

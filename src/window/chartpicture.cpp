@@ -195,7 +195,7 @@ void paintChartPicture(Canvas &target, const ChartPictureSource &source, double 
         const std::string &text = panel.texts[i];
         canvas.setPosition(DayPanelCentre - canvas.textWidth(text) / 2,
                            DayPanelTops[i] + (DayPanelRowHeight - textHeight) / 2);
-        canvas.setTextColour(paletteColour(15));
+        canvas.setTextColour(paletteColour(PaletteColour::White));
         canvas.writeText(text);
     }
 }

@@ -82,7 +82,7 @@ void DateEditorPanel::styleControls()
                     QFontMetricsF(font).horizontalAdvance(sample) * area_->logicalPerPixelX();
             return QRectF(left, top, w, 14);
         });
-        setFieldColour(i + 1, 1);
+        setFieldColour(i + 1, PaletteColour::Blue);
     }
     area_->place(adjustBar_, QRectF(264, 192.5, 104, 14));
     okButton_->setFont(buttonFont_);
@@ -91,7 +91,7 @@ void DateEditorPanel::styleControls()
     area_->place(errorOkButton_, QRectF(488, 196, 48, 21));
 }
 
-void DateEditorPanel::setFieldColour(int field, int colour)
+void DateEditorPanel::setFieldColour(int field, PaletteColour colour)
 {
     ClickLabel *l = fieldLabels_[field - 1];
     QPalette p = l->palette();
@@ -122,7 +122,7 @@ void DateEditorPanel::open()
     for (auto *l : fieldLabels_)
         l->show();
     setupFieldScroll();
-    setFieldColour(currentField_, 4);
+    setFieldColour(currentField_, PaletteColour::Red);
     adjustBar_->setFocus();
 }
 
@@ -157,7 +157,7 @@ void DateEditorPanel::selectField(int field)
     // There is nothing to select before the view has opened.
     if (!controlsMade() || field < 1 || field > 6)
         return;
-    setFieldColour(currentField_, 1);
+    setFieldColour(currentField_, PaletteColour::Blue);
     // The bar has written each of its moves into the field already, so this
     // commit finds the field holding the bar's value and changes nothing. A
     // Feb 29 left in a common year lies beyond the day bar's range, and the
@@ -167,7 +167,7 @@ void DateEditorPanel::selectField(int field)
         applyFieldValue(adjustBar_->value());
     currentField_ = field;
     setupFieldScroll();
-    setFieldColour(currentField_, 12);
+    setFieldColour(currentField_, PaletteColour::LightRed);
 }
 
 void DateEditorPanel::repaint()
@@ -175,7 +175,7 @@ void DateEditorPanel::repaint()
     if (!controlsMade())
         return;
     setupFieldScroll();
-    setFieldColour(currentField_, 12);
+    setFieldColour(currentField_, PaletteColour::LightRed);
     if (dateErrorShown_)
         validateDates();
 }
@@ -200,7 +200,7 @@ void DateEditorPanel::close()
 {
     if (!controlsMade())
         return;
-    setFieldColour(currentField_, 1);
+    setFieldColour(currentField_, PaletteColour::Blue);
     for (auto *l : fieldLabels_)
         l->hide();
     adjustBar_->hide();

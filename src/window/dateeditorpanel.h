@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calendar/dateeditor.h"
+#include "drawing/palette.h"
 
 #include <QFont>
 #include <QObject>
@@ -60,7 +61,7 @@ private:
     bool controlsMade() const { return adjustBar_ != nullptr; }
     void makeControls();
     void styleControls();
-    void setFieldColour(int field, int colour);
+    void setFieldColour(int field, PaletteColour colour);
     void setupFieldScroll();
     void applyFieldValue(int value);
     void refreshLabel(int field);

@@ -17,7 +17,7 @@
 #include "window/plotview.h"
 #include "window/printflow.h"
 #include "window/screenplace.h"
-#include "window/toolbartips.h"
+#include "window/toolbar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,21 +30,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
-#include <QToolButton>
 
 namespace kel {
 
 namespace {
-// toolbar geometry in twips, relative to the panel.
-constexpr double ToolbarHeightTwips = 735;
-constexpr double ToolButtonSizeTwips = 495;
-constexpr double ToolButtonTopTwips = 120;
-constexpr std::array<double, 4> ToolButtonLeftTwips = {120, 600, 1080, 2040};
 
 QFont buttonFont()
 {
@@ -70,7 +63,7 @@ MainWindow::MainWindow(StartupOptions options)
 {
     if (options_.programDirWritable)
         settings_.setProgramDirWritableForTest(options_.programDirWritable);
-    setWindowIcon(windowIcon());
+    setWindowIcon(programIcon());
     createMenus();
     createControls();
     createShortcuts();
@@ -123,97 +116,12 @@ void MainWindow::createControls()
     client = new ClientArea(this);
     setCentralWidget(client);
     client->setPaintHandler([this] { paintHandler(); });
-    client->onMouseMove = [this](QMouseEvent *) {
-        if (tips)
-            tips->awayMove();
-    };
 
-    toolbar = new QFrame(client);
-    toolbar->setObjectName(QStringLiteral("toolbar"));
-    toolbar->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    toolbar->setAutoFillBackground(true);
-    QPalette tp = toolbar->palette();
-    tp.setColor(QPalette::Window, QColor(255, 255, 0));
-    toolbar->setPalette(tp);
-    QFont tf = layoutFont(QStringLiteral("Arial"));
-    tf.setPointSizeF(9);
-    tf.setBold(true);
-    toolbar->setFont(tf);
-    toolbar->setMouseTracking(true);
-    toolbar->installEventFilter(this);
-    toolbar->setAccessibleName(QStringLiteral("Toolbar"));
-
-    for (int i = 0; i < 4; ++i) {
-        auto *b = new QToolButton(toolbar);
-        QIcon icon = toolIcon(i);
-        if (i == 2) {
-            // The information button carries an "i" over its picture.
-            QIcon withI;
-            for (int scale : {1, 2}) {
-                QPixmap pm = QPixmap::fromImage(toolPicture(2, scale));
-                // The picture carries its pixel ratio, so the painter works in
-                // its device-independent size.
-                const QRectF r(QPointF(0, 0), pm.deviceIndependentSize());
-                QPainter p(&pm);
-                QFont f = layoutFont(QStringLiteral("Times New Roman"), QFont::Serif);
-                f.setBold(true);
-                f.setPixelSize(static_cast<int>(r.height() * 0.8));
-                p.setFont(f);
-                // A rim of the picture's yellow keeps the letter readable
-                // where it crosses the blue curve.
-                p.setPen(QColor(255, 255, 0));
-                for (const QPointF d :
-                     {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
-                    p.drawText(r.translated(d), Qt::AlignCenter, QStringLiteral("i"));
-                p.setPen(QColor(0, 0, 255));
-                p.drawText(r, Qt::AlignCenter, QStringLiteral("i"));
-                p.end();
-                withI.addPixmap(pm);
-            }
-            icon = withI;
-        }
-        b->setIcon(icon);
-        b->setAutoRaise(false);
-        b->setFocusPolicy(Qt::TabFocus);
-        b->setMouseTracking(true);
-        // A move over a button is the button's alone: passed on, it would reach
-        // the panel and the client area, which hide the tip.
-        b->setAttribute(Qt::WA_NoMousePropagation);
-        b->installEventFilter(this);
-        b->setAccessibleName(ToolbarTips::tipText(i));
-        static const char *const What[4] = {
-                "Opens the view to change the birth date and the start date",
-                "Opens the chart of the three cycles from the start date",
-                "Opens the information text about biorhythms",
-                "Opens the help window",
-        };
-        b->setAccessibleDescription(QLatin1String(What[i]));
-        toolButtons[i] = b;
-        toolButtons[i]->setObjectName(QStringLiteral("toolButton%1").arg(i));
-    }
-    connect(toolButtons[0], &QToolButton::clicked, this, [this] { openDates(); });
-    connect(toolButtons[1], &QToolButton::clicked, this, [this] { openPlot(); });
-    connect(toolButtons[2], &QToolButton::clicked, this, [this] { openInformation(); });
-    connect(toolButtons[3], &QToolButton::clicked, this, [this] { showHelpContents(); });
-
-    tipLabel = new QLabel(client);
-    tipLabel->setObjectName(QStringLiteral("tipLabel"));
-    tipLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    tipLabel->setLineWidth(1);
-    tipLabel->setAutoFillBackground(true);
-    QPalette lp = tipLabel->palette();
-    lp.setColor(QPalette::Window, QColor(255, 255, 192));
-    // Its own text colour too: a dark desktop theme's light text would not be
-    // read on the pale yellow.
-    lp.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    tipLabel->setPalette(lp);
-    QFont tipFont = layoutFont(QStringLiteral("MS Sans Serif"));
-    tipFont.setPointSizeF(9.75);
-    tipLabel->setFont(tipFont);
-    tipLabel->setMargin(1);
-    tipLabel->hide();
-    tips = new ToolbarTips(
-            tipLabel, [this](int b) { return tipPlace(b); }, this);
+    toolbar_ = new Toolbar(client);
+    connect(toolbar_, &Toolbar::changeDatesClicked, this, [this] { openDates(); });
+    connect(toolbar_, &Toolbar::plotClicked, this, [this] { openPlot(); });
+    connect(toolbar_, &Toolbar::informationClicked, this, [this] { openInformation(); });
+    connect(toolbar_, &Toolbar::helpClicked, this, [this] { showHelpContents(); });
 
     // The two views' controls are made when their view first opens.
     information_ = new InformationView(client);
@@ -320,7 +228,7 @@ void MainWindow::load()
     // The logical coordinates span the client area; the controls are
     // placed in them.
     client->qtCanvas().setFontFamily(QStringLiteral("Arial"));
-    client->canvas().setBackground(paletteColour(15));
+    client->canvas().setBackground(paletteColour(PaletteColour::White));
     placeControls();
 
     // The caption, the idle view, and painting on.
@@ -404,7 +312,7 @@ QSize MainWindow::smallestClientSize() const
     const QFontMetricsF fm(buttonFont());
     // Room for the button's bevel and margins on both sides.
     constexpr double Padding = 14;
-    double width = twipsToPixels(ToolButtonLeftTwips[3] + ToolButtonSizeTwips + ToolButtonTopTwips);
+    double width = twipsToPixels(Toolbar::buttonsWidthTwips());
     for (const Caption &c : Captions)
         width = std::max(width,
                          (fm.horizontalAdvance(QLatin1String(c.text)) + Padding) * 639.0
@@ -414,27 +322,12 @@ QSize MainWindow::smallestClientSize() const
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
-void MainWindow::placeToolbar()
-{
-    // The toolbar spans the client area's width; its buttons stand at fixed
-    // places in twips.
-    toolbar->setGeometry(0, 0, client->width(), twipsToPixels(ToolbarHeightTwips));
-    const int size = twipsToPixels(ToolButtonSizeTwips);
-    for (int i = 0; i < 4; ++i) {
-        toolButtons[i]->setGeometry(twipsToPixels(ToolButtonLeftTwips[i]),
-                                    twipsToPixels(ToolButtonTopTwips), size, size);
-        // Each picture is shown at its own size, never scaled (scaling blurs
-        // pictures this small), unless a button is smaller than its picture.
-        toolButtons[i]->setIconSize(toolPictureSize(i).boundedTo(QSize(size, size)));
-    }
-}
-
 void MainWindow::placeControls()
 {
     QFont labelFont = client->font();
     const QFont buttons = buttonFont();
     // Placing is by logical rectangles and is redone on every resize.
-    placeToolbar();
+    toolbar_->place(logicalDpi_);
     client->installEventFilter(this);
 
     information_->setTextFont(labelFont);
@@ -442,33 +335,14 @@ void MainWindow::placeControls()
     plot->setup(labelFont, buttons);
 }
 
-QPoint MainWindow::tipPlace(int button) const
-{
-    // The button's left edge in twips scaled by the window's outer width, as
-    // the tip has always been placed: a little left of the button.
-    const double outerTwips = frameGeometry().width() * 1440.0 / logicalDpi_;
-    const double left = ToolButtonLeftTwips[button] * 640.0 / outerTwips;
-    const double toolbarLogical = toolbar->height() * client->logicalPerPixelY();
-    const double top = 0 + toolbarLogical + 1;
-    return client->toWidget(QRectF(left, top, 1, 1)).topLeft();
-}
-
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove) {
-        for (int i = 0; i < 4; ++i)
-            if (watched == toolButtons[i]) {
-                tips->buttonMove(i);
-                return false;
-            }
-        if (watched == toolbar)
-            tips->awayMove();
-    } else if (event->type() == QEvent::Resize && watched == client) {
+    if (event->type() == QEvent::Resize && watched == client) {
         // Before the area places its controls for the new size, so that
         // they are placed with the fonts of that size.
         if (fitFontToWindow())
             placeControls();
-        placeToolbar();
+        toolbar_->place(logicalDpi_);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -544,10 +418,9 @@ void MainWindow::showView(int command)
 // is open.
 void MainWindow::leaveIdleView()
 {
-    tipLabel->hide();
-    toolbar->hide();
+    toolbar_->hideTip();
+    toolbar_->hide();
     setMenusVisible(false);
-    tips->viewOpened();
 }
 
 void MainWindow::openInformation()
@@ -578,7 +451,7 @@ void MainWindow::openPlot()
 
 void MainWindow::exitProgram()
 {
-    tipLabel->hide();
+    toolbar_->hideTip();
     exit();
 }
 
@@ -587,7 +460,7 @@ void MainWindow::showIdleView()
     currentView = View::Idle;
     client->canvas().clear();
     client->showDrawing();
-    toolbar->show();
+    toolbar_->show();
     setMenusVisible(true);
     client->requestPaint();
 }
@@ -601,7 +474,7 @@ void MainWindow::closeInformationView()
 void MainWindow::leavePlotView()
 {
     plot->leave();
-    client->canvas().setBackground(paletteColour(15));
+    client->canvas().setBackground(paletteColour(PaletteColour::White));
     client->canvas().clear();
     showIdleView();
 }
@@ -628,7 +501,7 @@ void MainWindow::applyRecentBirthDate(int i)
 {
     if (i < 0 || i >= recent.count())
         return;
-    tipLabel->hide();
+    toolbar_->hideTip();
     dates.birth = recent.entry(i).date;
     computeDayNumbers();
     if (birthDayNumber > startDayNumber)

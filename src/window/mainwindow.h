@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window. It composes the views, the date editor, the plot view, the
-// toolbar tips and the files; the computing is done by the layers below.
+// toolbar and the files; the computing is done by the layers below.
 #pragma once
 
 #include "calendar/dateeditor.h"
@@ -17,7 +17,6 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QToolButton;
 
 namespace kel {
 
@@ -28,7 +27,7 @@ class AboutBox;
 class HelpWindow;
 class InformationView;
 class PlotView;
-class ToolbarTips;
+class Toolbar;
 
 // What the client area shows: the idle picture or one of the three views.
 enum class View { Idle = -1, Information = 0, Dates = 1, Plot = 2 };
@@ -81,11 +80,7 @@ public:
 
     // Controls, named for what they do.
     ClientArea *client = nullptr;
-    QFrame *toolbar = nullptr;
-    std::array<QToolButton *, 4> toolButtons {};
-    QLabel *tipLabel = nullptr;
     PlotView *plot = nullptr;
-    ToolbarTips *tips = nullptr;
     QMenu *viewMenu = nullptr;
     QMenu *helpMenu = nullptr;
     QAction *changeDatesAction = nullptr;
@@ -127,7 +122,6 @@ private:
     // Checks the dates; false (with the error box up) when they are out of order.
     bool takeDates();
     void placeControls();
-    void placeToolbar();
     void placeOnScreen();
     // Works the base font out again from the window's size; true when it changed.
     bool fitFontToWindow();
@@ -140,7 +134,6 @@ private:
     void closeInformationView();
     void exit();
     void writeSettings();
-    QPoint tipPlace(int button) const;
     int twipsToPixels(double twips) const;
 
     StartupOptions options_;
@@ -152,6 +145,7 @@ private:
     DateEditorPanel *editor_ = nullptr;
     double logicalDpi_ = 96;
     FramePlacement *placement_ = nullptr;
+    Toolbar *toolbar_ = nullptr;
 };
 
 } // namespace kel

@@ -27,7 +27,7 @@ using kel::test::FakeControls;
 
 namespace {
 
-const Rgb White = paletteColour(15);
+const Rgb White = paletteColour(PaletteColour::White);
 const Rgb LightYellow {255, 255, 192};
 
 struct Rig
@@ -313,7 +313,9 @@ private slots:
                 {{startText.toStdString(), startWidth}, {endText.toStdString(), endWidth}}));
         rig.open(Day(3, 15, 1985), parseDay(start));
 
-        const Rgb red = paletteColour(4), yellow = paletteColour(14), blue = paletteColour(1);
+        const Rgb red = paletteColour(PaletteColour::Red),
+                  yellow = paletteColour(PaletteColour::Yellow),
+                  blue = paletteColour(PaletteColour::Blue);
         const auto fills = rig.canvas.opsOf(CanvasOp::FillRect);
         compareOp(fills[1], CanvasOp::FillRect, 61, 333, startRight, 346, red);
         compareOp(fills[2], CanvasOp::FillRect, 293, 333, endRight, 346, red);
@@ -388,17 +390,19 @@ private slots:
         const int boxRight = boxLeft + 7 * int(label.size()) + 3;
         const auto &ops = rig.canvas.ops();
         QCOMPARE(ops.size(), std::size_t(5));
-        compareOp(ops[0], CanvasOp::FillRect, boxLeft, 308, boxRight, 321, paletteColour(1));
+        compareOp(ops[0], CanvasOp::FillRect, boxLeft, 308, boxRight, 321,
+                  paletteColour(PaletteColour::Blue));
         QCOMPARE(ops[1].text, label);
         QCOMPARE(ops[1].x1, double((column - 1) * 8));
         QCOMPARE(ops[1].y1, 308.0);
         QVERIFY(ops[1].colour == White);
         compareOp(ops[2], CanvasOp::Line, markerX, 315, labelLeft ? boxRight : boxLeft, 315,
-                  paletteColour(0));
+                  paletteColour(PaletteColour::Black));
         QCOMPARE(ops[2].style, LineStyle::Solid);
-        compareOp(ops[3], CanvasOp::Line, 37, 188, 467, 188, paletteColour(0));
+        compareOp(ops[3], CanvasOp::Line, 37, 188, 467, 188, paletteColour(PaletteColour::Black));
         QCOMPARE(ops[3].style, LineStyle::Dotted);
-        compareOp(ops[4], CanvasOp::Line, markerX, 51, markerX, 325, paletteColour(13));
+        compareOp(ops[4], CanvasOp::Line, markerX, 51, markerX, 325,
+                  paletteColour(PaletteColour::LightMagenta));
         QCOMPARE(ops[4].style, LineStyle::Dotted);
         QCOMPARE(rig.canvas.lineStyle(), LineStyle::Solid);
     }
@@ -522,7 +526,8 @@ private slots:
         // that edge drawn again as the frame draws it.
         QCOMPARE(rig.canvas.ops().size(), std::size_t(2));
         compareOp(rig.canvas.ops()[0], CanvasOp::FillRect, 37, 329, 467, 349, LightYellow);
-        compareOp(rig.canvas.ops()[1], CanvasOp::Line, 37, 329, 467, 329, paletteColour(0));
+        compareOp(rig.canvas.ops()[1], CanvasOp::Line, 37, 329, 467, 329,
+                  paletteColour(PaletteColour::Black));
         QCOMPARE(rig.canvas.ops()[1].lineWidth, 2);
         QCOMPARE(rig.canvas.lineWidth(), 1);
     }
@@ -759,7 +764,8 @@ private slots:
                  "current day outside the window");
         const auto &ops = rig.canvas.ops();
         QVERIFY(!ops.empty());
-        compareOp(ops.back(), CanvasOp::Line, st.markerX, 51, st.markerX, 325, paletteColour(13));
+        compareOp(ops.back(), CanvasOp::Line, st.markerX, 51, st.markerX, 325,
+                  paletteColour(PaletteColour::LightMagenta));
         // Every line of the last move stays on the plot area's width; the
         // frame and the texts left of it are never drawn over.
         for (const CanvasOp &op : ops) {
@@ -879,7 +885,7 @@ private slots:
             if (!rig.canvas.ops().empty()) {
                 const CanvasOp &last = rig.canvas.ops().back();
                 QVERIFY2(last.kind == CanvasOp::Line && last.x1 == st.markerX
-                                 && last.colour == paletteColour(13),
+                                 && last.colour == paletteColour(PaletteColour::LightMagenta),
                          where);
             }
         }

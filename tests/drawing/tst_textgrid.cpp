@@ -18,7 +18,8 @@ double oddMeasure(const std::string &text, double, bool)
 
 enum Align { Left, Centred, Right };
 
-void print(Canvas &c, Align align, int colour, double row, double column, const std::string &text)
+void print(Canvas &c, Align align, PaletteColour colour, double row, double column,
+           const std::string &text)
 {
     switch (align) {
     case Left:
@@ -97,7 +98,8 @@ void TestTextGrid::palette()
     QFETCH(int, r);
     QFETCH(int, g);
     QFETCH(int, b);
-    QCOMPARE(paletteColour(n), (Rgb {std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)}));
+    QCOMPARE(paletteColour(PaletteColour(n)),
+             (Rgb {std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)}));
 }
 
 void TestTextGrid::printing_data()
@@ -138,14 +140,14 @@ void TestTextGrid::printing()
     QFETCH(double, column);
     QFETCH(QString, text);
     RecordingCanvas c(oddMeasure);
-    print(c, Align(align), colour, row, column, text.toStdString());
+    print(c, Align(align), PaletteColour(colour), row, column, text.toStdString());
     QCOMPARE(int(c.ops().size()), 1);
     const CanvasOp &op = c.ops()[0];
     QCOMPARE(int(op.kind), int(CanvasOp::Text));
     QCOMPARE(QString::fromStdString(op.text), text);
     QTEST(op.x1, "x");
     QTEST(op.y1, "y");
-    QCOMPARE(op.colour, paletteColour(colour));
+    QCOMPARE(op.colour, paletteColour(PaletteColour(colour)));
     // The line is not ended: the position waits just after the text.
     QCOMPARE(c.x(), op.x1 + oddMeasure(text.toStdString(), 0, false));
     QCOMPARE(c.y(), op.y1);
@@ -154,14 +156,14 @@ void TestTextGrid::printing()
 void TestTextGrid::textColourStaysAtTheLastColour()
 {
     RecordingCanvas c(oddMeasure);
-    printAtCell(c, 4, 1, 1, "a");
-    printCentredAtCell(c, 11, 2, 10, "b");
-    QCOMPARE(c.textColour(), paletteColour(11));
-    printRightAtCell(c, 14, 3, 10, "c");
-    QCOMPARE(c.textColour(), paletteColour(14));
+    printAtCell(c, PaletteColour::Red, 1, 1, "a");
+    printCentredAtCell(c, PaletteColour::LightCyan, 2, 10, "b");
+    QCOMPARE(c.textColour(), paletteColour(PaletteColour::LightCyan));
+    printRightAtCell(c, PaletteColour::Yellow, 3, 10, "c");
+    QCOMPARE(c.textColour(), paletteColour(PaletteColour::Yellow));
     // A text written straight after continues in that colour.
     c.writeText("d");
-    QCOMPARE(c.ops().back().colour, paletteColour(14));
+    QCOMPARE(c.ops().back().colour, paletteColour(PaletteColour::Yellow));
     QCOMPARE(c.ops().back().x1, c.ops()[2].x2);
 }
 
@@ -171,7 +173,7 @@ void TestTextGrid::printingLeavesTheFontAlone()
     c.setFontSize(7.5);
     c.setBold(true);
     c.setLineWidth(2);
-    printCentredAtCell(c, 1, 1, 10, "abc");
+    printCentredAtCell(c, PaletteColour::Blue, 1, 10, "abc");
     QCOMPARE(c.ops()[0].fontSize, 7.5);
     QVERIFY(c.ops()[0].bold);
     QCOMPARE(c.fontSize(), 7.5);
@@ -252,27 +254,27 @@ void TestTextGrid::panel()
     QFETCH(double, x1);
     QFETCH(double, y1);
     RecordingCanvas c;
-    drawPanel(c, border, fill, row, column, height, width);
+    drawPanel(c, PaletteColour(border), PaletteColour(fill), row, column, height, width);
     const auto &ops = c.ops();
     QCOMPARE(int(ops.size()), 3);
 
     // The shadow first, so that the panel covers all of it but an L.
     QCOMPARE(int(ops[0].kind), int(CanvasOp::FillRect));
-    QCOMPARE(ops[0].colour, paletteColour(8));
+    QCOMPARE(ops[0].colour, paletteColour(PaletteColour::DarkGrey));
     QCOMPARE(ops[0].x1, x0 + 8);
     QCOMPARE(ops[0].y1, y0 + 14);
     QCOMPARE(ops[0].x2, x1 + 8);
     QCOMPARE(ops[0].y2, y1 + 14);
 
     QCOMPARE(int(ops[1].kind), int(CanvasOp::FillRect));
-    QCOMPARE(ops[1].colour, paletteColour(fill));
+    QCOMPARE(ops[1].colour, paletteColour(PaletteColour(fill)));
     QCOMPARE(ops[1].x1, x0);
     QCOMPARE(ops[1].y1, y0);
     QCOMPARE(ops[1].x2, x1);
     QCOMPARE(ops[1].y2, y1);
 
     QCOMPARE(int(ops[2].kind), int(CanvasOp::OutlineRect));
-    QCOMPARE(ops[2].colour, paletteColour(border));
+    QCOMPARE(ops[2].colour, paletteColour(PaletteColour(border)));
     QCOMPARE(ops[2].lineWidth, 2);
     QCOMPARE(ops[2].style, LineStyle::Solid);
     QCOMPARE(ops[2].x1, x0);
@@ -294,7 +296,7 @@ void TestTextGrid::panelRestoresWidthOne()
     QFETCH(int, before);
     RecordingCanvas c;
     c.setLineWidth(before);
-    drawPanel(c, 12, 1, 7, 31, 11, 19);
+    drawPanel(c, PaletteColour::LightRed, PaletteColour::Blue, 7, 31, 11, 19);
     QCOMPARE(c.ops()[2].lineWidth, 2);
     QCOMPARE(c.lineWidth(), 1);
 }
@@ -319,7 +321,7 @@ void TestTextGrid::clearOfTheSamePlaceErasesThePanel()
     QFETCH(int, height);
     QFETCH(int, width);
     RecordingCanvas c;
-    drawPanel(c, 4, 14, row, column, height, width);
+    drawPanel(c, PaletteColour::Red, PaletteColour::Yellow, row, column, height, width);
     kel::clearTextArea(c, row, column, height, width);
     const Box clear = extent(c.ops().back());
     for (int i = 0; i < 3; ++i) {

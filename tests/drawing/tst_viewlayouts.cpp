@@ -69,7 +69,7 @@ RecordingCanvas paintedCanvas(View v)
 
 Rgb colourOf(int colour)
 {
-    return colour == Background ? Paper : paletteColour(colour);
+    return colour == Background ? Paper : paletteColour(PaletteColour(colour));
 }
 
 void addShape(const QByteArray &name, View v, int index, CanvasOp::Kind kind, double x1, double y1,

@@ -70,6 +70,7 @@ using kel::test::RanInPrivateMountNamespace;
 using kel::test::readBytes;
 using kel::test::settingsText;
 using kel::test::Text;
+using kel::test::toolbarOf;
 using kel::test::writeBytes;
 
 namespace {
@@ -212,7 +213,7 @@ void useTheProgram(MainWindow &w)
     QVERIFY(informationText(w)->isVisible());
     informationOkButton(w)->click();
     QCOMPARE(w.currentView, kel::View::Idle);
-    QVERIFY(w.toolbar->isVisible());
+    QVERIFY(toolbarOf(w)->isVisible());
 }
 
 // The next start reads what the last run saved, without a complaint.

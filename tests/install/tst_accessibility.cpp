@@ -12,7 +12,7 @@
 #include "window/dateeditorpanel.h"
 #include "window/helpwindow.h"
 #include "window/plotview.h"
-#include "window/toolbartips.h"
+#include "window/toolbar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -37,6 +37,8 @@ using kel::test::informationPrintButton;
 using kel::test::KelFixture;
 using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
+using kel::test::toolbarOf;
+using kel::test::toolButton;
 
 const QByteArray WithRecent = "3,15,1960\r\n7,4,1976\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
 
@@ -79,7 +81,8 @@ MainWindow &startActive(KelFixture &fx, QDate today = QDate(2000, 6, 15))
 
 bool inIdleView(MainWindow &w)
 {
-    return w.currentView == kel::View::Idle && w.toolbar->isVisible() && w.menuBar()->isVisible();
+    return w.currentView == kel::View::Idle && toolbarOf(w)->isVisible()
+            && w.menuBar()->isVisible();
 }
 
 // How many Tab presses bring the focus to target; -1 when the chain never does.
@@ -224,8 +227,8 @@ private slots:
         KelFixture fx;
         MainWindow &w = startActive(fx);
         if (!QApplication::focusWidget())
-            w.toolButtons[0]->setFocus(); // a window that starts with no focus
-        QVERIFY2(tabsTo(w.toolButtons[button]) >= 0, "Tab never reaches the button");
+            toolButton(w, 0)->setFocus(); // a window that starts with no focus
+        QVERIFY2(tabsTo(toolButton(w, button)) >= 0, "Tab never reaches the button");
         key(Qt::Key_Space);
         if (view == -2)
             QTRY_VERIFY(w.help() && w.help()->isVisible());
@@ -283,18 +286,18 @@ private slots:
     {
         QTest::addColumn<int>("button");
         for (int i = 0; i < 4; ++i)
-            QTest::newRow(qPrintable(kel::ToolbarTips::tipText(i))) << i;
+            QTest::newRow(qPrintable(kel::Toolbar::tipText(i))) << i;
     }
     void toolbarButtonsNamedByTheirTips()
     {
         QFETCH(int, button);
         KelFixture fx;
         MainWindow &w = fx.start();
-        QToolButton *b = w.toolButtons[button];
+        QToolButton *b = toolButton(w, button);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::Button);
-        QCOMPARE(a->text(QAccessible::Name), kel::ToolbarTips::tipText(button));
+        QCOMPARE(a->text(QAccessible::Name), kel::Toolbar::tipText(button));
         QVERIFY(a->state().focusable);
         // A picture tells a screen reader nothing; the description says what
         // the button does.

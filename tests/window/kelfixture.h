@@ -6,10 +6,13 @@
 #include "../support/testfiles.h"
 #include "window/mainwindow.h"
 #include "window/messages.h"
+#include "window/toolbar.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -38,6 +41,21 @@ inline QString Caption(const CalendarDate &birth, const CalendarDate &start)
 inline QString SourceDataDir()
 {
     return QString::fromLocal8Bit(qgetenv("KEL_DATA_DIR"));
+}
+
+// The toolbar, its buttons (0..3 from the left) and its tip, found by their
+// object names.
+inline Toolbar *toolbarOf(const MainWindow &w)
+{
+    return w.findChild<Toolbar *>(QStringLiteral("toolbar"));
+}
+inline QToolButton *toolButton(const MainWindow &w, int i)
+{
+    return w.findChild<QToolButton *>(QStringLiteral("toolButton%1").arg(i));
+}
+inline QLabel *tipLabelOf(const MainWindow &w)
+{
+    return w.findChild<QLabel *>(QStringLiteral("tipLabel"));
 }
 
 class KelFixture

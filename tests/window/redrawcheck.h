@@ -95,7 +95,7 @@ inline QString DifferenceFromFreshPaint(MainWindow &w)
     }
     const QImage moved = w.client->surface().copy();
     // Only a full paint removes this block.
-    w.client->canvas().fillRect(2, 2, 6, 6, paletteColour(6));
+    w.client->canvas().fillRect(2, 2, 6, 6, paletteColour(PaletteColour::Brown));
     w.client->requestPaint();
     Settle(w);
     const QImage fresh = w.client->surface().copy();

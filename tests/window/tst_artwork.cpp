@@ -27,8 +27,8 @@ int paletteIndex(QRgb pixel)
         return -2;
     if (qAlpha(pixel) != 255)
         return -1;
-    for (int n = 0; n < 16; ++n) {
-        const kel::Rgb c = paletteColour(n);
+    for (int n = 0; n < kel::PaletteSize; ++n) {
+        const kel::Rgb c = paletteColour(kel::PaletteColour(n));
         if (qRed(pixel) == c.r && qGreen(pixel) == c.g && qBlue(pixel) == c.b)
             return n;
     }

@@ -30,6 +30,7 @@ using kel::test::isShown;
 using kel::test::KelFixture;
 using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
+using kel::test::toolbarOf;
 
 namespace {
 
@@ -51,7 +52,8 @@ MainWindow &startActive(KelFixture &fx)
 
 bool idle(MainWindow &w)
 {
-    return w.currentView == kel::View::Idle && w.toolbar->isVisible() && w.menuBar()->isVisible();
+    return w.currentView == kel::View::Idle && toolbarOf(w)->isVisible()
+            && w.menuBar()->isVisible();
 }
 
 // Opens a view by the same command the menus and toolbar run. "search" is
@@ -120,7 +122,7 @@ private slots:
         QVERIFY(!isShown(w, QStringLiteral("informationText")));
         QVERIFY(!plotWidgets(w).dayScrollBar->isVisible());
         // The plot view's pale yellow is gone with it.
-        QCOMPARE(w.client->canvas().background(), paletteColour(15));
+        QCOMPARE(w.client->canvas().background(), paletteColour(PaletteColour::White));
     }
 
     void escapeStopsASearchFirst()

@@ -37,6 +37,8 @@ using kel::test::KelFixture;
 using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
 using kel::test::settingsText;
+using kel::test::toolbarOf;
+using kel::test::toolButton;
 
 namespace {
 
@@ -165,7 +167,7 @@ public:
     // A small brown block in the plot area that only a full redraw removes.
     void scribble(double x)
     {
-        w->client->canvas().fillRect(x, 52, x + 4, 56, paletteColour(6));
+        w->client->canvas().fillRect(x, 52, x + 4, 56, paletteColour(PaletteColour::Brown));
         w->client->showDrawing();
     }
     bool scribbleThere(double x) const { return pixel(x + 2, 54) == QColor(128, 128, 0); }
@@ -348,14 +350,14 @@ void TestPlotView::enterShowsThePlotView()
     if (route == QLatin1String("command"))
         w.openPlot();
     else if (route == QLatin1String("toolbar"))
-        w.toolButtons[1]->click();
+        toolButton(w, 1)->click();
     else
         w.plotAction->trigger();
     t.settle();
 
     QCOMPARE(w.currentView, kel::View::Plot);
     QCOMPARE(t.p->searchState(), kel::Search::Idle);
-    QVERIFY(!w.toolbar->isVisible());
+    QVERIFY(!toolbarOf(w)->isVisible());
     QVERIFY(!w.viewMenu->menuAction()->isVisible());
     QVERIFY(!w.helpMenu->menuAction()->isVisible());
     QVERIFY(w.client->canvas().background() == (Rgb {255, 255, 224}));
@@ -901,11 +903,11 @@ void TestPlotView::okReturnsToTheIdleView()
     t.settle();
 
     QCOMPARE(t.w->currentView, kel::View::Idle);
-    QVERIFY(t.w->client->canvas().background() == paletteColour(15));
+    QVERIFY(t.w->client->canvas().background() == paletteColour(PaletteColour::White));
     QCOMPARE(t.pixel(3, 120), QColor(255, 255, 255));
     QCOMPARE(t.pixel(100, 60), QColor(255, 255, 255));
     QCOMPARE(t.pixel(630, 346), QColor(255, 255, 255));
-    QVERIFY(t.w->toolbar->isVisible());
+    QVERIFY(toolbarOf(*t.w)->isVisible());
     QVERIFY(t.w->viewMenu->menuAction()->isVisible());
     QVERIFY(t.w->helpMenu->menuAction()->isVisible());
     QVERIFY(t.w->menuBar()->isVisible());

@@ -11,7 +11,7 @@
 #include "window/clientarea.h"
 #include "window/dateeditorpanel.h"
 #include "window/plotview.h"
-#include "window/toolbartips.h"
+#include "window/toolbar.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -39,6 +39,9 @@ using kel::test::KelFixture;
 using kel::test::plotWidgets;
 using kel::test::settingsText;
 using kel::test::Text;
+using kel::test::tipLabelOf;
+using kel::test::toolbarOf;
+using kel::test::toolButton;
 
 Q_DECLARE_METATYPE(kel::CalendarDate)
 
@@ -78,7 +81,7 @@ void checkRecentMenu(MainWindow &w, const QList<CalendarDate> &expected)
 void checkIdleView(MainWindow &w)
 {
     QCOMPARE(w.currentView, kel::View::Idle);
-    QVERIFY(w.toolbar->isVisible());
+    QVERIFY(toolbarOf(w)->isVisible());
     QVERIFY(w.menuBar()->isVisible());
     QVERIFY(w.viewMenu->menuAction()->isVisible());
     QVERIFY(w.helpMenu->menuAction()->isVisible());
@@ -118,7 +121,7 @@ void confirmBirthDate(MainWindow &w, const CalendarDate &birth, bool fromMenu)
     if (fromMenu)
         w.changeDatesAction->trigger();
     else
-        QTest::mouseClick(w.toolButtons[0], Qt::LeftButton);
+        QTest::mouseClick(toolButton(w, 0), Qt::LeftButton);
     QCOMPARE(w.currentView, kel::View::Dates);
     QVERIFY(datesOkButton(w)->isVisible());
     // Year first, then month, then day: the day's range depends on both.
@@ -227,7 +230,7 @@ void TestRecentTipsAbout::confirmingAnUnchangedBirthDateFilesIt()
     KelFixture f(settingsText(Date(3, 15, 1960), {Date(7, 4, 1976)}));
     MainWindow &w = f.start();
     checkRecentMenu(w, {Date(7, 4, 1976)});
-    QTest::mouseClick(w.toolButtons[0], Qt::LeftButton);
+    QTest::mouseClick(toolButton(w, 0), Qt::LeftButton);
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     checkIdleView(w);
     checkRecentMenu(w, {Date(3, 15, 1960), Date(7, 4, 1976)});
@@ -381,18 +384,19 @@ MainWindow &startForTips(KelFixture &f)
 // Mouse moves through the window system, as the pointer makes them.
 void moveOnButton(MainWindow &w, int i, QPoint at = QPoint())
 {
-    QToolButton *b = w.toolButtons[i];
+    QToolButton *b = toolButton(w, i);
     QTest::mouseMove(b, at.isNull() ? b->rect().center() : at);
 }
 void moveOnToolbarPanel(MainWindow &w)
 {
-    QTest::mouseMove(w.toolbar, QPoint(w.toolbar->width() - 6, w.toolbar->height() / 2));
+    Toolbar *bar = toolbarOf(w);
+    QTest::mouseMove(bar, QPoint(bar->width() - 6, bar->height() / 2));
 }
 void moveOnButtonGap(MainWindow &w)
 {
     // Between the information and the help button.
-    const QRect a = w.toolButtons[2]->geometry(), b = w.toolButtons[3]->geometry();
-    QTest::mouseMove(w.toolbar, QPoint((a.right() + b.left()) / 2, a.center().y()));
+    const QRect a = toolButton(w, 2)->geometry(), b = toolButton(w, 3)->geometry();
+    QTest::mouseMove(toolbarOf(w), QPoint((a.right() + b.left()) / 2, a.center().y()));
 }
 void moveOnClient(MainWindow &w)
 {
@@ -406,7 +410,7 @@ QPoint expectedTipPlace(MainWindow &w, int i)
     const double dpi = screenDpi();
     const double outerTwips = w.frameGeometry().width() * 1440.0 / dpi;
     const double left = ButtonLeftTwips[i] * 640.0 / outerTwips;
-    const double top = w.toolbar->height() * 349.0 / w.client->height() + 1;
+    const double top = toolbarOf(w)->height() * 349.0 / w.client->height() + 1;
     return QPoint(static_cast<int>(std::lround(left * w.client->width() / 639.0)),
                   static_cast<int>(std::lround(top * w.client->height() / 349.0)));
 }
@@ -415,27 +419,29 @@ void checkTipShown(MainWindow &w, int i)
 {
     static const char *const Texts[] = {"Change Dates", "Plot Bio-Rhythms",
                                         "Bio-Rhythm Information", "Help!"};
-    QVERIFY2(w.tipLabel->isVisible(), "no tip on screen");
-    QCOMPARE(w.tipLabel->text(), QLatin1String(Texts[i]));
-    QCOMPARE(w.tips->tipButton, i);
-    QVERIFY(!w.tips->tipTimer.isActive());
-    QCOMPARE(w.tipLabel->pos(), expectedTipPlace(w, i));
-    QVERIFY(w.tipLabel->y() > w.toolbar->geometry().bottom());
-    QVERIFY(w.tipLabel->width() >= w.tipLabel->fontMetrics().horizontalAdvance(w.tipLabel->text()));
+    const QLabel *tip = tipLabelOf(w);
+    const Toolbar *bar = toolbarOf(w);
+    QVERIFY2(tip->isVisible(), "no tip on screen");
+    QCOMPARE(tip->text(), QLatin1String(Texts[i]));
+    QCOMPARE(bar->tipButton(), i);
+    QVERIFY(!bar->tipTimer().isActive());
+    QCOMPARE(tip->pos(), expectedTipPlace(w, i));
+    QVERIFY(tip->y() > bar->geometry().bottom());
+    QVERIFY(tip->width() >= tip->fontMetrics().horizontalAdvance(tip->text()));
 }
 
 // A tip is pending: none shown, the timer running for button i.
 void checkTipPending(MainWindow &w, int i)
 {
-    QVERIFY2(!w.tipLabel->isVisible(), "tip shown before the tick");
-    QVERIFY2(w.tips->tipTimer.isActive(), "timer not running");
-    QCOMPARE(w.tips->tipCandidate, i);
+    QVERIFY2(!tipLabelOf(w)->isVisible(), "tip shown before the tick");
+    QVERIFY2(toolbarOf(w)->tipTimer().isActive(), "timer not running");
+    QCOMPARE(toolbarOf(w)->tipCandidate(), i);
 }
 
 void checkNoTip(MainWindow &w)
 {
-    QVERIFY(!w.tipLabel->isVisible());
-    QVERIFY(!w.tips->tipTimer.isActive());
+    QVERIFY(!tipLabelOf(w)->isVisible());
+    QVERIFY(!toolbarOf(w)->tipTimer().isActive());
 }
 
 } // namespace
@@ -454,17 +460,17 @@ void TestRecentTipsAbout::tipComesAtTheTick()
     QFETCH(int, button);
     KelFixture f;
     MainWindow &w = startForTips(f);
-    QCOMPARE(w.tips->tipButton, -1);
+    QCOMPARE(toolbarOf(w)->tipButton(), -1);
     checkNoTip(w);
-    QCOMPARE(w.tips->tipTimer.interval(), 1000);
+    QCOMPARE(toolbarOf(w)->tipTimer().interval(), 1000);
 
     moveOnClient(w);
     moveOnButton(w, button);
     checkTipPending(w, button);
-    w.tips->tick();
+    toolbarOf(w)->showPendingTip();
     checkTipShown(w, button);
     // Further ticks leave it alone.
-    w.tips->tick();
+    toolbarOf(w)->showPendingTip();
     checkTipShown(w, button);
 }
 
@@ -473,9 +479,9 @@ void TestRecentTipsAbout::movingWithinTheTipsButtonChangesNothing()
     KelFixture f;
     MainWindow &w = startForTips(f);
     moveOnButton(w, 1);
-    w.tips->tick();
+    toolbarOf(w)->showPendingTip();
     checkTipShown(w, 1);
-    const QRect r = w.toolButtons[1]->rect();
+    const QRect r = toolButton(w, 1)->rect();
     for (const QPoint p :
          {r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2), r.center() + QPoint(1, 0)}) {
         moveOnButton(w, 1, p);
@@ -490,12 +496,12 @@ void TestRecentTipsAbout::candidateFollowsTheMouse()
     // Straight from one tip to the neighbour's: the tip goes at once, the
     // neighbour's comes at the next tick.
     moveOnButton(w, 0);
-    w.tips->tick();
+    toolbarOf(w)->showPendingTip();
     checkTipShown(w, 0);
     moveOnButton(w, 1);
     checkTipPending(w, 1);
-    QCOMPARE(w.tips->tipButton, 0);
-    w.tips->tick();
+    QCOMPARE(toolbarOf(w)->tipButton(), 0);
+    toolbarOf(w)->showPendingTip();
     checkTipShown(w, 1);
 
     // Sweeping over several buttons before the tick: the tip is the one under
@@ -504,7 +510,7 @@ void TestRecentTipsAbout::candidateFollowsTheMouse()
     moveOnButton(w, 3);
     moveOnButton(w, 0);
     checkTipPending(w, 0);
-    w.tips->tick();
+    toolbarOf(w)->showPendingTip();
     checkTipShown(w, 0);
 }
 
@@ -527,7 +533,7 @@ void TestRecentTipsAbout::movingAwayHidesTheTip()
     MainWindow &w = startForTips(f);
     moveOnButton(w, 2);
     if (tipShown) {
-        w.tips->tick();
+        toolbarOf(w)->showPendingTip();
         checkTipShown(w, 2);
     }
     switch (where) {
@@ -542,12 +548,12 @@ void TestRecentTipsAbout::movingAwayHidesTheTip()
         break;
     }
     checkNoTip(w);
-    QCOMPARE(w.tips->tipButton, -1);
+    QCOMPARE(toolbarOf(w)->tipButton(), -1);
 
     // Back onto the same button: its tip comes again a tick later.
     moveOnButton(w, 2);
     checkTipPending(w, 2);
-    w.tips->tick();
+    toolbarOf(w)->showPendingTip();
     checkTipShown(w, 2);
 }
 
@@ -569,13 +575,13 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
     MainWindow &w = startForTips(f);
     moveOnButton(w, button);
     if (tipShown) {
-        w.tips->tick();
+        toolbarOf(w)->showPendingTip();
         checkTipShown(w, button);
     }
-    QTest::mouseClick(w.toolButtons[button], Qt::LeftButton);
+    QTest::mouseClick(toolButton(w, button), Qt::LeftButton);
     QVERIFY(w.currentView != kel::View::Idle);
     checkNoTip(w);
-    QCOMPARE(w.tips->tipButton, tipShown ? button : -1);
+    QCOMPARE(toolbarOf(w)->tipButton(), tipShown ? button : -1);
 
     // Back to the idle view by the view's own OK.
     switch (button) {
@@ -590,22 +596,22 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
         break;
     }
     QCOMPARE(w.currentView, kel::View::Idle);
-    QVERIFY(w.toolButtons[button]->isVisible());
+    QVERIFY(toolButton(w, button)->isVisible());
     checkNoTip(w);
 
     // The mouse is still on the button.
-    moveOnButton(w, button, w.toolButtons[button]->rect().center() + QPoint(1, 1));
+    moveOnButton(w, button, toolButton(w, button)->rect().center() + QPoint(1, 1));
     if (tipShown) {
         // Its tip was the last shown: nothing comes up for it until the
         // mouse has been off the buttons.
         checkNoTip(w);
-        w.tips->tick();
+        toolbarOf(w)->showPendingTip();
         checkNoTip(w);
         moveOnToolbarPanel(w);
         moveOnButton(w, button);
     }
     checkTipPending(w, button);
-    w.tips->tick();
+    toolbarOf(w)->showPendingTip();
     checkTipShown(w, button);
 }
 
@@ -630,14 +636,14 @@ void TestRecentTipsAbout::tipIsReadInADarkTheme()
     KelFixture f;
     MainWindow &w = startForTips(f);
     moveOnButton(w, 1);
-    w.tips->tick();
+    toolbarOf(w)->showPendingTip();
     checkTipShown(w, 1);
-    const QColor text = w.tipLabel->palette().color(QPalette::WindowText);
-    const QColor back = w.tipLabel->palette().color(QPalette::Window);
+    const QColor text = tipLabelOf(w)->palette().color(QPalette::WindowText);
+    const QColor back = tipLabelOf(w)->palette().color(QPalette::Window);
     QCOMPARE(back, QColor(255, 255, 192));
     QVERIFY2(text.lightness() < 80, qPrintable(text.name()));
     // As drawn: the text's pixels are dark, none is the theme's light grey.
-    const QImage shown = w.tipLabel->grab().toImage();
+    const QImage shown = tipLabelOf(w)->grab().toImage();
     int darkPixels = 0, lightTextPixels = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
@@ -703,7 +709,7 @@ void TestRecentTipsAbout::aboutIsModalAndCentred()
             [&](AboutBox *box) {
                 // The main window takes no input: a pointer move onto a toolbar
                 // button does not reach it.
-                QTest::mouseMove(w.toolButtons[0]);
+                QTest::mouseMove(toolButton(w, 0));
                 modal = QApplication::activeModalWidget();
                 visible = box->isVisible();
                 modalWhileOpen = box->isModal();
@@ -716,7 +722,7 @@ void TestRecentTipsAbout::aboutIsModalAndCentred()
     QCOMPARE(modal, static_cast<QWidget *>(w.about()));
     QVERIFY(visible);
     QVERIFY(modalWhileOpen);
-    QCOMPARE(w.tips->tipCandidate, -1);
+    QCOMPARE(toolbarOf(w)->tipCandidate(), -1);
     QVERIFY(takesFocus);
     QVERIFY(w.about()->centred());
     const QRect screen = w.about()->screen()->geometry();

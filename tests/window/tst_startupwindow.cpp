@@ -18,6 +18,8 @@ using namespace kel;
 using kel::test::informationOkButton;
 using kel::test::informationText;
 using kel::test::KelFixture;
+using kel::test::toolbarOf;
+using kel::test::toolButton;
 
 class TestStartupWindow : public QObject
 {
@@ -154,20 +156,20 @@ void TestStartupWindow::menusAndToolbarAsDesigned()
     QCOMPARE(help, (QStringList {"&Contents", "-", "&About Kelvane"}));
     QCOMPARE(w.helpContentsAction->shortcut(), QKeySequence(Qt::Key_F1));
     // The help button stands apart from the other three.
-    const int gap01 = w.toolButtons[1]->x() - w.toolButtons[0]->geometry().right();
-    const int gap23 = w.toolButtons[3]->x() - w.toolButtons[2]->geometry().right();
+    const int gap01 = toolButton(w, 1)->x() - toolButton(w, 0)->geometry().right();
+    const int gap23 = toolButton(w, 3)->x() - toolButton(w, 2)->geometry().right();
     QVERIFY2(gap23 > gap01 * 5, qPrintable(QStringLiteral("%1 %2").arg(gap01).arg(gap23)));
-    QCOMPARE(w.toolbar->palette().color(QPalette::Window), QColor(255, 255, 0));
-    QCOMPARE(w.toolbar->width(), w.client->width());
+    QCOMPARE(toolbarOf(w)->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QCOMPARE(toolbarOf(w)->width(), w.client->width());
 }
 
 void TestStartupWindow::onlyToolbarVisibleAtStart()
 {
     KelFixture f;
     MainWindow &w = f.start();
-    QVERIFY(w.toolbar->isVisible());
+    QVERIFY(toolbarOf(w)->isVisible());
     for (QWidget *c : w.client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (c != w.toolbar)
+        if (c != toolbarOf(w))
             QVERIFY2(!c->isVisible(), qPrintable(c->metaObject()->className()));
     QCOMPARE(w.currentView, kel::View::Idle);
     QVERIFY(w.client->paintGate().paintingOn());

@@ -44,6 +44,9 @@ using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
 using kel::test::settingsText;
 using kel::test::Text;
+using kel::test::tipLabelOf;
+using kel::test::toolbarOf;
+using kel::test::toolButton;
 
 Q_DECLARE_METATYPE(kel::CalendarDate)
 
@@ -51,7 +54,7 @@ namespace {
 
 QColor palette(int n)
 {
-    const Rgb c = paletteColour(n);
+    const Rgb c = paletteColour(PaletteColour(n));
     return QColor(c.r, c.g, c.b);
 }
 
@@ -177,7 +180,7 @@ QList<QWidget *> allViewControls(MainWindow &w)
 {
     QList<QWidget *> all = viewControls(w, 0) + viewControls(w, 1) + viewControls(w, 2);
     all << madeControl(w, QStringLiteral("dateErrorOkButton")) << plotWidgets(w).stopSearchButton
-        << w.tipLabel;
+        << tipLabelOf(w);
     all.removeAll(nullptr);
     return all;
 }
@@ -202,7 +205,7 @@ void checkControlsOf(MainWindow &w, int view)
 void checkIdleView(MainWindow &w)
 {
     QCOMPARE(w.currentView, kel::View::Idle);
-    QVERIFY(w.toolbar->isVisible());
+    QVERIFY(toolbarOf(w)->isVisible());
     QVERIFY(w.menuBar()->isVisible());
     QVERIFY(w.viewMenu->menuAction()->isVisible());
     QVERIFY(w.helpMenu->menuAction()->isVisible());
@@ -212,7 +215,7 @@ void checkIdleView(MainWindow &w)
 void checkViewShown(MainWindow &w, int view)
 {
     QCOMPARE(static_cast<int>(w.currentView), view);
-    QVERIFY(!w.toolbar->isVisible());
+    QVERIFY(!toolbarOf(w)->isVisible());
     QVERIFY(!w.viewMenu->menuAction()->isVisible());
     QVERIFY(!w.helpMenu->menuAction()->isVisible());
     QVERIFY(!w.menuBar()->isVisible());
@@ -386,7 +389,7 @@ void TestViews::commandOpensItsView()
                                 : w.informationAction)
                 ->trigger();
     else
-        QTest::mouseClick(w.toolButtons[command], Qt::LeftButton);
+        QTest::mouseClick(toolButton(w, command), Qt::LeftButton);
     checkViewShown(w, view);
     // The switch itself asks for the view to be drawn.
     QVERIFY(w.client->paintPending());
@@ -417,7 +420,7 @@ void TestViews::commandOpensItsView()
                                 : w.informationAction)
                 ->trigger();
     else
-        QTest::mouseClick(w.toolButtons[command], Qt::LeftButton);
+        QTest::mouseClick(toolButton(w, command), Qt::LeftButton);
     checkViewShown(w, view);
     QVERIFY(painted(w));
     checkProbes(w, viewProbes(view));
@@ -433,7 +436,7 @@ void TestViews::informationViewShowsInfoTxt()
             QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QVERIFY(expected.startsWith(QStringLiteral("BIORHYTHMS")));
 
-    QTest::mouseClick(w.toolButtons[2], Qt::LeftButton);
+    QTest::mouseClick(toolButton(w, 2), Qt::LeftButton);
     checkViewShown(w, 0);
     QCOMPARE(informationText(w)->toPlainText(), expected);
     QVERIFY(informationText(w)->isReadOnly());
@@ -481,7 +484,7 @@ void TestViews::enteringTheDateView()
     MainWindow &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(painted(w));
-    QTest::mouseClick(w.toolButtons[0], Qt::LeftButton);
+    QTest::mouseClick(toolButton(w, 0), Qt::LeftButton);
 
     // On entering, field 4 (the start month) is selected and its label red;
     // the repaint that follows turns it light red.
@@ -1316,7 +1319,7 @@ void TestViews::helpOpensTheContents()
             w.helpContentsAction->trigger();
             break;
         case 2:
-            QTest::mouseClick(w.toolButtons[3], Qt::LeftButton);
+            QTest::mouseClick(toolButton(w, 3), Qt::LeftButton);
             break;
         default:
             QTest::keyClick(&w, Qt::Key_F1);

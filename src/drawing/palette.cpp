@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawing/canvas.h"
+#include "drawing/palette.h"
 
 #include <array>
 
 namespace kel {
 
-Rgb paletteColour(int n)
+Rgb paletteColour(PaletteColour colour)
 {
-    static constexpr std::array<Rgb, 16> Palette = {{
+    static constexpr std::array<Rgb, PaletteSize> Palette = {{
             {0, 0, 0},
             {0, 0, 128},
             {0, 128, 0},
@@ -25,7 +25,7 @@ Rgb paletteColour(int n)
             {255, 255, 0},
             {255, 255, 255},
     }};
-    return Palette[static_cast<std::size_t>(n & 15)];
+    return Palette[static_cast<std::size_t>(colour) % Palette.size()];
 }
 
 } // namespace kel

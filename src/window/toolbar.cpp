@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/toolbar.h"
+
+#include "window/artwork.h"
+#include "window/clientarea.h"
+#include "window/qtcanvas.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <cmath>
+
+namespace kel {
+
+namespace {
+
+// The bar's geometry in twips, relative to the client area.
+constexpr double ToolbarHeightTwips = 735;
+constexpr double ButtonSizeTwips = 495;
+constexpr double ButtonTopTwips = 120;
+constexpr std::array<double, Toolbar::ButtonCount> ButtonLeftTwips = {120, 600, 1080, 2040};
+
+// What each button does, for assistive tools.
+constexpr std::array<const char *, Toolbar::ButtonCount> ButtonDescription = {
+        "Opens the view to change the birth date and the start date",
+        "Opens the chart of the three cycles from the start date",
+        "Opens the information text about biorhythms",
+        "Opens the help window",
+};
+
+} // namespace
+
+Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
+{
+    setObjectName(QStringLiteral("toolbar"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+    QPalette tp = palette();
+    tp.setColor(QPalette::Window, QColor(255, 255, 0));
+    setPalette(tp);
+    QFont tf = layoutFont(QStringLiteral("Arial"));
+    tf.setPointSizeF(9);
+    tf.setBold(true);
+    setFont(tf);
+    setMouseTracking(true);
+    installEventFilter(this);
+    setAccessibleName(QStringLiteral("Toolbar"));
+
+    for (int i = 0; i < ButtonCount; ++i) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("toolButton%1").arg(i));
+        // The picture is drawn when the button first shows it, at the size
+        // and pixel ratio it shows at.
+        b->setIcon(toolButtonIcon(i));
+        b->setAutoRaise(false);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setMouseTracking(true);
+        // A move over a button is the button's alone: passed on, it would
+        // reach the panel and the client area, which hide the tip.
+        b->setAttribute(Qt::WA_NoMousePropagation);
+        b->installEventFilter(this);
+        b->setAccessibleName(tipText(i));
+        b->setAccessibleDescription(QLatin1String(ButtonDescription[static_cast<std::size_t>(i)]));
+        buttons_[static_cast<std::size_t>(i)] = b;
+    }
+    connect(buttons_[0], &QToolButton::clicked, this, &Toolbar::changeDatesClicked);
+    connect(buttons_[1], &QToolButton::clicked, this, &Toolbar::plotClicked);
+    connect(buttons_[2], &QToolButton::clicked, this, &Toolbar::informationClicked);
+    connect(buttons_[3], &QToolButton::clicked, this, &Toolbar::helpClicked);
+
+    // The tip belongs to the area, not to the bar: it hangs below it.
+    tip_ = new QLabel(area);
+    tip_->setObjectName(QStringLiteral("tipLabel"));
+    tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    tip_->setLineWidth(1);
+    tip_->setAutoFillBackground(true);
+    QPalette lp = tip_->palette();
+    lp.setColor(QPalette::Window, QColor(255, 255, 192));
+    // Its own text colour too: a dark desktop theme's light text would not
+    // be read on the pale yellow.
+    lp.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    tip_->setPalette(lp);
+    QFont tipFont = layoutFont(QStringLiteral("MS Sans Serif"));
+    tipFont.setPointSizeF(9.75);
+    tip_->setFont(tipFont);
+    tip_->setMargin(1);
+    tip_->hide();
+
+    tipTimer_.setObjectName(QStringLiteral("tipTimer"));
+    tipTimer_.setInterval(1000);
+    connect(&tipTimer_, &QTimer::timeout, this, &Toolbar::showPendingTip);
+    // A move over the client area, off the bar, hides the tip.
+    area_->installEventFilter(this);
+}
+
+QString Toolbar::tipText(int button)
+{
+    switch (button) {
+    case 0:
+        return QStringLiteral("Change Dates");
+    case 1:
+        return QStringLiteral("Plot Bio-Rhythms");
+    case 2:
+        return QStringLiteral("Bio-Rhythm Information");
+    case 3:
+        return QStringLiteral("Help!");
+    default:
+        return {};
+    }
+}
+
+double Toolbar::buttonsWidthTwips()
+{
+    return ButtonLeftTwips[ButtonCount - 1] + ButtonSizeTwips + ButtonTopTwips;
+}
+
+int Toolbar::twipsToPixels(double twips) const
+{
+    return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0));
+}
+
+void Toolbar::place(double logicalDpi)
+{
+    logicalDpi_ = logicalDpi;
+    setGeometry(0, 0, area_->width(), twipsToPixels(ToolbarHeightTwips));
+    const int size = twipsToPixels(ButtonSizeTwips);
+    for (int i = 0; i < ButtonCount; ++i) {
+        QToolButton *b = buttons_[static_cast<std::size_t>(i)];
+        b->setGeometry(twipsToPixels(ButtonLeftTwips[static_cast<std::size_t>(i)]),
+                       twipsToPixels(ButtonTopTwips), size, size);
+        // Each picture is shown at its own size, never scaled (scaling blurs
+        // pictures this small), unless a button is smaller than its picture.
+        b->setIconSize(toolPictureSize(i).boundedTo(QSize(size, size)));
+    }
+}
+
+QPoint Toolbar::tipPlace(int button) const
+{
+    // The button's left edge in twips scaled by the window's outer width, as
+    // the tip has always been placed: a little left of the button, one
+    // logical unit under the bar.
+    const double outerTwips = window()->frameGeometry().width() * 1440.0 / logicalDpi_;
+    const double left = ButtonLeftTwips[static_cast<std::size_t>(button)] * 640.0 / outerTwips;
+    const double top = height() * area_->logicalPerPixelY() + 1;
+    return area_->toWidget(QRectF(left, top, 1, 1)).topLeft();
+}
+
+void Toolbar::buttonMove(int button)
+{
+    if (button == tipButton_ || tipText(button).isEmpty())
+        return;
+    tip_->hide();
+    // Enabling a running timer again does not restart its second.
+    if (!tipTimer_.isActive())
+        tipTimer_.start();
+    tipCandidate_ = button;
+}
+
+void Toolbar::awayMove()
+{
+    tipButton_ = -1;
+    tipTimer_.stop();
+    tip_->hide();
+}
+
+void Toolbar::hideTip()
+{
+    tip_->hide();
+    tipTimer_.stop();
+}
+
+void Toolbar::showPendingTip()
+{
+    if (tipCandidate_ == tipButton_)
+        return;
+    tipTimer_.stop();
+    tipButton_ = tipCandidate_;
+    tip_->setText(tipText(tipCandidate_));
+    tip_->adjustSize();
+    tip_->move(tipPlace(tipCandidate_));
+    tip_->show();
+    tip_->raise();
+}
+
+bool Toolbar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        for (int i = 0; i < ButtonCount; ++i)
+            if (watched == buttons_[static_cast<std::size_t>(i)]) {
+                buttonMove(i);
+                return false;
+            }
+        if (watched == this || watched == area_)
+            awayMove();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace kel
