@@ -389,12 +389,12 @@ void drawInformationLetter(QImage &image)
 }
 
 // The picture of toolbar button `index` for a request of `request` device
-// pixels: drawn at the smallest whole scale that fills the request. Below
-// 32 pixels the chart is its own
-// 16 x 16 design, whose one-pixel lines a shrunken 32 x 32 chart would lose.
+// pixels: drawn at the smallest whole scale that fills the request. For a
+// request of 16 x 16 or less the chart is its own 16 x 16 design, whose
+// one-pixel lines a chart shrunk from 32 x 32 would lose.
 QImage toolPictureFor(int index, QSize request, bool letter)
 {
-    const bool smallChart = index == 1 && std::max(request.width(), request.height()) < 32;
+    const bool smallChart = index == 1 && request.width() <= 16 && request.height() <= 16;
     const QSize natural = smallChart ? QSize(16, 16) : toolPictureSize(index);
     const double fill = std::max(request.width() / static_cast<double>(natural.width()),
                                  request.height() / static_cast<double>(natural.height()));
@@ -424,39 +424,14 @@ public:
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        Q_UNUSED(state);
-        if (size.isEmpty())
-            return QPixmap();
-        for (const Drawn &d : drawn_)
-            if (d.request == size && d.mode == mode)
-                return d.pixmap;
-        QImage image = draw_(size);
-        // Only a request smaller than the smallest picture (a button smaller
-        // than its picture) is shrunk.
-        if (image.width() > size.width() || image.height() > size.height())
-            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPixmap pm = QPixmap::fromImage(image);
-        pm.setDevicePixelRatio(1);
-        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
-            QStyleOption option;
-            option.palette = QApplication::palette();
-            pm = QApplication::style()->generatedIconPixmap(mode, pm, &option);
-        }
-        // Sizes seldom change (a button at one size on one screen); the
-        // oldest picture goes first.
-        if (drawn_.size() >= KeptPictures)
-            drawn_.erase(drawn_.begin());
-        drawn_.push_back({size, mode, pm});
-        return pm;
+        return picture(size, mode, state, 1.0);
     }
     // As QIcon asks for it on a screen of ratio `scale`: `size` is in device
     // pixels already.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        QPixmap pm = pixmap(size, mode, state);
-        pm.setDevicePixelRatio(scale);
-        return pm;
+        return picture(size, mode, state, scale);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
@@ -482,11 +457,43 @@ public:
     }
 
 private:
+    // The picture for a request of `size` device pixels on a screen of ratio
+    // `scale`, drawn the first time and kept with its ratio set, so that
+    // handing it out again copies nothing.
+    QPixmap picture(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale)
+    {
+        Q_UNUSED(state);
+        if (size.isEmpty())
+            return QPixmap();
+        for (const Drawn &d : drawn_)
+            if (d.request == size && d.mode == mode && d.scale == scale)
+                return d.pixmap;
+        QImage image = draw_(size);
+        // Only a request smaller than the smallest picture (a button smaller
+        // than its picture) is shrunk.
+        if (image.width() > size.width() || image.height() > size.height())
+            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmap pm = QPixmap::fromImage(image);
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pm = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+        }
+        pm.setDevicePixelRatio(scale);
+        // Sizes seldom change (a button at one size on one screen); the
+        // oldest picture goes first.
+        if (drawn_.size() >= KeptPictures)
+            drawn_.erase(drawn_.begin());
+        drawn_.push_back({size, mode, scale, pm});
+        return pm;
+    }
+
     static constexpr qsizetype KeptPictures = 8;
     struct Drawn
     {
         QSize request;
         QIcon::Mode mode;
+        qreal scale;
         QPixmap pixmap;
     };
     Draw draw_;

@@ -40,8 +40,8 @@ QSize toolPictureSize(int index);
 // The toolbar picture as an icon that draws it when it is first asked for
 // at a size: at the smallest scale that fills the size asked (in device
 // pixels), so a button shows it sharp at its screen's pixel ratio, and
-// shrunk only for a size smaller than the scale-1 picture (button 1 then
-// draws a 16 × 16 chart of its own). The drawn pictures are kept, so a
+// shrunk only for a size smaller than the scale-1 picture (for 16 × 16 or
+// less, button 1 draws a 16 × 16 chart of its own). The drawn pictures are kept, so a
 // picture is drawn once per size and ratio it shows at. An empty icon for an
 // index outside 0..3.
 QIcon toolIcon(int index);

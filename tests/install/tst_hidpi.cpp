@@ -9,6 +9,7 @@
 #include "../window/viewcontrols.h"
 
 #include "drawing/viewlayouts.h"
+#include "window/artwork.h"
 #include "window/clientarea.h"
 #include "window/qtcanvas.h"
 
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryFile>
+#include <QToolButton>
 #include <QtTest>
 
 #include <map>
@@ -221,6 +223,47 @@ private slots:
                 std::abs(width[1] - width[0]) <= 0.01 * width[0],
                 qPrintable(
                         QStringLiteral("%1 at ratio 1, %2 at ratio 2").arg(width[0]).arg(width[1])));
+    }
+
+    void toolbarPicturesAtTheScreensRatio_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("change dates") << 0;
+        QTest::newRow("plot") << 1;
+        QTest::newRow("information, with its letter") << 2;
+        QTest::newRow("help") << 3;
+    }
+    void toolbarPicturesAtTheScreensRatio()
+    {
+        // Each button shows its picture drawn at twice its size, pixel for
+        // pixel, not the scale-1 picture stretched. The two 32-unit pictures
+        // are a little larger than the inside of their button at 96 DPI and
+        // show shrunk to it, from the picture drawn at twice the size.
+        QFETCH(int, button);
+        KelFixture fx;
+        kel::MainWindow &w = fx.start();
+        QToolButton *b = kel::test::toolButton(w, button);
+        const QImage shown = b->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), b->size() * 2);
+        const QSize size = kel::toolPictureSize(button);
+        const QImage picture = (button == 2 ? kel::toolButtonIcon(2).pixmap(size, 2.0).toImage()
+                                            : kel::toolPicture(button, 2))
+                                       .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(picture.size(), size * 2);
+        const auto showsAnywhere = [&shown](const QImage &part) {
+            for (int y = 0; y + part.height() <= shown.height(); ++y)
+                for (int x = 0; x + part.width() <= shown.width(); ++x)
+                    if (shown.copy(x, y, part.width(), part.height()) == part)
+                        return true;
+            return false;
+        };
+        bool found = showsAnywhere(picture);
+        for (int side = picture.width() - 1; side >= picture.width() * 3 / 4 && !found; --side) {
+            const QImage shrunk =
+                    picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            found = showsAnywhere(shrunk);
+        }
+        QVERIFY2(found, "the button does not show the picture drawn at ratio 2");
     }
 };
 

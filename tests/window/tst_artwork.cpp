@@ -5,10 +5,13 @@
 #include "drawing/canvas.h"
 #include "window/artwork.h"
 
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -115,6 +118,11 @@ private slots:
     void windowIconHoldsEverySize();
     void toolIconsHoldBothScales_data();
     void toolIconsHoldBothScales();
+    void iconsKeepWhatTheyDrew_data();
+    void iconsKeepWhatTheyDrew();
+    void informationButtonCarriesTheLetter_data();
+    void informationButtonCarriesTheLetter();
+    void programIconFromTheThemeWhereItHasOne();
 };
 
 void TestArtwork::sizes_data()
@@ -415,6 +423,98 @@ void TestArtwork::toolIconsHoldBothScales()
     }
     QVERIFY(kel::toolIcon(4).isNull());
     QVERIFY(kel::toolIcon(-1).isNull());
+}
+
+void TestArtwork::iconsKeepWhatTheyDrew_data()
+{
+    QTest::addColumn<QIcon>("icon");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("window icon") << kel::windowIcon() << QSize(32, 32);
+    for (int i = 0; i < 4; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("button %1").arg(i)))
+                << kel::toolButtonIcon(i) << kel::toolPictureSize(i);
+}
+
+void TestArtwork::iconsKeepWhatTheyDrew()
+{
+    // A button asks for its picture at every paint: the icon hands out the
+    // picture it drew the first time, and draws anew only for another size
+    // or ratio, which it then keeps beside the first.
+    QFETCH(QIcon, icon);
+    QFETCH(QSize, size);
+    const QPixmap first = icon.pixmap(size, 1.0);
+    QCOMPARE(first.size(), size);
+    QCOMPARE(icon.pixmap(size, 1.0).cacheKey(), first.cacheKey());
+    const QPixmap doubled = icon.pixmap(size, 2.0);
+    QCOMPARE(doubled.size(), size * 2);
+    QCOMPARE(doubled.devicePixelRatio(), 2.0);
+    QVERIFY(doubled.cacheKey() != first.cacheKey());
+    QCOMPARE(icon.pixmap(size, 2.0).cacheKey(), doubled.cacheKey());
+    QCOMPARE(icon.pixmap(size, 1.0).cacheKey(), first.cacheKey());
+}
+
+void TestArtwork::informationButtonCarriesTheLetter_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < 4; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("button %1").arg(i))) << i;
+}
+
+void TestArtwork::informationButtonCarriesTheLetter()
+{
+    // Each button shows its picture as drawn at the ratio asked for; the
+    // information button's has the "i" over it, in the middle, and is the
+    // plain picture elsewhere.
+    QFETCH(int, index);
+    const QSize size = kel::toolPictureSize(index);
+    for (int scale : {1, 2}) {
+        const QImage shown = argb(kel::toolButtonIcon(index).pixmap(size, qreal(scale)).toImage());
+        const QImage plain = argb(kel::toolPicture(index, scale));
+        QCOMPARE(shown.size(), plain.size());
+        if (index != 2) {
+            QCOMPARE(shown, plain);
+            continue;
+        }
+        QVERIFY(shown != plain);
+        const int third = shown.width() / 3;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (x < third || x >= shown.width() - third)
+                    QCOMPARE(shown.pixel(x, y), plain.pixel(x, y));
+    }
+}
+
+void TestArtwork::programIconFromTheThemeWhereItHasOne()
+{
+    // Two icon themes of a scratch folder, one without the program's icon
+    // and one with it (a plain red square, so it cannot pass for the drawn one).
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    for (const char *theme : {"without", "with"}) {
+        const QString folder = QLatin1String(theme) + QStringLiteral("/32x32/apps");
+        QVERIFY(root.mkpath(folder));
+        QFile index(root.filePath(QLatin1String(theme) + QStringLiteral("/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=" + QByteArray(theme)
+                    + "\nDirectories=32x32/apps\n\n[32x32/apps]\nSize=32\nType=Fixed\n");
+    }
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(QColor(255, 0, 0));
+    QVERIFY(red.save(root.filePath(QStringLiteral("with/32x32/apps/org.kelvane.Kelvane.png"))));
+
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString name = QIcon::themeName();
+    QIcon::setThemeSearchPaths({dir.path()});
+    QIcon::setThemeName(QStringLiteral("without"));
+    const QImage drawn = argb(kel::programIcon().pixmap(QSize(32, 32), 1.0).toImage());
+    QIcon::setThemeName(QStringLiteral("with"));
+    const QImage themed = argb(kel::programIcon().pixmap(QSize(32, 32), 1.0).toImage());
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(name);
+
+    QCOMPARE(drawn, argb(kel::windowIconImage(32)));
+    QCOMPARE(themed, argb(red));
 }
 
 QTEST_MAIN(TestArtwork)
