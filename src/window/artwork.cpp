@@ -468,12 +468,11 @@ private:
         for (const Drawn &d : drawn_)
             if (d.request == size && d.mode == mode && d.scale == scale)
                 return d.pixmap;
-        QImage image = draw_(size);
+        QPixmap pm = QPixmap::fromImage(draw_(size));
         // Only a request smaller than the smallest picture (a button smaller
         // than its picture) is shrunk.
-        if (image.width() > size.width() || image.height() > size.height())
-            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPixmap pm = QPixmap::fromImage(image);
+        if (pm.width() > size.width() || pm.height() > size.height())
+            pm = pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (mode == QIcon::Disabled || mode == QIcon::Selected) {
             QStyleOption option;
             option.palette = QApplication::palette();

@@ -259,8 +259,12 @@ private slots:
         };
         bool found = showsAnywhere(picture);
         for (int side = picture.width() - 1; side >= picture.width() * 3 / 4 && !found; --side) {
+            // Shrunk as a button's icon is, by the pixmap.
             const QImage shrunk =
-                    picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    QPixmap::fromImage(picture)
+                            .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32);
             found = showsAnywhere(shrunk);
         }
         QVERIFY2(found, "the button does not show the picture drawn at ratio 2");
