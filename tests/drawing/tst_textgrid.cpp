@@ -70,42 +70,41 @@ private slots:
 
 void TestTextGrid::palette_data()
 {
-    QTest::addColumn<int>("n");
+    QTest::addColumn<PaletteColour>("colour");
     QTest::addColumn<int>("r");
     QTest::addColumn<int>("g");
     QTest::addColumn<int>("b");
-    QTest::newRow("0 black") << 0 << 0 << 0 << 0;
-    QTest::newRow("1 blue") << 1 << 0 << 0 << 128;
-    QTest::newRow("2 green") << 2 << 0 << 128 << 0;
-    QTest::newRow("3 cyan") << 3 << 0 << 128 << 128;
-    QTest::newRow("4 red") << 4 << 128 << 0 << 0;
-    QTest::newRow("5 magenta") << 5 << 128 << 0 << 128;
-    QTest::newRow("6 brown") << 6 << 128 << 128 << 0;
-    QTest::newRow("7 light grey") << 7 << 192 << 192 << 192;
-    QTest::newRow("8 dark grey") << 8 << 128 << 128 << 128;
-    QTest::newRow("9 light blue") << 9 << 0 << 0 << 255;
-    QTest::newRow("10 light green") << 10 << 0 << 255 << 0;
-    QTest::newRow("11 light cyan") << 11 << 0 << 255 << 255;
-    QTest::newRow("12 light red") << 12 << 255 << 0 << 0;
-    QTest::newRow("13 light magenta") << 13 << 255 << 0 << 255;
-    QTest::newRow("14 yellow") << 14 << 255 << 255 << 0;
-    QTest::newRow("15 white") << 15 << 255 << 255 << 255;
+    QTest::newRow("0 black") << PaletteColour::Black << 0 << 0 << 0;
+    QTest::newRow("1 blue") << PaletteColour::Blue << 0 << 0 << 128;
+    QTest::newRow("2 green") << PaletteColour::Green << 0 << 128 << 0;
+    QTest::newRow("3 cyan") << PaletteColour::Cyan << 0 << 128 << 128;
+    QTest::newRow("4 red") << PaletteColour::Red << 128 << 0 << 0;
+    QTest::newRow("5 magenta") << PaletteColour::Magenta << 128 << 0 << 128;
+    QTest::newRow("6 brown") << PaletteColour::Brown << 128 << 128 << 0;
+    QTest::newRow("7 light grey") << PaletteColour::LightGrey << 192 << 192 << 192;
+    QTest::newRow("8 dark grey") << PaletteColour::DarkGrey << 128 << 128 << 128;
+    QTest::newRow("9 light blue") << PaletteColour::LightBlue << 0 << 0 << 255;
+    QTest::newRow("10 light green") << PaletteColour::LightGreen << 0 << 255 << 0;
+    QTest::newRow("11 light cyan") << PaletteColour::LightCyan << 0 << 255 << 255;
+    QTest::newRow("12 light red") << PaletteColour::LightRed << 255 << 0 << 0;
+    QTest::newRow("13 light magenta") << PaletteColour::LightMagenta << 255 << 0 << 255;
+    QTest::newRow("14 yellow") << PaletteColour::Yellow << 255 << 255 << 0;
+    QTest::newRow("15 white") << PaletteColour::White << 255 << 255 << 255;
 }
 
 void TestTextGrid::palette()
 {
-    QFETCH(int, n);
+    QFETCH(PaletteColour, colour);
     QFETCH(int, r);
     QFETCH(int, g);
     QFETCH(int, b);
-    QCOMPARE(paletteColour(PaletteColour(n)),
-             (Rgb {std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)}));
+    QCOMPARE(paletteColour(colour), (Rgb {std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)}));
 }
 
 void TestTextGrid::printing_data()
 {
     QTest::addColumn<int>("align");
-    QTest::addColumn<int>("colour");
+    QTest::addColumn<PaletteColour>("colour");
     QTest::addColumn<double>("row");
     QTest::addColumn<double>("column");
     QTest::addColumn<QString>("text");
@@ -113,41 +112,42 @@ void TestTextGrid::printing_data()
     QTest::addColumn<double>("y");
 
     QTest::newRow("at cell: first cell is the origin")
-            << int(Left) << 15 << 1.0 << 1.0 << "a" << 0.0 << 0.0;
+            << int(Left) << PaletteColour::White << 1.0 << 1.0 << "a" << 0.0 << 0.0;
     QTest::newRow("at cell: whole cell")
-            << int(Left) << 15 << 2.0 << 15.0 << "Physical" << 112.0 << 14.0;
-    QTest::newRow("at cell: half a row")
-            << int(Left) << 1 << 12.5 << 58.0 << "Please adjust. " << 456.0 << 161.0;
+            << int(Left) << PaletteColour::White << 2.0 << 15.0 << "Physical" << 112.0 << 14.0;
+    QTest::newRow("at cell: half a row") << int(Left) << PaletteColour::Blue << 12.5 << 58.0
+                                         << "Please adjust. " << 456.0 << 161.0;
     QTest::newRow("at cell: quarter rows")
-            << int(Left) << 11 << 19.25 << 61.0 << "Small" << 480.0 << 255.5;
+            << int(Left) << PaletteColour::LightCyan << 19.25 << 61.0 << "Small" << 480.0 << 255.5;
     QTest::newRow("at cell: half a column")
-            << int(Left) << 15 << 10.0 << 41.5 << "," << 324.0 << 126.0;
+            << int(Left) << PaletteColour::White << 10.0 << 41.5 << "," << 324.0 << 126.0;
     QTest::newRow("centred: on the column's left edge, half kept")
-            << int(Centred) << 14 << 7.75 << 40.5 << "CHANGE DATES" << 316 - 25 / 2.0 << 94.5;
-    QTest::newRow("centred: whole column")
-            << int(Centred) << 14 << 2.0 << 70.0 << "Birth Date:" << 552 - 23 / 2.0 << 14.0;
+            << int(Centred) << PaletteColour::Yellow << 7.75 << 40.5 << "CHANGE DATES"
+            << 316 - 25 / 2.0 << 94.5;
+    QTest::newRow("centred: whole column") << int(Centred) << PaletteColour::Yellow << 2.0 << 70.0
+                                           << "Birth Date:" << 552 - 23 / 2.0 << 14.0;
     QTest::newRow("right: ends at the column's left edge")
-            << int(Right) << 0 << 6.0 << 5.0 << "High" << 32 - 9.0 << 70.0;
+            << int(Right) << PaletteColour::Black << 6.0 << 5.0 << "High" << 32 - 9.0 << 70.0;
     QTest::newRow("right: may start left of the window")
-            << int(Right) << 4 << 1.0 << 1.0 << "Crit" << -9.0 << 0.0;
+            << int(Right) << PaletteColour::Red << 1.0 << 1.0 << "Crit" << -9.0 << 0.0;
 }
 
 void TestTextGrid::printing()
 {
     QFETCH(int, align);
-    QFETCH(int, colour);
+    QFETCH(PaletteColour, colour);
     QFETCH(double, row);
     QFETCH(double, column);
     QFETCH(QString, text);
     RecordingCanvas c(oddMeasure);
-    print(c, Align(align), PaletteColour(colour), row, column, text.toStdString());
+    print(c, Align(align), colour, row, column, text.toStdString());
     QCOMPARE(int(c.ops().size()), 1);
     const CanvasOp &op = c.ops()[0];
     QCOMPARE(int(op.kind), int(CanvasOp::Text));
     QCOMPARE(QString::fromStdString(op.text), text);
     QTEST(op.x1, "x");
     QTEST(op.y1, "y");
-    QCOMPARE(op.colour, paletteColour(PaletteColour(colour)));
+    QCOMPARE(op.colour, paletteColour(colour));
     // The line is not ended: the position waits just after the text.
     QCOMPARE(c.x(), op.x1 + oddMeasure(text.toStdString(), 0, false));
     QCOMPARE(c.y(), op.y1);
@@ -221,8 +221,8 @@ void TestTextGrid::clearTextArea()
 
 void TestTextGrid::panel_data()
 {
-    QTest::addColumn<int>("border");
-    QTest::addColumn<int>("fill");
+    QTest::addColumn<PaletteColour>("border");
+    QTest::addColumn<PaletteColour>("fill");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("height");
@@ -231,20 +231,22 @@ void TestTextGrid::panel_data()
     QTest::addColumn<double>("y0");
     QTest::addColumn<double>("x1");
     QTest::addColumn<double>("y1");
-    QTest::newRow("date-error box")
-            << 4 << 14 << 8 << 55 << 9 << 19 << 432.0 << 98.0 << 584.0 << 224.0;
-    QTest::newRow("information panel")
-            << 12 << 1 << 3 << 10 << 21 << 62 << 72.0 << 28.0 << 568.0 << 322.0;
-    QTest::newRow("top-left cell") << 0 << 15 << 1 << 1 << 1 << 1 << 0.0 << 0.0 << 8.0 << 14.0;
+    QTest::newRow("date-error box") << PaletteColour::Red << PaletteColour::Yellow << 8 << 55 << 9
+                                    << 19 << 432.0 << 98.0 << 584.0 << 224.0;
+    QTest::newRow("information panel") << PaletteColour::LightRed << PaletteColour::Blue << 3 << 10
+                                       << 21 << 62 << 72.0 << 28.0 << 568.0 << 322.0;
+    QTest::newRow("top-left cell") << PaletteColour::Black << PaletteColour::White << 1 << 1 << 1
+                                   << 1 << 0.0 << 0.0 << 8.0 << 14.0;
     // The shadow then ends at 648, past the right edge at 639: clipped, not moved.
     QTest::newRow("last columns: shadow runs past the edge")
-            << 12 << 1 << 20 << 75 << 3 << 6 << 592.0 << 266.0 << 640.0 << 308.0;
+            << PaletteColour::LightRed << PaletteColour::Blue << 20 << 75 << 3 << 6 << 592.0
+            << 266.0 << 640.0 << 308.0;
 }
 
 void TestTextGrid::panel()
 {
-    QFETCH(int, border);
-    QFETCH(int, fill);
+    QFETCH(PaletteColour, border);
+    QFETCH(PaletteColour, fill);
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(int, height);
@@ -254,7 +256,7 @@ void TestTextGrid::panel()
     QFETCH(double, x1);
     QFETCH(double, y1);
     RecordingCanvas c;
-    drawPanel(c, PaletteColour(border), PaletteColour(fill), row, column, height, width);
+    drawPanel(c, border, fill, row, column, height, width);
     const auto &ops = c.ops();
     QCOMPARE(int(ops.size()), 3);
 
@@ -267,14 +269,14 @@ void TestTextGrid::panel()
     QCOMPARE(ops[0].y2, y1 + 14);
 
     QCOMPARE(int(ops[1].kind), int(CanvasOp::FillRect));
-    QCOMPARE(ops[1].colour, paletteColour(PaletteColour(fill)));
+    QCOMPARE(ops[1].colour, paletteColour(fill));
     QCOMPARE(ops[1].x1, x0);
     QCOMPARE(ops[1].y1, y0);
     QCOMPARE(ops[1].x2, x1);
     QCOMPARE(ops[1].y2, y1);
 
     QCOMPARE(int(ops[2].kind), int(CanvasOp::OutlineRect));
-    QCOMPARE(ops[2].colour, paletteColour(PaletteColour(border)));
+    QCOMPARE(ops[2].colour, paletteColour(border));
     QCOMPARE(ops[2].lineWidth, 2);
     QCOMPARE(ops[2].style, LineStyle::Solid);
     QCOMPARE(ops[2].x1, x0);

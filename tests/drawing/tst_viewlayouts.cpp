@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
 
 using namespace kel;
 
@@ -19,8 +20,9 @@ constexpr double Base = 12;
 // The plot view's background, which no palette colour equals, so a clear in
 // a palette colour shows up as wrong.
 constexpr Rgb Paper {255, 255, 224};
-// Marks a row whose colour is the canvas background, not a palette colour.
-constexpr int Background = -1;
+// A colour a row expects: a palette colour, or the canvas background.
+using Colour = std::optional<PaletteColour>;
+constexpr Colour Background = std::nullopt;
 
 // Odd widths, so that centring leaves a half unit; bold text is wider, so a
 // heading measured before bold is switched on lands elsewhere.
@@ -67,20 +69,20 @@ RecordingCanvas paintedCanvas(View v)
     return c;
 }
 
-Rgb colourOf(int colour)
+Rgb colourOf(Colour colour)
 {
-    return colour == Background ? Paper : paletteColour(PaletteColour(colour));
+    return colour ? paletteColour(*colour) : Paper;
 }
 
 void addShape(const QByteArray &name, View v, int index, CanvasOp::Kind kind, double x1, double y1,
-              double x2, double y2, int colour, int width = 1)
+              double x2, double y2, Colour colour, int width = 1)
 {
     QTest::newRow(name.constData()) << int(v) << index << int(kind) << x1 << y1 << x2 << y2
                                     << colour << width << QString() << false << Base;
 }
 
-void addText(const char *name, View v, int index, const char *text, double x, double y, int colour,
-             bool bold = false, double size = Base)
+void addText(const char *name, View v, int index, const char *text, double x, double y,
+             Colour colour, bool bold = false, double size = Base)
 {
     QTest::newRow(name) << int(v) << index << int(CanvasOp::Text) << x << y << 0.0 << 0.0 << colour
                         << 1 << QString::fromUtf8(text) << bold << size;
@@ -88,11 +90,11 @@ void addText(const char *name, View v, int index, const char *text, double x, do
 
 // A shadowed panel: shadow, panel, then the border at width 2.
 void addPanel(const char *what, View v, int first, double x0, double y0, double x1, double y1,
-              int fill, int border)
+              PaletteColour fill, PaletteColour border)
 {
     const QByteArray n(what);
     addShape(n + ": shadow one cell right and one row down", v, first, CanvasOp::FillRect, x0 + 8,
-             y0 + 14, x1 + 8, y1 + 14, 8);
+             y0 + 14, x1 + 8, y1 + 14, PaletteColour::DarkGrey);
     addShape(n + ": panel", v, first + 1, CanvasOp::FillRect, x0, y0, x1, y1, fill);
     addShape(n + ": border 2 wide", v, first + 2, CanvasOp::OutlineRect, x0, y0, x1, y1, border, 2);
 }
@@ -141,7 +143,7 @@ void TestViewLayouts::layout_data()
     QTest::addColumn<double>("y1");
     QTest::addColumn<double>("x2");
     QTest::addColumn<double>("y2");
-    QTest::addColumn<int>("colour");
+    QTest::addColumn<Colour>("colour");
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("bold");
@@ -150,74 +152,95 @@ void TestViewLayouts::layout_data()
     addShape("idle: clear reaches x 30..610, y -2..380 in the background", Idle, 0,
              CanvasOp::FillRect, 30, -2, 610, 380, Background);
 
-    addPanel("information", Information, 0, 72, 28, 568, 322, 1, 12);
+    addPanel("information", Information, 0, 72, 28, 568, 322, PaletteColour::Blue,
+             PaletteColour::LightRed);
 
     // Centred on column 40.5, x = 316 - w / 2 with the half kept.
-    addPanel("date view", DateView, 0, 240, 84, 392, 238, 1, 12);
+    addPanel("date view", DateView, 0, 240, 84, 392, 238, PaletteColour::Blue,
+             PaletteColour::LightRed);
     addText("date view: CHANGE DATES bold, measured bold", DateView, 3, "CHANGE DATES",
-            316 - 27 / 2.0, 94.5, 14, true);
+            316 - 27 / 2.0, 94.5, PaletteColour::Yellow, true);
     addText("date view: Birth: caption, bold off again", DateView, 4, "Birth:", 316 - 13 / 2.0, 112,
-            11);
-    addText("date view: Start: caption", DateView, 5, "Start:", 316 - 13 / 2.0, 140, 11);
-    addText("date view: Change: at row 13.5", DateView, 6, "Change:", 316 - 15 / 2.0, 175, 14);
-    addText("date view: comma of the birth date", DateView, 7, ",", 324, 126, 15);
-    addText("date view: comma of the start date", DateView, 8, ",", 324, 154, 15);
+            PaletteColour::LightCyan);
+    addText("date view: Start: caption", DateView, 5, "Start:", 316 - 13 / 2.0, 140,
+            PaletteColour::LightCyan);
+    addText("date view: Change: at row 13.5", DateView, 6, "Change:", 316 - 15 / 2.0, 175,
+            PaletteColour::Yellow);
+    addText("date view: comma of the birth date", DateView, 7, ",", 324, 126, PaletteColour::White);
+    addText("date view: comma of the start date", DateView, 8, ",", 324, 154, PaletteColour::White);
 
-    addPanel("error box", ErrorBox, 0, 432, 98, 584, 224, 14, 4);
-    addText("error box: line 1", ErrorBox, 3, "Start date is", 456, 112, 1);
-    addText("error box: line 2 keeps its trailing blank", ErrorBox, 4, "before birth ", 456, 126, 1);
-    addText("error box: line 3", ErrorBox, 5, "date.", 456, 140, 1);
+    addPanel("error box", ErrorBox, 0, 432, 98, 584, 224, PaletteColour::Yellow, PaletteColour::Red);
+    addText("error box: line 1", ErrorBox, 3, "Start date is", 456, 112, PaletteColour::Blue);
+    addText("error box: line 2 keeps its trailing blank", ErrorBox, 4, "before birth ", 456, 126,
+            PaletteColour::Blue);
+    addText("error box: line 3", ErrorBox, 5, "date.", 456, 140, PaletteColour::Blue);
     addText("error box: Please adjust. at row 12.5 keeps its blank", ErrorBox, 6, "Please adjust. ",
-            456, 161, 1);
+            456, 161, PaletteColour::Blue);
 
     addShape("erase box: rows 8.., column 55.., 13 by 19 cells", EraseBox, 0, CanvasOp::FillRect,
              430, 96, 602, 310, Background);
 
-    addShape("plot: legend bar black", PlotFrame, 0, CanvasOp::FillRect, 36, 7, 468, 35, 0);
+    addShape("plot: legend bar black", PlotFrame, 0, CanvasOp::FillRect, 36, 7, 468, 35,
+             PaletteColour::Black);
     addShape("plot: legend bar outline light red, width 1", PlotFrame, 1, CanvasOp::OutlineRect, 36,
-             7, 468, 35, 12);
-    addText("plot: legend Physical", PlotFrame, 2, "Physical", 112, 14, 15);
-    addText("plot: legend Emotional", PlotFrame, 3, "Emotional", 248, 14, 15);
-    addText("plot: legend Intellectual", PlotFrame, 4, "Intellectual", 384, 14, 15);
-    addShape("plot: Physical swatch", PlotFrame, 5, CanvasOp::FillRect, 58, 12, 105, 29, 15);
-    addShape("plot: Emotional swatch", PlotFrame, 6, CanvasOp::FillRect, 194, 12, 241, 29, 15);
-    addShape("plot: Intellectual swatch", PlotFrame, 7, CanvasOp::FillRect, 338, 12, 375, 29, 15);
+             7, 468, 35, PaletteColour::LightRed);
+    addText("plot: legend Physical", PlotFrame, 2, "Physical", 112, 14, PaletteColour::White);
+    addText("plot: legend Emotional", PlotFrame, 3, "Emotional", 248, 14, PaletteColour::White);
+    addText("plot: legend Intellectual", PlotFrame, 4, "Intellectual", 384, 14,
+            PaletteColour::White);
+    addShape("plot: Physical swatch", PlotFrame, 5, CanvasOp::FillRect, 58, 12, 105, 29,
+             PaletteColour::White);
+    addShape("plot: Emotional swatch", PlotFrame, 6, CanvasOp::FillRect, 194, 12, 241, 29,
+             PaletteColour::White);
+    addShape("plot: Intellectual swatch", PlotFrame, 7, CanvasOp::FillRect, 338, 12, 375, 29,
+             PaletteColour::White);
     addShape("plot: Physical line light red, width 2", PlotFrame, 8, CanvasOp::Line, 60, 21, 103,
-             21, 12, 2);
+             21, PaletteColour::LightRed, 2);
     addShape("plot: Emotional line green, width 2", PlotFrame, 9, CanvasOp::Line, 196, 21, 239, 21,
-             2, 2);
+             PaletteColour::Green, 2);
     addShape("plot: Intellectual line light blue, width 2", PlotFrame, 10, CanvasOp::Line, 340, 21,
-             373, 21, 9, 2);
-    addShape("plot: right panel black", PlotFrame, 11, CanvasOp::FillRect, 474, 7, 629, 342, 0);
+             373, 21, PaletteColour::LightBlue, 2);
+    addShape("plot: right panel black", PlotFrame, 11, CanvasOp::FillRect, 474, 7, 629, 342,
+             PaletteColour::Black);
     addShape("plot: right panel outline back at width 1", PlotFrame, 12, CanvasOp::OutlineRect, 474,
-             7, 629, 342, 12);
-    addShape("plot: right panel line at 63", PlotFrame, 13, CanvasOp::Line, 474, 63, 629, 63, 12);
-    addShape("plot: right panel line at 203", PlotFrame, 14, CanvasOp::Line, 474, 203, 629, 203, 12);
-    addShape("plot: right panel line at 301", PlotFrame, 15, CanvasOp::Line, 474, 301, 629, 301, 12);
+             7, 629, 342, PaletteColour::LightRed);
+    addShape("plot: right panel line at 63", PlotFrame, 13, CanvasOp::Line, 474, 63, 629, 63,
+             PaletteColour::LightRed);
+    addShape("plot: right panel line at 203", PlotFrame, 14, CanvasOp::Line, 474, 203, 629, 203,
+             PaletteColour::LightRed);
+    addShape("plot: right panel line at 301", PlotFrame, 15, CanvasOp::Line, 474, 301, 629, 301,
+             PaletteColour::LightRed);
     // Centred on column 70, x = 552 - w / 2.
-    addText("plot: Birth Date: heading", PlotFrame, 16, "Birth Date:", 552 - 23 / 2.0, 14, 14);
-    addText("plot: birth weekday", PlotFrame, 17, "Tuesday", 552 - 15 / 2.0, 28, 15);
-    addText("plot: birth date text", PlotFrame, 18, "January 5, 1999", 552 - 31 / 2.0, 42, 15);
-    addText("plot: Current Date: heading", PlotFrame, 19, "Current Date:", 552 - 27 / 2.0, 70, 14);
+    addText("plot: Birth Date: heading", PlotFrame, 16, "Birth Date:", 552 - 23 / 2.0, 14,
+            PaletteColour::Yellow);
+    addText("plot: birth weekday", PlotFrame, 17, "Tuesday", 552 - 15 / 2.0, 28,
+            PaletteColour::White);
+    addText("plot: birth date text", PlotFrame, 18, "January 5, 1999", 552 - 31 / 2.0, 42,
+            PaletteColour::White);
+    addText("plot: Current Date: heading", PlotFrame, 19, "Current Date:", 552 - 27 / 2.0, 70,
+            PaletteColour::Yellow);
     addText("plot: Physical Cycle heading", PlotFrame, 20, "Physical Cycle", 552 - 29 / 2.0, 112,
-            11);
+            PaletteColour::LightCyan);
     addText("plot: Emotional Cycle heading", PlotFrame, 21, "Emotional Cycle", 552 - 31 / 2.0, 140,
-            11);
+            PaletteColour::LightCyan);
     addText("plot: Intellectual Cycle heading", PlotFrame, 22, "Intellectual Cycle", 552 - 37 / 2.0,
-            168, 11);
-    addText("plot: Change Date heading", PlotFrame, 23, "Change Date", 552 - 23 / 2.0, 238, 14);
-    addText("plot: Small caption, small font", PlotFrame, 24, "Small", 480, 255.5, 11, false,
-            0.75 * Base);
-    addText("plot: first Change caption", PlotFrame, 25, "Change", 480, 266, 11, false, 0.75 * Base);
-    addText("plot: Large caption", PlotFrame, 26, "Large", 480, 276.5, 11, false, 0.75 * Base);
-    addText("plot: second Change caption", PlotFrame, 27, "Change", 480, 287, 11, false,
-            0.75 * Base);
+            168, PaletteColour::LightCyan);
+    addText("plot: Change Date heading", PlotFrame, 23, "Change Date", 552 - 23 / 2.0, 238,
+            PaletteColour::Yellow);
+    addText("plot: Small caption, small font", PlotFrame, 24, "Small", 480, 255.5,
+            PaletteColour::LightCyan, false, 0.75 * Base);
+    addText("plot: first Change caption", PlotFrame, 25, "Change", 480, 266,
+            PaletteColour::LightCyan, false, 0.75 * Base);
+    addText("plot: Large caption", PlotFrame, 26, "Large", 480, 276.5, PaletteColour::LightCyan,
+            false, 0.75 * Base);
+    addText("plot: second Change caption", PlotFrame, 27, "Change", 480, 287,
+            PaletteColour::LightCyan, false, 0.75 * Base);
     // Right-aligned on column 5, x = 32 - w, back at the base font.
-    addText("plot: High axis label", PlotFrame, 28, "High", 32 - 9, 70, 0);
-    addText("plot: Crit axis label", PlotFrame, 29, "Crit", 32 - 9, 182, 0);
-    addText("plot: Low axis label", PlotFrame, 30, "Low", 32 - 7, 294, 0);
+    addText("plot: High axis label", PlotFrame, 28, "High", 32 - 9, 70, PaletteColour::Black);
+    addText("plot: Crit axis label", PlotFrame, 29, "Crit", 32 - 9, 182, PaletteColour::Black);
+    addText("plot: Low axis label", PlotFrame, 30, "Low", 32 - 7, 294, PaletteColour::Black);
     addShape("plot: frame black, width 2", PlotFrame, 31, CanvasOp::OutlineRect, 35, 47, 469, 329,
-             0, 2);
+             PaletteColour::Black, 2);
 }
 
 void TestViewLayouts::layout()
@@ -225,7 +248,7 @@ void TestViewLayouts::layout()
     QFETCH(int, view);
     QFETCH(int, index);
     QFETCH(int, kind);
-    QFETCH(int, colour);
+    QFETCH(Colour, colour);
     QFETCH(int, width);
 
     const RecordingCanvas c = paintedCanvas(View(view));

@@ -191,40 +191,53 @@ void TestArtwork::onlyPaletteColours()
 void TestArtwork::keyColours_data()
 {
     QTest::addColumn<Picture>("picture");
-    QTest::addColumn<QList<int>>("colours");
+    QTest::addColumn<QList<kel::PaletteColour>>("colours");
 
     // The curves are the chart's cycle colours: light red, green, light blue.
     for (int size : {16, 32, 256})
         QTest::newRow(
                 qPrintable(QStringLiteral("window icon %1: curves, axis, plate, shadow").arg(size)))
                 << Picture([size] { return kel::windowIconImage(size); })
-                << QList<int> {12, 2, 9, 0, 15, 8};
+                << QList<kel::PaletteColour> {
+                           kel::PaletteColour::LightRed,  kel::PaletteColour::Green,
+                           kel::PaletteColour::LightBlue, kel::PaletteColour::Black,
+                           kel::PaletteColour::White,     kel::PaletteColour::DarkGrey};
     for (int scale : {1, 2}) {
         const QString at = QStringLiteral(" at %1x").arg(scale);
         QTest::newRow(qPrintable("calendar: white sheet, black digits, red strip" + at))
                 << Picture([scale] { return kel::toolPicture(0, scale); })
-                << QList<int> {15, 0, 12};
+                << QList<kel::PaletteColour> {kel::PaletteColour::White, kel::PaletteColour::Black,
+                                              kel::PaletteColour::LightRed};
         QTest::newRow(qPrintable("chart: red and blue lines on black" + at))
-                << Picture([scale] { return kel::toolPicture(1, scale); }) << QList<int> {0, 12, 9};
+                << Picture([scale] { return kel::toolPicture(1, scale); })
+                << QList<kel::PaletteColour> {kel::PaletteColour::Black,
+                                              kel::PaletteColour::LightRed,
+                                              kel::PaletteColour::LightBlue};
         QTest::newRow(qPrintable("waves: three curves on yellow" + at))
                 << Picture([scale] { return kel::toolPicture(2, scale); })
-                << QList<int> {14, 12, 2, 9};
-        QTest::newRow(qPrintable("help: yellow mark on grey" + at))
-                << Picture([scale] { return kel::toolPicture(3, scale); }) << QList<int> {14, 7};
+                << QList<kel::PaletteColour> {
+                           kel::PaletteColour::Yellow, kel::PaletteColour::LightRed,
+                           kel::PaletteColour::Green, kel::PaletteColour::LightBlue};
+        QTest::newRow(qPrintable("help: yellow mark on grey" + at)) << Picture([scale] {
+            return kel::toolPicture(3, scale);
+        }) << QList<kel::PaletteColour> {kel::PaletteColour::Yellow, kel::PaletteColour::LightGrey};
         QTest::newRow(qPrintable("logo: waves, sun, band" + at))
                 << Picture([scale] { return kel::aboutLogo(scale); })
-                << QList<int> {12, 2, 9, 14, 1};
+                << QList<kel::PaletteColour> {kel::PaletteColour::LightRed,
+                                              kel::PaletteColour::Green,
+                                              kel::PaletteColour::LightBlue,
+                                              kel::PaletteColour::Yellow, kel::PaletteColour::Blue};
     }
 }
 
 void TestArtwork::keyColours()
 {
     QFETCH(Picture, picture);
-    QFETCH(QList<int>, colours);
+    QFETCH(QList<kel::PaletteColour>, colours);
     const QVector<int> counts = colourCounts(picture());
-    for (int colour : colours)
-        QVERIFY2(counts[colour] > 0,
-                 qPrintable(QStringLiteral("palette colour %1 missing").arg(colour)));
+    for (kel::PaletteColour colour : colours)
+        QVERIFY2(counts[int(colour)] > 0,
+                 qPrintable(QStringLiteral("palette colour %1 missing").arg(int(colour))));
 }
 
 void TestArtwork::curvesSpanThePicture_data()

@@ -52,9 +52,9 @@ Q_DECLARE_METATYPE(kel::CalendarDate)
 
 namespace {
 
-QColor palette(int n)
+QColor palette(PaletteColour n)
 {
-    const Rgb c = paletteColour(PaletteColour(n));
+    const Rgb c = paletteColour(n);
     return QColor(c.r, c.g, c.b);
 }
 
@@ -111,18 +111,20 @@ QList<Probe> viewProbes(int view)
 {
     switch (view) {
     case 0:
-        return {{"information panel", 300, 200, palette(1)},
-                {"information panel's shadow at the right", 572, 200, palette(8)},
-                {"information panel's shadow at the bottom", 300, 329, palette(8)},
-                {"outside the information panel", 30, 200, palette(15)}};
+        return {{"information panel", 300, 200, palette(PaletteColour::Blue)},
+                {"information panel's shadow at the right", 572, 200,
+                 palette(PaletteColour::DarkGrey)},
+                {"information panel's shadow at the bottom", 300, 329,
+                 palette(PaletteColour::DarkGrey)},
+                {"outside the information panel", 30, 200, palette(PaletteColour::White)}};
     case 1:
-        return {{"date panel", 245, 230, palette(1)},
-                {"date panel's shadow at the right", 396, 150, palette(8)},
-                {"date panel's shadow at the bottom", 300, 245, palette(8)},
-                {"outside the date panel", 150, 150, palette(15)}};
+        return {{"date panel", 245, 230, palette(PaletteColour::Blue)},
+                {"date panel's shadow at the right", 396, 150, palette(PaletteColour::DarkGrey)},
+                {"date panel's shadow at the bottom", 300, 245, palette(PaletteColour::DarkGrey)},
+                {"outside the date panel", 150, 150, palette(PaletteColour::White)}};
     case 2:
-        return {{"legend bar", 45, 25, palette(0)},
-                {"right-hand panel", 615, 240, palette(0)},
+        return {{"legend bar", 45, 25, palette(PaletteColour::Black)},
+                {"right-hand panel", 615, 240, palette(PaletteColour::Black)},
                 {"pale yellow background", 5, 340, PaleYellow}};
     default:
         return {};
@@ -240,7 +242,8 @@ void checkSelection(MainWindow &w, int field)
 {
     QCOMPARE(dateEditor(w)->currentField(), field);
     for (int f = 1; f <= 6; ++f)
-        QVERIFY2(labelColour(w, f) == palette(f == field ? 12 : 1),
+        QVERIFY2(labelColour(w, f)
+                         == palette(f == field ? PaletteColour::LightRed : PaletteColour::Blue),
                  qPrintable(QStringLiteral("label of field %1 is %2 with field %3 selected")
                                     .arg(f)
                                     .arg(labelColour(w, f).name())
@@ -409,7 +412,7 @@ void TestViews::commandOpensItsView()
     QVERIFY(w.client->paintPending());
     QVERIFY(painted(w));
     for (const Probe &p : viewProbes(view))
-        QVERIFY2(pixel(w, p.x, p.y) == palette(15),
+        QVERIFY2(pixel(w, p.x, p.y) == palette(PaletteColour::White),
                  qPrintable(QStringLiteral("%1 left on the idle view").arg(QLatin1String(p.what))));
     QCOMPARE(w.windowTitle(), caption);
 
@@ -489,15 +492,15 @@ void TestViews::enteringTheDateView()
     // On entering, field 4 (the start month) is selected and its label red;
     // the repaint that follows turns it light red.
     QCOMPARE(dateEditor(w)->currentField(), 4);
-    QCOMPARE(labelColour(w, 4), palette(4));
+    QCOMPARE(labelColour(w, 4), palette(PaletteColour::Red));
     for (int f = 1; f <= 6; ++f)
         if (f != 4)
-            QCOMPARE(labelColour(w, f), palette(1));
+            QCOMPARE(labelColour(w, f), palette(PaletteColour::Blue));
     QVERIFY(painted(w));
     checkSelection(w, 4);
     // What the user sees: white text on the label's colour.
     const QImage label = fieldLabel(w, 4)->grab().toImage();
-    QCOMPARE(label.pixelColor(1, 1), palette(12));
+    QCOMPARE(label.pixelColor(1, 1), palette(PaletteColour::LightRed));
     QCOMPARE(fieldLabel(w, 4)->palette().color(QPalette::WindowText), QColor(Qt::white));
 
     const QStringList texts = {"Mar", "15", "1960", "Dec", "22", "2026"};
@@ -516,12 +519,12 @@ void TestViews::enteringTheDateView()
     clickField(w, 2);
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     QCOMPARE(w.currentView, kel::View::Idle);
-    QCOMPARE(labelColour(w, 2), palette(1));
+    QCOMPARE(labelColour(w, 2), palette(PaletteColour::Blue));
     QVERIFY(painted(w));
     w.changeDatesAction->trigger();
     QCOMPARE(dateEditor(w)->currentField(), 4);
-    QCOMPARE(labelColour(w, 4), palette(4));
-    QCOMPARE(labelColour(w, 2), palette(1));
+    QCOMPARE(labelColour(w, 4), palette(PaletteColour::Red));
+    QCOMPARE(labelColour(w, 2), palette(PaletteColour::Blue));
     QCOMPARE(bar->value(), 12);
 }
 
@@ -1059,21 +1062,22 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
     // The yellow box at column 55, row 8, 19 by 9 cells, with its shadow,
     // its red border and four lines of blue text; the box's OK stands in it.
     auto checkBox = [&w](const char *when) {
-        QVERIFY2(pixel(w, 440, 200) == palette(14), when);
-        QVERIFY2(pixel(w, 575, 105) == palette(14), when);
-        QVERIFY2(pixel(w, 588, 150) == palette(8), when);
-        QVERIFY2(pixel(w, 500, 230) == palette(8), when);
-        QVERIFY2(anyPixel(w, QRectF(500, 97, 2, 2), [](const QColor &c) { return c == palette(4); }),
+        QVERIFY2(pixel(w, 440, 200) == palette(PaletteColour::Yellow), when);
+        QVERIFY2(pixel(w, 575, 105) == palette(PaletteColour::Yellow), when);
+        QVERIFY2(pixel(w, 588, 150) == palette(PaletteColour::DarkGrey), when);
+        QVERIFY2(pixel(w, 500, 230) == palette(PaletteColour::DarkGrey), when);
+        QVERIFY2(anyPixel(w, QRectF(500, 97, 2, 2),
+                          [](const QColor &c) { return c == palette(PaletteColour::Red); }),
                  when);
         QVERIFY2(anyPixel(w, QRectF(431, 160, 2, 2),
-                          [](const QColor &c) { return c == palette(4); }),
+                          [](const QColor &c) { return c == palette(PaletteColour::Red); }),
                  when);
         for (double row : {9.0, 10.0, 11.0, 12.5})
             QVERIFY2(blueTextOnRow(w, row),
                      qPrintable(QStringLiteral("%1: no text on row %2").arg(when).arg(row)));
         QVERIFY2(!blueTextOnRow(w, 14), when);
         // The date view stays drawn beside it.
-        QVERIFY2(pixel(w, 245, 230) == palette(1), when);
+        QVERIFY2(pixel(w, 245, 230) == palette(PaletteColour::Blue), when);
     };
     checkBox("after the confirmation");
     QVERIFY(w.client->toWidget(QRectF(432, 98, 152, 126)).contains(dateErrorOkButton(w)->geometry()));
@@ -1097,11 +1101,11 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
     auto checkErased = [&w](const char *when) {
         for (QPointF p :
              {QPointF(440, 200), QPointF(575, 105), QPointF(588, 150), QPointF(500, 230)})
-            QVERIFY2(pixel(w, p.x(), p.y()) == palette(15), when);
+            QVERIFY2(pixel(w, p.x(), p.y()) == palette(PaletteColour::White), when);
         QVERIFY2(!anyPixel(w, QRectF(430, 96, 170, 160),
-                           [](const QColor &c) { return c != palette(15); }),
+                           [](const QColor &c) { return c != palette(PaletteColour::White); }),
                  when);
-        QVERIFY2(pixel(w, 245, 230) == palette(1), when);
+        QVERIFY2(pixel(w, 245, 230) == palette(PaletteColour::Blue), when);
     };
     checkErased("after the box's OK");
     w.client->requestPaint();
@@ -1138,7 +1142,7 @@ void TestViews::labelsWhileTheBoxIsUpChangeNoDate()
     QTest::keyClick(adjustBar(w), Qt::Key_Right);
     QCOMPARE(w.dates.birth, before.birth);
     QVERIFY(dateEditor(w)->dateErrorShown());
-    QVERIFY(pixel(w, 440, 200) == palette(14));
+    QVERIFY(pixel(w, 440, 200) == palette(PaletteColour::Yellow));
 }
 
 void TestViews::errorBoxClosesByKeyboard_data()
@@ -1217,14 +1221,14 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     QVERIFY(!dateEditor(w)->dateErrorShown());
     checkIdleView(w);
-    QCOMPARE(labelColour(w, lastField), palette(1));
+    QCOMPARE(labelColour(w, lastField), palette(PaletteColour::Blue));
     QCOMPARE(w.windowTitle(), Caption(newBirth, newStart));
     QCOMPARE(w.recent.count(), 1);
     QCOMPARE(w.recent.entry(0).date, newBirth);
     QVERIFY(w.recentDateActions[0]->isVisible());
     QCOMPARE(w.recentDateActions[0]->text(), QStringLiteral("&1 ") + Text(newBirth));
     QVERIFY(painted(w));
-    checkProbes(w, {{"date panel erased", 245, 230, palette(15)}});
+    checkProbes(w, {{"date panel erased", 245, 230, palette(PaletteColour::White)}});
 
     w.exitProgram();
     QVERIFY(w.exited());
