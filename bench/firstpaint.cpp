@@ -77,6 +77,14 @@ QByteArray FirstPaintReport()
     const long long since = spawn.toLongLong(&ok);
     QFile f(QStringLiteral("/proc/self/status"));
     const QByteArray status = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    // For bench/profile memory: every mapping's share at this moment.
+    const QString smapsCopy = qEnvironmentVariable("KEL_FIRST_PAINT_SMAPS");
+    if (!smapsCopy.isEmpty()) {
+        QFile smaps(QStringLiteral("/proc/self/smaps"));
+        QFile copy(smapsCopy);
+        if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+            copy.write(smaps.readAll());
+    }
     return "first-paint ns=" + QByteArray::number(ok ? now - since : -1)
             + " rss_kb=" + QByteArray::number(statusKb(status, "VmRSS:"))
             + " hwm_kb=" + QByteArray::number(statusKb(status, "VmHWM:")) + "\n";

@@ -15,7 +15,8 @@ namespace kel::bench {
 //   first-paint ns=<time since spawn> rss_kb=<VmRSS> hwm_kb=<VmHWM>
 // to standard output and quits the application. The time is measured from
 // the clock reading the spawning script left in KEL_SPAWN_NS
-// (CLOCK_MONOTONIC, in ns); without it ns is -1.
+// (CLOCK_MONOTONIC, in ns); without it ns is -1. With KEL_FIRST_PAINT_SMAPS
+// naming a file, /proc/self/smaps of that moment is copied there.
 void QuitAfterFirstPaint(QWidget *watched);
 
 // The line above, for the moment it is called.

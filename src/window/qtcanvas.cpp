@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/qtcanvas.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
@@ -93,27 +91,6 @@ void LargeGlyphs::draw(QPainter &painter, const QFont &font, QPointF baseline, c
             painter.drawImage(origin + g.offset, g.image);
         }
     }
-}
-
-QFont layoutFont(const QString &family, QFont::StyleHint hint)
-{
-    static QHash<QString, QString> installed;
-    auto it = installed.find(family);
-    if (it == installed.end()) {
-        QString name = family;
-        if (!QFontDatabase::hasFamily(family)) {
-            QFont asked(family);
-            asked.setStyleHint(hint);
-            name = QFontInfo(asked).family();
-        }
-        it = installed.insert(family, name);
-    }
-    QFont f;
-    // The layout's name stays the font's family; the installed one beside it
-    // is what Qt finds in its own list, without asking for a substitute.
-    f.setFamilies(*it == family ? QStringList {family} : QStringList {family, *it});
-    f.setStyleHint(hint);
-    return f;
 }
 
 QtCanvas::QtCanvas() : font_(layoutFont(QStringLiteral("Arial")))

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "drawing/canvas.h"
+#include "window/fonts.h"
 
 #include <QFont>
 #include <QHash>
@@ -61,11 +62,6 @@ private:
     QHash<Key, Image> images_;
     qsizetype bytes_ = 0;
 };
-
-// A font of one of the layout's families, with the installed family that
-// stands for it named beside it: the substitute is looked up once per family
-// and run, not by every font made from it at every size.
-QFont layoutFont(const QString &family, QFont::StyleHint hint = QFont::SansSerif);
 
 class QtCanvas : public Canvas
 {
