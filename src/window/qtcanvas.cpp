@@ -242,11 +242,11 @@ QRect QtCanvas::boxOf(const Command &c) const
     case Kind::Text: {
         // The advance box and the ink, which can reach beyond it (overhangs,
         // the smoothing of the edges, glyphs standing on whole pixels).
-        const QFontMetricsF fm(c.font);
-        const QPointF origin(c.x1 * sx_, c.y1 * sy_ + fm.ascent());
-        const QRectF advance(c.x1 * sx_, c.y1 * sy_, fm.horizontalAdvance(c.text), fm.height());
-        const QRectF ink = fm.boundingRect(c.text).translated(origin);
-        const int m = 2 + c.font.pixelSize() / 8;
+        const Command::Text &t = *c.textFont;
+        const QPointF origin(c.x1 * sx_, c.y1 * sy_ + t.ascent);
+        const QRectF advance(c.x1 * sx_, c.y1 * sy_, t.advance, t.height);
+        const QRectF ink = t.ink.translated(origin);
+        const int m = 2 + t.font.pixelSize() / 8;
         box = advance.united(ink).toAlignedRect().adjusted(-m, -m, m, m);
         break;
     }
@@ -272,15 +272,15 @@ void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
         p.fillRect(c.kind == Kind::Fill ? deviceRect(c.x1, c.y1, c.x2, c.y2) : c.box, colour);
         break;
     case Kind::Text: {
-        const QFontMetricsF fm(c.font);
-        const QPointF baseline(c.x1 * sx_, c.y1 * sy_ + fm.ascent());
+        const Command::Text &t = *c.textFont;
+        const QPointF baseline(c.x1 * sx_, c.y1 * sy_ + t.ascent);
         // Large text from glyph images only where the painter draws pixels:
         // an SVG or PDF keeps its text as text, at any size.
-        if (largeGlyphImages_ && c.font.pixelSize() > LargeGlyphs::QtCachedPixelSize
+        if (largeGlyphImages_ && t.font.pixelSize() > LargeGlyphs::QtCachedPixelSize
             && p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster) {
-            largeGlyphs_.draw(p, c.font, baseline, c.text, colour);
+            largeGlyphs_.draw(p, t.font, baseline, c.text, colour);
         } else {
-            p.setFont(c.font);
+            p.setFont(t.font);
             p.setPen(colour);
             p.drawText(baseline, c.text);
         }
@@ -365,28 +365,43 @@ void QtCanvas::add(Command c)
     // width and style (a solid line need not cover all of a dotted one: a
     // dot can start a pixel beyond its end). Text is smoothed and covers
     // nothing.
-    auto covers = [&c](const Command &e) {
+    // QRect::contains() without its call: this box is not empty, and the
+    // boxes of the list are normalized or, clipped away at a later space,
+    // null (which nothing contains).
+    const int left = c.box.left(), top = c.box.top(), right = c.box.right(),
+              bottom = c.box.bottom();
+    auto inside = [=](const QRect &b) {
+        return !b.isNull() && b.left() >= left && b.right() <= right && b.top() >= top
+                && b.bottom() <= bottom;
+    };
+    auto covers = [&c, &inside](const Command &e) {
         switch (c.kind) {
         case Kind::Fill:
         case Kind::Point:
-            return c.box.contains(e.box);
+            return inside(e.box);
         case Kind::Line:
         case Kind::Outline:
-            return e.kind == c.kind && e.lineWidth == c.lineWidth && c.box.contains(e.box)
-                    && e.style == c.style && e.x1 == c.x1 && e.y1 == c.y1 && e.x2 == c.x2
-                    && e.y2 == c.y2;
+            return e.kind == c.kind && e.x1 == c.x1 && e.y1 == c.y1 && e.x2 == c.x2 && e.y2 == c.y2
+                    && e.lineWidth == c.lineWidth && e.style == c.style && inside(e.box);
         case Kind::Text:
             return false;
         }
         return false;
     };
-    if (c.kind != Kind::Text) {
+    const bool looked =
+            c.kind != Kind::Text && (!hasGeometry(c.kind) || geometries_.value(geometryOf(c)) > 0);
+    if (looked) {
         const std::size_t firstUnflushed = list_.size() - std::min(unflushed_, list_.size());
         std::size_t kept = 0;
         for (std::size_t i = 0; i < list_.size(); ++i) {
             if (covers(list_[i])) {
                 if (i >= firstUnflushed)
                     --unflushed_;
+                if (hasGeometry(list_[i].kind)) {
+                    const auto g = geometries_.find(geometryOf(list_[i]));
+                    if (--*g == 0)
+                        geometries_.erase(g);
+                }
                 continue;
             }
             if (kept != i)
@@ -406,6 +421,8 @@ void QtCanvas::add(Command c)
         }
         dirty_.push_back(onScreen);
     }
+    if (hasGeometry(c.kind))
+        ++geometries_[geometryOf(c)];
     list_.push_back(std::move(c));
     ++unflushed_;
 }
@@ -515,8 +532,15 @@ void QtCanvas::setFontFamily(const QString &family)
 void QtCanvas::writeText(const std::string &text)
 {
     const QString s = QString::fromStdString(text);
-    const double w = QFontMetricsF(font_).horizontalAdvance(s);
-    add({Kind::Text, LineStyle::Solid, 1, x_, y_, x_, y_, textColour_, s, font_, {}});
+    const QFontMetricsF fm(font_);
+    auto t = std::make_shared<Command::Text>();
+    t->font = font_;
+    t->advance = fm.horizontalAdvance(s);
+    t->height = fm.height();
+    t->ascent = fm.ascent();
+    t->ink = fm.boundingRect(s);
+    const double w = t->advance;
+    add({Kind::Text, LineStyle::Solid, 1, x_, y_, x_, y_, textColour_, s, std::move(t)});
     x_ += w / sx_;
 }
 
@@ -547,6 +571,7 @@ double QtCanvas::textWidth(const std::string &text)
 void QtCanvas::clear()
 {
     list_.clear();
+    geometries_.clear();
     history_.clear();
     unflushed_ = 0;
     clearedSinceFlush_ = true;

@@ -15,8 +15,10 @@
 #include <QPoint>
 #include <QRawFont>
 #include <QRect>
+#include <QRectF>
 #include <QRegion>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace kel {
@@ -148,7 +150,16 @@ public:
         double x1, y1, x2, y2; // logical; a text's position is (x1, y1)
         Rgb colour;
         QString text;
-        QFont font;
+        // A text's font and its measures in it, taken once when it is added
+        // (its box is made anew at every new space, its advance was needed
+        // anyway); other commands carry none, and make no font.
+        struct Text
+        {
+            QFont font;
+            double advance = 0, height = 0, ascent = 0;
+            QRectF ink; // from the origin on the baseline
+        };
+        std::shared_ptr<const Text> textFont = {};
         bool clipped = false;
         double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0; // the clip's logical corners, when clipped
         QRect box = {}; // device pixels it may touch, at the current space, inside its clip
@@ -170,6 +181,22 @@ private:
     void replayList(QPainter &p, const std::vector<Command> &list, const QRegion *region) const;
 
     std::vector<Command> list_;
+    // How many lines and outlines of each geometry the list holds: one can
+    // only be covered by a later one of the same geometry, and most have
+    // none, so their look through the list is not needed.
+    struct Geometry
+    {
+        Kind kind;
+        double x1, y1, x2, y2;
+        friend bool operator==(const Geometry &, const Geometry &) = default;
+        friend size_t qHash(const Geometry &g, size_t seed = 0)
+        {
+            return qHashMulti(seed, static_cast<int>(g.kind), g.x1, g.y1, g.x2, g.y2);
+        }
+    };
+    static Geometry geometryOf(const Command &c) { return {c.kind, c.x1, c.y1, c.x2, c.y2}; }
+    static bool hasGeometry(Kind k) { return k == Kind::Line || k == Kind::Outline; }
+    QHash<Geometry, int> geometries_;
     std::vector<Command> history_;
     bool keepHistory_ = false;
     std::vector<QRect> dirty_;

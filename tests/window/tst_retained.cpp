@@ -319,6 +319,58 @@ private slots:
         walk.settle();
     }
 
+    // Drawing straight on the canvas: what a later command covers wholly is
+    // dropped, what it does not cover stays, and the list still paints what
+    // every command in order paints.
+    void coveredCommandsAreDropped_data()
+    {
+        QTest::addColumn<QString>("commands");
+        QTest::addColumn<int>("kept");
+        // l: a line from (10,10) to (100,60); d: the same line dotted;
+        // o: an outline of (10,10)-(100,60); f: a fill over all of them;
+        // g: a fill beside them; c: a full clear.
+        QTest::newRow("a line drawn again replaces itself") << QStringLiteral("lll") << 1;
+        QTest::newRow("a dotted line does not replace a solid one") << QStringLiteral("ld") << 2;
+        QTest::newRow("a line does not replace an outline") << QStringLiteral("ol") << 2;
+        QTest::newRow("an outline drawn again replaces itself") << QStringLiteral("oo") << 1;
+        QTest::newRow("a fill over them drops them") << QStringLiteral("lodf") << 1;
+        QTest::newRow("a line after the fill covering its twin") << QStringLiteral("lfll") << 2;
+        QTest::newRow("a fill beside them drops nothing") << QStringLiteral("log") << 3;
+        QTest::newRow("after a clear, lines again") << QStringLiteral("llcll") << 1;
+        QTest::newRow("dropped, cleared, drawn again") << QStringLiteral("lfcldld") << 2;
+    }
+    void coveredCommandsAreDropped()
+    {
+        QFETCH(QString, commands);
+        QFETCH(int, kept);
+        QtCanvas c;
+        c.setSpace(QSize(640, 350), 96, 1);
+        c.setKeepHistory(true);
+        for (const QChar k : commands) {
+            c.setLineStyle(k == u'd' ? LineStyle::Dotted : LineStyle::Solid);
+            switch (k.unicode()) {
+            case 'l':
+            case 'd':
+                c.line(10, 10, 100, 60, Rgb {0, 0, 255});
+                break;
+            case 'o':
+                c.outlineRect(10, 10, 100, 60, Rgb {255, 0, 0});
+                break;
+            case 'f':
+                c.fillRect(5, 5, 120, 80, Rgb {0, 128, 0});
+                break;
+            case 'g':
+                c.fillRect(200, 5, 300, 80, Rgb {0, 128, 0});
+                break;
+            case 'c':
+                c.clear();
+                break;
+            }
+        }
+        QCOMPARE(c.commandCount(), kept);
+        QCOMPARE(c.render(), c.renderHistory());
+    }
+
     // A long walk in the plot view leaves a list of a few hundred commands
     // that does not grow with time: what later fills and lines cover is
     // dropped. Each day column the marker has visited keeps its erasing
