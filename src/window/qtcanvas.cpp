@@ -138,23 +138,28 @@ void QtCanvas::setTarget(QPaintDevice *device, QSize deviceSize, double logicalD
     // What is already on the target stays; only new commands are drawn on it.
     unflushed_ = 0;
     clearedSinceFlush_ = false;
+    baseFills_.clear();
     dirty_.clear();
 }
 
 QRect QtCanvas::flush()
 {
-    if (image_ && (unflushed_ > 0 || clearedSinceFlush_)) {
+    if (image_ && (unflushed_ > 0 || clearedSinceFlush_ || !baseFills_.empty())) {
         QPainter p(image_);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, true);
         if (clearedSinceFlush_)
             p.fillRect(QRect(QPoint(0, 0), device_), toQColor(base_));
+        // They meet none of the commands below, which can go after them.
+        for (const QRect &r : baseFills_)
+            p.fillRect(r, toQColor(base_));
         for (std::size_t i = list_.size() - std::min(unflushed_, list_.size()); i < list_.size();
              ++i)
             paint(p, list_[i], nullptr);
     }
     unflushed_ = 0;
     clearedSinceFlush_ = false;
+    baseFills_.clear();
     QRect r;
     for (const QRect &d : dirty_)
         r |= d;
@@ -388,6 +393,15 @@ void QtCanvas::add(Command c)
         }
         return false;
     };
+    // A fill in the colour the list is drawn over that meets nothing the
+    // list keeps paints only what a replay paints before any command: it
+    // is not kept (an image target still gets it at the next flush).
+    const bool baseFill = c.kind == Kind::Fill && c.colour == base_;
+    bool meets = false;
+    auto meeting = [=](const QRect &b) {
+        return !b.isNull() && b.left() <= right && left <= b.right() && b.top() <= bottom
+                && top <= b.bottom();
+    };
     const bool looked =
             c.kind != Kind::Text && (!hasGeometry(c.kind) || geometries_.value(geometryOf(c)) > 0);
     if (looked) {
@@ -404,6 +418,7 @@ void QtCanvas::add(Command c)
                 }
                 continue;
             }
+            meets = meets || (baseFill && meeting(list_[i].box));
             if (kept != i)
                 list_[kept] = std::move(list_[i]);
             ++kept;
@@ -420,6 +435,11 @@ void QtCanvas::add(Command c)
             dirty_.assign(1, all);
         }
         dirty_.push_back(onScreen);
+    }
+    if (baseFill && !meets) {
+        if (image_)
+            baseFills_.push_back(c.box);
+        return;
     }
     if (hasGeometry(c.kind))
         ++geometries_[geometryOf(c)];
@@ -572,6 +592,7 @@ void QtCanvas::clear()
 {
     list_.clear();
     geometries_.clear();
+    baseFills_.clear();
     history_.clear();
     unflushed_ = 0;
     clearedSinceFlush_ = true;

@@ -197,6 +197,8 @@ private:
     static Geometry geometryOf(const Command &c) { return {c.kind, c.x1, c.y1, c.x2, c.y2}; }
     static bool hasGeometry(Kind k) { return k == Kind::Line || k == Kind::Outline; }
     QHash<Geometry, int> geometries_;
+    // Fills in the base colour not kept in the list, for the next flush.
+    std::vector<QRect> baseFills_;
     std::vector<Command> history_;
     bool keepHistory_ = false;
     std::vector<QRect> dirty_;

@@ -328,7 +328,9 @@ private slots:
         QTest::addColumn<int>("kept");
         // l: a line from (10,10) to (100,60); d: the same line dotted;
         // o: an outline of (10,10)-(100,60); f: a fill over all of them;
-        // g: a fill beside them; c: a full clear.
+        // g: a fill beside them; w: the same in the colour the list is drawn
+        // over (white); b: a white fill over part of the line and outline;
+        // c: a full clear.
         QTest::newRow("a line drawn again replaces itself") << QStringLiteral("lll") << 1;
         QTest::newRow("a dotted line does not replace a solid one") << QStringLiteral("ld") << 2;
         QTest::newRow("a line does not replace an outline") << QStringLiteral("ol") << 2;
@@ -338,6 +340,12 @@ private slots:
         QTest::newRow("a fill beside them drops nothing") << QStringLiteral("log") << 3;
         QTest::newRow("after a clear, lines again") << QStringLiteral("llcll") << 1;
         QTest::newRow("dropped, cleared, drawn again") << QStringLiteral("lfcldld") << 2;
+        QTest::newRow("a white fill on white is not kept") << QStringLiteral("w") << 0;
+        QTest::newRow("a white fill over part of a line is kept") << QStringLiteral("lob") << 3;
+        QTest::newRow("a white fill over all of a fill leaves nothing")
+                << QStringLiteral("gw") << 0;
+        QTest::newRow("a white fill beside a line is not kept") << QStringLiteral("lw") << 1;
+        QTest::newRow("a line over a white fill on white") << QStringLiteral("wl") << 1;
     }
     void coveredCommandsAreDropped()
     {
@@ -362,6 +370,12 @@ private slots:
             case 'g':
                 c.fillRect(200, 5, 300, 80, Rgb {0, 128, 0});
                 break;
+            case 'b':
+                c.fillRect(50, 5, 150, 80, Rgb {255, 255, 255});
+                break;
+            case 'w':
+                c.fillRect(200, 5, 300, 80, Rgb {255, 255, 255});
+                break;
             case 'c':
                 c.clear();
                 break;
@@ -369,6 +383,21 @@ private slots:
         }
         QCOMPARE(c.commandCount(), kept);
         QCOMPARE(c.render(), c.renderHistory());
+    }
+
+    // A fill in the list's own colour that is not kept still reaches an
+    // image target that holds other pixels there.
+    void whiteFillReachesTheImage()
+    {
+        QImage image(640, 350, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QtCanvas c;
+        c.setTarget(&image, 96, 1);
+        c.fillRect(200, 5, 300, 80, Rgb {255, 255, 255});
+        QCOMPARE(c.commandCount(), 0);
+        c.flush();
+        QCOMPARE(image.pixelColor(250, 40), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(100, 40), QColor(Qt::red));
     }
 
     // A long walk in the plot view leaves a list of a few hundred commands
