@@ -172,7 +172,7 @@ int pace(int argc, char *argv[], Walk walk, double seconds)
     });
     PaintClock paintClock(clock, paints);
     window.client->installEventFilter(&paintClock);
-    const kel::DayNumber firstDay = window.plot->state().currentDay;
+    const kel::DayNumber firstDay = window.plotView()->state().currentDay;
     // What the walk draws is painted over first, so that what is found after
     // it is the walk's.
     window.client->canvas().fillRect(37, 49, 467, 327,
@@ -190,19 +190,19 @@ int pace(int argc, char *argv[], Walk walk, double seconds)
 
     clock.restart();
     if (walk == Walk::Search)
-        window.plot->tripleSearch();
+        window.plotView()->tripleSearch();
     else
         mouse(QEvent::MouseButtonPress, Qt::LeftButton);
     QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &app, [&] {
         if (walk == Walk::Search)
-            window.plot->stopSearch();
+            window.plotView()->stopSearch();
         else
             mouse(QEvent::MouseButtonRelease, Qt::NoButton);
         QCoreApplication::quit();
     });
     app.exec();
     const qint64 ran = clock.nsecsElapsed();
-    const kel::DayNumber lastDay = window.plot->state().currentDay;
+    const kel::DayNumber lastDay = window.plotView()->state().currentDay;
 
     // A held arrow steps once at the press and repeats only after a delay;
     // its pace is that of the repeats.
@@ -231,18 +231,19 @@ int pace(int argc, char *argv[], Walk walk, double seconds)
     const size_t counted = steps.size() - from;
     const double span = counted > 1 ? (steps.back() - steps[from]) / 1e9 : 0;
     const QSize client = window.client->size();
-    std::printf("%s client=%dx%d seconds=%.3f steps=%zu days=%d steps_per_s=%.3f "
-                "gap_ms_median=%.3f gap_ms_min=%.3f gap_ms_max=%.3f paint_lag_ms_median=%.3f "
-                "paint_lag_ms_max=%.3f stopped_early=%d drawn=%d%s%s\n",
-                walk == Walk::Search ? "search-pace" : "arrow-pace", client.width(),
-                client.height(), ran / 1e9, counted, lastDay - firstDay,
-                span > 0 ? (counted - 1) / span : 0.0, median(gaps),
-                gaps.empty() ? 0.0 : *std::min_element(gaps.begin(), gaps.end()),
-                gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end()), median(lags),
-                lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()),
-                walk == Walk::Search && window.plot->searchState() == kel::Search::Finished ? 1 : 0,
-                lost.isEmpty() ? 1 : 0, lost.isEmpty() ? "" : " lost=",
-                qPrintable(lost.replace(QLatin1Char(' '), QLatin1Char('_'))));
+    std::printf(
+            "%s client=%dx%d seconds=%.3f steps=%zu days=%d steps_per_s=%.3f "
+            "gap_ms_median=%.3f gap_ms_min=%.3f gap_ms_max=%.3f paint_lag_ms_median=%.3f "
+            "paint_lag_ms_max=%.3f stopped_early=%d drawn=%d%s%s\n",
+            walk == Walk::Search ? "search-pace" : "arrow-pace", client.width(), client.height(),
+            ran / 1e9, counted, lastDay - firstDay, span > 0 ? (counted - 1) / span : 0.0,
+            median(gaps), gaps.empty() ? 0.0 : *std::min_element(gaps.begin(), gaps.end()),
+            gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end()), median(lags),
+            lags.empty() ? 0.0 : *std::max_element(lags.begin(), lags.end()),
+            walk == Walk::Search && window.plotView()->searchState() == kel::Search::Finished ? 1
+                                                                                              : 0,
+            lost.isEmpty() ? 1 : 0, lost.isEmpty() ? "" : " lost=",
+            qPrintable(lost.replace(QLatin1Char(' '), QLatin1Char('_'))));
     return 0;
 }
 

@@ -132,9 +132,9 @@ void MainWindow::createControls()
     editor_ = new DateEditorPanel(client, dates);
     connect(editor_, &DateEditorPanel::confirmRequested, this, [this] { confirmDates(); });
 
-    plot = new PlotView(client);
-    connect(plot, &PlotView::leaveRequested, this, [this] { leavePlotView(); });
-    connect(plot, &PlotView::printRequested, this, [this] { printChart(); });
+    plot_ = new PlotView(client);
+    connect(plot_, &PlotView::leaveRequested, this, [this] { leavePlotView(); });
+    connect(plot_, &PlotView::printRequested, this, [this] { printChart(); });
 }
 
 void MainWindow::createShortcuts()
@@ -164,7 +164,7 @@ void MainWindow::escapeKey()
             cancelDates();
         break;
     case View::Plot:
-        plot->escape();
+        plot_->escape();
         break;
     default:
         break;
@@ -177,7 +177,7 @@ void MainWindow::printKey()
     // be pressed.
     if (information_->pressPrint())
         return;
-    QPushButton *b = plot->printButton();
+    QPushButton *b = plot_->printButton();
     if (b->isVisible() && b->isEnabled())
         b->click();
 }
@@ -332,7 +332,7 @@ void MainWindow::placeControls()
 
     information_->setTextFont(labelFont);
     editor_->setFonts(labelFont, buttons);
-    plot->setup(labelFont, buttons);
+    plot_->setup(labelFont, buttons);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -387,7 +387,7 @@ void MainWindow::paintHandler()
         editor_->repaint();
         break;
     case View::Plot:
-        plot->paint(dates.birth, baseFontSize);
+        plot_->paint(dates.birth, baseFontSize);
         break;
     default:
         break;
@@ -445,7 +445,7 @@ void MainWindow::openPlot()
     client->canvas().setBackground({255, 255, 224});
     currentView = View::Plot;
     birthDayNumber = dateToDayNumber(dates.birth);
-    plot->enter(birthDayNumber, dateToDayNumber(dates.start));
+    plot_->enter(birthDayNumber, dateToDayNumber(dates.start));
     client->requestPaint();
 }
 
@@ -473,7 +473,7 @@ void MainWindow::closeInformationView()
 
 void MainWindow::leavePlotView()
 {
-    plot->leave();
+    plot_->leave();
     client->canvas().setBackground(paletteColour(PaletteColour::White));
     client->canvas().clear();
     showIdleView();
@@ -561,9 +561,9 @@ void MainWindow::printInformation()
 
 void MainWindow::printChart()
 {
-    if (plot->searchState() == Search::Running)
+    if (plot_->searchState() == Search::Running)
         return;
-    const PlotState &shown = plot->state();
+    const PlotState &shown = plot_->state();
     const ChartPrintData data {dates.birth, shown.windowStartDate, shown.windowStart, &shown.table};
     const QString title =
             QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(dateText(dates.birth)));
@@ -597,7 +597,7 @@ void MainWindow::exit()
 {
     if (!exited_) {
         exited_ = true;
-        plot->stopSearch();
+        plot_->stopSearch();
         writeSettings();
         settings_.unlock();
     }

@@ -80,7 +80,6 @@ public:
 
     // Controls, named for what they do.
     ClientArea *client = nullptr;
-    PlotView *plot = nullptr;
     QMenu *viewMenu = nullptr;
     QMenu *helpMenu = nullptr;
     QAction *changeDatesAction = nullptr;
@@ -93,6 +92,7 @@ public:
     QAction *helpContentsAction = nullptr;
     QAction *aboutSeparator = nullptr;
     QAction *aboutAction = nullptr;
+    PlotView *plotView() const { return plot_; }
     HelpWindow *help() const { return help_; }
     AboutBox *about() const { return about_; }
     SettingsFile &settingsFile() { return settings_; }
@@ -143,6 +143,7 @@ private:
     bool exited_ = false;
     InformationView *information_ = nullptr;
     DateEditorPanel *editor_ = nullptr;
+    PlotView *plot_ = nullptr;
     double logicalDpi_ = 96;
     FramePlacement *placement_ = nullptr;
     Toolbar *toolbar_ = nullptr;

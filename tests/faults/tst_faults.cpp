@@ -1128,7 +1128,7 @@ void TestFaults::closedDuringTripleSearch()
     w.dates.birth = NewBirth;
     w.confirmDates();
     w.openPlot();
-    PlotView &p = *w.plot;
+    PlotView &p = *w.plotView();
     const PlotWidgets ui = plotWidgets(w);
     p.setSearchPause(0);
     QSignalSpy finished(&p, &PlotView::searchFinished);

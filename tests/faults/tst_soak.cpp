@@ -90,7 +90,7 @@ public:
         : f("1,1,1600\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
     {
         w = &f.start(today);
-        p = w->plot;
+        p = w->plotView();
         ui = plotWidgets(*w);
         w->openPlot();
         // The chart is drawn by the paint that entering asks for, and once

@@ -250,14 +250,14 @@ private slots:
         key(Qt::Key_Right);
         QCOMPARE(ui.dayScrollBar->value(), before + 1);
         // Alt+S starts the search, and Alt+S (Stop Search) stops it.
-        w.plot->setSearchPause(1000);
+        w.plotView()->setSearchPause(1000);
         // (A mnemonic clicks its button after a short animation.)
         key(Qt::Key_S, Qt::AltModifier);
-        QTRY_COMPARE(w.plot->searchState(), kel::Search::Running);
+        QTRY_COMPARE(w.plotView()->searchState(), kel::Search::Running);
         QVERIFY(ui.stopSearchButton->isVisible());
         key(Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY(ui.searchButton->isVisible());
-        QVERIFY(w.plot->searchState() != kel::Search::Running);
+        QVERIFY(w.plotView()->searchState() != kel::Search::Running);
 
         // Tab reaches the other controls of the view.
         for (QWidget *c : std::initializer_list<QWidget *> {ui.lifeScrollBar, ui.searchButton,
@@ -444,13 +444,13 @@ private slots:
         const PlotWidgets ui = plotWidgets(w);
         menuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.client->paintPending());
-        w.plot->setSearchPause(stop ? 5000 : 0);
+        w.plotView()->setSearchPause(stop ? 5000 : 0);
         key(Qt::Key_S, Qt::AltModifier);
         if (stop) {
-            QTRY_COMPARE(w.plot->searchState(), kel::Search::Running);
+            QTRY_COMPARE(w.plotView()->searchState(), kel::Search::Running);
             key(Qt::Key_S, Qt::AltModifier);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!w.plot->lastSearchResult().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.plotView()->lastSearchResult().isEmpty(), 60000);
         QVERIFY(ui.searchButton->isVisible());
         QTRY_VERIFY(!w.client->paintPending());
 
@@ -467,7 +467,7 @@ private slots:
                 QStringLiteral("Triple search %1 on %2, %3: %4.")
                         .arg(stop ? QStringLiteral("stopped") : QStringLiteral("found"), weekday,
                              day, why);
-        QCOMPARE(w.plot->lastSearchResult(), expected);
+        QCOMPARE(w.plotView()->lastSearchResult(), expected);
         // Told by the status, whose name changes to it (that the change
         // reaches a screen reader as an event is checked over AT-SPI in
         // tst_atspi: this platform has no bridge to carry events)...
@@ -498,10 +498,10 @@ private slots:
             return QStringLiteral("Born March 15, 1960. Chart from %1 (Start) to %2 (End). Current "
                                   "day %3, %4: "
                                   "physical cycle %5, emotional cycle %6, intellectual cycle %7.")
-                    .arg(QString::fromStdString(
-                                 kel::dateText(kel::dayNumberToDate(w.plot->state().windowStart))),
-                         QString::fromStdString(
-                                 kel::dateText(kel::dayNumberToDate(w.plot->state().windowEnd))),
+                    .arg(QString::fromStdString(kel::dateText(
+                                 kel::dayNumberToDate(w.plotView()->state().windowStart))),
+                         QString::fromStdString(kel::dateText(
+                                 kel::dayNumberToDate(w.plotView()->state().windowEnd))),
                          ui.dayPanel[0]->text(), ui.dayPanel[1]->text(), ui.dayPanel[2]->text(),
                          ui.dayPanel[3]->text(), ui.dayPanel[4]->text());
         };

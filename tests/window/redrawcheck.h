@@ -29,10 +29,11 @@ inline void Settle(MainWindow &w)
 // Runs a whole triple search at full speed.
 inline void Search(MainWindow &w)
 {
-    w.plot->setSearchPause(0);
-    w.plot->tripleSearch();
-    QTRY_VERIFY_WITH_TIMEOUT(
-            w.plot->searchState() != kel::Search::Running && !w.plot->searchPending(), 60000);
+    w.plotView()->setSearchPause(0);
+    w.plotView()->tripleSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(w.plotView()->searchState() != kel::Search::Running
+                                     && !w.plotView()->searchPending(),
+                             60000);
 }
 
 // Space-separated moves, each optionally "*n" times: "+1" "-1" "+10" "-10"
@@ -88,7 +89,7 @@ inline void AddMoveRows()
 inline QString DifferenceFromFreshPaint(MainWindow &w)
 {
     Settle(w);
-    if (w.plot->searchState() == kel::Search::Finished) {
+    if (w.plotView()->searchState() == kel::Search::Finished) {
         // The first request after a search is swallowed; it draws nothing.
         w.client->requestPaint();
         Settle(w);

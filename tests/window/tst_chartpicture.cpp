@@ -239,7 +239,7 @@ public:
         w = &f.start(today);
         w->activateWindow();
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(w);
-        p = w->plot;
+        p = w->plotView();
         ui = plotWidgets(*w);
     }
     void settle()

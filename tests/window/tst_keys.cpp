@@ -70,9 +70,9 @@ void open(MainWindow &w, const QString &view)
         w.openPlot();
     QTRY_VERIFY(!w.client->paintPending());
     if (view == QLatin1String("search")) {
-        w.plot->setSearchPause(5000);
+        w.plotView()->setSearchPause(5000);
         plotWidgets(w).searchButton->click();
-        QCOMPARE(w.plot->searchState(), kel::Search::Running);
+        QCOMPARE(w.plotView()->searchState(), kel::Search::Running);
     }
     if (view == QLatin1String("date error")) {
         dateEditor(w)->selectField(6); // the start year
@@ -134,7 +134,7 @@ private slots:
         const PlotWidgets ui = plotWidgets(w);
         open(w, QStringLiteral("search"));
         key(Qt::Key_Escape);
-        QVERIFY(w.plot->searchState() != kel::Search::Running);
+        QVERIFY(w.plotView()->searchState() != kel::Search::Running);
         QTRY_VERIFY(ui.searchButton->isVisible());
         QCOMPARE(w.currentView, kel::View::Plot);
         QVERIFY(ui.okButton->isEnabled());
@@ -176,8 +176,8 @@ private slots:
         // And the plot drawn from them is the one for the old dates.
         key(Qt::Key_Escape);
         w.openPlot();
-        QCOMPARE(w.plot->state().birthDayNumber, dateToDayNumber(before.birth));
-        QCOMPARE(w.plot->state().windowStart, dateToDayNumber(before.start));
+        QCOMPARE(w.plotView()->state().birthDayNumber, dateToDayNumber(before.birth));
+        QCOMPARE(w.plotView()->state().windowStart, dateToDayNumber(before.start));
     }
 
     void escapeClosesTheDateErrorBoxFirst()
@@ -244,7 +244,7 @@ private slots:
         key(Qt::Key_Q, Qt::ControlModifier);
         // As Exit: the search stopped, the settings written, the window gone.
         QVERIFY(w.exited());
-        QVERIFY(w.plot->searchState() != kel::Search::Running);
+        QVERIFY(w.plotView()->searchState() != kel::Search::Running);
         QVERIFY(fx.readFile("kel.ini").startsWith(QByteArray::number(w.dates.birth.month) + ','));
         QVERIFY(!w.isVisible());
         // The menu item shows the key.

@@ -134,7 +134,7 @@ public:
     Session(const QDate &birth, const QDate &today) : ini_(settingsText(birth)), f(ini_.constData())
     {
         w = &f.start(today);
-        p = w->plot;
+        p = w->plotView();
         ui = plotWidgets(*w);
         birthDay = jd(birth);
         startDay = jd(today);

@@ -240,7 +240,7 @@ public:
 // All the window state a print command could disturb.
 QString stateOf(const MainWindow &w)
 {
-    const PlotView &p = *w.plot;
+    const PlotView &p = *w.plotView();
     const PlotWidgets ui = plotWidgets(w);
     QStringList s;
     s << QStringLiteral("view %1, title %2")
@@ -566,7 +566,7 @@ void TestPrintFlow::chartPrintsTheWindowShown()
     f.open(ChartCommand);
     plotWidgets(w).lifeScrollBar->setValue(lifeBar);
     QCoreApplication::processEvents();
-    QCOMPARE(w.plot->state().windowStart, DayNumber(windowStart.toJulianDay()));
+    QCOMPARE(w.plotView()->state().windowStart, DayNumber(windowStart.toJulianDay()));
     const QString before = stateOf(w);
 
     f.answers = {MessageAnswer::Ok};
@@ -862,7 +862,7 @@ void TestPrintFlow::printDisabledDuringTripleSearch()
     const PlotWidgets ui = plotWidgets(w);
     f.open(ChartCommand);
     QTest::mouseClick(ui.searchButton, Qt::LeftButton);
-    QCOMPARE(w.plot->searchState(), kel::Search::Running);
+    QCOMPARE(w.plotView()->searchState(), kel::Search::Running);
     QVERIFY(!ui.printButton->isEnabled());
     QTest::mouseClick(ui.printButton, Qt::LeftButton);
     w.printChart(); // the command itself refuses too, whatever calls it
@@ -870,14 +870,14 @@ void TestPrintFlow::printDisabledDuringTripleSearch()
     QCOMPARE(f.probe.printersMade, 0);
 
     QTest::mouseClick(ui.stopSearchButton, Qt::LeftButton);
-    QTRY_COMPARE(w.plot->searchState(), kel::Search::Finished);
+    QTRY_COMPARE(w.plotView()->searchState(), kel::Search::Finished);
     QVERIFY(ui.printButton->isEnabled());
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(ChartCommand);
     QCOMPARE(f.probe.printersMade, 1);
     const QStringList got = lines(f.probe.pages.lines());
     QCOMPARE(got.size(), 57);
-    const QDate start = QDate::fromJulianDay(w.plot->state().windowStart);
+    const QDate start = QDate::fromJulianDay(w.plotView()->state().windowStart);
     QVERIFY2(got[2].endsWith(QStringLiteral("Start Date: ") + longDate(start)), qPrintable(got[2]));
 }
 

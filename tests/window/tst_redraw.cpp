@@ -65,8 +65,8 @@ private slots:
         kel::test::Settle(w);
         kel::test::RunMoves(w, before);
         if (searching) {
-            w.plot->setSearchPause(60);
-            w.plot->tripleSearch();
+            w.plotView()->setSearchPause(60);
+            w.plotView()->tripleSearch();
         }
         const QSize old = w.size();
         w.resize(old.width() * 3 / 4, old.height() * 4 / 5);
@@ -74,8 +74,8 @@ private slots:
         QVERIFY(w.client->surface().size() != QSize());
         if (searching) {
             QTest::qWait(200);
-            w.plot->stopSearch();
-            QTRY_VERIFY(!w.plot->searchPending());
+            w.plotView()->stopSearch();
+            QTRY_VERIFY(!w.plotView()->searchPending());
         }
         // The marker walks on at the new size; one marker is all there is.
         kel::test::RunMoves(w, QStringLiteral("+1*3 -1"));

@@ -88,7 +88,7 @@ public:
     {
         w = &f.start();
         w->client->qtCanvas().setKeepHistory(true);
-        w->plot->setSearchPause(1);
+        w->plotView()->setSearchPause(1);
         settle();
     }
 
@@ -97,7 +97,7 @@ public:
     // picture's last update and the check.
     void settle()
     {
-        w->plot->setSearchPause(600000);
+        w->plotView()->setSearchPause(600000);
         for (int i = 0; i < 4; ++i) {
             QCoreApplication::processEvents();
             QTest::qWait(1);
@@ -111,7 +111,7 @@ public:
     // One random step; returns what it did.
     QString step()
     {
-        PlotView *p = w->plot;
+        PlotView *p = w->plotView();
         const PlotWidgets ui = plotWidgets(*w);
         p->setSearchPause(1);
         const bool searching = p->searchPending();
@@ -315,7 +315,7 @@ private slots:
                      qPrintable(diff + QStringLiteral("\nafter: ")
                                 + done.join(QStringLiteral(", "))));
         }
-        walk.w->plot->stopSearch();
+        walk.w->plotView()->stopSearch();
         walk.settle();
     }
 
