@@ -40,7 +40,7 @@ void windowConstructor(benchmark::State &st)
     o.quitOnExit = false;
     for (auto _ : st) {
         MainWindow window(o);
-        benchmark::DoNotOptimize(window.client);
+        benchmark::DoNotOptimize(window.clientArea());
     }
     setMessageHandler({});
 }

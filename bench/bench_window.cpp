@@ -108,7 +108,7 @@ public:
         o.programDirWritable = true;
         o.quitOnExit = false;
         window = std::make_unique<MainWindow>(o);
-        window->client->installEventFilter(&counter);
+        window->clientArea()->installEventFilter(&counter);
         window->show();
         settle(150);
         switch (view) {
@@ -219,7 +219,7 @@ void check(benchmark::State &st, const QString &missing)
 void paintView(benchmark::State &st, View view, bool request)
 {
     BenchWindow &w = windowFor(view);
-    ClientArea *client = w.window->client;
+    ClientArea *client = w.window->clientArea();
     const QSize drawn = client->size();
     if (request)
         coverSurface(client);
@@ -255,7 +255,7 @@ void arrowStep(benchmark::State &st)
 {
     BenchWindow &w = windowFor(View::Plot);
     QScrollBar *bar = w.window->findChild<QScrollBar *>(QStringLiteral("dayBar"));
-    coverMarker(w.window->client);
+    coverMarker(w.window->clientArea());
     int direction = +1;
     for (auto _ : st) {
         const int before = w.counter.paints;
@@ -265,7 +265,7 @@ void arrowStep(benchmark::State &st)
                                          : QAbstractSlider::SliderSingleStepSub);
         w.waitForPaint(before);
     }
-    check(st, missingDrawn(w.window->client, [](const QImage &i) {
+    check(st, missingDrawn(w.window->clientArea(), [](const QImage &i) {
               return MissingFromChart(i, Marker | MarkerDate);
           }));
 }
@@ -276,7 +276,7 @@ void lifeArrowStep(benchmark::State &st)
 {
     BenchWindow &w = windowFor(View::Plot);
     QScrollBar *bar = w.window->findChild<QScrollBar *>(QStringLiteral("lifeBar"));
-    coverSurface(w.window->client);
+    coverSurface(w.window->clientArea());
     bool back = false;
     for (auto _ : st) {
         const int before = w.counter.paints;
@@ -285,7 +285,7 @@ void lifeArrowStep(benchmark::State &st)
         back = !back;
         w.waitForPaint(before);
     }
-    check(st, missingDrawn(w.window->client, [](const QImage &i) {
+    check(st, missingDrawn(w.window->clientArea(), [](const QImage &i) {
               return MissingFromChart(i, WholeChart);
           }));
 }

@@ -75,10 +75,10 @@ int startUp(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
     kel::MainWindow window;
-    kel::bench::QuitAfterFirstPaint(window.client);
+    kel::bench::QuitAfterFirstPaint(window.clientArea());
     window.show();
     const int status = app.exec();
-    const QString missing = missingFromIdleView(window.client);
+    const QString missing = missingFromIdleView(window.clientArea());
     if (!missing.isEmpty()) {
         std::printf("first-paint-lost %s\n", qPrintable(missing));
         return 3;
@@ -171,15 +171,15 @@ int pace(int argc, char *argv[], Walk walk, double seconds)
         lastChange = now;
     });
     PaintClock paintClock(clock, paints);
-    window.client->installEventFilter(&paintClock);
+    window.clientArea()->installEventFilter(&paintClock);
     const kel::DayNumber firstDay = window.plotView()->state().currentDay;
     // What the walk draws is painted over first, so that what is found after
     // it is the walk's.
-    window.client->canvas().fillRect(37, 49, 467, 327,
-                                     kel::paletteColour(kel::PaletteColour::White));
-    window.client->canvas().fillRect(37, 305, 467, 327,
-                                     kel::paletteColour(kel::PaletteColour::LightGrey));
-    window.client->showDrawing();
+    window.clientArea()->canvas().fillRect(37, 49, 467, 327,
+                                           kel::paletteColour(kel::PaletteColour::White));
+    window.clientArea()->canvas().fillRect(37, 305, 467, 327,
+                                           kel::paletteColour(kel::PaletteColour::LightGrey));
+    window.clientArea()->showDrawing();
 
     // The right arrow of a horizontal bar sits at its right end in every style.
     const QPointF arrow(bar->width() - 3, bar->height() / 2.0);
@@ -219,18 +219,18 @@ int pace(int argc, char *argv[], Walk walk, double seconds)
         for (size_t i = 0; i < gaps.size(); ++i)
             std::printf("gap %zu %.3f\n", i + 1, gaps[i]);
     // In the command list and in what a paint of the area shows from it.
-    QString lost = kel::bench::MissingFromChart(window.client->surface(),
+    QString lost = kel::bench::MissingFromChart(window.clientArea()->surface(),
                                                 kel::bench::Marker | kel::bench::MarkerDate);
     if (lost.isEmpty()) {
-        QImage own(window.client->surface().size(), QImage::Format_RGB32);
-        own.setDevicePixelRatio(window.client->devicePixelRatioF());
-        window.client->render(&own, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        QImage own(window.clientArea()->surface().size(), QImage::Format_RGB32);
+        own.setDevicePixelRatio(window.clientArea()->devicePixelRatioF());
+        window.clientArea()->render(&own, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         own.setDevicePixelRatio(1);
         lost = kel::bench::MissingFromChart(own, kel::bench::Marker | kel::bench::MarkerDate);
     }
     const size_t counted = steps.size() - from;
     const double span = counted > 1 ? (steps.back() - steps[from]) / 1e9 : 0;
-    const QSize client = window.client->size();
+    const QSize client = window.clientArea()->size();
     std::printf(
             "%s client=%dx%d seconds=%.3f steps=%zu days=%d steps_per_s=%.3f "
             "gap_ms_median=%.3f gap_ms_min=%.3f gap_ms_max=%.3f paint_lag_ms_median=%.3f "

@@ -74,65 +74,67 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createMenus()
 {
-    viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
-    viewMenu->setObjectName(QStringLiteral("viewMenu"));
-    changeDatesAction =
-            viewMenu->addAction(QStringLiteral("&Change Dates"), this, [this] { openDates(); });
-    changeDatesAction->setObjectName(QStringLiteral("changeDatesAction"));
-    plotAction =
-            viewMenu->addAction(QStringLiteral("&Plot Bio-Rhythms"), this, [this] { openPlot(); });
-    plotAction->setObjectName(QStringLiteral("plotAction"));
-    informationAction = viewMenu->addAction(QStringLiteral("&Bio-Rhythms Information"), this,
-                                            [this] { openInformation(); });
-    informationAction->setObjectName(QStringLiteral("informationAction"));
-    recentSeparator = viewMenu->addSeparator();
-    recentSeparator->setObjectName(QStringLiteral("recentSeparator"));
-    recentSeparator->setVisible(false);
+    viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
+    viewMenu_->setObjectName(QStringLiteral("viewMenu"));
+    changeDatesAction_ =
+            viewMenu_->addAction(QStringLiteral("&Change Dates"), this, [this] { openDates(); });
+    changeDatesAction_->setObjectName(QStringLiteral("changeDatesAction"));
+    plotAction_ =
+            viewMenu_->addAction(QStringLiteral("&Plot Bio-Rhythms"), this, [this] { openPlot(); });
+    plotAction_->setObjectName(QStringLiteral("plotAction"));
+    informationAction_ = viewMenu_->addAction(QStringLiteral("&Bio-Rhythms Information"), this,
+                                              [this] { openInformation(); });
+    informationAction_->setObjectName(QStringLiteral("informationAction"));
+    recentSeparator_ = viewMenu_->addSeparator();
+    recentSeparator_->setObjectName(QStringLiteral("recentSeparator"));
+    recentSeparator_->setVisible(false);
     for (int i = 0; i < 4; ++i) {
-        recentDateActions[i] =
-                viewMenu->addAction(QString(), this, [this, i] { applyRecentBirthDate(i); });
-        recentDateActions[i]->setObjectName(QStringLiteral("recentDateAction%1").arg(i));
-        recentDateActions[i]->setVisible(false);
+        recentDateActions_[i] =
+                viewMenu_->addAction(QString(), this, [this, i] { applyRecentBirthDate(i); });
+        recentDateActions_[i]->setObjectName(QStringLiteral("recentDateAction%1").arg(i));
+        recentDateActions_[i]->setVisible(false);
     }
-    exitSeparator = viewMenu->addSeparator();
-    exitAction = viewMenu->addAction(QStringLiteral("E&xit"), this, [this] { exitProgram(); });
-    exitAction->setObjectName(QStringLiteral("exitAction"));
+    exitSeparator_ = viewMenu_->addSeparator();
+    exitSeparator_->setObjectName(QStringLiteral("exitSeparator"));
+    exitAction_ = viewMenu_->addAction(QStringLiteral("E&xit"), this, [this] { exitProgram(); });
+    exitAction_->setObjectName(QStringLiteral("exitAction"));
 
-    helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    helpContentsAction =
-            helpMenu->addAction(QStringLiteral("&Contents"), this, [this] { showHelpContents(); });
-    helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
-    helpContentsAction->setShortcut(QKeySequence(Qt::Key_F1));
-    helpContentsAction->setShortcutContext(Qt::WindowShortcut);
-    aboutSeparator = helpMenu->addSeparator();
-    aboutAction =
-            helpMenu->addAction(QStringLiteral("&About Kelvane"), this, [this] { showAbout(); });
-    aboutAction->setObjectName(QStringLiteral("aboutAction"));
+    helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu_->setObjectName(QStringLiteral("helpMenu"));
+    helpContentsAction_ =
+            helpMenu_->addAction(QStringLiteral("&Contents"), this, [this] { showHelpContents(); });
+    helpContentsAction_->setObjectName(QStringLiteral("helpContentsAction"));
+    helpContentsAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    helpContentsAction_->setShortcutContext(Qt::WindowShortcut);
+    aboutSeparator_ = helpMenu_->addSeparator();
+    aboutSeparator_->setObjectName(QStringLiteral("aboutSeparator"));
+    aboutAction_ =
+            helpMenu_->addAction(QStringLiteral("&About Kelvane"), this, [this] { showAbout(); });
+    aboutAction_->setObjectName(QStringLiteral("aboutAction"));
 }
 
 void MainWindow::createControls()
 {
-    client = new ClientArea(this);
-    setCentralWidget(client);
-    client->setPaintHandler([this] { paintHandler(); });
+    client_ = new ClientArea(this);
+    setCentralWidget(client_);
+    client_->setPaintHandler([this] { paintHandler(); });
 
-    toolbar_ = new Toolbar(client);
+    toolbar_ = new Toolbar(client_);
     connect(toolbar_, &Toolbar::changeDatesClicked, this, [this] { openDates(); });
     connect(toolbar_, &Toolbar::plotClicked, this, [this] { openPlot(); });
     connect(toolbar_, &Toolbar::informationClicked, this, [this] { openInformation(); });
     connect(toolbar_, &Toolbar::helpClicked, this, [this] { showHelpContents(); });
 
     // The two views' controls are made when their view first opens.
-    information_ = new InformationView(client);
+    information_ = new InformationView(client_);
     connect(information_, &InformationView::leaveRequested, this,
             [this] { closeInformationView(); });
     connect(information_, &InformationView::printRequested, this, [this] { printInformation(); });
 
-    editor_ = new DateEditorPanel(client, dates);
+    editor_ = new DateEditorPanel(client_, dates_);
     connect(editor_, &DateEditorPanel::confirmRequested, this, [this] { confirmDates(); });
 
-    plot_ = new PlotView(client);
+    plot_ = new PlotView(client_);
     connect(plot_, &PlotView::leaveRequested, this, [this] { leavePlotView(); });
     connect(plot_, &PlotView::printRequested, this, [this] { printChart(); });
 }
@@ -141,17 +143,17 @@ void MainWindow::createShortcuts()
 {
     // The menus are hidden while a view is up, and with them their items'
     // keys; held by the window as well, F1 and Ctrl+Q work in every view.
-    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    exitAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(helpContentsAction);
-    addAction(exitAction);
+    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    exitAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(helpContentsAction_);
+    addAction(exitAction_);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { escapeKey(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { printKey(); });
 }
 
 void MainWindow::escapeKey()
 {
-    switch (currentView) {
+    switch (currentView_) {
     case View::Information:
         closeInformationView();
         break;
@@ -197,7 +199,7 @@ int MainWindow::twipsToPixels(double twips) const
 void MainWindow::load()
 {
     // The data files stand beside the program.
-    programDir = QDir(programFolder(options_)).absolutePath() + QLatin1Char('/');
+    programDir_ = QDir(programFolder(options_)).absolutePath() + QLatin1Char('/');
 
     // The birth date and the recent list from the settings file.
     SettingsFile::Loaded loaded = settings_.load();
@@ -205,19 +207,20 @@ void MainWindow::load()
     if (!settings_.lockForThisRun(&otherCopy))
         loaded.message +=
                 (loaded.message.isEmpty() ? QString() : QStringLiteral("\n\n")) + otherCopy;
-    dates.birth = loaded.record.birth;
-    recent.load(loaded.record.recent);
+    dates_.birth = loaded.record.birth;
+    recent_.load(loaded.record.recent);
     refreshRecentMenu();
 
     // The start date is today, never before the birth date.
     const QDate today = options_.today.isValid() ? options_.today : QDate::currentDate();
-    dates.start = {static_cast<std::int16_t>(today.month()), static_cast<std::int16_t>(today.day()),
-                   static_cast<std::int16_t>(today.year())};
+    dates_.start = {static_cast<std::int16_t>(today.month()),
+                    static_cast<std::int16_t>(today.day()),
+                    static_cast<std::int16_t>(today.year())};
     if (today.year() > LastYear || today.year() < FirstYear)
-        dates.start = dates.birth;
+        dates_.start = dates_.birth;
     computeDayNumbers();
-    if (startDayNumber < birthDayNumber) {
-        dates.start = dates.birth;
+    if (startDayNumber_ < birthDayNumber_) {
+        dates_.start = dates_.birth;
         computeDayNumbers();
     }
 
@@ -227,14 +230,14 @@ void MainWindow::load()
 
     // The logical coordinates span the client area; the controls are
     // placed in them.
-    client->qtCanvas().setFontFamily(QStringLiteral("Arial"));
-    client->canvas().setBackground(paletteColour(PaletteColour::White));
+    client_->qtCanvas().setFontFamily(QStringLiteral("Arial"));
+    client_->canvas().setBackground(paletteColour(PaletteColour::White));
     placeControls();
 
     // The caption, the idle view, and painting on.
     setCaption();
-    currentView = View::Idle;
-    client->paintGate().resume();
+    currentView_ = View::Idle;
+    client_->paintGate().resume();
 
     if (!loaded.message.isEmpty()) {
         const QString text = loaded.message;
@@ -286,13 +289,13 @@ double MainWindow::baseFontFor(QSize window) const
 bool MainWindow::fitFontToWindow()
 {
     const double points = baseFontFor(size());
-    if (points == baseFontSize && client->font().pointSizeF() == points)
+    if (points == baseFontSize_ && client_->font().pointSizeF() == points)
         return false;
-    baseFontSize = points;
+    baseFontSize_ = points;
     QFont windowFont = layoutFont(QStringLiteral("Arial"));
-    windowFont.setPointSizeF(baseFontSize);
-    client->setFont(windowFont);
-    client->canvas().setFontSize(baseFontSize);
+    windowFont.setPointSizeF(baseFontSize_);
+    client_->setFont(windowFont);
+    client_->canvas().setFontSize(baseFontSize_);
     return true;
 }
 
@@ -324,11 +327,11 @@ QSize MainWindow::smallestClientSize() const
 
 void MainWindow::placeControls()
 {
-    QFont labelFont = client->font();
+    QFont labelFont = client_->font();
     const QFont buttons = buttonFont();
     // Placing is by logical rectangles and is redone on every resize.
     toolbar_->place(logicalDpi_);
-    client->installEventFilter(this);
+    client_->installEventFilter(this);
 
     information_->setTextFont(labelFont);
     editor_->setFonts(labelFont, buttons);
@@ -337,7 +340,7 @@ void MainWindow::placeControls()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && watched == client) {
+    if (event->type() == QEvent::Resize && watched == client_) {
         // Before the area places its controls for the new size, so that
         // they are placed with the fonts of that size.
         if (fitFontToWindow())
@@ -350,21 +353,21 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::setCaption()
 {
     setWindowTitle(QStringLiteral("Kelvane, Dates:  ")
-                   + QString::fromStdString(dateText(dates.birth)) + QStringLiteral(" (Birth), "));
-    setWindowTitle(windowTitle() + QString::fromStdString(dateText(dates.start))
+                   + QString::fromStdString(dateText(dates_.birth)) + QStringLiteral(" (Birth), "));
+    setWindowTitle(windowTitle() + QString::fromStdString(dateText(dates_.start))
                    + QStringLiteral(" (Start)"));
 }
 
 void MainWindow::computeDayNumbers()
 {
-    birthDayNumber = dateToDayNumber(dates.birth);
-    startDayNumber = dateToDayNumber(dates.start);
+    birthDayNumber_ = dateToDayNumber(dates_.birth);
+    startDayNumber_ = dateToDayNumber(dates_.start);
 }
 
 void MainWindow::setMenusVisible(bool visible)
 {
-    viewMenu->menuAction()->setVisible(visible);
-    helpMenu->menuAction()->setVisible(visible);
+    viewMenu_->menuAction()->setVisible(visible);
+    helpMenu_->menuAction()->setVisible(visible);
     // An empty menu bar takes no room, so the client area grows with it.
     menuBar()->setVisible(visible);
 }
@@ -373,9 +376,9 @@ void MainWindow::paintHandler()
 {
     // The client area's paint gate has let this request through: the view
     // is drawn whole.
-    Canvas &c = client->canvas();
+    Canvas &c = client_->canvas();
     c.clear();
-    switch (currentView) {
+    switch (currentView_) {
     case View::Idle:
         paintIdleView(c);
         break;
@@ -387,7 +390,7 @@ void MainWindow::paintHandler()
         editor_->repaint();
         break;
     case View::Plot:
-        plot_->paint(dates.birth, baseFontSize);
+        plot_->paint(dates_.birth, baseFontSize_);
         break;
     default:
         break;
@@ -426,27 +429,27 @@ void MainWindow::leaveIdleView()
 void MainWindow::openInformation()
 {
     leaveIdleView();
-    currentView = View::Information;
-    information_->open(programDir + QStringLiteral("info.txt"));
-    client->requestPaint();
+    currentView_ = View::Information;
+    information_->open(programDir_ + QStringLiteral("info.txt"));
+    client_->requestPaint();
 }
 
 void MainWindow::openDates()
 {
     leaveIdleView();
-    currentView = View::Dates;
+    currentView_ = View::Dates;
     editor_->open();
-    client->requestPaint();
+    client_->requestPaint();
 }
 
 void MainWindow::openPlot()
 {
     leaveIdleView();
-    client->canvas().setBackground({255, 255, 224});
-    currentView = View::Plot;
-    birthDayNumber = dateToDayNumber(dates.birth);
-    plot_->enter(birthDayNumber, dateToDayNumber(dates.start));
-    client->requestPaint();
+    client_->canvas().setBackground({255, 255, 224});
+    currentView_ = View::Plot;
+    birthDayNumber_ = dateToDayNumber(dates_.birth);
+    plot_->enter(birthDayNumber_, dateToDayNumber(dates_.start));
+    client_->requestPaint();
 }
 
 void MainWindow::exitProgram()
@@ -457,12 +460,12 @@ void MainWindow::exitProgram()
 
 void MainWindow::showIdleView()
 {
-    currentView = View::Idle;
-    client->canvas().clear();
-    client->showDrawing();
+    currentView_ = View::Idle;
+    client_->canvas().clear();
+    client_->showDrawing();
     toolbar_->show();
     setMenusVisible(true);
-    client->requestPaint();
+    client_->requestPaint();
 }
 
 void MainWindow::closeInformationView()
@@ -474,8 +477,8 @@ void MainWindow::closeInformationView()
 void MainWindow::leavePlotView()
 {
     plot_->leave();
-    client->canvas().setBackground(paletteColour(PaletteColour::White));
-    client->canvas().clear();
+    client_->canvas().setBackground(paletteColour(PaletteColour::White));
+    client_->canvas().clear();
     showIdleView();
 }
 
@@ -491,7 +494,7 @@ void MainWindow::confirmDates()
         return;
     editor_->close();
     setCaption();
-    fileBirthDateInRecentList(dateText(dates.birth));
+    fileBirthDateInRecentList(dateText(dates_.birth));
     showIdleView();
 }
 
@@ -499,34 +502,34 @@ void MainWindow::confirmDates()
 // it was before); no view opens, the toolbar and the menus stay.
 void MainWindow::applyRecentBirthDate(int i)
 {
-    if (i < 0 || i >= recent.count())
+    if (i < 0 || i >= recent_.count())
         return;
     toolbar_->hideTip();
-    dates.birth = recent.entry(i).date;
+    dates_.birth = recent_.entry(i).date;
     computeDayNumbers();
-    if (birthDayNumber > startDayNumber)
-        dates.start = dates.birth;
+    if (birthDayNumber_ > startDayNumber_)
+        dates_.start = dates_.birth;
     if (!takeDates())
         return;
     setCaption();
-    fileBirthDateInRecentList(dateText(dates.birth));
+    fileBirthDateInRecentList(dateText(dates_.birth));
 }
 
 void MainWindow::fileBirthDateInRecentList(const std::string &text)
 {
-    recent.update(text, dates.birth);
+    recent_.update(text, dates_.birth);
     refreshRecentMenu();
     setCaption();
 }
 
 void MainWindow::refreshRecentMenu()
 {
-    recentSeparator->setVisible(recent.count() > 0);
+    recentSeparator_->setVisible(recent_.count() > 0);
     for (int i = 0; i < 4; ++i) {
-        const bool used = i < recent.count();
+        const bool used = i < recent_.count();
         if (used)
-            recentDateActions[i]->setText(QString::fromStdString(recent.caption(i)));
-        recentDateActions[i]->setVisible(used);
+            recentDateActions_[i]->setText(QString::fromStdString(recent_.caption(i)));
+        recentDateActions_[i]->setVisible(used);
     }
 }
 
@@ -534,7 +537,7 @@ void MainWindow::showHelpContents()
 {
     if (!help_)
         help_ = new HelpWindow(this);
-    help_->showContents(programDir + QStringLiteral("kel.hlp"));
+    help_->showContents(programDir_ + QStringLiteral("kel.hlp"));
 }
 
 void MainWindow::showAbout()
@@ -548,7 +551,8 @@ void MainWindow::showAbout()
 void MainWindow::printInformation()
 {
     std::vector<std::string> lines;
-    if (const DataFileError error = readInfoLines(programDir + QStringLiteral("info.prt"), &lines)) {
+    if (const DataFileError error =
+                readInfoLines(programDir_ + QStringLiteral("info.prt"), &lines)) {
         showMessage(
                 this,
                 {QStringLiteral("Print"), error.message, MessageIcon::Warning, MessageButtons::Ok});
@@ -564,9 +568,9 @@ void MainWindow::printChart()
     if (plot_->searchState() == Search::Running)
         return;
     const PlotState &shown = plot_->state();
-    const ChartPrintData data {dates.birth, shown.windowStartDate, shown.windowStart, &shown.table};
+    const ChartPrintData data {dates_.birth, shown.windowStartDate, shown.windowStart, &shown.table};
     const QString title =
-            QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(dateText(dates.birth)));
+            QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(dateText(dates_.birth)));
     runPrintJob(this, title, QStringLiteral("kelvane-chart.pdf"),
                 [&data](TextPrinter &printer) { return kel::printChart(printer, data); });
 }
@@ -574,21 +578,21 @@ void MainWindow::printChart()
 void MainWindow::writeSettings()
 {
     SettingsRecord record;
-    record.birth = dates.birth;
-    record.recent = recent.dates();
+    record.birth = dates_.birth;
+    record.recent = recent_.dates();
     QString error;
     if (!settings_.save(record, &error)) {
         showMessage(this,
                     {QStringLiteral("Kelvane"),
                      QStringLiteral("%1\n\nThe birth date in use was %2.")
-                             .arg(error, QString::fromStdString(dateText(dates.birth))),
+                             .arg(error, QString::fromStdString(dateText(dates_.birth))),
                      MessageIcon::Critical, MessageButtons::Ok});
     } else if (!settings_.saveNotice().isEmpty()) {
         showMessage(this,
                     {QStringLiteral("Kelvane"),
                      QStringLiteral("%1\n\nThe birth date in use was %2.")
                              .arg(settings_.saveNotice(),
-                                  QString::fromStdString(dateText(dates.birth))),
+                                  QString::fromStdString(dateText(dates_.birth))),
                      MessageIcon::Warning, MessageButtons::Ok});
     }
 }

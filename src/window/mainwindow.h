@@ -69,29 +69,16 @@ public:
     // Makes recent birth date i the birth date, as its menu entry does.
     void applyRecentBirthDate(int i);
 
-    // State, grouped by what it describes.
-    DatePair dates; // BirthDate = dates.birth, StartDate = dates.start
-    DayNumber birthDayNumber = 0;
-    DayNumber startDayNumber = 0;
-    View currentView = View::Idle;
-    double baseFontSize = 9;
-    QString programDir;
-    RecentList recent;
+    // Makes the date the birth date as the date view's fields would before
+    // OK: the caption and the recent list change only when it is confirmed.
+    void setBirthDate(const CalendarDate &birth) { dates_.birth = birth; }
 
-    // Controls, named for what they do.
-    ClientArea *client = nullptr;
-    QMenu *viewMenu = nullptr;
-    QMenu *helpMenu = nullptr;
-    QAction *changeDatesAction = nullptr;
-    QAction *plotAction = nullptr;
-    QAction *informationAction = nullptr;
-    QAction *recentSeparator = nullptr;
-    std::array<QAction *, 4> recentDateActions {};
-    QAction *exitSeparator = nullptr;
-    QAction *exitAction = nullptr;
-    QAction *helpContentsAction = nullptr;
-    QAction *aboutSeparator = nullptr;
-    QAction *aboutAction = nullptr;
+    // What the window shows and holds, read-only.
+    const DatePair &dates() const { return dates_; }
+    View currentView() const { return currentView_; }
+    double baseFontSize() const { return baseFontSize_; }
+    const RecentList &recentList() const { return recent_; }
+    ClientArea *clientArea() const { return client_; }
     PlotView *plotView() const { return plot_; }
     HelpWindow *help() const { return help_; }
     AboutBox *about() const { return about_; }
@@ -135,6 +122,29 @@ private:
     void exit();
     void writeSettings();
     int twipsToPixels(double twips) const;
+
+    // The dates and what is worked out from them.
+    DatePair dates_;
+    DayNumber birthDayNumber_ = 0;
+    DayNumber startDayNumber_ = 0;
+    View currentView_ = View::Idle;
+    double baseFontSize_ = 9;
+    QString programDir_;
+    RecentList recent_;
+
+    ClientArea *client_ = nullptr;
+    QMenu *viewMenu_ = nullptr;
+    QMenu *helpMenu_ = nullptr;
+    QAction *changeDatesAction_ = nullptr;
+    QAction *plotAction_ = nullptr;
+    QAction *informationAction_ = nullptr;
+    QAction *recentSeparator_ = nullptr;
+    std::array<QAction *, 4> recentDateActions_ {};
+    QAction *exitSeparator_ = nullptr;
+    QAction *exitAction_ = nullptr;
+    QAction *helpContentsAction_ = nullptr;
+    QAction *aboutSeparator_ = nullptr;
+    QAction *aboutAction_ = nullptr;
 
     StartupOptions options_;
     SettingsFile settings_;

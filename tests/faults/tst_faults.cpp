@@ -198,21 +198,21 @@ void applyDamage(const QString &path, const QString &how)
 void useTheProgram(MainWindow &w)
 {
     w.openDates();
-    QCOMPARE(w.currentView, kel::View::Dates);
-    w.dates.birth = NewBirth;
+    QCOMPARE(w.currentView(), kel::View::Dates);
+    w.setBirthDate(NewBirth);
     w.confirmDates();
-    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(w.currentView(), kel::View::Idle);
     QVERIFY(w.windowTitle().contains(Text(NewBirth)));
     w.openPlot();
-    QCOMPARE(w.currentView, kel::View::Plot);
+    QCOMPARE(w.currentView(), kel::View::Plot);
     QVERIFY(plotWidgets(w).dayScrollBar->isVisible());
     plotWidgets(w).okButton->click();
-    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(w.currentView(), kel::View::Idle);
     w.openInformation();
-    QCOMPARE(w.currentView, kel::View::Information);
+    QCOMPARE(w.currentView(), kel::View::Information);
     QVERIFY(informationText(w)->isVisible());
     informationOkButton(w)->click();
-    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(w.currentView(), kel::View::Idle);
     QVERIFY(toolbarOf(w)->isVisible());
 }
 
@@ -223,9 +223,9 @@ void checkKeptAtNextStart(KelFixture &f, const CalendarDate &birth,
     f.messages.clear();
     MainWindow &again = f.start(Today, writable);
     QCoreApplication::processEvents();
-    QCOMPARE(again.dates.birth, birth);
-    QVERIFY(again.recent.count() >= 1);
-    QCOMPARE(again.recent.entry(0).date, birth);
+    QCOMPARE(again.dates().birth, birth);
+    QVERIFY(again.recentList().count() >= 1);
+    QCOMPARE(again.recentList().entry(0).date, birth);
     QVERIFY2(f.messages.empty(), qPrintable(f.messages.empty() ? QString() : f.messages[0].text));
 }
 
@@ -298,7 +298,7 @@ PrintoutView openPrintout(MainWindow &w, const QString &printout)
 // is back to normal.
 void checkStillUsable(MainWindow &w, kel::View view, QPushButton *print)
 {
-    QCOMPARE(w.currentView, view);
+    QCOMPARE(w.currentView(), view);
     QVERIFY(print->isEnabled() && print->isVisible());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -604,7 +604,7 @@ void TestFaults::settingsFile()
     // Told once, at start: where the dates go instead.
     if (leftAlone)
         QVERIFY2(m.text.contains(QStringLiteral("saved to ") + native(userIni)), qPrintable(m.text));
-    QCOMPARE(Text(w.dates.birth), birth);
+    QCOMPARE(Text(w.dates().birth), birth);
     QVERIFY(w.windowTitle().contains(birth + QStringLiteral(" (Birth)")));
 
     if (!usedAndExited(w))
@@ -762,7 +762,7 @@ void TestFaults::dataFiles()
         QVERIFY2(shown.contains(told), qPrintable(shown));
         w.help()->close();
     }
-    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(w.currentView(), kel::View::Idle);
 
     usedExitedAndKept(f, w);
 }
@@ -955,7 +955,7 @@ void TestFaults::oversizedDataFiles()
         }
     }
     MainWindow &w = *started;
-    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(w.currentView(), kel::View::Idle);
     usedExitedAndKept(f, w);
 }
 
@@ -992,7 +992,7 @@ void TestFaults::printOutputFails()
 
     MainWindow &w = f.start(Today);
     const auto [print, ok] = openPrintout(w, printout);
-    const kel::View view = w.currentView;
+    const kel::View view = w.currentView();
     print->click();
 
     QCOMPARE(printer.made, 1);
@@ -1011,7 +1011,7 @@ void TestFaults::printOutputFails()
     }
     checkStillUsable(w, view, print);
     ok->click();
-    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(w.currentView(), kel::View::Idle);
 
     f.messages.clear();
     usedExitedAndKept(f, w);
@@ -1091,7 +1091,7 @@ void TestFaults::printSystemFails()
 
     MainWindow &w = f.start(Today);
     const auto [print, ok] = openPrintout(w, printout);
-    const kel::View view = w.currentView;
+    const kel::View view = w.currentView();
     print->click();
 
     QVERIFY2(f.messages.size() == (fullDisk ? 3u : 2u), qPrintable(allMessages(f)));
@@ -1115,7 +1115,7 @@ void TestFaults::printSystemFails()
     checkStillUsable(w, view, print);
     system->release();
     ok->click();
-    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(w.currentView(), kel::View::Idle);
 
     f.messages.clear();
     usedExitedAndKept(f, w);
@@ -1125,7 +1125,7 @@ void TestFaults::closedDuringTripleSearch()
 {
     KelFixture f(ShippedIni.constData());
     MainWindow &w = f.start(Today);
-    w.dates.birth = NewBirth;
+    w.setBirthDate(NewBirth);
     w.confirmDates();
     w.openPlot();
     PlotView &p = *w.plotView();
@@ -1226,7 +1226,7 @@ void TestFaults::closedWhileMessageOpen()
     MainWindow &w = *f.window;
 
     if (!startup) {
-        w.dates.birth = NewBirth;
+        w.setBirthDate(NewBirth);
         w.confirmDates();
         if (when == QLatin1String("not saved")) {
             w.exitProgram();
@@ -1270,7 +1270,7 @@ void TestFaults::closedWhileMessageOpen()
     f.messages.clear();
     MainWindow &again = f.start(Today);
     QCoreApplication::processEvents();
-    QCOMPARE(again.dates.birth, kept);
+    QCOMPARE(again.dates().birth, kept);
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     useTheProgram(again);
 }
@@ -1332,7 +1332,7 @@ void TestFaults::whichCopy()
     MainWindow &w = f.start(Today, writable);
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
-    QCOMPARE(w.dates.birth,
+    QCOMPARE(w.dates().birth,
              userCopyRead ? (CalendarDate {7, 4, 1980}) : (CalendarDate {3, 15, 1960}));
     if (!usedAndExited(w))
         return;
@@ -1421,7 +1421,8 @@ void TestFaults::fullDisk()
     f.messages.clear();
     w = startOn(programDir, userDir, installed ? std::optional<bool>(false) : std::nullopt);
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
-    QCOMPARE(w->dates.birth, installed ? (CalendarDate {7, 4, 1980}) : (CalendarDate {3, 15, 1960}));
+    QCOMPARE(w->dates().birth,
+             installed ? (CalendarDate {7, 4, 1980}) : (CalendarDate {3, 15, 1960}));
 }
 
 void TestFaults::saveStepFails_data()
@@ -1498,7 +1499,7 @@ void TestFaults::killedWhileSaving()
     MainWindow &w = f.start(Today);
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
-    QCOMPARE(w.dates.birth, (CalendarDate {3, 15, 1960}));
+    QCOMPARE(w.dates().birth, (CalendarDate {3, 15, 1960}));
     if (!usedAndExited(w))
         return;
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
@@ -1545,7 +1546,7 @@ void TestFaults::twoCopies()
     } else {
         first = startOn(f.programDir(), f.userDir(), std::nullopt);
         QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
-        first->dates.birth = firstBirth;
+        first->setBirthDate(firstBirth);
         first->confirmDates();
     }
     const auto closeFirst = [&] {
@@ -1758,7 +1759,7 @@ int killedWhileSaving(const QString &programDir, const QString &userDir)
             ::raise(SIGKILL);
         return 0;
     });
-    w->dates.birth = NewBirth;
+    w->setBirthDate(NewBirth);
     w->confirmDates();
     w->exitProgram();
     std::puts("saved, and was not killed");
@@ -1781,8 +1782,8 @@ int firstCopy(const QString &programDir, const QString &userDir, const QString &
     char buffer[256];
     while (::read(0, buffer, sizeof buffer) > 0) { }
     const QDate d = QDate::fromString(birth, QStringLiteral("MMMM d, yyyy"));
-    w->dates.birth = {static_cast<std::int16_t>(d.month()), static_cast<std::int16_t>(d.day()),
-                      static_cast<std::int16_t>(d.year())};
+    w->setBirthDate({static_cast<std::int16_t>(d.month()), static_cast<std::int16_t>(d.day()),
+                     static_cast<std::int16_t>(d.year())});
     w->confirmDates();
     w->exitProgram();
     std::printf("closed%s\n", told.size() > 1 ? " with a message" : "");

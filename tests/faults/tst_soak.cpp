@@ -97,7 +97,7 @@ public:
         // more after the menu bar, now hidden, has resized the client area.
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::processEvents();
-            QTRY_VERIFY(!w->client->paintPending());
+            QTRY_VERIFY(!w->clientArea()->paintPending());
         }
     }
 
@@ -245,7 +245,7 @@ void TestSoak::wholeRangeWithThePageSteps()
 
     // The window is still a working window.
     t.ui.okButton->click();
-    QCOMPARE(t.w->currentView, kel::View::Idle);
+    QCOMPARE(t.w->currentView(), kel::View::Idle);
     qInfo("soak: %ld life-bar page steps, %ld day-bar page steps, %ld checks of the state and the "
           "cycle table",
           lifeSteps, daySteps, t.checks);

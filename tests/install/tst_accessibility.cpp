@@ -81,7 +81,7 @@ MainWindow &startActive(KelFixture &fx, QDate today = QDate(2000, 6, 15))
 
 bool inIdleView(MainWindow &w)
 {
-    return w.currentView == kel::View::Idle && toolbarOf(w)->isVisible()
+    return w.currentView() == kel::View::Idle && toolbarOf(w)->isVisible()
             && w.menuBar()->isVisible();
 }
 
@@ -137,10 +137,10 @@ private slots:
         KelFixture fx;
         MainWindow &w = startActive(fx);
         menuKeys(Qt::Key(menuKey), Qt::Key(itemKey));
-        QCOMPARE(static_cast<int>(w.currentView), view);
+        QCOMPARE(static_cast<int>(w.currentView()), view);
         // The view's first control has the keys, so the user can go on typing.
         QVERIFY(QApplication::focusWidget());
-        QVERIFY(w.client->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(w.clientArea()->isAncestorOf(QApplication::focusWidget()));
         key(Qt::Key_O, Qt::AltModifier);
         QTRY_VERIFY(inIdleView(w));
     }
@@ -150,7 +150,7 @@ private slots:
         KelFixture fx(WithRecent.constData());
         MainWindow &w = startActive(fx);
         menuKeys(Qt::Key_V, Qt::Key_1);
-        QCOMPARE(w.dates.birth, (kel::CalendarDate {7, 4, 1976}));
+        QCOMPARE(w.dates().birth, (kel::CalendarDate {7, 4, 1976}));
         QVERIFY(inIdleView(w));
     }
 
@@ -233,7 +233,7 @@ private slots:
         if (view == -2)
             QTRY_VERIFY(w.help() && w.help()->isVisible());
         else
-            QTRY_COMPARE(static_cast<int>(w.currentView), view);
+            QTRY_COMPARE(static_cast<int>(w.currentView()), view);
     }
 
     void everyPlotControlFromTheKeyboard()
@@ -242,7 +242,7 @@ private slots:
         MainWindow &w = startActive(fx);
         const PlotWidgets ui = plotWidgets(w);
         menuKeys(Qt::Key_V, Qt::Key_P);
-        QCOMPARE(w.currentView, kel::View::Plot);
+        QCOMPARE(w.currentView(), kel::View::Plot);
         QCOMPARE(QApplication::focusWidget(), ui.dayScrollBar);
 
         // The day bar's arrows move the current day.
@@ -267,7 +267,7 @@ private slots:
         // Alt+P prints: the printer prompt comes up (and is cancelled).
         key(Qt::Key_P, Qt::AltModifier);
         QTRY_VERIFY(printerPromptAsked(fx));
-        QCOMPARE(w.currentView, kel::View::Plot);
+        QCOMPARE(w.currentView(), kel::View::Plot);
     }
 
     void informationPrintFromTheKeyboard()
@@ -275,7 +275,7 @@ private slots:
         KelFixture fx;
         MainWindow &w = startActive(fx);
         menuKeys(Qt::Key_V, Qt::Key_B);
-        QCOMPARE(w.currentView, kel::View::Information);
+        QCOMPARE(w.currentView(), kel::View::Information);
         key(Qt::Key_P, Qt::AltModifier);
         QTRY_VERIFY(printerPromptAsked(fx));
     }
@@ -365,7 +365,7 @@ private slots:
         MainWindow &w = startActive(fx, QDate(2000, 6, 15));
         const PlotWidgets ui = plotWidgets(w);
         menuKeys(Qt::Key_V, Qt::Key_P);
-        QCOMPARE(w.currentView, kel::View::Plot);
+        QCOMPARE(w.currentView(), kel::View::Plot);
         const QStringList roles = {
                 QStringLiteral("Current weekday"), QStringLiteral("Current date"),
                 QStringLiteral("Physical cycle state"), QStringLiteral("Emotional cycle state"),
@@ -407,7 +407,7 @@ private slots:
         MainWindow &w = startActive(fx, QDate(2000, 6, 15));
         const PlotWidgets ui = plotWidgets(w);
         menuKeys(Qt::Key_V, Qt::Key_P);
-        QTRY_VERIFY(!w.client->paintPending());
+        QTRY_VERIFY(!w.clientArea()->paintPending());
         if (moves.startsWith(QLatin1String("day+")))
             for (int i = 0, n = moves.mid(4).toInt(); i < n; ++i)
                 key(Qt::Key_Right);
@@ -443,7 +443,7 @@ private slots:
         MainWindow &w = startActive(fx, QDate(2000, 6, 15));
         const PlotWidgets ui = plotWidgets(w);
         menuKeys(Qt::Key_V, Qt::Key_P);
-        QTRY_VERIFY(!w.client->paintPending());
+        QTRY_VERIFY(!w.clientArea()->paintPending());
         w.plotView()->setSearchPause(stop ? 5000 : 0);
         key(Qt::Key_S, Qt::AltModifier);
         if (stop) {
@@ -452,7 +452,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(!w.plotView()->lastSearchResult().isEmpty(), 60000);
         QVERIFY(ui.searchButton->isVisible());
-        QTRY_VERIFY(!w.client->paintPending());
+        QTRY_VERIFY(!w.clientArea()->paintPending());
 
         // The day, its weekday and why the walk stopped.
         const QString weekday = ui.dayPanel[0]->text(), day = ui.dayPanel[1]->text();
@@ -485,7 +485,7 @@ private slots:
         MainWindow &w = startActive(fx, QDate(2000, 6, 15));
         const PlotWidgets ui = plotWidgets(w);
         menuKeys(Qt::Key_V, Qt::Key_P);
-        QTRY_VERIFY(!w.client->paintPending());
+        QTRY_VERIFY(!w.clientArea()->paintPending());
         QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(ui.chartFace);
         QVERIFY(chart);
         QCOMPARE(chart->role(), QAccessible::Chart);
@@ -493,7 +493,7 @@ private slots:
         QVERIFY(!chart->state().invisible);
         // It is part of the window's tree, under the client area.
         QAccessibleInterface *parent = chart->parent();
-        QVERIFY(parent && parent->object() == w.client);
+        QVERIFY(parent && parent->object() == w.clientArea());
         const auto expected = [&w, &ui] {
             return QStringLiteral("Born March 15, 1960. Chart from %1 (Start) to %2 (End). Current "
                                   "day %3, %4: "

@@ -111,11 +111,11 @@ private slots:
         KelFixture fx;
         kel::MainWindow &w = fx.start();
         w.showView(command);
-        w.client->repaint();
+        w.clientArea()->repaint();
         QCOMPARE(w.devicePixelRatio(), 2);
         // One surface pixel for each device pixel of the client area.
-        QCOMPARE(w.client->surface().size(), w.client->size() * 2);
-        const int mixed = mixedBlocks(w.client->surface());
+        QCOMPARE(w.clientArea()->surface().size(), w.clientArea()->size() * 2);
+        const int mixed = mixedBlocks(w.clientArea()->surface());
         QVERIFY2(mixed > 100,
                  qPrintable(
                          QStringLiteral("only %1 blocks show detail finer than 2 px").arg(mixed)));
@@ -128,9 +128,10 @@ private slots:
         KelFixture fx;
         kel::MainWindow &w = fx.start();
         w.openInformation();
-        QCOMPARE(informationText(w)->geometry(), w.client->toWidget(QRectF(88, 49, 464, 238)));
-        QVERIFY(informationText(w)->geometry().right() < w.client->width());
-        QCOMPARE(informationOkButton(w)->geometry(), w.client->toWidget(QRectF(248, 294, 64, 21)));
+        QCOMPARE(informationText(w)->geometry(), w.clientArea()->toWidget(QRectF(88, 49, 464, 238)));
+        QVERIFY(informationText(w)->geometry().right() < w.clientArea()->width());
+        QCOMPARE(informationOkButton(w)->geometry(),
+                 w.clientArea()->toWidget(QRectF(248, 294, 64, 21)));
     }
 
     void sameLayoutAtBothRatios_data()

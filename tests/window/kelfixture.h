@@ -8,15 +8,37 @@
 #include "window/messages.h"
 #include "window/toolbar.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <deque>
 #include <memory>
 #include <vector>
+
+namespace kel {
+
+// A view by its name in the message of a failed comparison.
+inline char *toString(View view)
+{
+    switch (view) {
+    case View::Idle:
+        return qstrdup("View::Idle");
+    case View::Information:
+        return qstrdup("View::Information");
+    case View::Dates:
+        return qstrdup("View::Dates");
+    case View::Plot:
+        return qstrdup("View::Plot");
+    }
+    return qstrdup("View::?");
+}
+
+} // namespace kel
 
 namespace kel::test {
 
@@ -56,6 +78,21 @@ inline QToolButton *toolButton(const MainWindow &w, int i)
 inline QLabel *tipLabelOf(const MainWindow &w)
 {
     return w.findChild<QLabel *>(QStringLiteral("tipLabel"));
+}
+
+// The window's menus and menu items by their object names.
+inline QMenu *menuNamed(const MainWindow &w, const char *name)
+{
+    return w.findChild<QMenu *>(QLatin1String(name));
+}
+inline QAction *actionNamed(const MainWindow &w, const char *name)
+{
+    return w.findChild<QAction *>(QLatin1String(name));
+}
+// The View menu's item of recent birth date i (0 the newest).
+inline QAction *recentDateAction(const MainWindow &w, int i)
+{
+    return w.findChild<QAction *>(QStringLiteral("recentDateAction%1").arg(i));
 }
 
 class KelFixture

@@ -22,7 +22,7 @@ inline void Settle(MainWindow &w)
 {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
-        QTRY_VERIFY(!w.client->paintPending());
+        QTRY_VERIFY(!w.clientArea()->paintPending());
     }
 }
 
@@ -91,15 +91,15 @@ inline QString DifferenceFromFreshPaint(MainWindow &w)
     Settle(w);
     if (w.plotView()->searchState() == kel::Search::Finished) {
         // The first request after a search is swallowed; it draws nothing.
-        w.client->requestPaint();
+        w.clientArea()->requestPaint();
         Settle(w);
     }
-    const QImage moved = w.client->surface().copy();
+    const QImage moved = w.clientArea()->surface().copy();
     // Only a full paint removes this block.
-    w.client->canvas().fillRect(2, 2, 6, 6, paletteColour(PaletteColour::Brown));
-    w.client->requestPaint();
+    w.clientArea()->canvas().fillRect(2, 2, 6, 6, paletteColour(PaletteColour::Brown));
+    w.clientArea()->requestPaint();
     Settle(w);
-    const QImage fresh = w.client->surface().copy();
+    const QImage fresh = w.clientArea()->surface().copy();
     const double sx = fresh.width() / 639.0, sy = fresh.height() / 349.0;
     if (fresh.pixelColor(static_cast<int>(4 * sx), static_cast<int>(4 * sy)) == QColor(128, 128, 0))
         return QStringLiteral("no fresh paint was made");

@@ -246,7 +246,7 @@ public:
     {
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::processEvents();
-            QTRY_VERIFY(!w->client->paintPending());
+            QTRY_VERIFY(!w->clientArea()->paintPending());
         }
     }
     void enter()
@@ -254,10 +254,10 @@ public:
         w->openPlot();
         settle();
     }
-    QImage screen() const { return w->client->grab().toImage(); }
+    QImage screen() const { return w->clientArea()->grab().toImage(); }
     QImage picture() const
     {
-        return chartImage(p->pictureSource(), w->client->devicePixelRatioF());
+        return chartImage(p->pictureSource(), w->clientArea()->devicePixelRatioF());
     }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
@@ -270,10 +270,11 @@ public:
     // system delivers it.
     void rightClick(double x, double y)
     {
-        const QPoint at = w->client->toWidget(QRectF(x, y, 1, 1)).topLeft();
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->client->mapToGlobal(at));
-        QWidget *target = w->client->childAt(at) ? w->client->childAt(at) : w->client;
-        QContextMenuEvent mapped(QContextMenuEvent::Mouse, target->mapFrom(w->client, at),
+        const QPoint at = w->clientArea()->toWidget(QRectF(x, y, 1, 1)).topLeft();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->clientArea()->mapToGlobal(at));
+        QWidget *target =
+                w->clientArea()->childAt(at) ? w->clientArea()->childAt(at) : w->clientArea();
+        QContextMenuEvent mapped(QContextMenuEvent::Mouse, target->mapFrom(w->clientArea(), at),
                                  e.globalPos());
         QApplication::sendEvent(target, &mapped);
     }
@@ -709,7 +710,7 @@ private slots:
                                           | QFileDevice::ExeOwner);
         }
         // The program goes on: the view is still up and the chart can be saved elsewhere.
-        QCOMPARE(s.w->currentView, kel::View::Plot);
+        QCOMPARE(s.w->currentView(), kel::View::Plot);
         answerSaveWith(s.f.dir.filePath(QStringLiteral("elsewhere.png")));
         s.key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(readBytes(s.f.dir.filePath(QStringLiteral("elsewhere.png"))).startsWith("\x89PNG"));

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 using namespace kel;
+using kel::test::actionNamed;
 using kel::test::adjustBar;
 using kel::test::Date;
 using kel::test::dateEditor;
@@ -52,7 +53,7 @@ MainWindow &startActive(KelFixture &fx)
 
 bool idle(MainWindow &w)
 {
-    return w.currentView == kel::View::Idle && toolbarOf(w)->isVisible()
+    return w.currentView() == kel::View::Idle && toolbarOf(w)->isVisible()
             && w.menuBar()->isVisible();
 }
 
@@ -68,7 +69,7 @@ void open(MainWindow &w, const QString &view)
         w.openDates();
     if (view == QLatin1String("plot") || view == QLatin1String("search"))
         w.openPlot();
-    QTRY_VERIFY(!w.client->paintPending());
+    QTRY_VERIFY(!w.clientArea()->paintPending());
     if (view == QLatin1String("search")) {
         w.plotView()->setSearchPause(5000);
         plotWidgets(w).searchButton->click();
@@ -122,7 +123,7 @@ private slots:
         QVERIFY(!isShown(w, QStringLiteral("informationText")));
         QVERIFY(!plotWidgets(w).dayScrollBar->isVisible());
         // The plot view's pale yellow is gone with it.
-        QCOMPARE(w.client->canvas().background(), paletteColour(PaletteColour::White));
+        QCOMPARE(w.clientArea()->canvas().background(), paletteColour(PaletteColour::White));
     }
 
     void escapeStopsASearchFirst()
@@ -136,7 +137,7 @@ private slots:
         key(Qt::Key_Escape);
         QVERIFY(w.plotView()->searchState() != kel::Search::Running);
         QTRY_VERIFY(ui.searchButton->isVisible());
-        QCOMPARE(w.currentView, kel::View::Plot);
+        QCOMPARE(w.currentView(), kel::View::Plot);
         QVERIFY(ui.okButton->isEnabled());
         key(Qt::Key_Escape);
         QTRY_VERIFY(idle(w));
@@ -146,7 +147,7 @@ private slots:
     {
         KelFixture fx;
         MainWindow &w = startActive(fx);
-        const DatePair before = w.dates;
+        const DatePair before = w.dates();
         const QString caption = w.windowTitle();
         const QByteArray ini = fx.readFile("kel.ini");
         open(w, QStringLiteral("dates"));
@@ -158,15 +159,15 @@ private slots:
         key(Qt::Key_Right);            // Apr
         dateEditor(w)->selectField(3); // birth year
         key(Qt::Key_Left);             // 1959
-        QVERIFY(w.dates.birth != before.birth);
-        QVERIFY(w.dates.start != before.start);
+        QVERIFY(w.dates().birth != before.birth);
+        QVERIFY(w.dates().start != before.start);
         key(Qt::Key_Escape);
         QTRY_VERIFY(idle(w));
-        QCOMPARE(w.dates.birth, before.birth);
-        QCOMPARE(w.dates.start, before.start);
+        QCOMPARE(w.dates().birth, before.birth);
+        QCOMPARE(w.dates().start, before.start);
         // Nothing was confirmed: the caption and the recent list are as they were.
         QCOMPARE(w.windowTitle(), caption);
-        QCOMPARE(w.recent.count(), 0);
+        QCOMPARE(w.recentList().count(), 0);
         QCOMPARE(fx.readFile("kel.ini"), ini);
         // The next visit starts from those dates, with the start month selected.
         w.openDates();
@@ -184,7 +185,7 @@ private slots:
     {
         KelFixture fx;
         MainWindow &w = startActive(fx);
-        const DatePair before = w.dates;
+        const DatePair before = w.dates();
         open(w, QStringLiteral("date error"));
         key(Qt::Key_Escape);
         // As the box's OK: the box is gone, the view stays with the dates
@@ -192,12 +193,12 @@ private slots:
         QVERIFY(!dateEditor(w)->dateErrorShown());
         QVERIFY(!dateErrorOkButton(w)->isVisible());
         QVERIFY(adjustBar(w)->isEnabled());
-        QCOMPARE(w.currentView, kel::View::Dates);
-        QCOMPARE(w.dates.start.year, 1900);
+        QCOMPARE(w.currentView(), kel::View::Dates);
+        QCOMPARE(w.dates().start.year, 1900);
         // A second Esc cancels the view.
         key(Qt::Key_Escape);
         QTRY_VERIFY(idle(w));
-        QCOMPARE(w.dates.start, before.start);
+        QCOMPARE(w.dates().start, before.start);
     }
 
     void escapeInTheIdleViewDoesNothing()
@@ -245,10 +246,10 @@ private slots:
         // As Exit: the search stopped, the settings written, the window gone.
         QVERIFY(w.exited());
         QVERIFY(w.plotView()->searchState() != kel::Search::Running);
-        QVERIFY(fx.readFile("kel.ini").startsWith(QByteArray::number(w.dates.birth.month) + ','));
+        QVERIFY(fx.readFile("kel.ini").startsWith(QByteArray::number(w.dates().birth.month) + ','));
         QVERIFY(!w.isVisible());
         // The menu item shows the key.
-        QCOMPARE(w.exitAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(actionNamed(w, "exitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     }
 
     void ctrlPPrintsWhereAPrintButtonIs_data()
@@ -275,7 +276,7 @@ private slots:
         QCOMPARE(printerPromptAsked(fx), prints);
         if (prints)
             QCOMPARE(fx.messages.size(), std::size_t {1});
-        QCOMPARE(static_cast<int>(w.currentView),
+        QCOMPARE(static_cast<int>(w.currentView()),
                  view == QLatin1String("idle")                  ? -1
                          : view == QLatin1String("information") ? 0
                          : view == QLatin1String("dates")       ? 1

@@ -32,8 +32,10 @@
 #include <vector>
 
 using namespace kel;
+using kel::test::actionNamed;
 using kel::test::barPart;
 using kel::test::KelFixture;
+using kel::test::menuNamed;
 using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
 using kel::test::settingsText;
@@ -146,7 +148,7 @@ public:
     {
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::processEvents();
-            QTRY_VERIFY(!w->client->paintPending());
+            QTRY_VERIFY(!w->clientArea()->paintPending());
         }
     }
     void enter()
@@ -156,25 +158,25 @@ public:
     }
 
     const PlotState &s() const { return p->state(); }
-    QImage surface() const { return w->client->surface().copy(); }
-    double sx() const { return w->client->surface().width() / 639.0; }
-    double sy() const { return w->client->surface().height() / 349.0; }
+    QImage surface() const { return w->clientArea()->surface().copy(); }
+    double sx() const { return w->clientArea()->surface().width() / 639.0; }
+    double sy() const { return w->clientArea()->surface().height() / 349.0; }
     QColor pixel(double x, double y) const
     {
-        return w->client->surface().pixelColor(static_cast<int>(std::lround(x * sx())),
-                                               static_cast<int>(std::lround(y * sy())));
+        return w->clientArea()->surface().pixelColor(static_cast<int>(std::lround(x * sx())),
+                                                     static_cast<int>(std::lround(y * sy())));
     }
     // A small brown block in the plot area that only a full redraw removes.
     void scribble(double x)
     {
-        w->client->canvas().fillRect(x, 52, x + 4, 56, paletteColour(PaletteColour::Brown));
-        w->client->showDrawing();
+        w->clientArea()->canvas().fillRect(x, 52, x + 4, 56, paletteColour(PaletteColour::Brown));
+        w->clientArea()->showDrawing();
     }
     bool scribbleThere(double x) const { return pixel(x + 2, 54) == QColor(128, 128, 0); }
     // Pixels of the light-magenta marker in the device column of logical x.
     int magentaInColumn(int x) const
     {
-        const QImage &img = w->client->surface();
+        const QImage &img = w->clientArea()->surface();
         int n = 0;
         const int cx = static_cast<int>(std::lround(x * sx()));
         for (int dx = -1; dx <= 1; ++dx)
@@ -352,15 +354,15 @@ void TestPlotView::enterShowsThePlotView()
     else if (route == QLatin1String("toolbar"))
         toolButton(w, 1)->click();
     else
-        w.plotAction->trigger();
+        actionNamed(w, "plotAction")->trigger();
     t.settle();
 
-    QCOMPARE(w.currentView, kel::View::Plot);
+    QCOMPARE(w.currentView(), kel::View::Plot);
     QCOMPARE(t.p->searchState(), kel::Search::Idle);
     QVERIFY(!toolbarOf(w)->isVisible());
-    QVERIFY(!w.viewMenu->menuAction()->isVisible());
-    QVERIFY(!w.helpMenu->menuAction()->isVisible());
-    QVERIFY(w.client->canvas().background() == (Rgb {255, 255, 224}));
+    QVERIFY(!menuNamed(w, "viewMenu")->menuAction()->isVisible());
+    QVERIFY(!menuNamed(w, "helpMenu")->menuAction()->isVisible());
+    QVERIFY(w.clientArea()->canvas().background() == (Rgb {255, 255, 224}));
     // Left of the axis labels nothing is drawn but the background.
     QCOMPARE(t.pixel(3, 120), QColor(255, 255, 224));
     QCOMPARE(t.pixel(630, 346), QColor(255, 255, 224));
@@ -710,7 +712,7 @@ void TestPlotView::longRunsOfStepsKeepTheInvariants()
     // lines' first pixels.
     const QImage moved = t.surface();
     const std::vector<Area> curves = {{37.5, 49, 467, 304}, {37, 328, 467, 331}};
-    t.w->client->requestPaint();
+    t.w->clientArea()->requestPaint();
     t.settle();
     const QString diff = firstDifference(moved, t.surface(), t.sx(), t.sy(), curves);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
@@ -736,7 +738,7 @@ void TestPlotView::chartRedrawLeavesNothingBesideThePlotArea()
         actAll(t.ui.dayScrollBar, QStringLiteral("=51 +1"));
     t.settle();
     const QImage moved = t.surface();
-    t.w->client->requestPaint();
+    t.w->clientArea()->requestPaint();
     t.settle();
     const QString diff = firstDifference(moved, t.surface(), t.sx(), t.sy(),
                                          {{37.5, 49, 467, 327}, {37, 328, 467, 331}});
@@ -782,7 +784,7 @@ void TestPlotView::birthClampStartsTheWindowOnTheBirthDay()
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     // What the moves drew is what a full redraw of the same state draws.
     const QImage moved = t.surface();
-    t.w->client->requestPaint();
+    t.w->clientArea()->requestPaint();
     t.settle();
     const QString redrawn = firstDifference(moved, t.surface(), t.sx(), t.sy(),
                                             {{37.5, 49, 467, 304}, {37, 328, 467, 331}});
@@ -902,14 +904,14 @@ void TestPlotView::okReturnsToTheIdleView()
     t.ui.okButton->click();
     t.settle();
 
-    QCOMPARE(t.w->currentView, kel::View::Idle);
-    QVERIFY(t.w->client->canvas().background() == paletteColour(PaletteColour::White));
+    QCOMPARE(t.w->currentView(), kel::View::Idle);
+    QVERIFY(t.w->clientArea()->canvas().background() == paletteColour(PaletteColour::White));
     QCOMPARE(t.pixel(3, 120), QColor(255, 255, 255));
     QCOMPARE(t.pixel(100, 60), QColor(255, 255, 255));
     QCOMPARE(t.pixel(630, 346), QColor(255, 255, 255));
     QVERIFY(toolbarOf(*t.w)->isVisible());
-    QVERIFY(t.w->viewMenu->menuAction()->isVisible());
-    QVERIFY(t.w->helpMenu->menuAction()->isVisible());
+    QVERIFY(menuNamed(*t.w, "viewMenu")->menuAction()->isVisible());
+    QVERIFY(menuNamed(*t.w, "helpMenu")->menuAction()->isVisible());
     QVERIFY(t.w->menuBar()->isVisible());
     const PlotWidgets &ui = t.ui;
     for (QWidget *c :
@@ -940,20 +942,20 @@ void TestPlotView::searchSwapsTheButtons()
     QVERIFY(ui.stopSearchButton->isVisible());
     QVERIFY(!ui.printButton->isEnabled());
     QVERIFY(!ui.okButton->isEnabled());
-    QVERIFY(!t.w->client->paintGate().paintingOn());
+    QVERIFY(!t.w->clientArea()->paintGate().paintingOn());
     QVERIFY(p.searchPending());
     // A paint request while it runs draws nothing and leaves it running.
     t.scribble(250);
-    t.w->client->requestPaint();
+    t.w->clientArea()->requestPaint();
     t.settle();
     QVERIFY(t.scribbleThere(250));
     QCOMPARE(p.searchState(), kel::Search::Running);
-    QVERIFY(!t.w->client->paintGate().paintingOn());
+    QVERIFY(!t.w->clientArea()->paintGate().paintingOn());
 
     // Neither Print nor OK can be reached while it runs.
     ui.okButton->click();
     ui.printButton->click();
-    QCOMPARE(t.w->currentView, kel::View::Plot);
+    QCOMPARE(t.w->currentView(), kel::View::Plot);
     QVERIFY(t.f.messages.empty());
 
     ui.stopSearchButton->click();
@@ -1041,11 +1043,11 @@ void TestPlotView::searchStopsOnTheFirstTripleDay()
             QCOMPARE(ui.dayPanel[c]->text(), want.triple);
 
     // The view is drawn for the found day once painting is back on.
-    t.w->client->requestPaint();
+    t.w->clientArea()->requestPaint();
     t.settle();
-    t.w->client->requestPaint();
+    t.w->clientArea()->requestPaint();
     t.settle();
-    QVERIFY(t.w->client->paintGate().paintingOn());
+    QVERIFY(t.w->clientArea()->paintGate().paintingOn());
     QCOMPARE(dayText(t.s().currentDay), dayText(want.day));
     QVERIFY(t.magentaInColumn(t.s().markerX) > 20);
 }
@@ -1148,18 +1150,18 @@ void TestPlotView::finishedSearchSwallowsOnePaint()
 
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(p.searchState(), kel::Search::Finished);
-    QVERIFY(!t.w->client->paintGate().paintingOn());
+    QVERIFY(!t.w->clientArea()->paintGate().paintingOn());
 
     // The first request only turns painting back on: the scribble stays.
     t.scribble(250);
-    t.w->client->requestPaint();
+    t.w->clientArea()->requestPaint();
     t.settle();
     QCOMPARE(p.searchState(), kel::Search::Idle);
-    QVERIFY(t.w->client->paintGate().paintingOn());
+    QVERIFY(t.w->clientArea()->paintGate().paintingOn());
     QVERIFY(t.scribbleThere(250));
 
     // The next one draws the view whole.
-    t.w->client->requestPaint();
+    t.w->clientArea()->requestPaint();
     t.settle();
     QVERIFY(!t.scribbleThere(250));
     QVERIFY(t.magentaInColumn(t.s().markerX) > 20);
@@ -1187,10 +1189,10 @@ void TestPlotView::searchStartedBeforeTheSwallowedPaintKeepsPaintingOff()
     QCOMPARE(p.searchState(), kel::Search::Running);
     t.scribble(250);
     for (int i = 0; i < 2; ++i) {
-        t.w->client->requestPaint();
+        t.w->clientArea()->requestPaint();
         t.settle();
         QVERIFY2(t.scribbleThere(250), qPrintable(QStringLiteral("request %1").arg(i + 1)));
-        QVERIFY(!t.w->client->paintGate().paintingOn());
+        QVERIFY(!t.w->clientArea()->paintGate().paintingOn());
         QCOMPARE(p.searchState(), kel::Search::Running);
     }
 

@@ -244,7 +244,7 @@ QString stateOf(const MainWindow &w)
     const PlotWidgets ui = plotWidgets(w);
     QStringList s;
     s << QStringLiteral("view %1, title %2")
-                    .arg(static_cast<int>(w.currentView))
+                    .arg(static_cast<int>(w.currentView()))
                     .arg(w.windowTitle());
     s << QStringLiteral("window %1, current %2, step %3, day bar %4, life bar %5")
                     .arg(p.state().windowStart)
@@ -737,9 +737,9 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
     QVERIFY(!f.probe.pages.lines().empty());
     QTest::mouseClick(command == ChartCommand ? plotWidgets(w).okButton : informationOkButton(w),
                       Qt::LeftButton);
-    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(w.currentView(), kel::View::Idle);
     f.open(command == ChartCommand ? InformationCommand : ChartCommand);
-    QCOMPARE(w.currentView, command == ChartCommand ? kel::View::Information : kel::View::Plot);
+    QCOMPARE(w.currentView(), command == ChartCommand ? kel::View::Information : kel::View::Plot);
 }
 
 void TestPrintFlow::noPrinterOffersPdf_data()
@@ -849,9 +849,9 @@ void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
     QCOMPARE(stateOf(w), before);
 
     QTest::mouseClick(plotWidgets(w).okButton, Qt::LeftButton);
-    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(w.currentView(), kel::View::Idle);
     f.open(InformationCommand);
-    QCOMPARE(w.currentView, kel::View::Information);
+    QCOMPARE(w.currentView(), kel::View::Information);
     QVERIFY(informationText(w)->isVisible());
 }
 

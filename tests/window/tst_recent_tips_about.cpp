@@ -28,6 +28,7 @@
 #include <functional>
 
 using namespace kel;
+using kel::test::actionNamed;
 using kel::test::adjustBar;
 using kel::test::Caption;
 using kel::test::Date;
@@ -36,7 +37,9 @@ using kel::test::datesOkButton;
 using kel::test::fieldLabel;
 using kel::test::informationOkButton;
 using kel::test::KelFixture;
+using kel::test::menuNamed;
 using kel::test::plotWidgets;
+using kel::test::recentDateAction;
 using kel::test::settingsText;
 using kel::test::Text;
 using kel::test::tipLabelOf;
@@ -52,39 +55,39 @@ namespace {
 // one, and the unused items hidden. The list behind the menu agrees.
 void checkRecentMenu(MainWindow &w, const QList<CalendarDate> &expected)
 {
-    QCOMPARE(w.recent.count(), int(expected.size()));
-    QCOMPARE(w.recentSeparator->isVisible(), !expected.isEmpty());
-    QVERIFY(w.recentSeparator->isSeparator());
+    QCOMPARE(w.recentList().count(), int(expected.size()));
+    QCOMPARE(actionNamed(w, "recentSeparator")->isVisible(), !expected.isEmpty());
+    QVERIFY(actionNamed(w, "recentSeparator")->isSeparator());
     for (int i = 0; i < 4; ++i) {
         if (i < expected.size()) {
-            QVERIFY2(w.recentDateActions[i]->isVisible(),
+            QVERIFY2(recentDateAction(w, i)->isVisible(),
                      qPrintable(QStringLiteral("item %1 hidden").arg(i)));
-            QCOMPARE(w.recentDateActions[i]->text(),
+            QCOMPARE(recentDateAction(w, i)->text(),
                      QStringLiteral("&%1 %2").arg(i + 1).arg(Text(expected[i])));
-            QCOMPARE(w.recent.entry(i).date, expected[i]);
+            QCOMPARE(w.recentList().entry(i).date, expected[i]);
         } else {
-            QVERIFY2(!w.recentDateActions[i]->isVisible(),
+            QVERIFY2(!recentDateAction(w, i)->isVisible(),
                      qPrintable(QStringLiteral("item %1 shown").arg(i)));
         }
     }
     // The recent part stands between the information command and the
     // separator before Exit.
-    const QList<QAction *> actions = w.viewMenu->actions();
-    const qsizetype bio = actions.indexOf(w.informationAction);
-    QCOMPARE(actions.indexOf(w.recentSeparator), bio + 1);
+    const QList<QAction *> actions = menuNamed(w, "viewMenu")->actions();
+    const qsizetype bio = actions.indexOf(actionNamed(w, "informationAction"));
+    QCOMPARE(actions.indexOf(actionNamed(w, "recentSeparator")), bio + 1);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(actions.indexOf(w.recentDateActions[i]), bio + 2 + i);
-    QCOMPARE(actions.indexOf(w.exitSeparator), bio + 6);
+        QCOMPARE(actions.indexOf(recentDateAction(w, i)), bio + 2 + i);
+    QCOMPARE(actions.indexOf(actionNamed(w, "exitSeparator")), bio + 6);
 }
 
 // The idle view: toolbar and both menus shown, nothing of the date view up.
 void checkIdleView(MainWindow &w)
 {
-    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(w.currentView(), kel::View::Idle);
     QVERIFY(toolbarOf(w)->isVisible());
     QVERIFY(w.menuBar()->isVisible());
-    QVERIFY(w.viewMenu->menuAction()->isVisible());
-    QVERIFY(w.helpMenu->menuAction()->isVisible());
+    QVERIFY(menuNamed(w, "viewMenu")->menuAction()->isVisible());
+    QVERIFY(menuNamed(w, "helpMenu")->menuAction()->isVisible());
     // The date view's controls are made when it first opens.
     QStringList dateControls = {QStringLiteral("datesOkButton"), QStringLiteral("adjustBar"),
                                 QStringLiteral("dateErrorOkButton")};
@@ -119,16 +122,16 @@ void setField(MainWindow &w, int field, int value)
 void confirmBirthDate(MainWindow &w, const CalendarDate &birth, bool fromMenu)
 {
     if (fromMenu)
-        w.changeDatesAction->trigger();
+        actionNamed(w, "changeDatesAction")->trigger();
     else
         QTest::mouseClick(toolButton(w, 0), Qt::LeftButton);
-    QCOMPARE(w.currentView, kel::View::Dates);
+    QCOMPARE(w.currentView(), kel::View::Dates);
     QVERIFY(datesOkButton(w)->isVisible());
     // Year first, then month, then day: the day's range depends on both.
     setField(w, 3, birth.year);
     setField(w, 1, birth.month);
     setField(w, 2, birth.day);
-    QCOMPARE(w.dates.birth, birth);
+    QCOMPARE(w.dates().birth, birth);
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
 }
 
@@ -221,7 +224,7 @@ void TestRecentTipsAbout::fiveConfirmedDatesThroughTheView()
         QCOMPARE(w.windowTitle(), Caption(dates[n], today));
     }
     // The fifth date pushed the first one out.
-    QCOMPARE(w.recent.entry(3).date, Date(6, 10, 1970));
+    QCOMPARE(w.recentList().entry(3).date, Date(6, 10, 1970));
 }
 
 void TestRecentTipsAbout::confirmingAnUnchangedBirthDateFilesIt()
@@ -275,14 +278,14 @@ void TestRecentTipsAbout::update()
 
     // Captions and the window title are rebuilt by every call, even when the
     // list stays as it was: spoil them first to see that.
-    for (auto *item : w.recentDateActions)
-        item->setText(QStringLiteral("stale"));
+    for (int i = 0; i < 4; ++i)
+        recentDateAction(w, i)->setText(QStringLiteral("stale"));
     w.setWindowTitle(QStringLiteral("stale"));
 
-    w.dates.birth = birth;
+    w.setBirthDate(birth);
     w.fileBirthDateInRecentList(dateText(birth));
     checkRecentMenu(w, after);
-    QCOMPARE(w.windowTitle(), Caption(birth, w.dates.start));
+    QCOMPARE(w.windowTitle(), Caption(birth, w.dates().start));
 }
 
 void TestRecentTipsAbout::pickEntry_data()
@@ -312,14 +315,14 @@ void TestRecentTipsAbout::pickEntry()
     KelFixture f(settingsText(Date(1, 1, 1950),
                               {Date(7, 4, 1976), Date(8, 15, 2010), Date(2, 2, 1990)}));
     MainWindow &w = f.start(QDate(2000, 6, 1));
-    const CalendarDate chosen = w.recent.entry(index).date;
+    const CalendarDate chosen = w.recentList().entry(index).date;
     if (fromMenu)
-        w.recentDateActions[index]->trigger();
+        recentDateAction(w, index)->trigger();
     else
         w.applyRecentBirthDate(index);
 
-    QCOMPARE(w.dates.birth, chosen);
-    QCOMPARE(w.dates.start, start);
+    QCOMPARE(w.dates().birth, chosen);
+    QCOMPARE(w.dates().start, start);
     QCOMPARE(w.windowTitle(), Caption(chosen, start));
     checkIdleView(w);
     checkRecentMenu(w, after);
@@ -342,7 +345,7 @@ void TestRecentTipsAbout::startupList()
     MainWindow &w = f.start();
     checkRecentMenu(w, recent);
     // The birth date from the file is not filed into the list by start-up.
-    QCOMPARE(w.dates.birth, Date(3, 15, 1960));
+    QCOMPARE(w.dates().birth, Date(3, 15, 1960));
     QCOMPARE(w.windowTitle(), Caption(Date(3, 15, 1960), Date(12, 22, 2026)));
 }
 
@@ -361,7 +364,7 @@ void TestRecentTipsAbout::listSurvivesExitAndRestart()
     }
     QVERIFY(!f.readFile("kel.ini").isEmpty());
     MainWindow &again = f.start(QDate(2027, 1, 2));
-    QCOMPARE(again.dates.birth, Date(7, 4, 1976));
+    QCOMPARE(again.dates().birth, Date(7, 4, 1976));
     checkRecentMenu(again, {Date(7, 4, 1976), Date(12, 31, 1999), Date(3, 5, 1960)});
     QVERIFY(f.messages.empty());
 }
@@ -400,7 +403,8 @@ void moveOnButtonGap(MainWindow &w)
 }
 void moveOnClient(MainWindow &w)
 {
-    QTest::mouseMove(w.client, QPoint(w.client->width() / 2, w.client->height() * 2 / 3));
+    QTest::mouseMove(w.clientArea(),
+                     QPoint(w.clientArea()->width() / 2, w.clientArea()->height() * 2 / 3));
 }
 
 // Where the tip of button i belongs: its left edge in twips scaled by the
@@ -410,9 +414,9 @@ QPoint expectedTipPlace(MainWindow &w, int i)
     const double dpi = screenDpi();
     const double outerTwips = w.frameGeometry().width() * 1440.0 / dpi;
     const double left = ButtonLeftTwips[i] * 640.0 / outerTwips;
-    const double top = toolbarOf(w)->height() * 349.0 / w.client->height() + 1;
-    return QPoint(static_cast<int>(std::lround(left * w.client->width() / 639.0)),
-                  static_cast<int>(std::lround(top * w.client->height() / 349.0)));
+    const double top = toolbarOf(w)->height() * 349.0 / w.clientArea()->height() + 1;
+    return QPoint(static_cast<int>(std::lround(left * w.clientArea()->width() / 639.0)),
+                  static_cast<int>(std::lround(top * w.clientArea()->height() / 349.0)));
 }
 
 void checkTipShown(MainWindow &w, int i)
@@ -579,7 +583,7 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
         checkTipShown(w, button);
     }
     QTest::mouseClick(toolButton(w, button), Qt::LeftButton);
-    QVERIFY(w.currentView != kel::View::Idle);
+    QVERIFY(w.currentView() != kel::View::Idle);
     checkNoTip(w);
     QCOMPARE(toolbarOf(w)->tipButton(), tipShown ? button : -1);
 
@@ -595,7 +599,7 @@ void TestRecentTipsAbout::openingAViewHidesTheTip()
         QTest::mouseClick(informationOkButton(w), Qt::LeftButton);
         break;
     }
-    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(w.currentView(), kel::View::Idle);
     QVERIFY(toolButton(w, button)->isVisible());
     checkNoTip(w);
 
@@ -685,7 +689,7 @@ void TestRecentTipsAbout::withAboutOpen(MainWindow &w,
             box->done(QDialog::Rejected);
     });
     inLoop.start(0);
-    w.aboutAction->trigger();
+    actionNamed(w, "aboutAction")->trigger();
     QVERIFY2(ran, "the About box did not run a modal loop");
     QVERIFY2(closed, "the About box stayed open");
 }

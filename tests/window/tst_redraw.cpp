@@ -71,7 +71,7 @@ private slots:
         const QSize old = w.size();
         w.resize(old.width() * 3 / 4, old.height() * 4 / 5);
         kel::test::Settle(w);
-        QVERIFY(w.client->surface().size() != QSize());
+        QVERIFY(w.clientArea()->surface().size() != QSize());
         if (searching) {
             QTest::qWait(200);
             w.plotView()->stopSearch();
@@ -80,10 +80,10 @@ private slots:
         // The marker walks on at the new size; one marker is all there is.
         kel::test::RunMoves(w, QStringLiteral("+1*3 -1"));
         kel::test::Settle(w);
-        const QImage shown = w.client->surface().copy();
+        const QImage shown = w.clientArea()->surface().copy();
         const QString diff = kel::test::DifferenceFromFreshPaint(w);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
-        QCOMPARE(markerPixels(shown), markerPixels(w.client->surface()));
+        QCOMPARE(markerPixels(shown), markerPixels(w.clientArea()->surface()));
     }
 };
 

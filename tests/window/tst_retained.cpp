@@ -87,7 +87,7 @@ public:
     explicit Walk(quint32 seed) : rng(seed)
     {
         w = &f.start();
-        w->client->qtCanvas().setKeepHistory(true);
+        w->clientArea()->qtCanvas().setKeepHistory(true);
         w->plotView()->setSearchPause(1);
         settle();
     }
@@ -102,7 +102,7 @@ public:
             QCoreApplication::processEvents();
             QTest::qWait(1);
         }
-        for (int i = 0; i < 100 && w->client->paintPending(); ++i)
+        for (int i = 0; i < 100 && w->clientArea()->paintPending(); ++i)
             QTest::qWait(2);
     }
 
@@ -115,7 +115,7 @@ public:
         const PlotWidgets ui = plotWidgets(*w);
         p->setSearchPause(1);
         const bool searching = p->searchPending();
-        switch (static_cast<int>(w->currentView)) {
+        switch (static_cast<int>(w->currentView())) {
         case 2: {
             const int what = pick(searching ? 4 : 10);
             if (searching) {
@@ -156,7 +156,7 @@ public:
                 return cover();
             if (what == 8)
                 return hideShow();
-            w->client->requestPaint();
+            w->clientArea()->requestPaint();
             return QStringLiteral("repaint");
         }
         case 1: {
@@ -186,7 +186,7 @@ public:
                 return resize();
             if (what == 5)
                 return hideShow();
-            w->client->requestPaint();
+            w->clientArea()->requestPaint();
             return QStringLiteral("repaint");
         }
         case 0: {
@@ -227,10 +227,10 @@ public:
     // An opaque child over the drawing, shown and hidden again.
     QString cover()
     {
-        QLabel *l = new QLabel(QStringLiteral("over"), w->client);
+        QLabel *l = new QLabel(QStringLiteral("over"), w->clientArea());
         l->setAutoFillBackground(true);
-        l->setGeometry(pick(w->client->width()), pick(w->client->height()), 20 + pick(200),
-                       10 + pick(120));
+        l->setGeometry(pick(w->clientArea()->width()), pick(w->clientArea()->height()),
+                       20 + pick(200), 10 + pick(120));
         l->show();
         settle();
         l->hide();
@@ -251,7 +251,7 @@ public:
     // the full command list gives, against every command replayed in order.
     QString check()
     {
-        ClientArea *a = w->client;
+        ClientArea *a = w->clientArea();
         const double dpr = a->devicePixelRatioF();
         const QImage want = a->qtCanvas().renderHistory();
         const QRegion skip = controls(a, dpr);
@@ -410,7 +410,7 @@ private slots:
         KelFixture f;
         MainWindow &w = f.start();
         w.openPlot();
-        QTRY_VERIFY(!w.client->paintPending());
+        QTRY_VERIFY(!w.clientArea()->paintPending());
         QCoreApplication::processEvents();
         int most = 0, mostFirstHalf = 0;
         for (int i = 0; i < 1200; ++i) {
@@ -420,7 +420,7 @@ private slots:
                            : QAbstractSlider::SliderSingleStepSub);
             if (i % 150 == 149)
                 plotWidgets(w).lifeScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            most = std::max(most, w.client->qtCanvas().commandCount());
+            most = std::max(most, w.clientArea()->qtCanvas().commandCount());
             if (i == 599)
                 mostFirstHalf = most;
         }

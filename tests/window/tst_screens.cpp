@@ -121,8 +121,8 @@ void checkLayoutHolds(MainWindow &w, const QString &where)
         fits(b, buttonCaption(b), b->font());
     // On the canvas: the legend's names stay left of the next swatch and in
     // the legend's box, the panel's headings in the panel.
-    Canvas &c = w.client->canvas();
-    c.setFontSize(w.baseFontSize);
+    Canvas &c = w.clientArea()->canvas();
+    c.setFontSize(w.baseFontSize());
     const auto within = [&](const char *text, double left, double right) {
         QVERIFY2(c.textWidth(text) <= right - left,
                  qPrintable(QStringLiteral("%1: \"%2\" is %3 units wide, has %4")
@@ -151,9 +151,9 @@ private slots:
         MainWindow &w = f.start();
         w.openPlot();
         kel::test::Settle(w);
-        const QImage &img = w.client->surface();
-        Canvas &c = w.client->canvas();
-        c.setFontSize(w.baseFontSize);
+        const QImage &img = w.clientArea()->surface();
+        Canvas &c = w.clientArea()->canvas();
+        c.setFontSize(w.baseFontSize());
         struct Probe
         {
             const char *text;
@@ -175,7 +175,7 @@ private slots:
                                         .arg(ink.pixels)
                                         .arg(img.width())
                                         .arg(img.height())
-                                        .arg(w.baseFontSize)));
+                                        .arg(w.baseFontSize())));
         }
     }
 
@@ -222,8 +222,9 @@ private slots:
                                           .arg(ninety.width())
                                           .arg(ninety.height())));
         }
-        QVERIFY2(std::isfinite(w.baseFontSize) && w.baseFontSize > 1, qPrintable(where));
-        QCOMPARE(w.client->surface().size(), w.client->size() * w.client->devicePixelRatioF());
+        QVERIFY2(std::isfinite(w.baseFontSize()) && w.baseFontSize() > 1, qPrintable(where));
+        QCOMPARE(w.clientArea()->surface().size(),
+                 w.clientArea()->size() * w.clientArea()->devicePixelRatioF());
         // And the window works: the plot view is drawn.
         plotTextHasInk();
     }
@@ -248,8 +249,8 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(w.size(), size);
         // The same rule as at start-up, worked out for the new size.
-        QCOMPARE(w.baseFontSize, w.baseFontFor(size));
-        QCOMPARE(w.client->font().pointSizeF(), w.baseFontSize);
+        QCOMPARE(w.baseFontSize(), w.baseFontFor(size));
+        QCOMPARE(w.clientArea()->font().pointSizeF(), w.baseFontSize());
         checkLayoutHolds(w, QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
         // The chart, drawn at the new size, is what moves then draw on.
         w.openPlot();

@@ -15,9 +15,11 @@
 #include <QToolButton>
 
 using namespace kel;
+using kel::test::actionNamed;
 using kel::test::informationOkButton;
 using kel::test::informationText;
 using kel::test::KelFixture;
+using kel::test::menuNamed;
 using kel::test::toolbarOf;
 using kel::test::toolButton;
 
@@ -68,7 +70,7 @@ void openView(MainWindow &w, const QString &view)
         w.openInformation();
     else
         w.openDates();
-    QTRY_VERIFY(!w.client->paintPending());
+    QTRY_VERIFY(!w.clientArea()->paintPending());
 }
 
 // Leaves the view by its OK button.
@@ -78,7 +80,7 @@ void leaveView(MainWindow &w, const QString &view)
     QPushButton *b = w.findChild<QPushButton *>(QLatin1String(ok));
     QVERIFY(b);
     b->click();
-    QTRY_VERIFY(!w.client->paintPending());
+    QTRY_VERIFY(!w.clientArea()->paintPending());
 }
 
 } // namespace
@@ -110,7 +112,7 @@ void TestStartupWindow::startNeverBeforeBirth()
     MainWindow &w = f.start(today);
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("(Birth), ") + start
                                      + QStringLiteral(" (Start)")));
-    QVERIFY(w.startDayNumber >= w.birthDayNumber);
+    QVERIFY(dateToDayNumber(w.dates().start) >= dateToDayNumber(w.dates().birth));
 }
 
 void TestStartupWindow::windowCoversMiddleOfScreen()
@@ -125,15 +127,15 @@ void TestStartupWindow::windowCoversMiddleOfScreen()
     // where its text would not fit a row of the client area.
     const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
     const double byWidth = 0.1 * (w.width() * 1440.0 / dpi) / 80;
-    QVERIFY(w.baseFontSize <= byWidth);
+    QVERIFY(w.baseFontSize() <= byWidth);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(byWidth);
     const double rowPixels = (w.height() - w.menuBar()->sizeHint().height()) * 14.0 / 349.0;
     if (QFontMetricsF(font).height() <= rowPixels)
-        QCOMPARE(w.baseFontSize, byWidth);
+        QCOMPARE(w.baseFontSize(), byWidth);
     else
-        QVERIFY(w.baseFontSize > byWidth * 0.9);
-    font.setPointSizeF(w.baseFontSize);
+        QVERIFY(w.baseFontSize() > byWidth * 0.9);
+    font.setPointSizeF(w.baseFontSize());
     QVERIFY(QFontMetricsF(font).height() <= rowPixels + 0.5);
 }
 
@@ -141,26 +143,26 @@ void TestStartupWindow::menusAndToolbarAsDesigned()
 {
     KelFixture f;
     MainWindow &w = f.start();
-    QCOMPARE(w.viewMenu->title(), QStringLiteral("&View"));
-    QCOMPARE(w.helpMenu->title(), QStringLiteral("&Help"));
+    QCOMPARE(menuNamed(w, "viewMenu")->title(), QStringLiteral("&View"));
+    QCOMPARE(menuNamed(w, "helpMenu")->title(), QStringLiteral("&Help"));
     QStringList view;
-    for (QAction *a : w.viewMenu->actions())
+    for (QAction *a : menuNamed(w, "viewMenu")->actions())
         if (a->isVisible())
             view << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(view,
              (QStringList {"&Change Dates", "&Plot Bio-Rhythms", "&Bio-Rhythms Information", "-",
                            "E&xit"}));
     QStringList help;
-    for (QAction *a : w.helpMenu->actions())
+    for (QAction *a : menuNamed(w, "helpMenu")->actions())
         help << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(help, (QStringList {"&Contents", "-", "&About Kelvane"}));
-    QCOMPARE(w.helpContentsAction->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(actionNamed(w, "helpContentsAction")->shortcut(), QKeySequence(Qt::Key_F1));
     // The help button stands apart from the other three.
     const int gap01 = toolButton(w, 1)->x() - toolButton(w, 0)->geometry().right();
     const int gap23 = toolButton(w, 3)->x() - toolButton(w, 2)->geometry().right();
     QVERIFY2(gap23 > gap01 * 5, qPrintable(QStringLiteral("%1 %2").arg(gap01).arg(gap23)));
     QCOMPARE(toolbarOf(w)->palette().color(QPalette::Window), QColor(255, 255, 0));
-    QCOMPARE(toolbarOf(w)->width(), w.client->width());
+    QCOMPARE(toolbarOf(w)->width(), w.clientArea()->width());
 }
 
 void TestStartupWindow::onlyToolbarVisibleAtStart()
@@ -168,11 +170,11 @@ void TestStartupWindow::onlyToolbarVisibleAtStart()
     KelFixture f;
     MainWindow &w = f.start();
     QVERIFY(toolbarOf(w)->isVisible());
-    for (QWidget *c : w.client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    for (QWidget *c : w.clientArea()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (c != toolbarOf(w))
             QVERIFY2(!c->isVisible(), qPrintable(c->metaObject()->className()));
-    QCOMPARE(w.currentView, kel::View::Idle);
-    QVERIFY(w.client->paintGate().paintingOn());
+    QCOMPARE(w.currentView(), kel::View::Idle);
+    QVERIFY(w.clientArea()->paintGate().paintingOn());
 }
 
 void TestStartupWindow::controlsFollowLogicalLayout()
@@ -184,13 +186,14 @@ void TestStartupWindow::controlsFollowLogicalLayout()
         w.resize(size);
         QCoreApplication::processEvents();
         const QRect r = informationText(w)->geometry();
-        const double sx = w.client->width() / 639.0, sy = w.client->height() / 349.0;
+        const double sx = w.clientArea()->width() / 639.0, sy = w.clientArea()->height() / 349.0;
         QCOMPARE(r.left(), qRound(88 * sx));
         QCOMPARE(r.top(), qRound(49 * sy));
         QCOMPARE(r.left() + r.width(), qRound(552 * sx));
         QCOMPARE(r.top() + r.height(), qRound(287 * sy));
         // The surface always has the client area's device size.
-        QCOMPARE(w.client->surface().size(), w.client->size() * w.client->devicePixelRatioF());
+        QCOMPARE(w.clientArea()->surface().size(),
+                 w.clientArea()->size() * w.clientArea()->devicePixelRatioF());
     }
 }
 
@@ -206,12 +209,12 @@ void TestStartupWindow::exitWritesFiveLines()
     QFETCH(bool, byClosing);
     KelFixture f("6,1,1975\r\n3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n");
     MainWindow &w = f.start();
-    w.dates.birth = {2, 29, 2000};
+    w.setBirthDate({2, 29, 2000});
     f.writeFile("kel.ini", "garbage that exit must replace whole");
     if (byClosing)
         w.close();
     else
-        w.exitAction->trigger();
+        actionNamed(w, "exitAction")->trigger();
     QVERIFY(w.exited());
     QCOMPARE(f.readFile("kel.ini"),
              QByteArray("2,29,2000\r\n3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
@@ -249,13 +252,13 @@ void TestStartupWindow::badSettingsFileStillStarts()
     QVERIFY2(f.messages[0].text.contains(QStringLiteral("kel.ini")), qPrintable(f.messages[0].text));
     QVERIFY(w.windowTitle().startsWith(QStringLiteral("Kelvane, Dates:  ") + caption
                                        + QStringLiteral(" (Birth), ")));
-    QVERIFY(isValidDate(w.dates.birth));
-    for (int i = 0; i < w.recent.count(); ++i)
-        QVERIFY(isValidDate(w.recent.entry(i).date));
-    QCOMPARE(w.recent.count(), 0);
+    QVERIFY(isValidDate(w.dates().birth));
+    for (int i = 0; i < w.recentList().count(); ++i)
+        QVERIFY(isValidDate(w.recentList().entry(i).date));
+    QCOMPARE(w.recentList().count(), 0);
     // The program goes on: a view opens and closes.
     w.openPlot();
-    QCOMPARE(w.currentView, kel::View::Plot);
+    QCOMPARE(w.currentView(), kel::View::Plot);
 }
 
 void TestStartupWindow::readOnlyProgramFolderKeepsDatesPerUser()
@@ -263,8 +266,8 @@ void TestStartupWindow::readOnlyProgramFolderKeepsDatesPerUser()
     KelFixture f;
     {
         MainWindow &w = f.start(QDate(2026, 12, 22), false);
-        QCOMPARE(w.dates.birth, (CalendarDate {3, 15, 1960}));
-        w.dates.birth = {8, 8, 1988};
+        QCOMPARE(w.dates().birth, (CalendarDate {3, 15, 1960}));
+        w.setBirthDate({8, 8, 1988});
         w.exitProgram();
         QVERIFY(f.messages.empty());
     }
@@ -273,7 +276,7 @@ void TestStartupWindow::readOnlyProgramFolderKeepsDatesPerUser()
     QVERIFY(kel::test::readBytes(f.userDir() + QStringLiteral("/kel.ini"))
                     .startsWith("8,8,1988\r\n"));
     MainWindow &again = f.start(QDate(2026, 12, 22), false);
-    QCOMPARE(again.dates.birth, (CalendarDate {8, 8, 1988}));
+    QCOMPARE(again.dates().birth, (CalendarDate {8, 8, 1988}));
 }
 
 void TestStartupWindow::nowhereToWriteIsToldAtExit()
@@ -348,7 +351,7 @@ void TestStartupWindow::viewControlsAreMadeWhenTheirViewFirstOpens()
     for (const QString &name : controls) {
         QWidget *c = w.findChild<QWidget *>(name);
         QVERIFY2(c, qPrintable(name + QStringLiteral(" not made when its view opened")));
-        QCOMPARE(c->parentWidget(), w.client);
+        QCOMPARE(c->parentWidget(), w.clientArea());
         made << c;
     }
     // The other view's controls wait for their own view.
@@ -393,17 +396,17 @@ void TestStartupWindow::controlsMadeAfterARefitMatchThoseRestyledByIt()
     const QFont firstFont = a.findChild<QWidget *>(followsBaseFont)->font();
     leaveView(a, view);
     a.resize(size);
-    QTRY_VERIFY(!a.client->paintPending());
+    QTRY_VERIFY(!a.clientArea()->paintPending());
     openView(a, view);
     QVERIFY2(a.findChild<QWidget *>(followsBaseFont)->font() != firstFont,
              "the refit did not restyle the view's controls");
 
     MainWindow &b = fb.start();
     b.resize(size);
-    QTRY_VERIFY(!b.client->paintPending());
+    QTRY_VERIFY(!b.clientArea()->paintPending());
     QVERIFY(!b.findChild<QWidget *>(followsBaseFont));
     openView(b, view);
-    QCOMPARE(b.client->size(), a.client->size());
+    QCOMPARE(b.clientArea()->size(), a.clientArea()->size());
 
     for (const QString &name : controls) {
         const QWidget *ca = a.findChild<QWidget *>(name);
@@ -414,7 +417,7 @@ void TestStartupWindow::controlsMadeAfterARefitMatchThoseRestyledByIt()
         QCOMPARE(cb->isVisible(), ca->isVisible());
         QCOMPARE(cb->palette().color(QPalette::Window), ca->palette().color(QPalette::Window));
     }
-    QCOMPARE(b.findChild<QWidget *>(followsBaseFont)->font(), a.client->font());
+    QCOMPARE(b.findChild<QWidget *>(followsBaseFont)->font(), a.clientArea()->font());
 }
 
 QTEST_MAIN(TestStartupWindow)

@@ -27,6 +27,7 @@
 #include <QtTest>
 
 using namespace kel;
+using kel::test::actionNamed;
 using kel::test::adjustBar;
 using kel::test::barPart;
 using kel::test::Caption;
@@ -40,8 +41,10 @@ using kel::test::informationOkButton;
 using kel::test::informationPrintButton;
 using kel::test::informationText;
 using kel::test::KelFixture;
+using kel::test::menuNamed;
 using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
+using kel::test::recentDateAction;
 using kel::test::settingsText;
 using kel::test::Text;
 using kel::test::tipLabelOf;
@@ -63,7 +66,7 @@ const QColor PaleYellow(255, 255, 224);
 // The surface pixel under a logical point of the client area.
 QColor pixel(MainWindow &w, double x, double y)
 {
-    const QImage &s = w.client->surface();
+    const QImage &s = w.clientArea()->surface();
     return s.pixelColor(static_cast<int>(x * s.width() / 639.0),
                         static_cast<int>(y * s.height() / 349.0));
 }
@@ -71,7 +74,7 @@ QColor pixel(MainWindow &w, double x, double y)
 // Whether any surface pixel inside the logical rectangle passes the test.
 template<class Pred> bool anyPixel(MainWindow &w, const QRectF &logical, Pred pred)
 {
-    const QImage &s = w.client->surface();
+    const QImage &s = w.clientArea()->surface();
     const double sx = s.width() / 639.0, sy = s.height() / 349.0;
     for (int y = static_cast<int>(logical.top() * sy); y <= static_cast<int>(logical.bottom() * sy);
          ++y)
@@ -90,9 +93,10 @@ bool painted(MainWindow &w)
     int settled = 0;
     for (int i = 0; i < 200 && settled < 2; ++i) {
         QCoreApplication::processEvents();
-        const QSize device = w.client->size() * w.client->devicePixelRatioF();
-        settled =
-                !w.client->paintPending() && w.client->surface().size() == device ? settled + 1 : 0;
+        const QSize device = w.clientArea()->size() * w.clientArea()->devicePixelRatioF();
+        settled = !w.clientArea()->paintPending() && w.clientArea()->surface().size() == device
+                ? settled + 1
+                : 0;
         if (settled < 2)
             QTest::qWait(5);
     }
@@ -206,20 +210,20 @@ void checkControlsOf(MainWindow &w, int view)
 
 void checkIdleView(MainWindow &w)
 {
-    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(w.currentView(), kel::View::Idle);
     QVERIFY(toolbarOf(w)->isVisible());
     QVERIFY(w.menuBar()->isVisible());
-    QVERIFY(w.viewMenu->menuAction()->isVisible());
-    QVERIFY(w.helpMenu->menuAction()->isVisible());
+    QVERIFY(menuNamed(w, "viewMenu")->menuAction()->isVisible());
+    QVERIFY(menuNamed(w, "helpMenu")->menuAction()->isVisible());
     checkControlsOf(w, -1);
 }
 
 void checkViewShown(MainWindow &w, int view)
 {
-    QCOMPARE(static_cast<int>(w.currentView), view);
+    QCOMPARE(static_cast<int>(w.currentView()), view);
     QVERIFY(!toolbarOf(w)->isVisible());
-    QVERIFY(!w.viewMenu->menuAction()->isVisible());
-    QVERIFY(!w.helpMenu->menuAction()->isVisible());
+    QVERIFY(!menuNamed(w, "viewMenu")->menuAction()->isVisible());
+    QVERIFY(!menuNamed(w, "helpMenu")->menuAction()->isVisible());
     QVERIFY(!w.menuBar()->isVisible());
     checkControlsOf(w, view);
 }
@@ -253,7 +257,7 @@ void checkSelection(MainWindow &w, int field)
 // The six labels show the dates.
 void checkLabels(MainWindow &w)
 {
-    const CalendarDate b = w.dates.birth, s = w.dates.start;
+    const CalendarDate b = w.dates().birth, s = w.dates().start;
     const QStringList expected = {
             QLatin1String(MonthAbbrev[b.month]), QString::number(b.day), QString::number(b.year),
             QLatin1String(MonthAbbrev[s.month]), QString::number(s.day), QString::number(s.year)};
@@ -264,8 +268,8 @@ void checkLabels(MainWindow &w)
 // Opens the date-changing view from the menu and lets it paint.
 void openDateView(MainWindow &w)
 {
-    w.changeDatesAction->trigger();
-    QCOMPARE(w.currentView, kel::View::Dates);
+    actionNamed(w, "changeDatesAction")->trigger();
+    QCOMPARE(w.currentView(), kel::View::Dates);
     QVERIFY(painted(w));
 }
 
@@ -387,18 +391,18 @@ void TestViews::commandOpensItsView()
     checkIdleView(w);
 
     if (fromMenu)
-        (command == 0           ? w.changeDatesAction
-                 : command == 1 ? w.plotAction
-                                : w.informationAction)
+        (command == 0           ? actionNamed(w, "changeDatesAction")
+                 : command == 1 ? actionNamed(w, "plotAction")
+                                : actionNamed(w, "informationAction"))
                 ->trigger();
     else
         QTest::mouseClick(toolButton(w, command), Qt::LeftButton);
     checkViewShown(w, view);
     // The switch itself asks for the view to be drawn.
-    QVERIFY(w.client->paintPending());
+    QVERIFY(w.clientArea()->paintPending());
     QVERIFY(painted(w));
     // Without the menu bar and the toolbar the drawing has the whole window.
-    QCOMPARE(w.client->geometry(), w.rect());
+    QCOMPARE(w.clientArea()->geometry(), w.rect());
     checkProbes(w, viewProbes(view));
     if (QTest::currentTestFailed())
         return;
@@ -409,7 +413,7 @@ void TestViews::commandOpensItsView()
                                 : plotWidgets(w).okButton;
     QTest::mouseClick(ok, Qt::LeftButton);
     checkIdleView(w);
-    QVERIFY(w.client->paintPending());
+    QVERIFY(w.clientArea()->paintPending());
     QVERIFY(painted(w));
     for (const Probe &p : viewProbes(view))
         QVERIFY2(pixel(w, p.x, p.y) == palette(PaletteColour::White),
@@ -418,9 +422,9 @@ void TestViews::commandOpensItsView()
 
     // And the same view opens again from the idle view.
     if (fromMenu)
-        (command == 0           ? w.changeDatesAction
-                 : command == 1 ? w.plotAction
-                                : w.informationAction)
+        (command == 0           ? actionNamed(w, "changeDatesAction")
+                 : command == 1 ? actionNamed(w, "plotAction")
+                                : actionNamed(w, "informationAction"))
                 ->trigger();
     else
         QTest::mouseClick(toolButton(w, command), Qt::LeftButton);
@@ -452,7 +456,7 @@ void TestViews::informationViewShowsInfoTxt()
     // The text box stands on the blue panel, within it.
     QVERIFY(painted(w));
     const QRect box = informationText(w)->geometry();
-    const QRect panel = w.client->toWidget(QRectF(72, 28, 496, 294));
+    const QRect panel = w.clientArea()->toWidget(QRectF(72, 28, 496, 294));
     QVERIFY2(panel.contains(box),
              qPrintable(QStringLiteral("box %1,%2 %3x%4")
                                 .arg(box.x())
@@ -465,7 +469,7 @@ void TestViews::informationButtonsHaveTheirOwnFont()
 {
     KelFixture f;
     MainWindow &w = f.start();
-    w.informationAction->trigger();
+    actionNamed(w, "informationAction")->trigger();
     checkViewShown(w, 0);
     for (QPushButton *b : {informationOkButton(w), informationPrintButton(w)}) {
         const QFont font = b->font();
@@ -518,10 +522,10 @@ void TestViews::enteringTheDateView()
     // Each time the view opens, it starts on field 4 again.
     clickField(w, 2);
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
-    QCOMPARE(w.currentView, kel::View::Idle);
+    QCOMPARE(w.currentView(), kel::View::Idle);
     QCOMPARE(labelColour(w, 2), palette(PaletteColour::Blue));
     QVERIFY(painted(w));
-    w.changeDatesAction->trigger();
+    actionNamed(w, "changeDatesAction")->trigger();
     QCOMPARE(dateEditor(w)->currentField(), 4);
     QCOMPARE(labelColour(w, 4), palette(PaletteColour::Red));
     QCOMPARE(labelColour(w, 2), palette(PaletteColour::Blue));
@@ -546,22 +550,22 @@ void TestViews::clickingALabelSelectsItsField()
     KelFixture f;
     MainWindow &w = f.start(QDate(2000, 6, 15));
     openDateView(w);
-    const DatePair before = w.dates;
+    const DatePair before = w.dates();
 
     QTest::mouseClick(fieldLabel(w, label + 1), Qt::LeftButton);
     checkSelection(w, label + 1);
     // The bar now adjusts the clicked field; nothing in the dates moved.
-    const FieldScroll expected = setupFieldScroll(w.dates, label + 1);
+    const FieldScroll expected = setupFieldScroll(w.dates(), label + 1);
     QCOMPARE(adjustBar(w)->minimum(), expected.minimum);
     QCOMPARE(adjustBar(w)->maximum(), expected.maximum);
     QCOMPARE(adjustBar(w)->value(), fieldValue(before, label + 1));
-    QCOMPARE(w.dates.birth, before.birth);
-    QCOMPARE(w.dates.start, before.start);
+    QCOMPARE(w.dates().birth, before.birth);
+    QCOMPARE(w.dates().start, before.start);
     checkLabels(w);
     // A label takes no focus from the bar, so the keys go on working.
     QCOMPARE(QApplication::focusWidget(), adjustBar(w));
     // A repaint keeps the selection.
-    w.client->requestPaint();
+    w.clientArea()->requestPaint();
     QVERIFY(painted(w));
     checkSelection(w, label + 1);
 }
@@ -597,7 +601,7 @@ void TestViews::fieldKeysMoveTheSelection()
     MainWindow &w = f.start(QDate(2000, 6, 15));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     openDateView(w);
-    const DatePair before = w.dates;
+    const DatePair before = w.dates();
     QCOMPARE(QApplication::focusWidget(), adjustBar(w));
 
     // Seven presses walk all the way round (6 -> 1 and 1 -> 6) and one on.
@@ -613,9 +617,9 @@ void TestViews::fieldKeysMoveTheSelection()
         QCOMPARE(QApplication::focusWidget(), adjustBar(w));
         QCOMPARE(adjustBar(w)->value(), fieldValue(before, field));
     }
-    QCOMPARE(w.dates.birth, before.birth);
-    QCOMPARE(w.dates.start, before.start);
-    QCOMPARE(w.currentView, kel::View::Dates);
+    QCOMPARE(w.dates().birth, before.birth);
+    QCOMPARE(w.dates().start, before.start);
+    QCOMPARE(w.currentView(), kel::View::Dates);
 }
 
 void TestViews::barKeysChangeTheField_data()
@@ -683,15 +687,15 @@ void TestViews::barKeysChangeTheField()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     openDateView(w);
     clickField(w, field);
-    DatePair expected = w.dates;
+    DatePair expected = w.dates();
     applyFieldValue(expected, field, value);
 
     pressKey(Qt::Key(key));
     QCOMPARE(adjustBar(w)->value(), value);
-    QCOMPARE(fieldValue(w.dates, field), value);
+    QCOMPARE(fieldValue(w.dates(), field), value);
     QCOMPARE(fieldLabel(w, field)->text(), label);
-    QCOMPARE(w.dates.birth, expected.birth);
-    QCOMPARE(w.dates.start, expected.start);
+    QCOMPARE(w.dates().birth, expected.birth);
+    QCOMPARE(w.dates().start, expected.start);
     checkLabels(w);
     checkSelection(w, field);
 }
@@ -731,14 +735,14 @@ void TestViews::mouseOnTheBarChangesTheField()
     QVERIFY2(!r.isEmpty(), "no such part on the bar");
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
     QCOMPARE(bar->value(), value);
-    QCOMPARE(fieldValue(w.dates, field), value);
+    QCOMPARE(fieldValue(w.dates(), field), value);
     checkLabels(w);
 
     // The mouse confirms too.
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
-    QCOMPARE(w.currentView, kel::View::Idle);
-    QCOMPARE(w.windowTitle(), Caption(w.dates.birth, w.dates.start));
-    QCOMPARE(fieldValue(w.dates, field), value);
+    QCOMPARE(w.currentView(), kel::View::Idle);
+    QCOMPARE(w.windowTitle(), Caption(w.dates().birth, w.dates().start));
+    QCOMPARE(fieldValue(w.dates(), field), value);
 }
 
 void TestViews::barRangePerField_data()
@@ -799,7 +803,7 @@ void TestViews::barRangePerField()
     QCOMPARE(bar->singleStep(), smallStep);
     QCOMPARE(bar->pageStep(), largeStep);
     QCOMPARE(bar->value(), value);
-    QCOMPARE(fieldValue(w.dates, field), value);
+    QCOMPARE(fieldValue(w.dates(), field), value);
 }
 
 void TestViews::monthAndYearChangesKeepTheDayValid_data()
@@ -852,7 +856,7 @@ void TestViews::monthAndYearChangesKeepTheDayValid()
     clickField(w, field);
     for (int k : keys)
         pressKey(Qt::Key(k));
-    const CalendarDate &edited = field <= 3 ? w.dates.birth : w.dates.start;
+    const CalendarDate &edited = field <= 3 ? w.dates().birth : w.dates().start;
     QCOMPARE(edited, expected);
     checkLabels(w);
 
@@ -891,22 +895,22 @@ void TestViews::narrowingTheBarLeavesTheDatesAlone()
     KelFixture f(settingsText(birth));
     MainWindow &w = f.start(QDate(2000, 6, 15));
     openDateView(w);
-    const DatePair before = w.dates;
+    const DatePair before = w.dates();
     for (int field : fields) {
         clickField(w, field);
         // The bar jumps from the old field's value through its new range to
         // the new field's value; none of the values between reach the dates.
-        QCOMPARE(w.dates.birth, before.birth);
-        QCOMPARE(w.dates.start, before.start);
+        QCOMPARE(w.dates().birth, before.birth);
+        QCOMPARE(w.dates().start, before.start);
         QCOMPARE(adjustBar(w)->value(), fieldValue(before, field));
         checkLabels(w);
-        w.client->requestPaint();
+        w.clientArea()->requestPaint();
         QVERIFY(painted(w));
-        QCOMPARE(w.dates.birth, before.birth);
+        QCOMPARE(w.dates().birth, before.birth);
     }
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
-    QCOMPARE(w.dates.birth, before.birth);
-    QCOMPARE(w.dates.start, before.start);
+    QCOMPARE(w.dates().birth, before.birth);
+    QCOMPARE(w.dates().start, before.start);
 }
 
 void TestViews::selectingAFieldKeepsFeb29OfACommonYear_data()
@@ -949,7 +953,7 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
     openDateView(w);
     clickField(w, yearField);
     pressKey(Qt::Key_Left);
-    const DatePair kept = w.dates;
+    const DatePair kept = w.dates();
     QCOMPARE(yearField == 3 ? kept.birth : kept.start, Date(2, 29, 1999));
 
     for (const QString &step : steps) {
@@ -966,12 +970,12 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
         const QString where = QStringLiteral("after %1, field %2 selected")
                                       .arg(step)
                                       .arg(dateEditor(w)->currentField());
-        QVERIFY2(w.dates.birth == kept.birth && w.dates.start == kept.start, qPrintable(where));
+        QVERIFY2(w.dates().birth == kept.birth && w.dates().start == kept.start, qPrintable(where));
         checkLabels(w);
         // A repaint sets the bar up for the field again.
-        w.client->requestPaint();
+        w.clientArea()->requestPaint();
         QVERIFY(painted(w));
-        QVERIFY2(w.dates.birth == kept.birth && w.dates.start == kept.start,
+        QVERIFY2(w.dates().birth == kept.birth && w.dates().start == kept.start,
                  qPrintable(where + " and a repaint"));
     }
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
@@ -985,7 +989,7 @@ void TestViews::keyboardAloneChangesAndConfirms()
     MainWindow &w = f.start(QDate(2000, 6, 15));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(painted(w));
-    w.changeDatesAction->trigger();
+    actionNamed(w, "changeDatesAction")->trigger();
     QVERIFY(painted(w));
     QCOMPARE(QApplication::focusWidget(), adjustBar(w));
 
@@ -995,7 +999,7 @@ void TestViews::keyboardAloneChangesAndConfirms()
     checkSelection(w, 6);
     for (int i = 0; i < 5; ++i)
         pressKey(Qt::Key_PageUp);
-    QCOMPARE(w.dates.start, Date(6, 15, 1950));
+    QCOMPARE(w.dates().start, Date(6, 15, 1950));
 
     // Alt+O is the view's OK: the start is before the birth.
     pressKey(Qt::Key_O, Qt::AltModifier);
@@ -1012,7 +1016,7 @@ void TestViews::keyboardAloneChangesAndConfirms()
     for (int i = 0; i < 5; ++i)
         pressKey(Qt::Key_PageDown);
     pressKey(Qt::Key_Right);
-    QCOMPARE(w.dates.start, Date(6, 15, 2001));
+    QCOMPARE(w.dates().start, Date(6, 15, 2001));
     // Back to the birth date: year, day, month.
     pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -1024,11 +1028,11 @@ void TestViews::keyboardAloneChangesAndConfirms()
     pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     pressKey(Qt::Key_Right);
     pressKey(Qt::Key_Right);
-    QCOMPARE(w.dates.birth, Date(5, 16, 1970));
+    QCOMPARE(w.dates().birth, Date(5, 16, 1970));
     checkLabels(w);
 
     pressKey(Qt::Key_O, Qt::AltModifier);
-    QTRY_COMPARE(w.currentView, kel::View::Idle);
+    QTRY_COMPARE(w.currentView(), kel::View::Idle);
     checkIdleView(w);
     QCOMPARE(w.windowTitle(),
              QStringLiteral("Kelvane, Dates:  May 16, 1970 (Birth), June 15, 2001 (Start)"));
@@ -1045,17 +1049,17 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
     const QString caption = w.windowTitle();
     clickField(w, 5);
     pressKey(Qt::Key_Left);
-    QCOMPARE(w.dates.start, Date(12, 21, 2026));
+    QCOMPARE(w.dates().start, Date(12, 21, 2026));
 
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
-    QCOMPARE(w.currentView, kel::View::Dates);
+    QCOMPARE(w.currentView(), kel::View::Dates);
     QVERIFY(dateEditor(w)->dateErrorShown());
     QVERIFY(!adjustBar(w)->isEnabled());
     QVERIFY(!datesOkButton(w)->isEnabled());
     QVERIFY(dateErrorOkButton(w)->isVisible());
     QVERIFY(dateErrorOkButton(w)->isEnabled());
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.recent.count(), 0);
+    QCOMPARE(w.recentList().count(), 0);
     for (auto *l : fieldLabels(w))
         QVERIFY(l->isVisible());
 
@@ -1080,10 +1084,12 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
         QVERIFY2(pixel(w, 245, 230) == palette(PaletteColour::Blue), when);
     };
     checkBox("after the confirmation");
-    QVERIFY(w.client->toWidget(QRectF(432, 98, 152, 126)).contains(dateErrorOkButton(w)->geometry()));
+    QVERIFY(w.clientArea()
+                    ->toWidget(QRectF(432, 98, 152, 126))
+                    .contains(dateErrorOkButton(w)->geometry()));
 
     // A repaint clears the surface and draws the view; the box comes again.
-    w.client->requestPaint();
+    w.clientArea()->requestPaint();
     QVERIFY(painted(w));
     checkBox("after a repaint");
     QVERIFY(dateEditor(w)->dateErrorShown());
@@ -1096,7 +1102,7 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
     QVERIFY(!dateErrorOkButton(w)->isVisible());
     QVERIFY(adjustBar(w)->isEnabled());
     QVERIFY(datesOkButton(w)->isEnabled());
-    QCOMPARE(w.currentView, kel::View::Dates);
+    QCOMPARE(w.currentView(), kel::View::Dates);
     QVERIFY(painted(w));
     auto checkErased = [&w](const char *when) {
         for (QPointF p :
@@ -1108,11 +1114,11 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
         QVERIFY2(pixel(w, 245, 230) == palette(PaletteColour::Blue), when);
     };
     checkErased("after the box's OK");
-    w.client->requestPaint();
+    w.clientArea()->requestPaint();
     QVERIFY(painted(w));
     checkErased("after a repaint");
     // The dates are as they were: the user corrects them now.
-    QCOMPARE(w.dates.start, Date(12, 21, 2026));
+    QCOMPARE(w.dates().start, Date(12, 21, 2026));
     checkSelection(w, 5);
     pressKey(Qt::Key_Right);
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
@@ -1129,18 +1135,18 @@ void TestViews::labelsWhileTheBoxIsUpChangeNoDate()
     pressKey(Qt::Key_Left);
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     QVERIFY(dateEditor(w)->dateErrorShown());
-    const DatePair before = w.dates;
+    const DatePair before = w.dates();
 
     for (int field : {1, 2, 3, 4, 5, 6, 2}) {
         clickField(w, field);
         checkSelection(w, field);
         QVERIFY(!adjustBar(w)->isEnabled());
-        QCOMPARE(w.dates.birth, before.birth);
-        QCOMPARE(w.dates.start, before.start);
+        QCOMPARE(w.dates().birth, before.birth);
+        QCOMPARE(w.dates().start, before.start);
     }
     // The bar takes no keys while it is disabled.
     QTest::keyClick(adjustBar(w), Qt::Key_Right);
-    QCOMPARE(w.dates.birth, before.birth);
+    QCOMPARE(w.dates().birth, before.birth);
     QVERIFY(dateEditor(w)->dateErrorShown());
     QVERIFY(pixel(w, 440, 200) == palette(PaletteColour::Yellow));
 }
@@ -1172,13 +1178,13 @@ void TestViews::errorBoxClosesByKeyboard()
     QTRY_VERIFY(!dateEditor(w)->dateErrorShown());
     QVERIFY(!dateErrorOkButton(w)->isVisible());
     QVERIFY(datesOkButton(w)->isEnabled());
-    QCOMPARE(w.currentView, kel::View::Dates);
+    QCOMPARE(w.currentView(), kel::View::Dates);
     // The keys reach the bar again, and the view's OK confirms.
     QCOMPARE(QApplication::focusWidget(), adjustBar(w));
     pressKey(Qt::Key_Right);
-    QCOMPARE(w.dates.start, Date(12, 22, 2026));
+    QCOMPARE(w.dates().start, Date(12, 22, 2026));
     pressKey(Qt::Key_O, Qt::AltModifier);
-    QTRY_COMPARE(w.currentView, kel::View::Idle);
+    QTRY_COMPARE(w.currentView(), kel::View::Idle);
 }
 
 void TestViews::confirmedDatesReachCaptionListAndFile_data()
@@ -1214,8 +1220,8 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
         clickField(w, edits[i]);
         keyTo(w, edits[i + 1]);
     }
-    QCOMPARE(w.dates.birth, newBirth);
-    QCOMPARE(w.dates.start, newStart);
+    QCOMPARE(w.dates().birth, newBirth);
+    QCOMPARE(w.dates().start, newStart);
     const int lastField = dateEditor(w)->currentField();
 
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
@@ -1223,10 +1229,10 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
     checkIdleView(w);
     QCOMPARE(labelColour(w, lastField), palette(PaletteColour::Blue));
     QCOMPARE(w.windowTitle(), Caption(newBirth, newStart));
-    QCOMPARE(w.recent.count(), 1);
-    QCOMPARE(w.recent.entry(0).date, newBirth);
-    QVERIFY(w.recentDateActions[0]->isVisible());
-    QCOMPARE(w.recentDateActions[0]->text(), QStringLiteral("&1 ") + Text(newBirth));
+    QCOMPARE(w.recentList().count(), 1);
+    QCOMPARE(w.recentList().entry(0).date, newBirth);
+    QVERIFY(recentDateAction(w, 0)->isVisible());
+    QCOMPARE(recentDateAction(w, 0)->text(), QStringLiteral("&1 ") + Text(newBirth));
     QVERIFY(painted(w));
     checkProbes(w, {{"date panel erased", 245, 230, palette(PaletteColour::White)}});
 
@@ -1259,7 +1265,7 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
         openDateView(w);
         clickField(w, 3);
         pressKey(Qt::Key(key));
-        QCOMPARE(w.dates.birth, birth);
+        QCOMPARE(w.dates().birth, birth);
         QCOMPARE(fieldLabel(w, 2)->text(), QStringLiteral("29"));
         QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
         checkIdleView(w);
@@ -1278,14 +1284,14 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
     QCoreApplication::processEvents();
     QVERIFY2(f.messages.empty(),
              qPrintable(f.messages.empty() ? QString() : f.messages.front().text));
-    QCOMPARE(again.dates.birth, birth);
+    QCOMPARE(again.dates().birth, birth);
     QCOMPARE(again.windowTitle(), Caption(birth, start));
-    QCOMPARE(again.recent.count(), 1);
-    QVERIFY(again.recentDateActions[0]->isVisible());
-    QCOMPARE(again.recentDateActions[0]->text(), QStringLiteral("&1 ") + Text(birth));
+    QCOMPARE(again.recentList().count(), 1);
+    QVERIFY(recentDateAction(again, 0)->isVisible());
+    QCOMPARE(recentDateAction(again, 0)->text(), QStringLiteral("&1 ") + Text(birth));
     // Chosen from the menu, the entry is the same date.
-    again.recentDateActions[0]->trigger();
-    QCOMPARE(again.dates.birth, birth);
+    recentDateAction(again, 0)->trigger();
+    QCOMPARE(again.dates().birth, birth);
     QCOMPARE(again.windowTitle(), Caption(birth, start));
     again.exitProgram();
     QCOMPARE(f.readFile("kel.ini"), written);
@@ -1309,7 +1315,7 @@ void TestViews::helpOpensTheContents()
     MainWindow &w = f.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     if (way == 3) {
-        w.informationAction->trigger();
+        actionNamed(w, "informationAction")->trigger();
         QVERIFY(painted(w));
         QTest::mouseClick(informationOkButton(w), Qt::LeftButton);
         QVERIFY(painted(w));
@@ -1320,7 +1326,7 @@ void TestViews::helpOpensTheContents()
     auto open = [&w, way] {
         switch (way) {
         case 0:
-            w.helpContentsAction->trigger();
+            actionNamed(w, "helpContentsAction")->trigger();
             break;
         case 2:
             QTest::mouseClick(toolButton(w, 3), Qt::LeftButton);
@@ -1406,7 +1412,7 @@ void TestViews::unusableHelpFileIsExplained()
         break;
     }
     MainWindow &w = f.start();
-    w.helpContentsAction->trigger();
+    actionNamed(w, "helpContentsAction")->trigger();
     HelpWindow *help = w.help();
     QVERIFY(help);
     QVERIFY(help->isVisible());
@@ -1415,8 +1421,8 @@ void TestViews::unusableHelpFileIsExplained()
     QVERIFY2(text.contains(why), qPrintable(text));
     // The program goes on.
     checkIdleView(w);
-    w.informationAction->trigger();
-    QCOMPARE(w.currentView, kel::View::Information);
+    actionNamed(w, "informationAction")->trigger();
+    QCOMPARE(w.currentView(), kel::View::Information);
 
     // With the file back, help shows it: no stale message.
     if (kind == 2)
@@ -1456,15 +1462,15 @@ void TestViews::exitWritesTheSettingsFromEveryView()
     CalendarDate birth = Date(3, 15, 1960);
     switch (view) {
     case 0:
-        w.informationAction->trigger();
+        actionNamed(w, "informationAction")->trigger();
         break;
     case 2:
-        w.plotAction->trigger();
+        actionNamed(w, "plotAction")->trigger();
         break;
     case 1:
     case 3:
         // The birth date as edited, not yet confirmed, is the one kept.
-        w.changeDatesAction->trigger();
+        actionNamed(w, "changeDatesAction")->trigger();
         clickField(w, 3);
         keyTo(w, view == 1 ? 1961 : 2030);
         birth = Date(3, 15, view == 1 ? 1961 : 2030);
