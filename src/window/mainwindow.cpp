@@ -397,26 +397,6 @@ void MainWindow::paintHandler()
     }
 }
 
-void MainWindow::showView(int command)
-{
-    switch (command) {
-    case 2:
-        openDates();
-        break;
-    case 3:
-        openPlot();
-        break;
-    case 4:
-        openInformation();
-        break;
-    case 6:
-        exitProgram();
-        break;
-    default:
-        break;
-    }
-}
-
 // Leaving the idle view: the tip, the toolbar and the menus go while a view
 // is open.
 void MainWindow::leaveIdleView()

@@ -57,9 +57,6 @@ public:
     void openInformation();
     // Writes the settings file and ends the program.
     void exitProgram();
-    // The same commands by number, as data-driven tests give them:
-    // 2 change dates, 3 plot, 4 information, 6 exit.
-    void showView(int command);
     void showIdleView();
     void confirmDates();
     void showHelpContents();

@@ -121,23 +121,23 @@ private slots:
     {
         QTest::addColumn<int>("menuKey");
         QTest::addColumn<int>("itemKey");
-        QTest::addColumn<int>("view");
+        QTest::addColumn<kel::View>("view");
         QTest::newRow("Alt+V C: Change Dates, Alt+O confirms")
-                << int(Qt::Key_V) << int(Qt::Key_C) << 1;
+                << int(Qt::Key_V) << int(Qt::Key_C) << kel::View::Dates;
         QTest::newRow("Alt+V P: Plot Bio-Rhythms, Alt+O leaves")
-                << int(Qt::Key_V) << int(Qt::Key_P) << 2;
+                << int(Qt::Key_V) << int(Qt::Key_P) << kel::View::Plot;
         QTest::newRow("Alt+V B: Bio-Rhythms Information, Alt+O closes")
-                << int(Qt::Key_V) << int(Qt::Key_B) << 0;
+                << int(Qt::Key_V) << int(Qt::Key_B) << kel::View::Information;
     }
     void viewsFromTheMenuAndBack()
     {
         QFETCH(int, menuKey);
         QFETCH(int, itemKey);
-        QFETCH(int, view);
+        QFETCH(kel::View, view);
         KelFixture fx;
         MainWindow &w = startActive(fx);
         menuKeys(Qt::Key(menuKey), Qt::Key(itemKey));
-        QCOMPARE(static_cast<int>(w.currentView()), view);
+        QCOMPARE(w.currentView(), view);
         // The view's first control has the keys, so the user can go on typing.
         QVERIFY(QApplication::focusWidget());
         QVERIFY(w.clientArea()->isAncestorOf(QApplication::focusWidget()));
@@ -214,26 +214,28 @@ private slots:
     void toolbarFromTheKeyboard_data()
     {
         QTest::addColumn<int>("button");
-        QTest::addColumn<int>("view"); // -2: the help window
-        QTest::newRow("Change Dates button") << 0 << 1;
-        QTest::newRow("Plot button") << 1 << 2;
-        QTest::newRow("Information button") << 2 << 0;
-        QTest::newRow("Help button") << 3 << -2;
+        QTest::addColumn<bool>("opensHelp"); // the help window, no view
+        QTest::addColumn<kel::View>("view");
+        QTest::newRow("Change Dates button") << 0 << false << kel::View::Dates;
+        QTest::newRow("Plot button") << 1 << false << kel::View::Plot;
+        QTest::newRow("Information button") << 2 << false << kel::View::Information;
+        QTest::newRow("Help button") << 3 << true << kel::View::Idle;
     }
     void toolbarFromTheKeyboard()
     {
         QFETCH(int, button);
-        QFETCH(int, view);
+        QFETCH(bool, opensHelp);
+        QFETCH(kel::View, view);
         KelFixture fx;
         MainWindow &w = startActive(fx);
         if (!QApplication::focusWidget())
             toolButton(w, 0)->setFocus(); // a window that starts with no focus
         QVERIFY2(tabsTo(toolButton(w, button)) >= 0, "Tab never reaches the button");
         key(Qt::Key_Space);
-        if (view == -2)
+        if (opensHelp)
             QTRY_VERIFY(w.help() && w.help()->isVisible());
         else
-            QTRY_COMPARE(static_cast<int>(w.currentView()), view);
+            QTRY_COMPARE(w.currentView(), view);
     }
 
     void everyPlotControlFromTheKeyboard()

@@ -100,17 +100,17 @@ private slots:
 
     void windowSurface_data()
     {
-        QTest::addColumn<int>("command");
-        QTest::newRow("information view") << 4;
-        QTest::newRow("date-changing view") << 2;
-        QTest::newRow("plot view") << 3;
+        QTest::addColumn<kel::test::WindowCommand>("command");
+        QTest::newRow("information view") << &kel::MainWindow::openInformation;
+        QTest::newRow("date-changing view") << &kel::MainWindow::openDates;
+        QTest::newRow("plot view") << &kel::MainWindow::openPlot;
     }
     void windowSurface()
     {
-        QFETCH(int, command);
+        QFETCH(kel::test::WindowCommand, command);
         KelFixture fx;
         kel::MainWindow &w = fx.start();
-        w.showView(command);
+        (w.*command)();
         w.clientArea()->repaint();
         QCOMPARE(w.devicePixelRatio(), 2);
         // One surface pixel for each device pixel of the client area.

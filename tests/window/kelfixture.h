@@ -20,25 +20,37 @@
 #include <memory>
 #include <vector>
 
+namespace kel::test {
+
+// A view's name, for the messages of the tests.
+inline const char *viewName(View view)
+{
+    switch (view) {
+    case View::Idle:
+        return "idle view";
+    case View::Information:
+        return "information view";
+    case View::Dates:
+        return "date view";
+    case View::Plot:
+        return "plot view";
+    }
+    return "no view";
+}
+
+} // namespace kel::test
+
 namespace kel {
 
 // A view by its name in the message of a failed comparison.
 inline char *toString(View view)
 {
-    switch (view) {
-    case View::Idle:
-        return qstrdup("View::Idle");
-    case View::Information:
-        return qstrdup("View::Information");
-    case View::Dates:
-        return qstrdup("View::Dates");
-    case View::Plot:
-        return qstrdup("View::Plot");
-    }
-    return qstrdup("View::?");
+    return qstrdup(test::viewName(view));
 }
 
 } // namespace kel
+
+Q_DECLARE_METATYPE(kel::View)
 
 namespace kel::test {
 
@@ -79,6 +91,9 @@ inline QLabel *tipLabelOf(const MainWindow &w)
 {
     return w.findChild<QLabel *>(QStringLiteral("tipLabel"));
 }
+
+// A command of the window as a test table names it: &MainWindow::openPlot.
+using WindowCommand = void (MainWindow::*)();
 
 // The window's menus and menu items by their object names.
 inline QMenu *menuNamed(const MainWindow &w, const char *name)
@@ -165,3 +180,5 @@ public:
 };
 
 } // namespace kel::test
+
+Q_DECLARE_METATYPE(kel::test::WindowCommand)

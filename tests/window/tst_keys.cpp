@@ -276,11 +276,11 @@ private slots:
         QCOMPARE(printerPromptAsked(fx), prints);
         if (prints)
             QCOMPARE(fx.messages.size(), std::size_t {1});
-        QCOMPARE(static_cast<int>(w.currentView()),
-                 view == QLatin1String("idle")                  ? -1
-                         : view == QLatin1String("information") ? 0
-                         : view == QLatin1String("dates")       ? 1
-                                                                : 2);
+        QCOMPARE(w.currentView(),
+                 view == QLatin1String("idle")                  ? View::Idle
+                         : view == QLatin1String("information") ? View::Information
+                         : view == QLatin1String("dates")       ? View::Dates
+                                                                : View::Plot);
     }
 
     // ------------------------------------------------------------ focus mark

@@ -47,8 +47,14 @@ using kel::test::PlotWidgets;
 
 namespace {
 
-constexpr int ChartCommand = 3;
-constexpr int InformationCommand = 4;
+// The two print commands: the plot view's Print and the information view's.
+enum class PrintCommand { Chart, Information };
+
+} // namespace
+
+Q_DECLARE_METATYPE(PrintCommand)
+
+namespace {
 
 const char *const MonthNames[13] = {"",        "January",  "February", "March",  "April",
                                     "May",     "June",     "July",     "August", "September",
@@ -209,18 +215,24 @@ public:
         setPrintSystemWait(std::chrono::milliseconds(0));
     }
 
-    // Opens the view of a print command: 3 the plot view, 4 the information view.
-    void open(int command)
+    // Opens the view of a print command.
+    void open(PrintCommand command)
     {
-        window->showView(command);
+        if (command == PrintCommand::Chart)
+            window->openPlot();
+        else
+            window->openInformation();
         QCoreApplication::processEvents();
     }
-    QPushButton *printButton(int command) const
+    QPushButton *printButton(PrintCommand command) const
     {
-        return command == ChartCommand ? plotWidgets(*window).printButton
-                                       : informationPrintButton(*window);
+        return command == PrintCommand::Chart ? plotWidgets(*window).printButton
+                                              : informationPrintButton(*window);
     }
-    void clickPrint(int command) { QTest::mouseClick(printButton(command), Qt::LeftButton); }
+    void clickPrint(PrintCommand command)
+    {
+        QTest::mouseClick(printButton(command), Qt::LeftButton);
+    }
 
     bool anyCritical() const
     {
@@ -244,7 +256,7 @@ QString stateOf(const MainWindow &w)
     const PlotWidgets ui = plotWidgets(w);
     QStringList s;
     s << QStringLiteral("view %1, title %2")
-                    .arg(static_cast<int>(w.currentView()))
+                    .arg(QLatin1String(kel::test::viewName(w.currentView())))
                     .arg(w.windowTitle());
     s << QStringLiteral("window %1, current %2, step %3, day bar %4, life bar %5")
                     .arg(p.state().windowStart)
@@ -274,9 +286,9 @@ QString stateOf(const MainWindow &w)
 
 void addCommandRows()
 {
-    QTest::addColumn<int>("command");
-    QTest::newRow("chart (plot view)") << ChartCommand;
-    QTest::newRow("information (information view)") << InformationCommand;
+    QTest::addColumn<PrintCommand>("command");
+    QTest::newRow("chart (plot view)") << PrintCommand::Chart;
+    QTest::newRow("information (information view)") << PrintCommand::Information;
 }
 
 QString pdftotext()
@@ -312,15 +324,15 @@ QStringList pdfBytesLines(const QByteArray &pdf)
 
 // Whether the text of a PDF is the chart of these dates or the installed
 // information text.
-bool isThePrintout(const QStringList &text, int command, const QDate &birth, const QDate &start,
-                   QString *why)
+bool isThePrintout(const QStringList &text, PrintCommand command, const QDate &birth,
+                   const QDate &start, QString *why)
 {
     if (text.isEmpty() || !text[0].startsWith(QStringLiteral("KELVANE"))) {
         *why = QStringLiteral("no KELVANE title: ") + text.join(QLatin1Char('|'));
         return false;
     }
     QStringList wanted;
-    if (command == ChartCommand) {
+    if (command == PrintCommand::Chart) {
         wanted << QStringLiteral("Birth Date: %1 Start Date: %2")
                           .arg(longDate(birth), longDate(start));
         for (int k = 0; k < 50; ++k)
@@ -339,10 +351,10 @@ bool isThePrintout(const QStringList &text, int command, const QDate &birth, con
     return true;
 }
 
-QString jobTitle(int command)
+QString jobTitle(PrintCommand command)
 {
-    return command == ChartCommand ? QStringLiteral("Kelvane chart, March 15, 1960")
-                                   : QStringLiteral("Kelvane information");
+    return command == PrintCommand::Chart ? QStringLiteral("Kelvane chart, March 15, 1960")
+                                          : QStringLiteral("Kelvane information");
 }
 
 // Watches the window while a print command waits for the print system: that
@@ -443,11 +455,11 @@ private slots:
 
 void TestPrintFlow::confirmationIsAWarningBox_data()
 {
-    QTest::addColumn<int>("command");
+    QTest::addColumn<PrintCommand>("command");
     QTest::addColumn<QString>("press");
     QTest::addColumn<bool>("printed");
-    for (int command : {ChartCommand, InformationCommand}) {
-        const char *name = command == ChartCommand ? "chart" : "information";
+    for (PrintCommand command : {PrintCommand::Chart, PrintCommand::Information}) {
+        const char *name = command == PrintCommand::Chart ? "chart" : "information";
         QTest::addRow("%s: OK prints", name) << command << "ok" << true;
         QTest::addRow("%s: Cancel prints nothing", name) << command << "cancel" << false;
         QTest::addRow("%s: Escape is Cancel", name) << command << "escape" << false;
@@ -458,7 +470,7 @@ void TestPrintFlow::confirmationIsAWarningBox_data()
 // buttons, and what each way of closing it does.
 void TestPrintFlow::confirmationIsAWarningBox()
 {
-    QFETCH(int, command);
+    QFETCH(PrintCommand, command);
     QFETCH(QString, press);
     QFETCH(bool, printed);
     PrintFixture f;
@@ -508,12 +520,12 @@ void TestPrintFlow::cancelPrintsNothingAndChangesNothing_data()
 
 void TestPrintFlow::cancelPrintsNothingAndChangesNothing()
 {
-    QFETCH(int, command);
+    QFETCH(PrintCommand, command);
     PrintFixture f;
     MainWindow &w = f.start(QDate(2003, 6, 30));
     const PlotWidgets ui = plotWidgets(w);
     f.open(command);
-    if (command == ChartCommand) {
+    if (command == PrintCommand::Chart) {
         // Away from the start day, so that a reset of the window would show.
         ui.lifeScrollBar->setValue(ui.lifeScrollBar->value() + 365);
         ui.dayScrollBar->setValue(17);
@@ -563,14 +575,14 @@ void TestPrintFlow::chartPrintsTheWindowShown()
     QFETCH(QDate, windowStart);
     PrintFixture f(kelIni.constData());
     MainWindow &w = f.start(today);
-    f.open(ChartCommand);
+    f.open(PrintCommand::Chart);
     plotWidgets(w).lifeScrollBar->setValue(lifeBar);
     QCoreApplication::processEvents();
     QCOMPARE(w.plotView()->state().windowStart, DayNumber(windowStart.toJulianDay()));
     const QString before = stateOf(w);
 
     f.answers = {MessageAnswer::Ok};
-    f.clickPrint(ChartCommand);
+    f.clickPrint(PrintCommand::Chart);
 
     QCOMPARE(f.probe.printersMade, 1);
     QCOMPARE(f.probe.pages.endDocCount(), 1);
@@ -600,7 +612,7 @@ void TestPrintFlow::busyPointerOnlyWhileTheJobRuns_data()
 
 void TestPrintFlow::busyPointerOnlyWhileTheJobRuns()
 {
-    QFETCH(int, command);
+    QFETCH(PrintCommand, command);
     PrintFixture f;
     f.start(QDate(1999, 1, 5));
     f.open(command);
@@ -620,10 +632,10 @@ void TestPrintFlow::informationPrintsTheInstalledFile()
     QVERIFY2(body.size() > 46, "the installed info.prt is expected to fill more than one page");
     PrintFixture f;
     MainWindow &w = f.start();
-    f.open(InformationCommand);
+    f.open(PrintCommand::Information);
     const QString before = stateOf(w);
     f.answers = {MessageAnswer::Ok};
-    f.clickPrint(InformationCommand);
+    f.clickPrint(PrintCommand::Information);
 
     QVERIFY(!f.anyCritical());
     const auto pages = f.probe.pages.pages();
@@ -667,11 +679,11 @@ void TestPrintFlow::badInformationFileIsReportedNotPrinted()
         f.writeFile("info.prt", "");
     if (kind == QLatin1String("too large"))
         f.writeFile("info.prt", QByteArray(OneMegabyte + 1, 'x'));
-    f.open(InformationCommand);
+    f.open(PrintCommand::Information);
     const QString before = stateOf(w);
 
     f.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
-    f.clickPrint(InformationCommand);
+    f.clickPrint(PrintCommand::Information);
 
     QCOMPARE(f.probe.printersMade, 0);
     QVERIFY(!f.messages.empty());
@@ -689,9 +701,9 @@ void TestPrintFlow::blankLinesArePrinted()
     PrintFixture f;
     f.start();
     f.writeFile("info.prt", QByteArray("\r\n\r\n   \r\n").repeated(15) + "\r\n\r\n");
-    f.open(InformationCommand);
+    f.open(PrintCommand::Information);
     f.answers = {MessageAnswer::Ok};
-    f.clickPrint(InformationCommand);
+    f.clickPrint(PrintCommand::Information);
 
     QVERIFY(!f.anyCritical());
     QCOMPARE(f.probe.printersMade, 1);
@@ -710,7 +722,7 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn_data()
 
 void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
 {
-    QFETCH(int, command);
+    QFETCH(PrintCommand, command);
     PrintFixture f;
     MainWindow &w = f.start(QDate(2024, 2, 29));
     f.open(command);
@@ -735,11 +747,13 @@ void TestPrintFlow::failedJobIsReportedAndProgramGoesOn()
     QCOMPARE(f.probe.printersMade, 2);
     QVERIFY(f.probe.pages.ended());
     QVERIFY(!f.probe.pages.lines().empty());
-    QTest::mouseClick(command == ChartCommand ? plotWidgets(w).okButton : informationOkButton(w),
+    QTest::mouseClick(command == PrintCommand::Chart ? plotWidgets(w).okButton
+                                                     : informationOkButton(w),
                       Qt::LeftButton);
     QCOMPARE(w.currentView(), kel::View::Idle);
-    f.open(command == ChartCommand ? InformationCommand : ChartCommand);
-    QCOMPARE(w.currentView(), command == ChartCommand ? kel::View::Information : kel::View::Plot);
+    f.open(command == PrintCommand::Chart ? PrintCommand::Information : PrintCommand::Chart);
+    QCOMPARE(w.currentView(),
+             command == PrintCommand::Chart ? kel::View::Information : kel::View::Plot);
 }
 
 void TestPrintFlow::noPrinterOffersPdf_data()
@@ -749,7 +763,7 @@ void TestPrintFlow::noPrinterOffersPdf_data()
 
 void TestPrintFlow::noPrinterOffersPdf()
 {
-    QFETCH(int, command);
+    QFETCH(PrintCommand, command);
     if (pdftotext().isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
@@ -780,7 +794,7 @@ void TestPrintFlow::noPrinterOffersPdf()
     const QStringList text = pdfLines(pdf);
     QVERIFY2(text.size() > 10, qPrintable(text.join(QLatin1Char('\n'))));
     QVERIFY2(text[0].startsWith(QStringLiteral("KELVANE")), qPrintable(text[0]));
-    if (command == ChartCommand) {
+    if (command == PrintCommand::Chart) {
         const QDate birth(1960, 3, 15), start(2019, 10, 1);
         QVERIFY(text.contains(
                 QStringLiteral("Birth Date: March 15, 1960 Start Date: October 1, 2019")));
@@ -798,17 +812,17 @@ void TestPrintFlow::noPrinterOffersPdf()
 
 void TestPrintFlow::declinedPdfOfferDoesNothing_data()
 {
-    QTest::addColumn<int>("command");
+    QTest::addColumn<PrintCommand>("command");
     QTest::addColumn<bool>("acceptOffer");
-    QTest::newRow("chart: No to the offer") << ChartCommand << false;
-    QTest::newRow("chart: file dialog cancelled") << ChartCommand << true;
-    QTest::newRow("information: No to the offer") << InformationCommand << false;
-    QTest::newRow("information: file dialog cancelled") << InformationCommand << true;
+    QTest::newRow("chart: No to the offer") << PrintCommand::Chart << false;
+    QTest::newRow("chart: file dialog cancelled") << PrintCommand::Chart << true;
+    QTest::newRow("information: No to the offer") << PrintCommand::Information << false;
+    QTest::newRow("information: file dialog cancelled") << PrintCommand::Information << true;
 }
 
 void TestPrintFlow::declinedPdfOfferDoesNothing()
 {
-    QFETCH(int, command);
+    QFETCH(PrintCommand, command);
     QFETCH(bool, acceptOffer);
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     MainWindow &w = f.start();
@@ -831,14 +845,14 @@ void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
 {
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     MainWindow &w = f.start();
-    f.open(ChartCommand);
+    f.open(PrintCommand::Chart);
     const QString before = stateOf(w);
     QTemporaryDir out;
     // A folder that does not exist: not even root can write there.
     const QString pdf = out.filePath(QStringLiteral("no-such-folder/chart.pdf"));
     setSaveFileHandler([&](const QString &, const QString &) { return pdf; });
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
-    f.clickPrint(ChartCommand);
+    f.clickPrint(PrintCommand::Chart);
 
     QCOMPARE(f.messages.size(), std::size_t(3));
     const Message &report = f.messages[2];
@@ -850,7 +864,7 @@ void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
 
     QTest::mouseClick(plotWidgets(w).okButton, Qt::LeftButton);
     QCOMPARE(w.currentView(), kel::View::Idle);
-    f.open(InformationCommand);
+    f.open(PrintCommand::Information);
     QCOMPARE(w.currentView(), kel::View::Information);
     QVERIFY(informationText(w)->isVisible());
 }
@@ -860,7 +874,7 @@ void TestPrintFlow::printDisabledDuringTripleSearch()
     PrintFixture f;
     MainWindow &w = f.start(QDate(1988, 4, 1));
     const PlotWidgets ui = plotWidgets(w);
-    f.open(ChartCommand);
+    f.open(PrintCommand::Chart);
     QTest::mouseClick(ui.searchButton, Qt::LeftButton);
     QCOMPARE(w.plotView()->searchState(), kel::Search::Running);
     QVERIFY(!ui.printButton->isEnabled());
@@ -873,7 +887,7 @@ void TestPrintFlow::printDisabledDuringTripleSearch()
     QTRY_COMPARE(w.plotView()->searchState(), kel::Search::Finished);
     QVERIFY(ui.printButton->isEnabled());
     f.answers = {MessageAnswer::Ok};
-    f.clickPrint(ChartCommand);
+    f.clickPrint(PrintCommand::Chart);
     QCOMPARE(f.probe.printersMade, 1);
     const QStringList got = lines(f.probe.pages.lines());
     QCOMPARE(got.size(), 57);
@@ -891,7 +905,7 @@ void TestPrintFlow::virtualPdfPrinterTakesTheJob_data()
 
 void TestPrintFlow::virtualPdfPrinterTakesTheJob()
 {
-    QFETCH(int, command);
+    QFETCH(PrintCommand, command);
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (printer.isNull())
         QSKIP("no default printer on this machine");
@@ -922,7 +936,7 @@ void TestPrintFlow::virtualPdfPrinterTakesTheJob()
     const QStringList text = pdfLines(pdf);
     QVERIFY2(!text.isEmpty() && text[0].startsWith(QStringLiteral("KELVANE")),
              qPrintable(text.join('\n')));
-    if (command == ChartCommand) {
+    if (command == PrintCommand::Chart) {
         const QDate birth(1960, 3, 15), start(2021, 5, 17);
         for (int k = 0; k < 50; ++k)
             QVERIFY2(text.contains(expectedDayLine(start.addDays(k), birth).simplified()),
@@ -946,7 +960,7 @@ void TestPrintFlow::defaultPrinterTakesTheJob_data()
 // as a PDF, under the job's title, from a thread other than the window's.
 void TestPrintFlow::defaultPrinterTakesTheJob()
 {
-    QFETCH(int, command);
+    QFETCH(PrintCommand, command);
     if (pdftotext().isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
@@ -977,7 +991,7 @@ void TestPrintFlow::defaultPrinterTakesTheJob()
 
 void TestPrintFlow::jobNotTakenIsReportedWithThePdf_data()
 {
-    QTest::addColumn<int>("command");
+    QTest::addColumn<PrintCommand>("command");
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QStringList>("told"); // what the report says, in pieces
     const QStringList refused {"The printout failed.", "\"desk\"", "did not accept the job",
@@ -991,8 +1005,8 @@ void TestPrintFlow::jobNotTakenIsReportedWithThePdf_data()
                                  "Connection refused"};
     const QStringList slowList {"The printout failed.",
                                 "print service of this computer did not answer within 0.3 seconds"};
-    for (int command : {ChartCommand, InformationCommand}) {
-        const char *name = command == ChartCommand ? "chart" : "information";
+    for (PrintCommand command : {PrintCommand::Chart, PrintCommand::Information}) {
+        const char *name = command == PrintCommand::Chart ? "chart" : "information";
         QTest::addRow("%s: the queue refuses jobs", name) << command << "refused" << refused;
         QTest::addRow("%s: the service is gone when the job is sent", name)
                 << command << "job unreachable" << gone;
@@ -1010,7 +1024,7 @@ void TestPrintFlow::jobNotTakenIsReportedWithThePdf_data()
 // window answers; then the program goes on and prints.
 void TestPrintFlow::jobNotTakenIsReportedWithThePdf()
 {
-    QFETCH(int, command);
+    QFETCH(PrintCommand, command);
     QFETCH(QString, fault);
     QFETCH(QStringList, told);
     if (pdftotext().isEmpty())
@@ -1117,7 +1131,7 @@ void TestPrintFlow::printerListWhereNoUsableDefault()
     f.system->setPrinters({desk, FakePrintSystem::Queue(QStringLiteral("hall"))}, defaultPrinter);
     f.choose = choose;
     MainWindow &w = f.start(QDate(2019, 10, 1));
-    f.open(ChartCommand);
+    f.open(PrintCommand::Chart);
     const QString before = stateOf(w);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("chosen.pdf"));
@@ -1127,7 +1141,7 @@ void TestPrintFlow::printerListWhereNoUsableDefault()
         return pdf;
     });
     f.answers = {MessageAnswer::Ok};
-    f.clickPrint(ChartCommand);
+    f.clickPrint(PrintCommand::Chart);
 
     QCOMPARE(f.messages.size(), std::size_t(1)); // the prompt, then the list
     QCOMPARE(f.choices.size(), std::size_t(1));
@@ -1145,7 +1159,7 @@ void TestPrintFlow::printerListWhereNoUsableDefault()
     if (choose == 0 || choose == 1) {
         QCOMPARE(jobs.size(), std::size_t(1));
         QCOMPARE(jobs[0].printer, choose == 0 ? QStringLiteral("desk") : QStringLiteral("hall"));
-        QCOMPARE(jobs[0].title, jobTitle(ChartCommand));
+        QCOMPARE(jobs[0].title, jobTitle(PrintCommand::Chart));
         QVERIFY(suggested.isEmpty());
     } else {
         QVERIFY(jobs.empty());
@@ -1180,7 +1194,7 @@ void TestPrintFlow::printerListByKeyboard()
                            FakePrintSystem::Queue(QStringLiteral("hall"))});
     setPrinterChoiceHandler({});
     f.start(QDate(2019, 10, 1));
-    f.open(InformationCommand);
+    f.open(PrintCommand::Information);
     QStringList shown;
     QString title, okText, okTextOnPdf;
     QTimer answer;
@@ -1211,7 +1225,7 @@ void TestPrintFlow::printerListByKeyboard()
     });
     answer.start();
     f.answers = {MessageAnswer::Ok};
-    f.clickPrint(InformationCommand);
+    f.clickPrint(PrintCommand::Information);
     answer.stop();
 
     QCOMPARE(title, QStringLiteral("Print"));
@@ -1236,11 +1250,11 @@ void TestPrintFlow::secondPrintWhileOneIsSent()
     f.system->jobs = FakePrintSystem::Behaviour::Hang;
     setPrintSystemWait(std::chrono::milliseconds(300));
     MainWindow &w = f.start(QDate(2019, 10, 1));
-    f.open(ChartCommand);
+    f.open(PrintCommand::Chart);
     WaitWatch watch(w, *f.system, f.messages);
-    watch.onWait = [&] { f.clickPrint(ChartCommand); };
+    watch.onWait = [&] { f.clickPrint(PrintCommand::Chart); };
     f.answers = {MessageAnswer::Ok};
-    f.clickPrint(ChartCommand);
+    f.clickPrint(PrintCommand::Chart);
 
     QVERIFY(watch.asked);
     QCOMPARE(f.messages.size(), std::size_t(3)); // prompt, "still being sent", the report
@@ -1274,12 +1288,12 @@ void TestPrintFlow::realPrintService()
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     setPrintSystem({}); // the real one, pointed at the private service
     MainWindow &w = f.start(QDate(2021, 5, 17));
-    f.open(ChartCommand);
+    f.open(PrintCommand::Chart);
 
     // No default yet: the list, and the one chosen prints.
     f.choose = 1;
     f.answers = {MessageAnswer::Ok};
-    f.clickPrint(ChartCommand);
+    f.clickPrint(PrintCommand::Chart);
     QCOMPARE(f.choices.size(), std::size_t(1));
     QCOMPARE(f.choices[0].entries,
              QStringList({QStringLiteral("Kelvane test desk printer (kelvane-desk)"),
@@ -1290,13 +1304,13 @@ void TestPrintFlow::realPrintService()
     // A default: the prompt, then straight to it.
     QVERIFY(service.setDefault(QStringLiteral("kelvane-desk")));
     f.answers = {MessageAnswer::Ok};
-    f.clickPrint(ChartCommand);
+    f.clickPrint(PrintCommand::Chart);
     QCOMPARE(f.choices.size(), std::size_t(1));
     QVERIFY2(f.messages.size() == 2, qPrintable(f.messages.back().text + service.log()));
     QTRY_COMPARE_WITH_TIMEOUT(int(service.kept().size()), 2, 20000);
     for (const auto &[id, job] : service.kept()) {
         QCOMPARE(job.title, QStringLiteral("Kelvane chart, March 15, 1960"));
-        QVERIFY2(isThePrintout(pdfBytesLines(job.pdf), ChartCommand, QDate(1960, 3, 15),
+        QVERIFY2(isThePrintout(pdfBytesLines(job.pdf), PrintCommand::Chart, QDate(1960, 3, 15),
                                QDate(2021, 5, 17), &why),
                  qPrintable(why));
     }
@@ -1304,12 +1318,12 @@ void TestPrintFlow::realPrintService()
     // The queue rejects jobs: said, naming the printer, with the PDF offered.
     QVERIFY(service.run("cupsreject", {QStringLiteral("kelvane-desk")}));
     QTest::mouseClick(plotWidgets(w).okButton, Qt::LeftButton);
-    f.open(InformationCommand);
+    f.open(PrintCommand::Information);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("information.pdf"));
     setSaveFileHandler([&](const QString &, const QString &) { return pdf; });
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
-    f.clickPrint(InformationCommand);
+    f.clickPrint(PrintCommand::Information);
     QCOMPARE(f.messages.size(), std::size_t(4));
     const Message &report = f.messages[3];
     QCOMPARE(report.icon, MessageIcon::Critical);
@@ -1317,7 +1331,7 @@ void TestPrintFlow::realPrintService()
                      QStringLiteral("The printer \"kelvane-desk\" did not accept the job"))
                      && report.text.contains(QStringLiteral("not accepting jobs")),
              qPrintable(report.text));
-    QVERIFY2(isThePrintout(pdfLines(pdf), InformationCommand, QDate(), QDate(), &why),
+    QVERIFY2(isThePrintout(pdfLines(pdf), PrintCommand::Information, QDate(), QDate(), &why),
              qPrintable(why));
     QTest::qWait(300);
     QCOMPARE(int(service.kept().size()), 2);

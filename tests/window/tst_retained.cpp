@@ -115,8 +115,8 @@ public:
         const PlotWidgets ui = plotWidgets(*w);
         p->setSearchPause(1);
         const bool searching = p->searchPending();
-        switch (static_cast<int>(w->currentView())) {
-        case 2: {
+        switch (w->currentView()) {
+        case View::Plot: {
             const int what = pick(searching ? 4 : 10);
             if (searching) {
                 if (what == 0) {
@@ -159,7 +159,7 @@ public:
             w->clientArea()->requestPaint();
             return QStringLiteral("repaint");
         }
-        case 1: {
+        case View::Dates: {
             DateEditorPanel *e = dateEditor(*w);
             const int what = pick(7);
             if (e->dateErrorShown()) {
@@ -189,7 +189,7 @@ public:
             w->clientArea()->requestPaint();
             return QStringLiteral("repaint");
         }
-        case 0: {
+        case View::Information: {
             const int what = pick(4);
             if (what == 0) {
                 informationOkButton(*w)->click();
@@ -204,9 +204,12 @@ public:
         default: {
             const int what = pick(6);
             if (what < 3) {
-                static const int Views[3] = {3, 2, 4};
-                w->showView(Views[what]);
-                return QStringLiteral("view %1").arg(Views[what]);
+                static const test::WindowCommand Opens[3] = {&MainWindow::openPlot,
+                                                             &MainWindow::openDates,
+                                                             &MainWindow::openInformation};
+                static const char *const Names[3] = {"open plot", "open dates", "open information"};
+                ((*w).*Opens[what])();
+                return QLatin1String(Names[what]);
             }
             if (what == 3)
                 return cover();

@@ -111,22 +111,22 @@ struct Probe
 };
 
 // Points of each view's drawing that no text crosses.
-QList<Probe> viewProbes(int view)
+QList<Probe> viewProbes(View view)
 {
     switch (view) {
-    case 0:
+    case View::Information:
         return {{"information panel", 300, 200, palette(PaletteColour::Blue)},
                 {"information panel's shadow at the right", 572, 200,
                  palette(PaletteColour::DarkGrey)},
                 {"information panel's shadow at the bottom", 300, 329,
                  palette(PaletteColour::DarkGrey)},
                 {"outside the information panel", 30, 200, palette(PaletteColour::White)}};
-    case 1:
+    case View::Dates:
         return {{"date panel", 245, 230, palette(PaletteColour::Blue)},
                 {"date panel's shadow at the right", 396, 150, palette(PaletteColour::DarkGrey)},
                 {"date panel's shadow at the bottom", 300, 245, palette(PaletteColour::DarkGrey)},
                 {"outside the date panel", 150, 150, palette(PaletteColour::White)}};
-    case 2:
+    case View::Plot:
         return {{"legend bar", 45, 25, palette(PaletteColour::Black)},
                 {"right-hand panel", 615, 240, palette(PaletteColour::Black)},
                 {"pale yellow background", 5, 340, PaleYellow}};
@@ -155,21 +155,21 @@ QWidget *madeControl(MainWindow &w, const QString &name)
 
 // The controls each view shows; every other client control stays hidden.
 // Those of a view not yet opened are nullptr.
-QList<QWidget *> viewControls(MainWindow &w, int view)
+QList<QWidget *> viewControls(MainWindow &w, View view)
 {
     QList<QWidget *> c;
     switch (view) {
-    case 0:
+    case View::Information:
         for (const char *name : {"informationText", "informationOkButton", "informationPrintButton"})
             c << madeControl(w, QLatin1String(name));
         break;
-    case 1:
+    case View::Dates:
         c = {madeControl(w, QStringLiteral("adjustBar")),
              madeControl(w, QStringLiteral("datesOkButton"))};
         for (int field = 1; field <= 6; ++field)
             c << madeControl(w, QStringLiteral("dateFieldLabel%1").arg(field));
         break;
-    case 2: {
+    case View::Plot: {
         const PlotWidgets ui = plotWidgets(w);
         c = {ui.searchButton, ui.dayScrollBar, ui.lifeScrollBar, ui.printButton, ui.okButton};
         for (auto *l : ui.dayPanel)
@@ -184,28 +184,30 @@ QList<QWidget *> viewControls(MainWindow &w, int view)
 
 QList<QWidget *> allViewControls(MainWindow &w)
 {
-    QList<QWidget *> all = viewControls(w, 0) + viewControls(w, 1) + viewControls(w, 2);
+    QList<QWidget *> all = viewControls(w, View::Information) + viewControls(w, View::Dates)
+            + viewControls(w, View::Plot);
     all << madeControl(w, QStringLiteral("dateErrorOkButton")) << plotWidgets(w).stopSearchButton
         << tipLabelOf(w);
     all.removeAll(nullptr);
     return all;
 }
 
-void checkControlsOf(MainWindow &w, int view)
+void checkControlsOf(MainWindow &w, View view)
 {
     const QList<QWidget *> shown = viewControls(w, view);
     QVERIFY2(!shown.contains(nullptr),
-             qPrintable(QStringLiteral("a control of view %1 was not made").arg(view)));
+             qPrintable(QStringLiteral("a control of the %1 was not made")
+                                .arg(QLatin1String(kel::test::viewName(view)))));
     for (QWidget *c : allViewControls(w))
         QVERIFY2(c->isVisible() == shown.contains(c),
-                 qPrintable(QStringLiteral("%1 \"%2\" %3 in view %4")
+                 qPrintable(QStringLiteral("%1 \"%2\" %3 in the %4")
                                     .arg(QLatin1String(c->metaObject()->className()),
                                          c->accessibleName().isEmpty()
                                                  ? c->property("text").toString()
                                                  : c->accessibleName(),
                                          c->isVisible() ? QStringLiteral("shown")
                                                         : QStringLiteral("hidden"))
-                                    .arg(view)));
+                                    .arg(QLatin1String(kel::test::viewName(view)))));
 }
 
 void checkIdleView(MainWindow &w)
@@ -215,12 +217,12 @@ void checkIdleView(MainWindow &w)
     QVERIFY(w.menuBar()->isVisible());
     QVERIFY(menuNamed(w, "viewMenu")->menuAction()->isVisible());
     QVERIFY(menuNamed(w, "helpMenu")->menuAction()->isVisible());
-    checkControlsOf(w, -1);
+    checkControlsOf(w, View::Idle);
 }
 
-void checkViewShown(MainWindow &w, int view)
+void checkViewShown(MainWindow &w, View view)
 {
-    QCOMPARE(static_cast<int>(w.currentView()), view);
+    QCOMPARE(w.currentView(), view);
     QVERIFY(!toolbarOf(w)->isVisible());
     QVERIFY(!menuNamed(w, "viewMenu")->menuAction()->isVisible());
     QVERIFY(!menuNamed(w, "helpMenu")->menuAction()->isVisible());
@@ -369,20 +371,20 @@ void TestViews::commandOpensItsView_data()
 {
     QTest::addColumn<int>("command"); // 0 change dates, 1 plot, 2 information: menu item and button
     QTest::addColumn<bool>("fromMenu");
-    QTest::addColumn<int>("view");
-    QTest::newRow("View > Change Dates") << 0 << true << 1;
-    QTest::newRow("Change Dates button") << 0 << false << 1;
-    QTest::newRow("View > Plot Bio-Rhythms") << 1 << true << 2;
-    QTest::newRow("Plot button") << 1 << false << 2;
-    QTest::newRow("View > Bio-Rhythms Information") << 2 << true << 0;
-    QTest::newRow("Information button") << 2 << false << 0;
+    QTest::addColumn<View>("view");
+    QTest::newRow("View > Change Dates") << 0 << true << View::Dates;
+    QTest::newRow("Change Dates button") << 0 << false << View::Dates;
+    QTest::newRow("View > Plot Bio-Rhythms") << 1 << true << View::Plot;
+    QTest::newRow("Plot button") << 1 << false << View::Plot;
+    QTest::newRow("View > Bio-Rhythms Information") << 2 << true << View::Information;
+    QTest::newRow("Information button") << 2 << false << View::Information;
 }
 
 void TestViews::commandOpensItsView()
 {
     QFETCH(int, command);
     QFETCH(bool, fromMenu);
-    QFETCH(int, view);
+    QFETCH(View, view);
 
     KelFixture f;
     MainWindow &w = f.start();
@@ -408,9 +410,9 @@ void TestViews::commandOpensItsView()
         return;
 
     // The view's own OK brings the idle view back, drawn blank.
-    QPushButton *ok = view == 0 ? informationOkButton(w)
-            : view == 1         ? datesOkButton(w)
-                                : plotWidgets(w).okButton;
+    QPushButton *ok = view == View::Information ? informationOkButton(w)
+            : view == View::Dates               ? datesOkButton(w)
+                                                : plotWidgets(w).okButton;
     QTest::mouseClick(ok, Qt::LeftButton);
     checkIdleView(w);
     QVERIFY(w.clientArea()->paintPending());
@@ -444,7 +446,7 @@ void TestViews::informationViewShowsInfoTxt()
     QVERIFY(expected.startsWith(QStringLiteral("BIORHYTHMS")));
 
     QTest::mouseClick(toolButton(w, 2), Qt::LeftButton);
-    checkViewShown(w, 0);
+    checkViewShown(w, View::Information);
     QCOMPARE(informationText(w)->toPlainText(), expected);
     QVERIFY(informationText(w)->isReadOnly());
     QCOMPARE(informationText(w)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -470,7 +472,7 @@ void TestViews::informationButtonsHaveTheirOwnFont()
     KelFixture f;
     MainWindow &w = f.start();
     actionNamed(w, "informationAction")->trigger();
-    checkViewShown(w, 0);
+    checkViewShown(w, View::Information);
     for (QPushButton *b : {informationOkButton(w), informationPrintButton(w)}) {
         const QFont font = b->font();
         QVERIFY2(font.family() == QLatin1String("Arial") && font.pointSizeF() == 9 && font.bold(),
