@@ -93,80 +93,81 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
     setPalette(p);
     setAutoFillBackground(true);
 
-    logoLabel = new QLabel(this);
-    logoLabel->setObjectName(QStringLiteral("logoLabel"));
-    logoLabel->setGeometry(twipsToPixels(120, 120, 2700, 3000));
+    logoLabel_ = new QLabel(this);
+    logoLabel_->setObjectName(QStringLiteral("logoLabel"));
+    logoLabel_->setGeometry(twipsToPixels(120, 120, 2700, 3000));
     // The logo is drawn for its pixel size; it is centred, never stretched.
-    logoLabel->setAlignment(Qt::AlignCenter);
-    logoLabel->setAccessibleName(QStringLiteral("Kelvane logo"));
+    logoLabel_->setAlignment(Qt::AlignCenter);
+    logoLabel_->setAccessibleName(QStringLiteral("Kelvane logo"));
     showLogo();
 
-    panels[0] = makePanel(this, QStringLiteral("Kelvane"),
-                          makeFont("Comic Sans MS", 14.25, false, true, QFont::Cursive), Qt::white,
-                          QColor(0, 0, 192), &panelCaptions[0]);
-    panels[0]->setGeometry(twipsToPixels(2880, 120, 4095, 855));
-    panels[0]->setAccessibleName(QStringLiteral("Program name"));
+    panels_[0] = makePanel(this, QStringLiteral("Kelvane"),
+                           makeFont("Comic Sans MS", 14.25, false, true, QFont::Cursive), Qt::white,
+                           QColor(0, 0, 192), &panelCaptions_[0]);
+    panels_[0]->setGeometry(twipsToPixels(2880, 120, 4095, 855));
+    panels_[0]->setAccessibleName(QStringLiteral("Program name"));
 
-    panels[1] = makePanel(
+    panels_[1] = makePanel(
             this,
             QStringLiteral("Kelvane follows your physical, emotional and intellectual cycles "
                            "from the day you were born, finds the days when all three agree, "
                            "and prints the chart for you."),
             makeFont("Comic Sans MS", 9.75, false, true, QFont::Cursive), QColor(255, 255, 0),
-            QColor(192, 0, 0), &panelCaptions[1]);
-    panels[1]->setGeometry(twipsToPixels(2880, 1080, 4095, 1575));
-    panels[1]->setAccessibleName(QStringLiteral("About the program"));
+            QColor(192, 0, 0), &panelCaptions_[1]);
+    panels_[1]->setGeometry(twipsToPixels(2880, 1080, 4095, 1575));
+    panels_[1]->setAccessibleName(QStringLiteral("About the program"));
     for (int i = 0; i < 2; ++i) {
-        panels[i]->setObjectName(QStringLiteral("panel%1").arg(i));
-        panels[i]->setAccessibleDescription(panelCaptions[i]->text());
+        panels_[i]->setObjectName(QStringLiteral("panel%1").arg(i));
+        panelCaptions_[i]->setObjectName(QStringLiteral("panelCaption%1").arg(i));
+        panels_[i]->setAccessibleDescription(panelCaptions_[i]->text());
     }
 
-    contactText = new QTextEdit(this);
-    contactText->setObjectName(QStringLiteral("contactText"));
-    contactText->setGeometry(twipsToPixels(2880, 2760, 4095, 2175));
-    contactText->setReadOnly(true);
+    contactText_ = new QTextEdit(this);
+    contactText_->setObjectName(QStringLiteral("contactText"));
+    contactText_->setGeometry(twipsToPixels(2880, 2760, 4095, 2175));
+    contactText_->setReadOnly(true);
     // Selectable, so that an address can be copied out of the box.
-    contactText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    contactText->setFocusPolicy(Qt::ClickFocus);
-    contactText->setFont(makeFont("Times New Roman", 12, true, false, QFont::Serif));
-    contactText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    contactText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    contactText->setAccessibleName(QStringLiteral("How to reach the Kelvane developers"));
-    QPalette tp = contactText->palette();
+    contactText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    contactText_->setFocusPolicy(Qt::ClickFocus);
+    contactText_->setFont(makeFont("Times New Roman", 12, true, false, QFont::Serif));
+    contactText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contactText_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    contactText_->setAccessibleName(QStringLiteral("How to reach the Kelvane developers"));
+    QPalette tp = contactText_->palette();
     tp.setColor(QPalette::Base, Qt::white);
     tp.setColor(QPalette::Text, QColor(0, 0, 192));
-    contactText->setPalette(tp);
+    contactText_->setPalette(tp);
     QStringList lines;
     for (const char *line : ContactLines)
         lines << QLatin1String(line);
     // One paragraph per item; a line break after the last would only add an
     // empty paragraph that pushes the block out of its box.
-    contactText->setPlainText(lines.join(QLatin1Char('\n')));
-    QTextCursor all(contactText->document());
+    contactText_->setPlainText(lines.join(QLatin1Char('\n')));
+    QTextCursor all(contactText_->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
 
-    okButton = new QPushButton(QStringLiteral("&OK"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setGeometry(twipsToPixels(960, 3240, 975, 495));
-    okButton->setFont(makeFont("MS Sans Serif", 8.25, true, false, QFont::SansSerif));
-    okButton->setDefault(true);
+    okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(twipsToPixels(960, 3240, 975, 495));
+    okButton_->setFont(makeFont("MS Sans Serif", 8.25, true, false, QFont::SansSerif));
+    okButton_->setDefault(true);
     // OK only hides the box (accept); Escape and the close button do the same
     // through reject. Either way the box is kept for the next time.
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     // The space under the OK button, as wide as the picture, down to the
     // box's bottom margin.
-    versionLabel = new QLabel(this);
-    versionLabel->setObjectName(QStringLiteral("versionLabel"));
-    versionLabel->setGeometry(twipsToPixels(120, 3840, 2700, 1035));
-    versionLabel->setFont(makeFont("MS Sans Serif", 8.25, false, false, QFont::SansSerif));
-    versionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    versionLabel->setWordWrap(true);
-    versionLabel->setText(versionText() + QLatin1Char('\n') + licenceText());
-    versionLabel->setAccessibleName(versionLabel->text());
+    versionLabel_ = new QLabel(this);
+    versionLabel_->setObjectName(QStringLiteral("versionLabel"));
+    versionLabel_->setGeometry(twipsToPixels(120, 3840, 2700, 1035));
+    versionLabel_->setFont(makeFont("MS Sans Serif", 8.25, false, false, QFont::SansSerif));
+    versionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    versionLabel_->setWordWrap(true);
+    versionLabel_->setText(versionText() + QLatin1Char('\n') + licenceText());
+    versionLabel_->setAccessibleName(versionLabel_->text());
 }
 
 QString AboutBox::versionText()
@@ -195,7 +196,7 @@ void AboutBox::showLogo()
     if (scale == logoScale_)
         return;
     logoScale_ = scale;
-    logoLabel->setPixmap(QPixmap::fromImage(aboutLogo(scale)));
+    logoLabel_->setPixmap(QPixmap::fromImage(aboutLogo(scale)));
 }
 
 void AboutBox::centreOnScreen()
@@ -236,7 +237,7 @@ void AboutBox::showEvent(QShowEvent *event)
             connect(w, &QWindow::screenChanged, this, &AboutBox::showLogo, Qt::UniqueConnection);
         }
         showLogo();
-        okButton->setFocus();
+        okButton_->setFocus();
     }
 }
 

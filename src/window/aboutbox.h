@@ -34,15 +34,6 @@ public:
     // A rectangle in twips as pixels of this box's screen.
     QRect twipsToPixels(int left, int top, int width, int height) const;
 
-    // Controls, named for what they do.
-    QLabel *logoLabel = nullptr;
-    std::array<QFrame *, 2> panels {};
-    std::array<QLabel *, 2> panelCaptions {}; // the caption of each panel
-    QTextEdit *contactText = nullptr;
-    QPushButton *okButton = nullptr;
-    // Under the OK button: the version, as --version prints it, and the licence.
-    QLabel *versionLabel = nullptr;
-
     // "Kelvane 1.0.0"
     static QString versionText();
     static QString licenceText();
@@ -53,6 +44,17 @@ protected:
 private:
     void centreOnScreen();
     void showLogo();
+
+    // The controls; tests find them by their object names: logoLabel,
+    // panel0 and panel1 with panelCaption0 and panelCaption1, contactText,
+    // okButton and versionLabel.
+    QLabel *logoLabel_ = nullptr;
+    std::array<QFrame *, 2> panels_ {};
+    std::array<QLabel *, 2> panelCaptions_ {}; // the caption of each panel
+    QTextEdit *contactText_ = nullptr;
+    QPushButton *okButton_ = nullptr;
+    // Under the OK button: the version, as --version prints it, and the licence.
+    QLabel *versionLabel_ = nullptr;
 
     bool centred_ = false;
     FramePlacement *placement_ = nullptr;

@@ -29,7 +29,7 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value && bar()->valueText)
+        if (t == QAccessible::Value && bar()->hasValueText())
             return bar()->valueText(bar()->value());
         return QAccessibleWidget::text(t);
     }

@@ -19,7 +19,10 @@ public:
 
     // When set, a screen reader is given this text for the bar's value (a
     // date, say) instead of the bare number.
-    std::function<QString(int position)> valueText;
+    void setValueText(std::function<QString(int position)> text) { valueText_ = std::move(text); }
+    // The text for a position: the set text, or empty where none is set.
+    QString valueText(int position) const { return valueText_ ? valueText_(position) : QString(); }
+    bool hasValueText() const { return bool(valueText_); }
 
     // The colour of the focus mark, and its width in device-independent
     // pixels: it grows with the bar, which grows with the window.
@@ -28,6 +31,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::function<QString(int position)> valueText_;
 };
 
 class AdjustBar : public FocusBar

@@ -183,7 +183,7 @@ PlotView::PlotView(ClientArea *area)
     searchStatus_->setAccessibleName(QStringLiteral("Triple search"));
     searchStatus_->hide();
     for (auto *b : {static_cast<FocusBar *>(dayScrollBar_), static_cast<FocusBar *>(lifeScrollBar_)})
-        b->valueText = [this, b](int position) { return barDate(b, position); };
+        b->setValueText([this, b](int position) { return barDate(b, position); });
 }
 
 QString PlotView::barDate(const QScrollBar *bar, int position) const

@@ -148,6 +148,16 @@ double screenDpi()
     return QGuiApplication::primaryScreen()->logicalDotsPerInchX();
 }
 
+// A control of the About box by its object name.
+template<typename T> T *aboutPart(const AboutBox *box, const QString &name)
+{
+    return box->findChild<T *>(name);
+}
+QPushButton *aboutOkButton(const AboutBox *box)
+{
+    return aboutPart<QPushButton>(box, QStringLiteral("okButton"));
+}
+
 } // namespace
 
 class TestRecentTipsAbout : public QObject
@@ -718,9 +728,10 @@ void TestRecentTipsAbout::aboutIsModalAndCentred()
                 visible = box->isVisible();
                 modalWhileOpen = box->isModal();
                 outer = box->frameGeometry();
-                takesFocus = box->okButton->hasFocus() || box->focusWidget() == box->okButton;
+                takesFocus =
+                        aboutOkButton(box)->hasFocus() || box->focusWidget() == aboutOkButton(box);
             },
-            [](AboutBox *box) { QTest::mouseClick(box->okButton, Qt::LeftButton); });
+            [](AboutBox *box) { QTest::mouseClick(aboutOkButton(box), Qt::LeftButton); });
 
     QVERIFY(w.about());
     QCOMPARE(modal, static_cast<QWidget *>(w.about()));
@@ -763,7 +774,7 @@ void TestRecentTipsAbout::aboutKeepsItsPlace()
     auto close = [how](AboutBox *box) {
         switch (how) {
         case 0:
-            QTest::mouseClick(box->okButton, Qt::LeftButton);
+            QTest::mouseClick(aboutOkButton(box), Qt::LeftButton);
             break;
         case 1:
             QTest::keyClick(box, Qt::Key_Return);
@@ -787,7 +798,7 @@ void TestRecentTipsAbout::aboutKeepsItsPlace()
     QPoint reopened;
     withAboutOpen(
             w, [&](AboutBox *box) { reopened = box->frameGeometry().topLeft(); },
-            [](AboutBox *box) { QTest::mouseClick(box->okButton, Qt::LeftButton); });
+            [](AboutBox *box) { QTest::mouseClick(aboutOkButton(box), Qt::LeftButton); });
     QCOMPARE(w.about(), first); // made once, shown again
     QCOMPARE(reopened, moved);
 }
@@ -799,6 +810,12 @@ void TestRecentTipsAbout::aboutLayout()
     AboutBox box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QLabel *logoLabel = aboutPart<QLabel>(&box, QStringLiteral("logoLabel"));
+    QPushButton *okButton = aboutOkButton(&box);
+    QTextEdit *contactText = aboutPart<QTextEdit>(&box, QStringLiteral("contactText"));
+    const std::array<QFrame *, 2> panels {aboutPart<QFrame>(&box, QStringLiteral("panel0")),
+                                          aboutPart<QFrame>(&box, QStringLiteral("panel1"))};
+    QVERIFY(logoLabel && okButton && contactText && panels[0] && panels[1]);
     const double dpi = screenDpi();
 
     QCOMPARE(box.windowTitle(), QStringLiteral("About Kelvane"));
@@ -807,29 +824,29 @@ void TestRecentTipsAbout::aboutLayout()
 
     // The logo: drawn at its own size, never stretched; at the screen's
     // pixel ratio so that it stays sharp.
-    QCOMPARE(box.logoLabel->geometry(), twipsRect(dpi, 120, 120, 2700, 3000));
-    QVERIFY(!box.logoLabel->hasScaledContents());
-    const QPixmap logo = box.logoLabel->pixmap();
+    QCOMPARE(logoLabel->geometry(), twipsRect(dpi, 120, 120, 2700, 3000));
+    QVERIFY(!logoLabel->hasScaledContents());
+    const QPixmap logo = logoLabel->pixmap();
     QCOMPARE(logo.deviceIndependentSize(), QSizeF(180, 200));
     QCOMPARE(logo.devicePixelRatio(), std::ceil(box.devicePixelRatioF()));
     QCOMPARE(logo.toImage().convertToFormat(QImage::Format_RGB32),
              aboutLogo(static_cast<int>(logo.devicePixelRatio()))
                      .convertToFormat(QImage::Format_RGB32));
-    QVERIFY(!box.logoLabel->accessibleName().isEmpty());
+    QVERIFY(!logoLabel->accessibleName().isEmpty());
 
-    QCOMPARE(box.okButton->text(), QStringLiteral("&OK"));
-    QCOMPARE(box.okButton->geometry(), twipsRect(dpi, 960, 3240, 975, 495));
-    QCOMPARE(box.okButton->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(box.okButton->font().pointSizeF(), 8.25);
-    QVERIFY(box.okButton->font().bold());
-    QVERIFY(box.okButton->isDefault());
+    QCOMPARE(okButton->text(), QStringLiteral("&OK"));
+    QCOMPARE(okButton->geometry(), twipsRect(dpi, 960, 3240, 975, 495));
+    QCOMPARE(okButton->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(okButton->font().pointSizeF(), 8.25);
+    QVERIFY(okButton->font().bold());
+    QVERIFY(okButton->isDefault());
 
     // Everything stands inside the box, the column on the right clear of the picture.
-    for (QWidget *c : std::initializer_list<QWidget *> {box.logoLabel, box.panels[0], box.panels[1],
-                                                        box.contactText, box.okButton})
+    for (QWidget *c :
+         std::initializer_list<QWidget *> {logoLabel, panels[0], panels[1], contactText, okButton})
         QVERIFY(box.rect().contains(c->geometry()));
-    QVERIFY(box.panels[0]->x() > box.logoLabel->geometry().right());
-    QVERIFY(box.okButton->y() > box.logoLabel->geometry().bottom());
+    QVERIFY(panels[0]->x() > logoLabel->geometry().right());
+    QVERIFY(okButton->y() > logoLabel->geometry().bottom());
 }
 
 void TestRecentTipsAbout::aboutPanels_data()
@@ -858,8 +875,8 @@ void TestRecentTipsAbout::aboutPanels()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
-    QFrame *panel = box.panels[index];
-    QLabel *caption = box.panelCaptions[index];
+    QFrame *panel = aboutPart<QFrame>(&box, QStringLiteral("panel%1").arg(index));
+    QLabel *caption = aboutPart<QLabel>(&box, QStringLiteral("panelCaption%1").arg(index));
     QCOMPARE(panel->geometry(),
              twipsRect(screenDpi(), twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(panel->frameShape(), QFrame::Panel);
@@ -892,7 +909,7 @@ void TestRecentTipsAbout::aboutContactBlock()
     AboutBox box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QTextEdit *t = box.contactText;
+    QTextEdit *t = aboutPart<QTextEdit>(&box, QStringLiteral("contactText"));
 
     QCOMPARE(t->geometry(), twipsRect(screenDpi(), 2880, 2760, 4095, 2175));
     QVERIFY(t->isReadOnly());
@@ -934,7 +951,11 @@ void TestRecentTipsAbout::aboutVersionAndLicence()
     AboutBox box(&w);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QLabel *v = box.versionLabel;
+    QLabel *logoLabel = aboutPart<QLabel>(&box, QStringLiteral("logoLabel"));
+    QPushButton *okButton = aboutOkButton(&box);
+    const std::array<QFrame *, 2> panels {aboutPart<QFrame>(&box, QStringLiteral("panel0")),
+                                          aboutPart<QFrame>(&box, QStringLiteral("panel1"))};
+    QLabel *v = aboutPart<QLabel>(&box, QStringLiteral("versionLabel"));
     QVERIFY(v);
     // The version as the program's --version prints it, from the project's
     // version, and the licence by its name and its identifier.
@@ -947,11 +968,11 @@ void TestRecentTipsAbout::aboutVersionAndLicence()
     QVERIFY(v->accessibleName().contains(QLatin1String("Kelvane " KEL_VERSION)));
     // Under the OK button, as wide as the picture, inside the box, and its
     // wrapped text fits the height it has.
-    QVERIFY(v->y() > box.okButton->geometry().bottom());
-    QCOMPARE(v->x(), box.logoLabel->x());
-    QCOMPARE(v->width(), box.logoLabel->width());
+    QVERIFY(v->y() > okButton->geometry().bottom());
+    QCOMPARE(v->x(), logoLabel->x());
+    QCOMPARE(v->width(), logoLabel->width());
     QVERIFY(box.rect().contains(v->geometry()));
-    QVERIFY(v->geometry().right() < box.panels[0]->x());
+    QVERIFY(v->geometry().right() < panels[0]->x());
     QVERIFY2(v->heightForWidth(v->width()) <= v->height(),
              qPrintable(QStringLiteral("needs %1 px, has %2")
                                 .arg(v->heightForWidth(v->width()))
