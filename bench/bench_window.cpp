@@ -16,6 +16,7 @@
 #include "benchsupport.h"
 
 #include "drawing/canvas.h"
+#include "drawing/logicalspace.h"
 #include "drawing/textgrid.h"
 #include "window/clientarea.h"
 #include "window/mainwindow.h"
@@ -175,7 +176,8 @@ QString missingFromView(View view, const QImage &img)
     switch (view) {
     case View::Idle: {
         // The idle view is the cleared surface.
-        const int bg = InkCount(img, QRectF(0, 0, 639, 349), colour(PaletteColour::White));
+        const int bg = InkCount(img, QRectF(0, 0, LogicalRight, LogicalBottom),
+                                colour(PaletteColour::White));
         return bg >= img.width() * img.height() * 99 / 100
                 ? QString()
                 : QStringLiteral("the cleared idle view");

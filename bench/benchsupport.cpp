@@ -2,6 +2,7 @@
 #include "benchsupport.h"
 
 #include "drawing/canvas.h"
+#include "drawing/logicalspace.h"
 #include "drawing/textgrid.h"
 #include "model/cycles.h"
 
@@ -29,7 +30,7 @@ QSize ClientSizeFor(QSize screen)
 
 double BaseFontSizeFor(int windowWidth, double logicalDpi)
 {
-    const double widthTwips = windowWidth * 1440.0 / logicalDpi;
+    const double widthTwips = pixelsToTwips(windowWidth, logicalDpi);
     return 0.1 * widthTwips / 80;
 }
 
@@ -141,7 +142,7 @@ QColor colour(PaletteColour n)
 
 QRect deviceRect(const QImage &img, const QRectF &logical)
 {
-    const double sx = img.width() / 639.0, sy = img.height() / 349.0;
+    const double sx = pixelsPerUnitX(img.width()), sy = pixelsPerUnitY(img.height());
     return QRectF(logical.x() * sx, logical.y() * sy, logical.width() * sx, logical.height() * sy)
             .toAlignedRect()
             .intersected(img.rect());

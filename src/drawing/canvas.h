@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface of the main window's client area, in the window's
-// logical units: x 0..639 to the right, y 0..349 downwards.
+// logical units (drawing/logicalspace.h): x 0..639 to the right, y 0..349
+// downwards.
 //
 // Everything the views draw goes through this interface, so the same drawing
 // code paints the real window (QtCanvas) and a RecordingCanvas in the tests.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/aboutbox.h"
+#include "drawing/logicalspace.h"
 #include "window/qtcanvas.h"
 
 #include "window/artwork.h"
@@ -82,10 +83,8 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("aboutBox"));
 
-    const QScreen *s =
-            owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    if (s)
-        logicalDpi_ = s->logicalDotsPerInchX();
+    logicalDpi_ =
+            twipsDpi(owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen());
     setFixedSize(twipsToPixels(0, 0, ClientWidthTwips, ClientHeightTwips).size());
 
     QPalette p = palette();
@@ -183,9 +182,7 @@ QString AboutBox::licenceText()
 
 QRect AboutBox::twipsToPixels(int left, int top, int width, int height) const
 {
-    auto px = [this](int twips) {
-        return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0));
-    };
+    auto px = [this](int twips) { return kel::twipsToPixels(twips, logicalDpi_); };
     return QRect(px(left), px(top), px(width), px(height));
 }
 

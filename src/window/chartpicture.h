@@ -8,6 +8,7 @@
 #include "calendar/calendar.h"
 #include "drawing/canvas.h"
 #include "drawing/chart.h"
+#include "drawing/logicalspace.h"
 
 #include <QImage>
 #include <QSize>
@@ -23,11 +24,11 @@ namespace kel {
 struct ChartPictureSource
 {
     CalendarDate birth;
-    PlotState state;             // a copy: drawing the picture leaves the view alone
-    double baseFontSize = 9;     // the window's font, in points
-    double logicalDpi = 96;      // the screen's, which turns points into pixels
-    QSize screenSize {639, 349}; // the client area, in device-independent pixels
-    double pixelRatio = 1;       // the screen's device pixels per such pixel
+    PlotState state;         // a copy: drawing the picture leaves the view alone
+    double baseFontSize = 9; // the window's font, in points
+    double logicalDpi = 96;  // the screen's, which turns points into pixels
+    QSize screenSize {LogicalRight, LogicalBottom}; // the client area, in device-independent pixels
+    double pixelRatio = 1;                          // the screen's device pixels per such pixel
 };
 
 // The part of the right-hand panel that holds the bars and buttons: the

@@ -117,8 +117,8 @@ void ClientArea::mouseMoveEvent(QMouseEvent *event)
 
 QRect ClientArea::toWidget(const QRectF &logical) const
 {
-    const double sx = width() / 639.0;
-    const double sy = height() / 349.0;
+    const double sx = pixelsPerUnitX(width());
+    const double sy = pixelsPerUnitY(height());
     const int l = static_cast<int>(std::lround(logical.left() * sx));
     const int t = static_cast<int>(std::lround(logical.top() * sy));
     const int r = static_cast<int>(std::lround(logical.right() * sx));

@@ -6,6 +6,7 @@
 // program's paint requests.
 #pragma once
 
+#include "drawing/logicalspace.h"
 #include "window/paintgate.h"
 #include "window/qtcanvas.h"
 
@@ -43,8 +44,14 @@ public:
     void place(QWidget *control, std::function<QRectF()> logical);
     QRect toWidget(const QRectF &logical) const;
     // Logical units per widget pixel.
-    double logicalPerPixelX() const { return 639.0 / std::max(1, width()); }
-    double logicalPerPixelY() const { return 349.0 / std::max(1, height()); }
+    double logicalPerPixelX() const
+    {
+        return static_cast<double>(LogicalRight) / std::max(1, width());
+    }
+    double logicalPerPixelY() const
+    {
+        return static_cast<double>(LogicalBottom) / std::max(1, height());
+    }
 
     // The picture the canvas holds, at the area's device size (a render of
     // the command list, for tests).

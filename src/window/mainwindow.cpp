@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/mainwindow.h"
 
+#include "drawing/logicalspace.h"
 #include "drawing/viewlayouts.h"
 #include "files/datafile.h"
 #include "print/chartprintout.h"
@@ -193,7 +194,7 @@ void MainWindow::cancelDates()
 
 int MainWindow::twipsToPixels(double twips) const
 {
-    return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0));
+    return kel::twipsToPixels(twips, logicalDpi_);
 }
 
 void MainWindow::load()
@@ -251,7 +252,7 @@ void MainWindow::load()
 void MainWindow::placeOnScreen()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
-    logicalDpi_ = usableDpi(screen ? screen->logicalDotsPerInchX() : 96.0);
+    logicalDpi_ = twipsDpi(screen);
     const QRect available = usableArea(screen);
     const QRect whole = screen ? usableRect(screen->geometry()) : QRect();
     const QSize menu(0, menuBar()->sizeHint().height());
@@ -270,7 +271,7 @@ void MainWindow::placeOnScreen()
 
 double MainWindow::baseFontFor(QSize window) const
 {
-    const double widthTwips = std::max(1, window.width()) * 1440.0 / logicalDpi_;
+    const double widthTwips = pixelsToTwips(std::max(1, window.width()), logicalDpi_);
     double points = 0.1 * widthTwips / 80;
     // The font follows the window's width, which on a 4:3 screen fills a text
     // row; on a wide screen the rows are lower than the text, and headings and
@@ -279,7 +280,7 @@ double MainWindow::baseFontFor(QSize window) const
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     const double rowPixels =
-            std::max(1, window.height() - menuBar()->sizeHint().height()) * 14.0 / 349.0;
+            std::max(1, window.height() - menuBar()->sizeHint().height()) * 14.0 / LogicalBottom;
     const double textPixels = QFontMetricsF(font).height();
     if (textPixels > rowPixels && textPixels > 0)
         points *= rowPixels / textPixels;
@@ -318,10 +319,10 @@ QSize MainWindow::smallestClientSize() const
     double width = twipsToPixels(Toolbar::buttonsWidthTwips());
     for (const Caption &c : Captions)
         width = std::max(width,
-                         (fm.horizontalAdvance(QLatin1String(c.text)) + Padding) * 639.0
+                         (fm.horizontalAdvance(QLatin1String(c.text)) + Padding) * LogicalRight
                                  / c.logicalWidth);
     // A button is 21 units high; the scroll bars, 14 units, need less.
-    const double height = (fm.height() + 8) * 349.0 / 21.0;
+    const double height = (fm.height() + 8) * LogicalBottom / 21.0;
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 

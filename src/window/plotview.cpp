@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/plotview.h"
 
+#include "drawing/logicalspace.h"
 #include "drawing/triplesearch.h"
 #include "drawing/viewlayouts.h"
 #include "window/adjustbar.h"
@@ -107,7 +108,7 @@ PlotView::PlotView(ClientArea *area)
     }
     {
         const QSignalBlocker b1(dayScrollBar_), b2(lifeScrollBar_);
-        dayScrollBar_->setRange(-1, 52);
+        dayScrollBar_->setRange(DayBarMinimum, DayBarMaximum);
         dayScrollBar_->setSingleStep(1);
         dayScrollBar_->setPageStep(10);
         dayScrollBar_->setValue(1);
@@ -327,7 +328,7 @@ void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
     area_->place(lifeScrollBar_, QRectF(528, 280, 96, 14));
     area_->place(printButton_, QRectF(558, 312, 64, 21));
     area_->place(okButton_, QRectF(484, 312, 64, 21));
-    area_->place(chartFace_, QRectF(0, 0, ControlsSectionLeft, 349));
+    area_->place(chartFace_, QRectF(0, 0, ControlsSectionLeft, LogicalBottom));
     area_->place(searchStatus_, QRectF(488, 232, 1, 1));
 }
 

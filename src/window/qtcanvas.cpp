@@ -107,8 +107,8 @@ void QtCanvas::setSpace(QSize device, double logicalDpi, double devicePixelRatio
     device_ = device;
     logicalDpi_ = logicalDpi;
     dpr_ = devicePixelRatio;
-    sx_ = device_.width() / 639.0;
-    sy_ = device_.height() / 349.0;
+    sx_ = pixelsPerUnitX(device_.width());
+    sy_ = pixelsPerUnitY(device_.height());
     updateFont();
     if (!changed)
         return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "drawing/canvas.h"
+#include "drawing/logicalspace.h"
 #include "window/fonts.h"
 
 #include <QFont>
@@ -72,7 +73,7 @@ public:
     ~QtCanvas() override;
 
     // The device space the commands are mapped to: the logical space spans
-    // 0..639 by 0..349 over `device` pixels edge to edge; fonts in points
+    // 0..LogicalRight by 0..LogicalBottom over `device` pixels edge to edge; fonts in points
     // become pixels through the screen's logical DPI and the pixel ratio.
     void setSpace(QSize device, double logicalDpi, double devicePixelRatio);
     QSize deviceSize() const { return device_; }
@@ -205,11 +206,12 @@ private:
     std::size_t unflushed_ = 0; // commands at the end of list_ not yet on the image
     bool clearedSinceFlush_ = false;
     QPaintDevice *image_ = nullptr;
-    QSize device_ {640, 350};
+    QSize device_ {LogicalWidth, LogicalHeight};
     Rgb base_ {255, 255, 255}; // what the list is drawn over: the last clear's colour
     quint64 revision_ = 0;
 
-    double sx_ = 640 / 639.0, sy_ = 350 / 349.0, dpr_ = 1, logicalDpi_ = 96;
+    double sx_ = pixelsPerUnitX(LogicalWidth), sy_ = pixelsPerUnitY(LogicalHeight), dpr_ = 1,
+           logicalDpi_ = 96;
     int lineWidth_ = 1;
     LineStyle style_ = LineStyle::Solid;
     double x_ = 0, y_ = 0;

@@ -72,6 +72,11 @@ double usableDpi(double reported)
     return std::isfinite(reported) && reported >= 24 && reported <= 1200 ? reported : 96.0;
 }
 
+double twipsDpi(const QScreen *screen)
+{
+    return usableDpi(screen ? screen->logicalDotsPerInchX() : 96.0);
+}
+
 QRect centredFrame(const QRect &available, const QSize &frame)
 {
     QRect area = usableRect(available);

@@ -33,6 +33,9 @@ QRect usableRect(const QRect &reported);
 QRect usableArea(const QScreen *screen);
 // A logical DPI that makes sense (96 where the platform's does not).
 double usableDpi(double reported);
+// The logical DPI the windows turn twips into pixels with: the screen's
+// horizontal one where it makes sense, else 96 (also without a screen).
+double twipsDpi(const QScreen *screen);
 
 // The main window's outer rectangle: 90 % of the screen, never below the
 // smallest size its layout holds at, inside the available area and centred

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/toolbar.h"
 
+#include "drawing/logicalspace.h"
 #include "window/artwork.h"
 #include "window/clientarea.h"
 #include "window/qtcanvas.h"
@@ -116,7 +117,7 @@ double Toolbar::buttonsWidthTwips()
 
 int Toolbar::twipsToPixels(double twips) const
 {
-    return static_cast<int>(std::lround(twips * logicalDpi_ / 1440.0));
+    return kel::twipsToPixels(twips, logicalDpi_);
 }
 
 void Toolbar::place(double logicalDpi)
@@ -138,9 +139,11 @@ QPoint Toolbar::tipPlace(int button) const
 {
     // The button's left edge in twips scaled by the window's outer width, as
     // the tip has always been placed: a little left of the button, one
-    // logical unit under the bar.
-    const double outerTwips = window()->frameGeometry().width() * 1440.0 / logicalDpi_;
-    const double left = ButtonLeftTwips[static_cast<std::size_t>(button)] * 640.0 / outerTwips;
+    // logical unit under the bar. The scale is the number of units across,
+    // not the span from edge to edge.
+    const double outerTwips = pixelsToTwips(window()->frameGeometry().width(), logicalDpi_);
+    const double left =
+            ButtonLeftTwips[static_cast<std::size_t>(button)] * LogicalWidth / outerTwips;
     const double top = height() * area_->logicalPerPixelY() + 1;
     return area_->toWidget(QRectF(left, top, 1, 1)).topLeft();
 }

@@ -8,6 +8,7 @@
 #include "plotwidgets.h"
 
 #include "drawing/canvas.h"
+#include "drawing/logicalspace.h"
 #include "window/clientarea.h"
 #include "window/plotview.h"
 
@@ -100,7 +101,7 @@ inline QString DifferenceFromFreshPaint(MainWindow &w)
     w.clientArea()->requestPaint();
     Settle(w);
     const QImage fresh = w.clientArea()->surface().copy();
-    const double sx = fresh.width() / 639.0, sy = fresh.height() / 349.0;
+    const double sx = pixelsPerUnitX(fresh.width()), sy = pixelsPerUnitY(fresh.height());
     if (fresh.pixelColor(static_cast<int>(4 * sx), static_cast<int>(4 * sy)) == QColor(128, 128, 0))
         return QStringLiteral("no fresh paint was made");
     if (moved.size() != fresh.size())

@@ -8,6 +8,7 @@
 #include "kelfixture.h"
 #include "plotwidgets.h"
 
+#include "drawing/logicalspace.h"
 #include "window/chartpicture.h"
 #include "window/clientarea.h"
 #include "window/plotview.h"
@@ -43,7 +44,7 @@ constexpr double PanelTops[5] = {84, 98, 126, 154, 182};
 
 QRect deviceRect(const QImage &img, double x1, double y1, double x2, double y2)
 {
-    const double sx = img.width() / 639.0, sy = img.height() / 349.0;
+    const double sx = pixelsPerUnitX(img.width()), sy = pixelsPerUnitY(img.height());
     return QRect(
             QPoint(static_cast<int>(std::floor(x1 * sx)), static_cast<int>(std::floor(y1 * sy))),
             QPoint(static_cast<int>(std::ceil(x2 * sx)), static_cast<int>(std::ceil(y2 * sy))));
@@ -56,7 +57,8 @@ bool excluded(const QImage &img, int x, int y)
 {
     // Below the pixel row of the section's top edge, where the panel's outline closes in the picture.
     // and the panel's left edge line, as wide as the pixel ratio
-    QRect section = deviceRect(img, ControlsSectionLeft, ControlsSectionTop, 639, 349);
+    QRect section =
+            deviceRect(img, ControlsSectionLeft, ControlsSectionTop, LogicalRight, LogicalBottom);
     section.setTop(section.top() + 1);
     section.setLeft(section.left() - 2);
     if (section.contains(x, y))
@@ -148,7 +150,7 @@ QString differences(const QImage &picture, const QImage &screen)
     // for all its texts (some 6 % larger or smaller, so up to 15 % more or
     // less ink). A wrong or missing text, or one out of its row, falls far
     // outside that.
-    const int slack = std::max(1, static_cast<int>(std::lround(a.width() / 639.0 / 2)));
+    const int slack = std::max(1, static_cast<int>(std::lround(pixelsPerUnitX(a.width()) / 2)));
     for (double top : PanelTops) {
         const Ink p = inkOf(a, top), s = inkOf(b, top);
         if (s.count == 0)
@@ -174,7 +176,7 @@ QString differences(const QImage &picture, const QImage &screen)
 // places. -1 where one is not found.
 QList<double> landmarks(const QImage &img)
 {
-    const double sx = img.width() / 639.0, sy = img.height() / 349.0;
+    const double sx = pixelsPerUnitX(img.width()), sy = pixelsPerUnitY(img.height());
     const auto row = [&](double y) { return static_cast<int>(y * sy); };
     const auto col = [&](double x) { return static_cast<int>(x * sx); };
     const auto is = [&](int x, int y, QRgb c) {
@@ -204,8 +206,8 @@ QList<double> landmarks(const QImage &img)
         marker = firstInRow(y, 37, 467, qRgb(255, 0, 255));
     return {firstInRow(20, 0, 100, red),
             lastInRow(20, 100, 471, red),
-            firstInRow(20, 472, 639, red),
-            lastInRow(20, 472, 639, red),
+            firstInRow(20, 472, LogicalRight, red),
+            lastInRow(20, 472, LogicalRight, red),
             firstInRow(150, 0, 100, black),
             firstInColumn(250, 40, 100, black),
             marker,

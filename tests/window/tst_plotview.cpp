@@ -11,6 +11,7 @@
 #include "scrollbarparts.h"
 #include "searchwalk.h"
 
+#include "drawing/logicalspace.h"
 #include "window/clientarea.h"
 #include "window/plotview.h"
 
@@ -159,8 +160,8 @@ public:
 
     const PlotState &s() const { return p->state(); }
     QImage surface() const { return w->clientArea()->surface().copy(); }
-    double sx() const { return w->clientArea()->surface().width() / 639.0; }
-    double sy() const { return w->clientArea()->surface().height() / 349.0; }
+    double sx() const { return pixelsPerUnitX(w->clientArea()->surface().width()); }
+    double sy() const { return pixelsPerUnitY(w->clientArea()->surface().height()); }
     QColor pixel(double x, double y) const
     {
         return w->clientArea()->surface().pixelColor(static_cast<int>(std::lround(x * sx())),
@@ -602,7 +603,8 @@ void TestPlotView::dayBarEdgesMoveTheWindow()
     t.checkPanel(t.s().currentDay);
     // A full redraw: the plot area was filled anew, the labels rewritten.
     QVERIFY(!t.scribbleThere(250));
-    QVERIFY(firstDifference(before, t.surface(), t.sx(), t.sy(), {{0, 0, 639, 304}}) != QString());
+    QVERIFY(firstDifference(before, t.surface(), t.sx(), t.sy(), {{0, 0, LogicalRight, 304}})
+            != QString());
     QVERIFY(t.magentaInColumn(t.s().markerX) > 20);
 }
 
@@ -780,7 +782,8 @@ void TestPlotView::birthClampStartsTheWindowOnTheBirthDay()
     t.checkInvariants();
     t.checkPanel(t.birthDay + 1);
     // Nothing was drawn over the frame and the texts left of the plot area.
-    const QString diff = firstDifference(entered, t.surface(), t.sx(), t.sy(), {{34, 0, 639, 349}});
+    const QString diff = firstDifference(entered, t.surface(), t.sx(), t.sy(),
+                                         {{34, 0, LogicalRight, LogicalBottom}});
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     // What the moves drew is what a full redraw of the same state draws.
     const QImage moved = t.surface();

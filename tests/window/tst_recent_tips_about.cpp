@@ -5,6 +5,7 @@
 #include "plotwidgets.h"
 #include "viewcontrols.h"
 
+#include "drawing/logicalspace.h"
 #include "window/aboutbox.h"
 #include "window/adjustbar.h"
 #include "window/artwork.h"
@@ -139,8 +140,8 @@ constexpr std::array<double, 4> ButtonLeftTwips = {120, 600, 1080, 2040};
 
 QRect twipsRect(double dpi, int l, int t, int w, int h)
 {
-    auto px = [dpi](int twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
-    return QRect(px(l), px(t), px(w), px(h));
+    return QRect(twipsToPixels(l, dpi), twipsToPixels(t, dpi), twipsToPixels(w, dpi),
+                 twipsToPixels(h, dpi));
 }
 
 double screenDpi()
@@ -422,11 +423,13 @@ void moveOnClient(MainWindow &w)
 QPoint expectedTipPlace(MainWindow &w, int i)
 {
     const double dpi = screenDpi();
-    const double outerTwips = w.frameGeometry().width() * 1440.0 / dpi;
-    const double left = ButtonLeftTwips[i] * 640.0 / outerTwips;
-    const double top = toolbarOf(w)->height() * 349.0 / w.clientArea()->height() + 1;
-    return QPoint(static_cast<int>(std::lround(left * w.clientArea()->width() / 639.0)),
-                  static_cast<int>(std::lround(top * w.clientArea()->height() / 349.0)));
+    const double outerTwips = pixelsToTwips(w.frameGeometry().width(), dpi);
+    const double left = ButtonLeftTwips[i] * LogicalWidth / outerTwips;
+    const double top =
+            static_cast<double>(toolbarOf(w)->height()) * LogicalBottom / w.clientArea()->height()
+            + 1;
+    return QPoint(static_cast<int>(std::lround(left * w.clientArea()->width() / LogicalRight)),
+                  static_cast<int>(std::lround(top * w.clientArea()->height() / LogicalBottom)));
 }
 
 void checkTipShown(MainWindow &w, int i)

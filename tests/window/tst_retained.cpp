@@ -12,6 +12,7 @@
 #include "plotwidgets.h"
 #include "viewcontrols.h"
 
+#include "drawing/logicalspace.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
 #include "window/dateeditorpanel.h"
@@ -74,8 +75,8 @@ QString firstDifference(const QImage &got, const QImage &want, const QRegion &sk
                 return QStringLiteral("device pixel (%1, %2), logical (%3, %4): %5 instead of %6")
                         .arg(x)
                         .arg(y)
-                        .arg(x * 639.0 / a.width(), 0, 'f', 1)
-                        .arg(y * 349.0 / a.height(), 0, 'f', 1)
+                        .arg(x / pixelsPerUnitX(a.width()), 0, 'f', 1)
+                        .arg(y / pixelsPerUnitY(a.height()), 0, 'f', 1)
                         .arg(QColor(pa[x]).name(), QColor(pb[x]).name());
     }
     return QString();

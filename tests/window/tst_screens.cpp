@@ -11,6 +11,7 @@
 #include "redrawcheck.h"
 #include "viewcontrols.h"
 
+#include "drawing/logicalspace.h"
 #include "drawing/textgrid.h"
 #include "window/aboutbox.h"
 #include "window/adjustbar.h"
@@ -55,7 +56,7 @@ struct Ink
 
 Ink inkIn(const QImage &img, const QRectF &logical, const QColor &colour)
 {
-    const double sx = img.width() / 639.0, sy = img.height() / 349.0;
+    const double sx = pixelsPerUnitX(img.width()), sy = pixelsPerUnitY(img.height());
     const QRect r =
             QRectF(logical.x() * sx, logical.y() * sy, logical.width() * sx, logical.height() * sy)
                     .toAlignedRect()

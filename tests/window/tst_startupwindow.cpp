@@ -3,6 +3,7 @@
 #include "kelfixture.h"
 #include "viewcontrols.h"
 
+#include "drawing/logicalspace.h"
 #include "window/clientarea.h"
 
 #include <QAction>
@@ -126,11 +127,11 @@ void TestStartupWindow::windowCoversMiddleOfScreen()
     // The base font follows the window's width in twips, made smaller only
     // where its text would not fit a row of the client area.
     const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
-    const double byWidth = 0.1 * (w.width() * 1440.0 / dpi) / 80;
+    const double byWidth = 0.1 * pixelsToTwips(w.width(), dpi) / 80;
     QVERIFY(w.baseFontSize() <= byWidth);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(byWidth);
-    const double rowPixels = (w.height() - w.menuBar()->sizeHint().height()) * 14.0 / 349.0;
+    const double rowPixels = (w.height() - w.menuBar()->sizeHint().height()) * 14.0 / LogicalBottom;
     if (QFontMetricsF(font).height() <= rowPixels)
         QCOMPARE(w.baseFontSize(), byWidth);
     else
@@ -186,7 +187,8 @@ void TestStartupWindow::controlsFollowLogicalLayout()
         w.resize(size);
         QCoreApplication::processEvents();
         const QRect r = informationText(w)->geometry();
-        const double sx = w.clientArea()->width() / 639.0, sy = w.clientArea()->height() / 349.0;
+        const double sx = pixelsPerUnitX(w.clientArea()->width()),
+                     sy = pixelsPerUnitY(w.clientArea()->height());
         QCOMPARE(r.left(), qRound(88 * sx));
         QCOMPARE(r.top(), qRound(49 * sy));
         QCOMPARE(r.left() + r.width(), qRound(552 * sx));

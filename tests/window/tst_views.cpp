@@ -7,6 +7,7 @@
 #include "scrollbarparts.h"
 #include "viewcontrols.h"
 
+#include "drawing/logicalspace.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
 #include "window/dateeditorpanel.h"
@@ -67,15 +68,15 @@ const QColor PaleYellow(255, 255, 224);
 QColor pixel(MainWindow &w, double x, double y)
 {
     const QImage &s = w.clientArea()->surface();
-    return s.pixelColor(static_cast<int>(x * s.width() / 639.0),
-                        static_cast<int>(y * s.height() / 349.0));
+    return s.pixelColor(static_cast<int>(x * s.width() / LogicalRight),
+                        static_cast<int>(y * s.height() / LogicalBottom));
 }
 
 // Whether any surface pixel inside the logical rectangle passes the test.
 template<class Pred> bool anyPixel(MainWindow &w, const QRectF &logical, Pred pred)
 {
     const QImage &s = w.clientArea()->surface();
-    const double sx = s.width() / 639.0, sy = s.height() / 349.0;
+    const double sx = pixelsPerUnitX(s.width()), sy = pixelsPerUnitY(s.height());
     for (int y = static_cast<int>(logical.top() * sy); y <= static_cast<int>(logical.bottom() * sy);
          ++y)
         for (int x = static_cast<int>(logical.left() * sx);
