@@ -57,7 +57,7 @@ public:
     void openInformation();
     // Writes the settings file and ends the program.
     void exitProgram();
-    void showIdleView();
+    // The date view's OK: takes the dates if they are in order.
     void confirmDates();
     void showHelpContents();
     void showAbout();
@@ -86,9 +86,6 @@ public:
     // over 80, made smaller where its text would not fit a row of the client
     // area (the window less the menu bar).
     double baseFontFor(QSize window) const;
-    // The smallest client area the layout holds in: every button caption in
-    // its button.
-    QSize smallestClientSize() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -96,6 +93,10 @@ protected:
 
 private:
     void load();
+    void showIdleView();
+    // The smallest client area the layout holds in: every button caption in
+    // its button.
+    QSize smallestClientSize() const;
     void createMenus();
     void createControls();
     void createShortcuts();
