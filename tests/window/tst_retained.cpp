@@ -356,7 +356,7 @@ private slots:
         QFETCH(QString, commands);
         QFETCH(int, kept);
         QtCanvas c;
-        c.setSpace(QSize(640, 350), 96, 1);
+        c.setSpace(QSize(LogicalWidth, LogicalHeight), 96, 1);
         c.setKeepHistory(true);
         for (const QChar k : commands) {
             c.setLineStyle(k == u'd' ? LineStyle::Dotted : LineStyle::Solid);
@@ -393,7 +393,7 @@ private slots:
     // image target that holds other pixels there.
     void whiteFillReachesTheImage()
     {
-        QImage image(640, 350, QImage::Format_RGB32);
+        QImage image(LogicalWidth, LogicalHeight, QImage::Format_RGB32);
         image.fill(Qt::red);
         QtCanvas c;
         c.setTarget(&image, 96, 1);
