@@ -25,6 +25,7 @@ constexpr int LargestSurfaceSide = 32767;
 ClientArea::ClientArea(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The toolbar's tip follows the mouse over the area too.
     setMouseTracking(true);
 }
 
@@ -106,13 +107,6 @@ void ClientArea::resizeEvent(QResizeEvent *event)
     updateSpace();
     placeAll();
     requestPaint();
-}
-
-void ClientArea::mouseMoveEvent(QMouseEvent *event)
-{
-    if (onMouseMove)
-        onMouseMove(event);
-    QWidget::mouseMoveEvent(event);
 }
 
 QRect ClientArea::toWidget(const QRectF &logical) const

@@ -62,12 +62,9 @@ public:
     PaintGate &paintGate() { return paintGate_; }
     const PaintGate &paintGate() const { return paintGate_; }
 
-    std::function<void(QMouseEvent *)> onMouseMove;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void updateSpace();
