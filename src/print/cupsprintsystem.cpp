@@ -8,12 +8,97 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <mutex>
+#include <type_traits>
+#include <utility>
 
+#include <dlfcn.h>
 #include <pthread.h>
 
 namespace kel {
 
 namespace {
+
+// The library is opened when the print service is first asked, not linked:
+// it brings some twenty libraries of its own (TLS, Kerberos, service
+// discovery) that would all be loaded at every start, though most runs print
+// nothing. Its headers still give the types and the signatures.
+constexpr const char *CupsLibrary = "libcups.so.2";
+
+// Every function of the library the program calls.
+#define KEL_CUPS_FUNCTIONS(F) \
+    F(cupsAddOption) \
+    F(cupsCancelJob2) \
+    F(cupsDoRequest) \
+    F(cupsEncodeOptions2) \
+    F(cupsEncryption) \
+    F(cupsFinishDocument) \
+    F(cupsFreeOptions) \
+    F(cupsGetDefault2) \
+    F(cupsLastError) \
+    F(cupsLastErrorString) \
+    F(cupsServer) \
+    F(cupsStartDocument) \
+    F(cupsUser) \
+    F(cupsWriteRequestData) \
+    F(httpAssembleURIf) \
+    F(httpClose) \
+    F(httpConnect2) \
+    F(httpSetTimeout) \
+    F(ippAddString) \
+    F(ippAddStrings) \
+    F(ippDelete) \
+    F(ippFindAttribute) \
+    F(ippFirstAttribute) \
+    F(ippGetBoolean) \
+    F(ippGetGroupTag) \
+    F(ippGetInteger) \
+    F(ippGetName) \
+    F(ippGetString) \
+    F(ippNewRequest) \
+    F(ippNextAttribute) \
+    F(ippPort)
+
+struct CupsFunctions
+{
+// A declared name cannot stand in parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
+#define KEL_CUPS_FIELD(name) decltype(&::name) name = nullptr;
+    KEL_CUPS_FUNCTIONS(KEL_CUPS_FIELD)
+#undef KEL_CUPS_FIELD
+};
+
+// Opens the library and finds each function; false, with why, when it is not
+// installed or lacks one. It stays open for the rest of the run.
+bool loadCups(const QByteArray &library, CupsFunctions *c, QString *why)
+{
+    void *handle = dlopen(library.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        *why = QStringLiteral("the print service's client library %1 could not be loaded: %2")
+                       .arg(QString::fromLocal8Bit(library), QString::fromLocal8Bit(dlerror()));
+        return false;
+    }
+    const char *missing = nullptr;
+    const auto find = [handle, &missing](auto *&field, const char *name) {
+        void *symbol = missing ? nullptr : dlsym(handle, name);
+        if (!symbol && !missing)
+            missing = name;
+        // dlsym gives every symbol as a void pointer; POSIX has it converted
+        // to the function's own type.
+        field = reinterpret_cast<std::remove_reference_t<decltype(field)>>(symbol);
+    };
+#define KEL_CUPS_FIND(name) find(c->name, #name);
+    KEL_CUPS_FUNCTIONS(KEL_CUPS_FIND)
+#undef KEL_CUPS_FIND
+    if (missing) {
+        *why = QStringLiteral("the print service's client library %1 has no function %2")
+                       .arg(QString::fromLocal8Bit(library), QLatin1String(missing));
+        *c = CupsFunctions();
+        dlclose(handle);
+        return false;
+    }
+    return true;
+}
 
 // A write to a connection the service has closed raises SIGPIPE, which would
 // end the program. It is held back on this thread for the call and any that
@@ -59,28 +144,28 @@ int keepWaiting(http_t *, void *stop)
 class Connection
 {
 public:
-    explicit Connection(const StopWhen &stop) : stop_(stop)
+    Connection(const CupsFunctions &c, const StopWhen &stop) : c_(c), stop_(stop)
     {
-        server_ = QString::fromLocal8Bit(cupsServer());
+        server_ = QString::fromLocal8Bit(c.cupsServer());
         int cancel = 0;
         errno = 0;
-        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                             stop.millisecondsLeft(), &cancel);
+        http_ = c.httpConnect2(c.cupsServer(), c.ippPort(), nullptr, AF_UNSPEC, c.cupsEncryption(),
+                               1, stop.millisecondsLeft(), &cancel);
         if (!http_) {
             const int e = errno;
             const QString why = e != 0 ? QString::fromLocal8Bit(std::strerror(e))
-                                       : QString::fromUtf8(cupsLastErrorString());
+                                       : QString::fromUtf8(c.cupsLastErrorString());
             error_ = QStringLiteral("%1: %2").arg(server_, why);
             return;
         }
         // Short steps, so that the deadline and the caller's giving up are
         // seen soon after they come.
-        httpSetTimeout(http_, 0.2, keepWaiting, const_cast<StopWhen *>(&stop_));
+        c.httpSetTimeout(http_, 0.2, keepWaiting, const_cast<StopWhen *>(&stop_));
     }
     ~Connection()
     {
         if (http_)
-            httpClose(http_);
+            c_.httpClose(http_);
     }
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -89,40 +174,49 @@ public:
     QString error() const { return error_; }
 
 private:
+    const CupsFunctions &c_;
     const StopWhen &stop_;
     QString server_;
     http_t *http_ = nullptr;
     QString error_;
 };
 
-QString lastError()
+QString lastError(const CupsFunctions &c)
 {
-    return QString::fromUtf8(cupsLastErrorString());
+    return QString::fromUtf8(c.cupsLastErrorString());
 }
 
 // What a failed request means: the service gone, slow, or saying no.
-PrintAnswer failureOf(const StopWhen &stop)
+PrintAnswer failureOf(const CupsFunctions &c, const StopWhen &stop)
 {
     if (stop.reached())
         return PrintAnswer::TimedOut;
-    return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? PrintAnswer::Unreachable
-                                                                   : PrintAnswer::Refused;
+    return c.cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? PrintAnswer::Unreachable
+                                                                     : PrintAnswer::Refused;
 }
 
-QString textOf(ipp_attribute_t *a)
+QString textOf(const CupsFunctions &c, ipp_attribute_t *a)
 {
-    const char *s = ippGetString(a, 0, nullptr);
+    const char *s = c.ippGetString(a, 0, nullptr);
     return s ? QString::fromUtf8(s) : QString();
 }
 
 class CupsPrintSystem : public PrintSystem
 {
 public:
+    explicit CupsPrintSystem(QByteArray library) : library_(std::move(library)) { }
+
     PrinterList printers(const StopWhen &stop) override
     {
-        const SigpipeHeld held;
         PrinterList list;
-        const Connection http(stop);
+        const CupsFunctions *cups = functions(&list.error);
+        if (!cups) {
+            list.answer = PrintAnswer::Unreachable;
+            return list;
+        }
+        const CupsFunctions &c = *cups;
+        const SigpipeHeld held;
+        const Connection http(c, stop);
         if (!http.get()) {
             list.answer = stop.reached() ? PrintAnswer::TimedOut : PrintAnswer::Unreachable;
             list.error = http.error();
@@ -131,59 +225,60 @@ public:
         static const char *const Wanted[] = {"printer-name",           "printer-info",
                                              "printer-make-and-model", "printer-state",
                                              "printer-state-message",  "printer-is-accepting-jobs"};
-        ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                      static_cast<int>(sizeof Wanted / sizeof *Wanted), nullptr, Wanted);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                     cupsUser());
-        ipp_t *response = cupsDoRequest(http.get(), request, "/");
-        const ipp_status_t status = cupsLastError();
+        ipp_t *request = c.ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+        c.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                        static_cast<int>(sizeof Wanted / sizeof *Wanted), nullptr, Wanted);
+        c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                       c.cupsUser());
+        ipp_t *response = c.cupsDoRequest(http.get(), request, "/");
+        const ipp_status_t status = c.cupsLastError();
         if (!response
             || (status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND)) {
             // Not found is the answer of a service with no printer at all.
-            ippDelete(response);
-            list.answer = failureOf(stop);
-            list.error = lastError();
+            c.ippDelete(response);
+            list.answer = failureOf(c, stop);
+            list.error = lastError(c);
             if (list.answer == PrintAnswer::Refused)
                 list.answer = PrintAnswer::Unreachable;
             return list;
         }
-        for (ipp_attribute_t *a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
-            while (a && ippGetGroupTag(a) != IPP_TAG_PRINTER)
-                a = ippNextAttribute(response);
+        for (ipp_attribute_t *a = c.ippFirstAttribute(response); a;
+             a = c.ippNextAttribute(response)) {
+            while (a && c.ippGetGroupTag(a) != IPP_TAG_PRINTER)
+                a = c.ippNextAttribute(response);
             if (!a)
                 break;
             PrintQueue q;
-            for (; a && ippGetGroupTag(a) == IPP_TAG_PRINTER; a = ippNextAttribute(response)) {
-                const char *name = ippGetName(a);
+            for (; a && c.ippGetGroupTag(a) == IPP_TAG_PRINTER; a = c.ippNextAttribute(response)) {
+                const char *name = c.ippGetName(a);
                 if (!name)
                     continue;
                 if (!std::strcmp(name, "printer-name"))
-                    q.name = textOf(a);
+                    q.name = textOf(c, a);
                 else if (!std::strcmp(name, "printer-info"))
-                    q.description = textOf(a);
+                    q.description = textOf(c, a);
                 else if (!std::strcmp(name, "printer-make-and-model"))
-                    q.makeAndModel = textOf(a);
+                    q.makeAndModel = textOf(c, a);
                 else if (!std::strcmp(name, "printer-state-message"))
-                    q.stateMessage = textOf(a);
+                    q.stateMessage = textOf(c, a);
                 else if (!std::strcmp(name, "printer-state"))
-                    q.stopped = ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
+                    q.stopped = c.ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
                 else if (!std::strcmp(name, "printer-is-accepting-jobs"))
-                    q.acceptingJobs = ippGetBoolean(a, 0) != 0;
+                    q.acceptingJobs = c.ippGetBoolean(a, 0) != 0;
             }
             if (!q.name.isEmpty())
                 list.printers.push_back(q);
             if (!a)
                 break;
         }
-        ippDelete(response);
+        c.ippDelete(response);
 
         // The user's own choice (LPDEST, PRINTER, lpoptions) first, then the
         // service's; an instance ("name/instance") prints on its queue.
-        const char *chosen = cupsGetDefault2(http.get());
+        const char *chosen = c.cupsGetDefault2(http.get());
         if (!chosen && stop.reached()) {
             list.answer = PrintAnswer::TimedOut;
-            list.error = lastError();
+            list.error = lastError(c);
             return list;
         }
         list.defaultPrinter =
@@ -195,9 +290,15 @@ public:
     JobResult submit(const PrintQueue &queue, const QString &title, const QByteArray &pdf,
                      const StopWhen &stop) override
     {
-        const SigpipeHeld held;
         JobResult result;
-        const Connection http(stop);
+        const CupsFunctions *cups = functions(&result.error);
+        if (!cups) {
+            result.answer = PrintAnswer::Unreachable;
+            return result;
+        }
+        const CupsFunctions &c = *cups;
+        const SigpipeHeld held;
+        const Connection http(c, stop);
         if (!http.get()) {
             result.answer = stop.reached() ? PrintAnswer::TimedOut : PrintAnswer::Unreachable;
             result.error = http.error();
@@ -213,63 +314,85 @@ public:
         // copied. The cairo converter keeps the text. Paper printers are left
         // as the system has them.
         if (queue.makeAndModel.contains(QLatin1String("PDF"), Qt::CaseInsensitive))
-            optionCount = cupsAddOption("pdftops-renderer", "pdftocairo", optionCount, &options);
+            optionCount = c.cupsAddOption("pdftops-renderer", "pdftocairo", optionCount, &options);
         // The Create-Job request is made here rather than by cupsCreateJob,
         // which looks the printer up over a connection of its own that no
         // deadline reaches.
         char uri[HTTP_MAX_URI];
-        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
-                         ippPort(), "/printers/%s", name.constData());
-        ipp_t *request = ippNewRequest(IPP_OP_CREATE_JOB);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                     cupsUser());
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
-                     jobTitle.constData());
-        cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
-        cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
-        cupsFreeOptions(optionCount, options);
+        c.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                           c.ippPort(), "/printers/%s", name.constData());
+        ipp_t *request = c.ippNewRequest(IPP_OP_CREATE_JOB);
+        c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                       c.cupsUser());
+        c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                       jobTitle.constData());
+        c.cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
+        c.cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
+        c.cupsFreeOptions(optionCount, options);
         const QByteArray resource = "/printers/" + name;
-        ipp_t *response = cupsDoRequest(http.get(), request, resource.constData());
+        ipp_t *response = c.cupsDoRequest(http.get(), request, resource.constData());
         ipp_attribute_t *id =
-                response ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
+                response ? c.ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
         const int job =
-                cupsLastError() <= IPP_STATUS_OK_CONFLICTING && id ? ippGetInteger(id, 0) : 0;
-        ippDelete(response);
+                c.cupsLastError() <= IPP_STATUS_OK_CONFLICTING && id ? c.ippGetInteger(id, 0) : 0;
+        c.ippDelete(response);
         if (job <= 0) {
-            result.answer = failureOf(stop);
-            result.error = lastError();
+            result.answer = failureOf(c, stop);
+            result.error = lastError(c);
             return result;
         }
-        bool sent = cupsStartDocument(http.get(), name.constData(), job, jobTitle.constData(),
-                                      CUPS_FORMAT_PDF, 1)
+        bool sent = c.cupsStartDocument(http.get(), name.constData(), job, jobTitle.constData(),
+                                        CUPS_FORMAT_PDF, 1)
                 == HTTP_STATUS_CONTINUE;
         constexpr qsizetype Chunk = qsizetype {64} * 1024;
         for (qsizetype at = 0; sent && at < pdf.size(); at += Chunk) {
             const size_t length = static_cast<size_t>(std::min(Chunk, pdf.size() - at));
-            sent = cupsWriteRequestData(http.get(), pdf.constData() + at, length)
+            sent = c.cupsWriteRequestData(http.get(), pdf.constData() + at, length)
                     == HTTP_STATUS_CONTINUE;
         }
-        const ipp_status_t finished = cupsFinishDocument(http.get(), name.constData());
+        const ipp_status_t finished = c.cupsFinishDocument(http.get(), name.constData());
         if (!sent || finished > IPP_STATUS_OK_CONFLICTING) {
-            result.answer = failureOf(stop);
-            result.error = lastError();
+            result.answer = failureOf(c, stop);
+            result.error = lastError(c);
             // A job without its document would wait in the queue for nothing.
             if (!stop.reached())
-                cupsCancelJob2(http.get(), name.constData(), job, 0);
+                c.cupsCancelJob2(http.get(), name.constData(), job, 0);
             return result;
         }
         result.answer = PrintAnswer::Done;
         result.jobId = job;
         return result;
     }
+
+private:
+    // The library's functions, loaded at the first call of any thread; null,
+    // with why, when it cannot be.
+    const CupsFunctions *functions(QString *why)
+    {
+        std::call_once(loaded_, [this] { usable_ = loadCups(library_, &functions_, &loadError_); });
+        if (!usable_)
+            *why = loadError_;
+        return usable_ ? &functions_ : nullptr;
+    }
+
+    const QByteArray library_;
+    std::once_flag loaded_;
+    bool usable_ = false;
+    CupsFunctions functions_;
+    QString loadError_;
 };
 
 } // namespace
 
 std::shared_ptr<PrintSystem> makeCupsPrintSystem()
 {
-    return std::make_shared<CupsPrintSystem>();
+    return makeCupsPrintSystem(CupsLibrary);
+}
+
+std::shared_ptr<PrintSystem> makeCupsPrintSystem(const QByteArray &library)
+{
+    return std::make_shared<CupsPrintSystem>(library);
 }
 
 } // namespace kel
