@@ -116,10 +116,12 @@ install(FILES ${KEL_PACKAGING_OUT}/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME kelvane)
 
 # The Debian package. dpkg-shlibdeps (Debian's dpkg-dev) works out the Qt
-# libraries the program links; the fonts are named by hand, since the window
-# and the printouts are laid out for the metric-compatible faces they bring
-# ("Arial", "Times New Roman", "Courier New"; "Comic Sans MS"; the sans-serif
-# fallback).
+# libraries the program links. Named by hand: the print service's client
+# library, which the program opens (dlopen) when it first prints rather than
+# linking it, so dpkg-shlibdeps cannot see it (1.7.0 is the newest version
+# among the functions it calls); and the fonts, since the window and the
+# printouts are laid out for the metric-compatible faces they bring ("Arial",
+# "Times New Roman", "Courier New"; "Comic Sans MS"; the sans-serif fallback).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -137,7 +139,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2 (>= 1.7.0), fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
 # Qt's Wayland platform plugin, so that the program runs as a Wayland client on
 # a Wayland desktop (without it, Qt falls back on X11 through Xwayland).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

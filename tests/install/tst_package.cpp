@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,6 +78,19 @@ QStringList sectionNames(const QByteArray &elf)
         result << QString::fromLatin1(s, qstrnlen(s, names.sh_size - at));
     }
     return result;
+}
+
+// The libraries an ELF file names as needed (its DT_NEEDED entries).
+QStringList neededLibraries(const QString &path)
+{
+    const Said s =
+            run(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral("-W"), path});
+    QStringList names;
+    const QRegularExpression needed(QStringLiteral(R"(\(NEEDED\).*\[([^\]]+)\])"));
+    for (const QByteArray &line : s.out.split('\n'))
+        if (const QRegularExpressionMatch m = needed.match(QString::fromUtf8(line)); m.hasMatch())
+            names << m.captured(1);
+    return names;
 }
 
 class TstPackage : public QObject
@@ -150,23 +164,52 @@ private slots:
             QVERIFY2(!sections.contains(QLatin1String(unwanted)), unwanted);
     }
 
+    void programDoesNotLinkThePrintClientLibrary()
+    {
+        // It is opened when the program first prints: linked, it would bring
+        // its twenty libraries into every start.
+        const QStringList needed =
+                neededLibraries(root_ + QStringLiteral("/usr/lib/kelvane/kelvane"));
+        QVERIFY2(needed.contains(QStringLiteral("libQt6Widgets.so.6")),
+                 qPrintable(needed.join(u' ')));
+        for (const QString &n : needed)
+            QVERIFY2(!n.startsWith(QLatin1String("libcups")), qPrintable(n));
+    }
+
     void dependencies()
     {
-        // What the program links (found by dpkg-shlibdeps) and the fonts its
-        // layout is made for; nothing the tests or the build use. Qt's Wayland
-        // plugin is only recommended: the program also runs on X11.
+        // What the program links (found by dpkg-shlibdeps), the print
+        // service's client library it opens when it prints (named by hand,
+        // since nothing links it), and the fonts its layout is made for;
+        // nothing the tests or the build use. Qt's Wayland plugin is only
+        // recommended: the program also runs on X11.
         const QStringList fonts {QStringLiteral("fonts-liberation2"),
                                  QStringLiteral("fonts-comic-neue"),
                                  QStringLiteral("fonts-dejavu-core")};
+        const QString opened = QStringLiteral("libcups2");
         QStringList depends;
         for (const QString &d :
-             field(QStringLiteral("Depends")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+             field(QStringLiteral("Depends"))
+                     .split(QRegularExpression(QStringLiteral("[,|]")), Qt::SkipEmptyParts))
             depends << d.trimmed().section(QLatin1Char(' '), 0, 0);
         for (const QString &f : fonts)
             QVERIFY2(depends.contains(f), qPrintable(depends.join(u' ')));
-        for (const QString &d : depends)
-            QVERIFY2(fonts.contains(d) || d.startsWith(QLatin1String("lib")), qPrintable(d));
+        QVERIFY2(depends.contains(opened), qPrintable(depends.join(u' ')));
         QVERIFY2(depends.contains(QStringLiteral("libqt6widgets6")), qPrintable(depends.join(u' ')));
+        // Every other package holds a library the program links.
+        QStringList owners;
+        for (const QString &n :
+             neededLibraries(root_ + QStringLiteral("/usr/lib/kelvane/kelvane"))) {
+            const Said s =
+                    run(QStringLiteral("dpkg"), {QStringLiteral("-S"), QStringLiteral("*/") + n});
+            for (const QByteArray &line : s.out.split('\n'))
+                if (line.contains(':'))
+                    owners << QString::fromUtf8(line.left(line.indexOf(':')));
+        }
+        for (const QString &d : depends)
+            QVERIFY2(fonts.contains(d) || d == opened || owners.contains(d),
+                     qPrintable(d + QStringLiteral(" (the program links: ") + owners.join(u' ')
+                                + u')'));
         QCOMPARE(field(QStringLiteral("Recommends")), QStringLiteral("qt6-wayland"));
     }
 

@@ -16,6 +16,7 @@
 #include "../print/privatecupsd.h"
 
 #include "files/datafile.h"
+#include "print/cupsprintsystem.h"
 #include "support/recordingprinter.h"
 #include "window/plotview.h"
 #include "window/printflow.h"
@@ -445,6 +446,8 @@ private slots:
     void defaultPrinterTakesTheJob();
     void jobNotTakenIsReportedWithThePdf_data();
     void jobNotTakenIsReportedWithThePdf();
+    void clientLibraryMissingIsReportedWithThePdf_data();
+    void clientLibraryMissingIsReportedWithThePdf();
     void printerListWhereNoUsableDefault_data();
     void printerListWhereNoUsableDefault();
     void printerListByKeyboard_data();
@@ -987,6 +990,44 @@ void TestPrintFlow::defaultPrinterTakesTheJob()
              qPrintable(why));
     QCOMPARE(stateOf(w), before);
     QCOMPARE(overrideShape(), -1);
+}
+
+void TestPrintFlow::clientLibraryMissingIsReportedWithThePdf_data()
+{
+    addCommandRows();
+}
+
+// The real print system on a machine without the print service's client
+// library: the report says the service cannot be reached and why, and the
+// PDF is offered instead.
+void TestPrintFlow::clientLibraryMissingIsReportedWithThePdf()
+{
+    QFETCH(PrintCommand, command);
+    if (pdftotext().isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+    PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
+    setPrintSystem(makeCupsPrintSystem("libkelvane-absent-print-client.so.2"));
+    MainWindow &w = f.start(QDate(2019, 10, 1));
+    f.open(command);
+    const QString before = stateOf(w);
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("instead.pdf"));
+    setSaveFileHandler([&](const QString &, const QString &) { return pdf; });
+    f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
+    f.clickPrint(command);
+
+    QCOMPARE(f.messages.size(), std::size_t(2));
+    const Message &report = f.messages[1];
+    QCOMPARE(report.icon, MessageIcon::Critical);
+    for (const char *piece :
+         {"The printout failed.", "print service of this computer cannot be reached",
+          "libkelvane-absent-print-client.so.2 could not be loaded",
+          "Save the printout as a PDF file instead?"})
+        QVERIFY2(report.text.contains(QLatin1String(piece)), qPrintable(report.text));
+    QString why;
+    QVERIFY2(isThePrintout(pdfLines(pdf), command, QDate(1960, 3, 15), QDate(2019, 10, 1), &why),
+             qPrintable(why));
+    QCOMPARE(stateOf(w), before);
 }
 
 void TestPrintFlow::jobNotTakenIsReportedWithThePdf_data()
