@@ -64,7 +64,9 @@ MainWindow::MainWindow(StartupOptions options)
 {
     if (options_.programDirWritable)
         settings_.setProgramDirWritableForTest(options_.programDirWritable);
-    setWindowIcon(programIcon());
+    // The drawn icon until the window has first painted: looking the theme's
+    // up reads its index, which would delay the first paint.
+    setWindowIcon(kel::windowIcon());
     createMenus();
     createControls();
     createShortcuts();
@@ -341,6 +343,11 @@ void MainWindow::placeControls()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Paint && watched == client_ && !themeIconAsked_) {
+        // The theme's icon where it has one, once the first paint is done.
+        themeIconAsked_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+    }
     if (event->type() == QEvent::Resize && watched == client_) {
         // Before the area places its controls for the new size, so that
         // they are placed with the fonts of that size.

@@ -155,6 +155,8 @@ private:
     double logicalDpi_ = 96;
     FramePlacement *placement_ = nullptr;
     Toolbar *toolbar_ = nullptr;
+    // The icon theme's icon has been asked for (once, after the first paint).
+    bool themeIconAsked_ = false;
 };
 
 } // namespace kel

@@ -3,7 +3,10 @@
 // palette (no anti-aliasing, no blurred scaling), that each shows its key
 // colours where they belong, and that the icons carry their drawn sizes.
 #include "drawing/canvas.h"
+#include "kelfixture.h"
+
 #include "window/artwork.h"
+#include "window/mainwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +80,28 @@ double horizontalReach(const QImage &source, int colour)
 }
 
 // Every picture the program draws, by a row name that says which one failed.
+// Two icon themes in folder, "without" the program's icon and "with" it (a
+// plain red square, so it cannot pass for the drawn one); the red square, or
+// a null image when they could not be written.
+QImage makeIconThemes(const QString &folder)
+{
+    const QDir root(folder);
+    for (const char *theme : {"without", "with"}) {
+        if (!root.mkpath(QLatin1String(theme) + QStringLiteral("/32x32/apps")))
+            return QImage();
+        QFile index(root.filePath(QLatin1String(theme) + QStringLiteral("/index.theme")));
+        if (!index.open(QIODevice::WriteOnly))
+            return QImage();
+        index.write("[Icon Theme]\nName=" + QByteArray(theme)
+                    + "\nDirectories=32x32/apps\n\n[32x32/apps]\nSize=32\nType=Fixed\n");
+    }
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(QColor(255, 0, 0));
+    if (!red.save(root.filePath(QStringLiteral("with/32x32/apps/org.kelvane.Kelvane.png"))))
+        return QImage();
+    return red;
+}
+
 void addEveryPicture()
 {
     for (int size : {16, 32, 48, 64, 128, 256})
@@ -123,6 +148,7 @@ private slots:
     void informationButtonCarriesTheLetter_data();
     void informationButtonCarriesTheLetter();
     void programIconFromTheThemeWhereItHasOne();
+    void windowTakesTheThemeIconAfterItsFirstPaint();
 };
 
 void TestArtwork::sizes_data()
@@ -499,22 +525,10 @@ void TestArtwork::informationButtonCarriesTheLetter()
 
 void TestArtwork::programIconFromTheThemeWhereItHasOne()
 {
-    // Two icon themes of a scratch folder, one without the program's icon
-    // and one with it (a plain red square, so it cannot pass for the drawn one).
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QDir root(dir.path());
-    for (const char *theme : {"without", "with"}) {
-        const QString folder = QLatin1String(theme) + QStringLiteral("/32x32/apps");
-        QVERIFY(root.mkpath(folder));
-        QFile index(root.filePath(QLatin1String(theme) + QStringLiteral("/index.theme")));
-        QVERIFY(index.open(QIODevice::WriteOnly));
-        index.write("[Icon Theme]\nName=" + QByteArray(theme)
-                    + "\nDirectories=32x32/apps\n\n[32x32/apps]\nSize=32\nType=Fixed\n");
-    }
-    QImage red(32, 32, QImage::Format_ARGB32);
-    red.fill(QColor(255, 0, 0));
-    QVERIFY(red.save(root.filePath(QStringLiteral("with/32x32/apps/org.kelvane.Kelvane.png"))));
+    const QImage red = makeIconThemes(dir.path());
+    QVERIFY(!red.isNull());
 
     const QStringList paths = QIcon::themeSearchPaths();
     const QString name = QIcon::themeName();
@@ -528,6 +542,58 @@ void TestArtwork::programIconFromTheThemeWhereItHasOne()
 
     QCOMPARE(drawn, argb(kel::windowIconImage(32)));
     QCOMPARE(themed, argb(red));
+}
+
+// The window shows the drawn icon until it has painted once: the theme's
+// index is not read before the first paint. Then it takes the theme's.
+void TestArtwork::windowTakesTheThemeIconAfterItsFirstPaint()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QImage red = makeIconThemes(dir.path());
+    QVERIFY(!red.isNull());
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString name = QIcon::themeName();
+    QIcon::setThemeSearchPaths({dir.path()});
+    QIcon::setThemeName(QStringLiteral("with"));
+
+    kel::test::KelFixture f;
+    kel::StartupOptions o;
+    o.programDir = f.programDir();
+    o.userConfigDir = f.userDir();
+    o.today = QDate(2026, 12, 22);
+    o.quitOnExit = false;
+    kel::MainWindow w(o);
+    const QImage beforeShown = argb(w.windowIcon().pixmap(QSize(32, 32), 1.0).toImage());
+    auto *client = w.centralWidget();
+    QVERIFY(client);
+    struct PaintSeen : QObject
+    {
+        bool seen = false;
+        bool drawnIconWhilePainting = false;
+        QWidget *window = nullptr;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && !seen) {
+                seen = true;
+                drawnIconWhilePainting =
+                        argb(window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage())
+                        == argb(kel::windowIconImage(32));
+            }
+            return false;
+        }
+    } paint;
+    paint.window = &w;
+    client->installEventFilter(&paint);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(paint.seen);
+    QTRY_COMPARE(argb(w.windowIcon().pixmap(QSize(32, 32), 1.0).toImage()), argb(red));
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(name);
+
+    QCOMPARE(beforeShown, argb(kel::windowIconImage(32)));
+    QVERIFY(paint.drawnIconWhilePainting);
 }
 
 QTEST_MAIN(TestArtwork)
