@@ -162,7 +162,12 @@ void Chart::showDayInfo()
     const int boxLeft = column * 8 - 11;
     const int boxRight = roundToUnit(boxLeft + canvas_.textWidth(label) + 3);
     canvas_.fillRect(boxLeft, 308, boxRight, 321, paletteColour(PaletteColour::Blue));
+    // The label is kept to the strip eraseMarker() clears, so that the
+    // clearing fill covers all the label may touch, and a retained drawing
+    // list drops the old label instead of keeping it under the fill.
+    canvas_.setClip(37, 305, 467, 327);
     printAtCell(canvas_, PaletteColour::White, 23, column, label);
+    canvas_.clearClip();
 
     canvas_.line(mx, 315, labelLeft ? boxRight : boxLeft, 315, paletteColour(PaletteColour::Black));
 

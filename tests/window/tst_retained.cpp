@@ -12,6 +12,8 @@
 #include "plotwidgets.h"
 #include "viewcontrols.h"
 
+#include "../drawing/fakecontrols.h"
+
 #include "drawing/logicalspace.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
@@ -387,6 +389,56 @@ private slots:
         }
         QCOMPARE(c.commandCount(), kept);
         QCOMPARE(c.render(), c.renderHistory());
+    }
+
+    // The marker walking to and fro over the chart, at sizes and fonts the
+    // window takes: what the marker leaves behind is dropped once it is
+    // erased, whatever the size of its date label (whose box, margin and
+    // all, once reached past the strip that erasing the marker clears, so
+    // that every label stayed in the list).
+    void markerWalkKeepsTheListSmall_data()
+    {
+        QTest::addColumn<QSize>("device");
+        QTest::addColumn<double>("points");
+        for (const QSize device : {QSize(1152, 922), QSize(1728, 972), QSize(3456, 1944)})
+            for (const double points : {9.0, 13.5, 16.2, 27.0, 32.4})
+                QTest::addRow("%dx%d, %g pt", device.width(), device.height(), points)
+                        << device << points;
+    }
+    void markerWalkKeepsTheListSmall()
+    {
+        QFETCH(QSize, device);
+        QFETCH(double, points);
+        QImage image(device, QImage::Format_RGB32);
+        QtCanvas canvas;
+        canvas.setTarget(&image, 96, 1);
+        canvas.setFontFamily(QStringLiteral("Arial"));
+        canvas.setFontSize(points);
+        PlotState state;
+        test::FakeControls controls;
+        Chart chart(state, canvas, controls);
+        controls.chart = &chart;
+        const DayNumber birth = dateToDayNumber(CalendarDate {3, 15, 1960});
+        chart.enter(birth, birth + 12000);
+        canvas.clear();
+        chart.drawChart();
+        int direction = 1, afterFirstPass = 0;
+        for (int step = 0; step < 400; ++step) {
+            const int row = state.currentDay - state.windowStart + 1;
+            if (row + direction > 51 || row + direction < 1)
+                direction = -direction;
+            chart.eraseMarker();
+            state.currentDay += direction;
+            chart.showDayInfo();
+            if (step == 99)
+                afterFirstPass = canvas.commandCount();
+        }
+        QVERIFY2(canvas.commandCount() <= afterFirstPass + 20,
+                 qPrintable(QStringLiteral("%1 commands after 100 steps, %2 after 400")
+                                    .arg(afterFirstPass)
+                                    .arg(canvas.commandCount())));
+        QVERIFY2(canvas.commandCount() < 700,
+                 qPrintable(QStringLiteral("%1 commands").arg(canvas.commandCount())));
     }
 
     // A fill in the list's own colour that is not kept still reaches an
