@@ -129,8 +129,10 @@ void Toolbar::place(double logicalDpi)
         QToolButton *b = buttons_[static_cast<std::size_t>(i)];
         b->setGeometry(twipsToPixels(ButtonLeftTwips[static_cast<std::size_t>(i)]),
                        twipsToPixels(ButtonTopTwips), size, size);
-        // Each picture is shown at its own size, never scaled (scaling blurs
-        // pictures this small), unless a button is smaller than its picture.
+        // Each picture is asked for at its own size, or the button's where
+        // that is smaller. The button's bevel leaves a little less room than
+        // that (about 29 of 33 pixels at 96 DPI), and Qt shrinks a picture
+        // that does not fit, smoothing it on the way.
         b->setIconSize(toolPictureSize(i).boundedTo(QSize(size, size)));
     }
 }
