@@ -500,72 +500,6 @@ private:
     QList<Drawn> drawn_;
 };
 
-// An icon from the icon theme where the theme has it, else the fallback.
-// The theme is looked up when the icon is first asked for anything, not
-// when it is made: a window sets its icon long before it shows.
-class ThemedIconEngine : public QIconEngine
-{
-public:
-    ThemedIconEngine(QString name, QIcon fallback)
-        : name_(std::move(name)), fallback_(std::move(fallback))
-    { }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, 1.0, mode, state);
-    }
-    // `size` in device pixels, as for DrawnIconEngine.
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override
-    {
-        return icon().pixmap(scale > 0 ? size / scale : size, scale, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("KelvaneThemed"); }
-    QIconEngine *clone() const override { return new ThemedIconEngine(name_, fallback_); }
-    void virtual_hook(int id, void *data) override
-    {
-        if (id == QIconEngine::ScaledPixmapHook) {
-            auto *arg = static_cast<QIconEngine::ScaledPixmapArgument *>(data);
-            arg->pixmap = scaledPixmap(arg->size, arg->mode, arg->state, arg->scale);
-            return;
-        }
-        if (id == QIconEngine::IsNullHook) {
-            *static_cast<bool *>(data) = false;
-            return;
-        }
-        QIconEngine::virtual_hook(id, data);
-    }
-
-private:
-    const QIcon &icon()
-    {
-        if (!chosen_) {
-            QIcon themed;
-            if (QIcon::hasThemeIcon(name_))
-                themed = QIcon::fromTheme(name_);
-            chosen_ = themed.isNull() || themed.availableSizes().isEmpty() ? fallback_ : themed;
-        }
-        return *chosen_;
-    }
-
-    QString name_;
-    QIcon fallback_;
-    std::optional<QIcon> chosen_;
-};
-
 QIcon drawnToolIcon(int index, bool letter)
 {
     if (index < 0 || index > 3)
@@ -627,7 +561,13 @@ QIcon windowIcon()
 
 QIcon programIcon()
 {
-    return QIcon(new ThemedIconEngine(QStringLiteral("org.kelvane.Kelvane"), windowIcon()));
+    const QString name = QStringLiteral("org.kelvane.Kelvane");
+    if (QIcon::hasThemeIcon(name)) {
+        const QIcon themed = QIcon::fromTheme(name);
+        if (!themed.isNull() && !themed.availableSizes().isEmpty())
+            return themed;
+    }
+    return windowIcon();
 }
 
 QSize toolPictureSize(int index)

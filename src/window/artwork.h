@@ -21,7 +21,8 @@ QImage windowIconImage(int size = 32);
 QIcon windowIcon();
 // The icon the main window shows: the icon theme's "org.kelvane.Kelvane"
 // where the theme has it (as it has once the program is installed), else
-// windowIcon(). The theme is looked up when the icon is first used.
+// windowIcon(). It reads the theme's index, so the main window asks for it
+// only after its first paint.
 QIcon programIcon();
 
 // The picture of toolbar button `index` (0..3). At scale 1:
