@@ -563,7 +563,7 @@ QIcon programIcon()
 {
     const QString name = QStringLiteral("org.kelvane.Kelvane");
     if (QIcon::hasThemeIcon(name)) {
-        const QIcon themed = QIcon::fromTheme(name);
+        QIcon themed = QIcon::fromTheme(name);
         if (!themed.isNull() && !themed.availableSizes().isEmpty())
             return themed;
     }
