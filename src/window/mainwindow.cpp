@@ -278,8 +278,7 @@ double MainWindow::baseFontFor(QSize window) const
     // The font follows the window's width, which on a 4:3 screen fills a text
     // row; on a wide screen the rows are lower than the text, and headings and
     // labels would overlap. There the font is made just small enough to fit.
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = layoutFont(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     const double rowPixels =
             std::max(1, window.height() - menuBar()->sizeHint().height()) * 14.0 / LogicalBottom;
