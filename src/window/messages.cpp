@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/messages.h"
 
+#include "window/plaintext.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -34,7 +36,13 @@ MessageAnswer showMessage(QWidget *parent, const Message &m)
         return installedMessageHandler()(m);
     QMessageBox box(parent);
     box.setWindowTitle(m.title);
-    box.setText(m.text);
+    // A message names files, printers and the system's words: always plain.
+    // Only the main text has a format to set; the details are plain already.
+    box.setTextFormat(Qt::PlainText);
+    const QString shown = shortenedForShowing(m.text);
+    box.setText(shown);
+    if (shown != m.text)
+        box.setDetailedText(m.text);
     switch (m.icon) {
     case MessageIcon::Information:
         box.setIcon(QMessageBox::Information);

@@ -29,6 +29,8 @@ using SaveFileHandler = std::function<QString(const QString &title, const QStrin
 void setMessageHandler(MessageHandler handler);
 void setSaveFileHandler(SaveFileHandler handler);
 
+// The text is shown as it is, never read as rich text; one too long for the
+// screen shows its beginning and its end, and the whole under its details.
 MessageAnswer showMessage(QWidget *parent, const Message &message);
 // A file name to save to, or an empty string when the user cancels.
 QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
