@@ -3,8 +3,12 @@
 
 #include "window/plaintext.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace kel {
 
@@ -19,7 +23,33 @@ SaveFileHandler &fileHandler()
     static SaveFileHandler h;
     return h;
 }
+class PlainBoxes : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Polished before its layout first measures the texts.
+        if (event->type() == QEvent::Polish) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                box->setTextFormat(Qt::PlainText);
+                for (QLabel *label : box->findChildren<QLabel *>())
+                    makePlain(label);
+            }
+        }
+        return false;
+    }
+};
 } // namespace
+
+void keepEveryMessageBoxPlain()
+{
+    static QPointer<PlainBoxes> filter;
+    if (filter || !qApp)
+        return;
+    filter = new PlainBoxes(qApp);
+    qApp->installEventFilter(filter);
+}
 
 void setMessageHandler(MessageHandler handler)
 {

@@ -21,13 +21,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
 
@@ -95,15 +99,18 @@ bool buttonsOnTheScreen(const QWidget *dialog)
     return !buttons.isEmpty();
 }
 
-// Every label of the program that shows a text, and is not plain: Qt's own
-// tool tip label guesses by design (its texts are checked where they are made).
+// Every label there is that is not plain, shown or not, with a text or not
+// yet. Not Qt's own tool tip label, which guesses by design (the tips are
+// checked where they are made), nor the picture labels Qt puts into its
+// message boxes, nor the captions of its file dialog.
 QStringList unplainLabels()
 {
     QStringList found;
     for (QWidget *w : QApplication::allWidgets()) {
         const auto *l = qobject_cast<QLabel *>(w);
-        if (!l || l->text().isEmpty() || l->textFormat() == Qt::PlainText
-            || l->inherits("QTipLabel"))
+        if (!l || l->textFormat() == Qt::PlainText || l->inherits("QTipLabel")
+            || qobject_cast<const QFileDialog *>(l->window())
+            || (l->objectName().startsWith(QLatin1String("qt_")) && l->text().isEmpty()))
             continue;
         found << QStringLiteral("%1 \"%2\"").arg(l->objectName(), l->text().left(60));
     }
@@ -117,6 +124,7 @@ struct SeenBox
 {
     QString text;
     QString details;
+    QString detailsShown; // what the details' text box shows of them
     Qt::TextFormat format = Qt::AutoText;
     Qt::TextFormat labelFormat = Qt::AutoText;
     QString labelText;
@@ -149,6 +157,8 @@ private:
         SeenBox s;
         s.text = box->text();
         s.details = box->detailedText();
+        if (const auto *t = box->findChild<QTextEdit *>())
+            s.detailsShown = t->toPlainText();
         s.format = box->textFormat();
         if (const auto *l = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
             s.labelFormat = l->textFormat();
@@ -264,6 +274,8 @@ private slots:
     void privatePrintService();
     void fileNamesInMessages_data();
     void fileNamesInMessages();
+    void fileDialogQuestion_data();
+    void fileDialogQuestion();
     void fileNamesInViews_data();
     void fileNamesInViews();
     void helpToolTips_data();
@@ -432,6 +444,7 @@ void TestPlainText::printFailure()
         QVERIFY(report.text.contains(QStringLiteral("first line")));
         QVERIFY(report.text.contains(QStringLiteral("last line")));
         QVERIFY2(report.details.contains(error), qPrintable(report.details.left(200)));
+        QCOMPARE(report.detailsShown, report.details);
     }
 }
 
@@ -593,6 +606,75 @@ void TestPlainText::fileNamesInMessages()
         QVERIFY2(said.text.contains(QStringLiteral("info.prt")), qPrintable(said.text));
 }
 
+// The question about replacing a file the user picked in the file dialog:
+// Qt's dialog asks it in a message box of its own.
+void TestPlainText::fileDialogQuestion_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a picture named in bold tags") << "<b>bold<b>.png";
+    QTest::newRow("a picture named as a table 2 GB apart") << "<table cellspacing=2000000000>.png";
+    QTest::newRow("a picture named with an entity") << "R&amp;D.png";
+}
+
+void TestPlainText::fileDialogQuestion()
+{
+    QFETCH(QString, name);
+    KelFixture f;
+    QTemporaryDir out;
+    const QString existing = out.filePath(name);
+    QVERIFY(kel::test::writeBytes(existing, "the user's own"));
+    f.start(QDate(2019, 10, 1));
+    f.window->openPlot();
+    QCoreApplication::processEvents();
+    setSaveFileHandler({}); // the real file dialog
+    RealBoxes boxes;        // No: the file is not replaced
+    int dialogs = 0;
+    int steady = 0;
+    QPointer<QFileDialog> driven;
+    QTimer drive;
+    drive.setInterval(10);
+    connect(&drive, &QTimer::timeout, this, [&] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        if (d != driven) {
+            driven = d;
+            ++dialogs;
+            steady = 0;
+        }
+        // Once the question is answered, or in any later dialog: Cancel.
+        if (dialogs > 1 || !boxes.seen.empty()) {
+            d->reject();
+            return;
+        }
+        // The name is typed as a user would, in the dialog's folder. The
+        // dialog may still set its own proposal while it reads the folder,
+        // so the name is typed again until it stays.
+        auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (d->directory().absolutePath() != QDir(out.path()).absolutePath()) {
+            d->setDirectory(out.path());
+            steady = 0;
+        } else if (edit && edit->text() != name) {
+            edit->setText(name);
+            steady = 0;
+        } else if (edit && ++steady == 5) {
+            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        }
+    });
+    drive.start();
+    f.window->plotView()->saveChartAs();
+    drive.stop();
+
+    QVERIFY(dialogs >= 1);
+    QCOMPARE(boxes.seen.size(), std::size_t(1));
+    const SeenBox &asked = boxes.seen[0];
+    QCOMPARE(asked.format, Qt::PlainText);
+    QCOMPARE(asked.labelFormat, Qt::PlainText);
+    QVERIFY2(asked.text.contains(name), qPrintable(asked.text));
+    QVERIFY2(boxes.unplain.isEmpty(), qPrintable(boxes.unplain.join(u'\n')));
+    QCOMPARE(kel::test::readBytes(existing), QByteArray("the user's own"));
+}
+
 // A missing data file in a folder whose name is markup, where the window
 // shows the reason in a view instead of a box.
 void TestPlainText::fileNamesInViews_data()
@@ -705,7 +787,7 @@ void TestPlainText::everyLabelIsPlain()
     if (auto *find = w.findChild<QWidget *>(QStringLiteral("findBar")))
         find->show();
     look("help window");
-    QTimer::singleShot(200, &w, [&] {
+    QTimer::singleShot(0, &w, [&] {
         look("About box");
         if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             box->accept();
