@@ -2,8 +2,9 @@
 // Text that is not the program's own is shown as it is, never as rich text:
 // printer names, descriptions and state messages in the printer list, the
 // print service's words in the failure reports, file and folder names in the
-// messages about saving and about the data files, and the title attributes of
-// a help page in its tool tips. Each is read back from the real widget (its
+// messages about saving and about the data files, the name in the file
+// dialog's question about replacing a file, and the title attributes of a
+// help page in its tool tips. Each is read back from the real widget (its
 // text, its text format, what a tool tip renders), through a print service of
 // the test's own and through a real private one. Texts longer than a box can
 // show keep their beginning and end, and the box stays on the screen.
