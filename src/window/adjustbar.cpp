@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/adjustbar.h"
 
+#include "window/plaintext.h"
+
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -167,6 +169,11 @@ void AdjustBar::keyPressEvent(QKeyEvent *e)
     }
     triggerAction(action);
     e->accept();
+}
+
+ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
+{
+    makePlain(this);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)

@@ -5,6 +5,7 @@
 #include "print/cupsprintsystem.h"
 #include "print/qttextprinter.h"
 #include "window/messages.h"
+#include "window/plaintext.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -207,12 +208,13 @@ int askPrinterChoice(QWidget *parent, const PrinterChoice &choice)
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Print"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *label = new QLabel(choice.text, &dialog);
+    QLabel *label = makePlainLabel(&dialog);
     label->setWordWrap(true);
     auto *list = new QListWidget(&dialog);
     list->addItems(choice.entries);
     list->setCurrentRow(std::clamp(choice.preselected, 0, int(choice.entries.size()) - 1));
     label->setBuddy(list);
+    setPlainText(label, shortenedForShowing(choice.text));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     const int pdfRow = int(choice.entries.size()) - 1;
