@@ -135,9 +135,8 @@ DateTyping::Result DateTyping::type(const DatePair &dates, int field, char key, 
     Result r;
     if (typing_) {
         const std::string longer = typed_ + key;
-        const bool fits = isDigit(key)
-                ? beginsValue(longer, field, setupFieldScroll(dates, field))
-                : monthNamed(longer) != 0;
+        const bool fits = isDigit(key) ? beginsValue(longer, field, setupFieldScroll(dates, field))
+                                       : monthNamed(longer) != 0;
         if (fits) {
             typed_ = longer;
             r = valueOfTyped(field, dates);

@@ -61,7 +61,7 @@ private:
 
     bool typing_ = false;
     int field_ = 0;
-    std::string typed_;  // the number so far: digits, or letters of a month's name
+    std::string typed_;   // the number so far: digits, or letters of a month's name
     int valueBefore_ = 0; // the field's value when the number began
     bool pending_ = false;
     std::int64_t lastKeyAt_ = 0;

@@ -165,7 +165,7 @@ public:
             QFont font;
             double advance = 0, height = 0, ascent = 0;
             double rowHeight = 14; // logical units of the row it stands in
-            QRectF ink; // from the origin on the baseline
+            QRectF ink;            // from the origin on the baseline
         };
         std::shared_ptr<const Text> textFont = {};
         bool clipped = false;

@@ -77,7 +77,8 @@ private slots:
         const CalendarDate mar15 = date(3, 15, 1960);
         // Years: four digits, each prefix kept as long as it can still
         // become a year from 1600 to 2200.
-        QTest::newRow("year typed whole") << mar15 << 3 << "1987" << date(3, 15, 1987) << "" << true;
+        QTest::newRow("year typed whole")
+                << mar15 << 3 << "1987" << date(3, 15, 1987) << "" << true;
         QTest::newRow("year on the way: shown, not yet in the date")
                 << mar15 << 3 << "19" << mar15 << "19" << true;
         QTest::newRow("last year 2200") << mar15 << 3 << "2200" << date(3, 15, 2200) << "" << true;
@@ -90,16 +91,16 @@ private slots:
                 << mar15 << 3 << "5" << mar15 << "" << false;
         QTest::newRow("a fifth digit begins the next year")
                 << mar15 << 3 << "19872" << date(3, 15, 1987) << "2" << true;
-        QTest::newRow("a new year after a pause") << mar15 << 3 << "1987|2000"
-                                                  << date(3, 15, 2000) << "" << true;
+        QTest::newRow("a new year after a pause")
+                << mar15 << 3 << "1987|2000" << date(3, 15, 2000) << "" << true;
         QTest::newRow("a year kept Feb 29 in a common year")
                 << date(2, 29, 2000) << 3 << "2001" << date(2, 29, 2001) << "" << true;
 
         // Days: up to the month's length.
         QTest::newRow("day of one digit") << mar15 << 2 << "3" << date(3, 3, 1960) << "" << true;
         QTest::newRow("day 31 of March") << mar15 << 2 << "31" << date(3, 31, 1960) << "" << true;
-        QTest::newRow("day 30 of April") << date(4, 15, 1999) << 5 << "30" << date(4, 30, 1999)
-                                         << "" << true;
+        QTest::newRow("day 30 of April")
+                << date(4, 15, 1999) << 5 << "30" << date(4, 30, 1999) << "" << true;
         QTest::newRow("31 in April: its 1 is the next day")
                 << date(4, 15, 1999) << 5 << "31" << date(4, 1, 1999) << "" << true;
         QTest::newRow("29 of February in a leap year")
@@ -119,22 +120,21 @@ private slots:
         // Months: by number or by the first letters of the name.
         QTest::newRow("month 12") << mar15 << 1 << "12" << date(12, 15, 1960) << "" << true;
         QTest::newRow("month 1") << mar15 << 1 << "1" << date(1, 15, 1960) << "" << true;
-        QTest::newRow("13: its 3 is March") << mar15 << 1 << "13" << date(3, 15, 1960) << ""
-                                            << true;
-        QTest::newRow("zero on the way to 09") << mar15 << 1 << "09" << date(9, 15, 1960) << ""
-                                               << true;
+        QTest::newRow("13: its 3 is March")
+                << mar15 << 1 << "13" << date(3, 15, 1960) << "" << true;
+        QTest::newRow("zero on the way to 09")
+                << mar15 << 1 << "09" << date(9, 15, 1960) << "" << true;
         QTest::newRow("Ma is March") << date(1, 15, 1960) << 1 << "Ma" << mar15 << "" << true;
         QTest::newRow("May with its y") << mar15 << 1 << "May" << date(5, 15, 1960) << "" << true;
-        QTest::newRow("letters in any case") << mar15 << 1 << "jUL" << date(7, 15, 1960) << ""
-                                             << true;
-        QTest::newRow("Ju is June, Jul July") << mar15 << 4 << "Ju" << date(6, 15, 1960) << ""
-                                              << true;
-        QTest::newRow("the full name") << mar15 << 4 << "September" << date(9, 15, 1960) << ""
-                                       << true;
+        QTest::newRow("letters in any case")
+                << mar15 << 1 << "jUL" << date(7, 15, 1960) << "" << true;
+        QTest::newRow("Ju is June, Jul July")
+                << mar15 << 4 << "Ju" << date(6, 15, 1960) << "" << true;
+        QTest::newRow("the full name")
+                << mar15 << 4 << "September" << date(9, 15, 1960) << "" << true;
         QTest::newRow("a letter no name goes on with is refused")
                 << mar15 << 1 << "Mx" << mar15 << "" << false;
-        QTest::newRow("a letter no month begins with") << mar15 << 1 << "x" << mar15 << ""
-                                                       << false;
+        QTest::newRow("a letter no month begins with") << mar15 << 1 << "x" << mar15 << "" << false;
         QTest::newRow("a digit after letters is a month number")
                 << mar15 << 1 << "Ma5" << date(5, 15, 1960) << "" << true;
         QTest::newRow("a new month after a pause")
@@ -153,14 +153,14 @@ private slots:
                 << mar15 << 2 << "31<" << date(3, 3, 1960) << "" << true;
         QTest::newRow("backspace past the first digit gives back the old day")
                 << mar15 << 2 << "31<<" << mar15 << "" << true;
-        QTest::newRow("backspace in a month's letters") << mar15 << 1 << "May<" << mar15 << ""
-                                                        << true;
+        QTest::newRow("backspace in a month's letters")
+                << mar15 << 1 << "May<" << mar15 << "" << true;
         QTest::newRow("backspace on a shown year takes off its last digit")
                 << mar15 << 3 << "<7" << date(3, 15, 1967) << "" << true;
         QTest::newRow("backspace after a pause works on what is shown")
                 << mar15 << 3 << "1987|<" << date(3, 15, 1987) << "198" << true;
-        QTest::newRow("backspace on a shown day") << mar15 << 2 << "<" << date(3, 1, 1960) << ""
-                                                  << true;
+        QTest::newRow("backspace on a shown day")
+                << mar15 << 2 << "<" << date(3, 1, 1960) << "" << true;
         QTest::newRow("backspace on a shown month does nothing")
                 << mar15 << 1 << "<" << mar15 << "" << false;
     }

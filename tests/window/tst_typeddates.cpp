@@ -169,8 +169,7 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("refused");
         // The start date against the birth, March 15, 1960.
-        QTest::newRow("start a day before the birth")
-                << "Ma>14>1960" << true;
+        QTest::newRow("start a day before the birth") << "Ma>14>1960" << true;
         QTest::newRow("start on the birth day") << "Ma>15>1960" << false;
     }
     void aTypedDateMeetsTheDateCheck()
