@@ -175,7 +175,9 @@ public:
     {
         QMap<QString, Placed> out;
         const auto look = [&](const QString &source, const QImage &img, const Probe &p,
-                              const QRectF &where) { out[source + QLatin1Char('/') + p.name] = place(img, p, where); };
+                              const QRectF &where) {
+            out[source + QLatin1Char('/') + p.name] = place(img, p, where);
+        };
         // Across a text's first letters only, none of which reaches below
         // the line: its ink's middle is then the same for any width of it.
         const auto across = [&](const Probe &p, double left, const char *letters) {
@@ -189,14 +191,14 @@ public:
             const QImage screenImg = screen(), canvasImg = canvas();
             const double centre = 31 + 19 / 2.0;
             const QColor panel(0, 0, 128);
-            const Probe heading {QStringLiteral("CHANGE DATES"), Qt::yellow, panel,
-                                 QRectF(240, cellY(7.75), 152, 14), 1, 3};
-            const Probe birth {QStringLiteral("Birth:"), Qt::cyan, panel,
-                               QRectF(240, cellY(9), 152, 14), 1, 3};
-            const Probe change {QStringLiteral("Change:"), Qt::yellow, panel,
-                                QRectF(240, cellY(13.5), 152, 14), 1, 3};
-            const Probe comma {QStringLiteral("comma"), Qt::white, panel,
-                               QRectF(322, cellY(10), 6, 14), 1, 3};
+            const Probe heading {QStringLiteral("CHANGE DATES"),    Qt::yellow, panel,
+                                 QRectF(240, cellY(7.75), 152, 14), 1,          3};
+            const Probe birth {QStringLiteral("Birth:"),       Qt::cyan, panel,
+                               QRectF(240, cellY(9), 152, 14), 1,        3};
+            const Probe change {QStringLiteral("Change:"),         Qt::yellow, panel,
+                                QRectF(240, cellY(13.5), 152, 14), 1,          3};
+            const Probe comma {QStringLiteral("comma"),       Qt::white, panel,
+                               QRectF(322, cellY(10), 6, 14), 1,         3};
             for (const auto &[source, img] : {std::pair {QStringLiteral("screen"), screenImg},
                                               std::pair {QStringLiteral("canvas"), canvasImg}}) {
                 look(source, img, birth, across(birth, cellX(centre) - width("Birth:") / 2, "Bi"));
@@ -211,8 +213,8 @@ public:
             }
             // The comma against the day before it: its foot a little below
             // the digits' foot, as in "15, 1960", not halfway up them.
-            const Probe day {QStringLiteral("birth day"), Qt::white, panel,
-                             QRectF(304, cellY(10), 24, 14), 1, 0};
+            const Probe day {QStringLiteral("birth day"),    Qt::white, panel,
+                             QRectF(304, cellY(10), 24, 14), 1,         0};
             const Placed digits = place(screenImg, day, QRectF(304, cellY(10), 20, 14));
             Placed foot = out[QStringLiteral("screen/comma")];
             foot.fromMiddle = (foot.ink.bottom() - digits.ink.bottom()) / lineHeight(1);
@@ -229,28 +231,37 @@ public:
         // the background a little above and below their rows too.
         const QColor plotBackground(255, 255, 224), darkRed(128, 0, 0), blue(0, 0, 128);
         const Probe physical {QStringLiteral("Physical"), Qt::white, Qt::black,
-                              QRectF(36, 8, 432, 27), 1, 0};
-        const Probe birthDate {QStringLiteral("Birth Date:"), Qt::yellow, Qt::black,
-                               QRectF(474, cellY(2), 155, 14), 1, 3};
+                              QRectF(36, 8, 432, 27),     1,         0};
+        const Probe birthDate {QStringLiteral("Birth Date:"),  Qt::yellow, Qt::black,
+                               QRectF(474, cellY(2), 155, 14), 1,          3};
         const Probe start {QStringLiteral("Start:"), Qt::yellow, darkRed,
-                           QRectF(61, 333, 100, 13), 1, 0};
-        const Probe end {QStringLiteral("End:"), Qt::yellow, darkRed, QRectF(293, 333, 100, 13), 1,
-                         0};
+                           QRectF(61, 333, 100, 13), 1,          0};
+        const Probe end {QStringLiteral("End:"),    Qt::yellow, darkRed,
+                         QRectF(293, 333, 100, 13), 1,          0};
         // The current day is the window's first: its label at column 9.
         const Probe marker {QStringLiteral("marker's date"), Qt::white, blue,
-                            QRectF(61, 308, 60, 13), 1, 0};
-        const Probe high {QStringLiteral("High"), Qt::black, plotBackground,
-                          QRectF(0, cellY(6), 34, 14), 1, 3};
-        const Probe crit {QStringLiteral("Crit"), Qt::black, plotBackground,
-                          QRectF(0, cellY(14), 34, 14), 1, 3};
-        const Probe weekday {QStringLiteral("day panel's weekday"), Qt::white, Qt::black,
-                             QRectF(476, 84, 152, 14), 1, 0};
-        const Probe small {QStringLiteral("Small"), Qt::cyan, Qt::black,
-                           QRectF(474, cellY(19.25), 54, 10.5), 0.75, 1};
+                            QRectF(61, 308, 60, 13),         1,         0};
+        const Probe high {QStringLiteral("High"),      Qt::black, plotBackground,
+                          QRectF(0, cellY(6), 34, 14), 1,         3};
+        const Probe crit {QStringLiteral("Crit"),       Qt::black, plotBackground,
+                          QRectF(0, cellY(14), 34, 14), 1,         3};
+        const Probe weekday {QStringLiteral("day panel's weekday"),
+                             Qt::white,
+                             Qt::black,
+                             QRectF(476, 84, 152, 14),
+                             1,
+                             0};
+        const Probe small {QStringLiteral("Small"),
+                           Qt::cyan,
+                           Qt::black,
+                           QRectF(474, cellY(19.25), 54, 10.5),
+                           0.75,
+                           1};
         const auto plotTexts = [&](const QString &source, const QImage &img, bool labels,
                                    bool controls) {
             look(source, img, physical, across(physical, cellX(15), "Ph"));
-            look(source, img, birthDate, across(birthDate, cellX(70) - width("Birth Date:") / 2, "Bi"));
+            look(source, img, birthDate,
+                 across(birthDate, cellX(70) - width("Birth Date:") / 2, "Bi"));
             look(source, img, start, across(start, cellX(9), "St"));
             look(source, img, end, across(end, cellX(38), "En"));
             look(source, img, marker, across(marker, cellX(9), "Dec"));
@@ -385,7 +396,8 @@ private slots:
                 if (qGray(screen.pixel(x, y)) < 160 && qGray(picture.pixel(x, y)) >= 160)
                     ++missing;
         QVERIFY2(missing == 0,
-                 qPrintable(where + QStringLiteral(": %1 of its pixels not in the picture").arg(missing)));
+                 qPrintable(where
+                            + QStringLiteral(": %1 of its pixels not in the picture").arg(missing)));
         QCOMPARE(inkIn(picture, room, Qt::black, background), onScreen);
     }
 };
