@@ -163,7 +163,17 @@ void AdjustBar::keyPressEvent(QKeyEvent *e)
     case Qt::Key_End:
         action = SliderToMaximum;
         break;
+    case Qt::Key_Backspace:
+        emit backspaceKey();
+        e->accept();
+        return;
     default:
+        if (e->text().size() == 1 && e->text()[0].isLetterOrNumber()
+            && e->text()[0].unicode() < 128) {
+            emit typedKey(e->text()[0]);
+            e->accept();
+            return;
+        }
         QScrollBar::keyPressEvent(e);
         return;
     }

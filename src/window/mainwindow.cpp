@@ -299,6 +299,7 @@ bool MainWindow::fitFontToWindow()
     windowFont.setPointSizeF(baseFontSize_);
     client_->setFont(windowFont);
     client_->canvas().setFontSize(baseFontSize_);
+    client_->qtCanvas().setRowFontSize(baseFontSize_);
     return true;
 }
 
