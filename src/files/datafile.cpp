@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -159,7 +160,31 @@ DataFileText readDataFile(const QString &path, const DataFileKind &kind)
     QString text = decodeEightBitText(read.bytes);
     if (kind.maxLineLength > 0)
         text = breakLongLines(text, kind.maxLineLength);
+    if (kind.maxLines > 0 && countLines(text) > kind.maxLines)
+        return {{},
+                makeDataFileError(kind, path, DataFileFault::TooManyLines,
+                                  QLocale(QLocale::English)
+                                          .toString(static_cast<qlonglong>(kind.maxLines)))};
     return {text, {}};
+}
+
+qsizetype countLines(QStringView text)
+{
+    qsizetype lines = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i] == QLatin1Char('\n')) {
+            ++lines;
+        } else if (text[i] == QLatin1Char('\r')) {
+            ++lines;
+            if (i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+        }
+    }
+    // A last line without its line end.
+    if (n > 0 && text[n - 1] != QLatin1Char('\n') && text[n - 1] != QLatin1Char('\r'))
+        ++lines;
+    return lines;
 }
 
 QString breakLongLines(const QString &text, qsizetype maxLength)

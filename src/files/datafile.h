@@ -21,16 +21,22 @@ struct DataFileKind
     const char *use;         // what the program does with it: "show", "print"
     qint64 maxBytes;         // a larger file is refused unread
     qsizetype maxLineLength; // longer lines are broken into lines of this length; 0 keeps them
+    qsizetype maxLines = 0;  // a text of more lines (once broken) is refused; 0: no limit
 };
 
 // A line of thousands of characters is no text anyone wrote, and laying out one
 // of a million characters takes minutes; broken up, every character is kept.
 inline constexpr qsizetype MaxTextLineLength = 4000;
 
+// Far more lines than any information text, far fewer than a megabyte of
+// nothing but line ends, which a text box takes seconds and half a gigabyte
+// to hold (every line is a block of its own).
+inline constexpr qsizetype MaxTextLines = 10000;
+
 inline constexpr DataFileKind InformationText {"information text", "show", OneMegabyte,
-                                               MaxTextLineLength};
+                                               MaxTextLineLength, MaxTextLines};
 inline constexpr DataFileKind InformationPrintout {"information file", "print", OneMegabyte,
-                                                   MaxTextLineLength};
+                                                   MaxTextLineLength, MaxTextLines};
 inline constexpr DataFileKind HelpFile {"help file", "show", 4 * OneMegabyte, 0};
 inline constexpr DataFileKind HelpPage {"help page", "show", 4 * OneMegabyte, 0};
 inline constexpr DataFileKind HelpPicture {"picture", "show", 4 * OneMegabyte, 0};
@@ -82,11 +88,16 @@ struct DataFileText
 DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind);
 
 // The file as text: valid UTF-8 as it is, any other 8-bit text one character
-// per byte (Latin-1); lines beyond the kind's length broken up.
+// per byte (Latin-1); lines beyond the kind's length broken up; refused when
+// it then has more lines than the kind takes.
 DataFileText readDataFile(const QString &path, const DataFileKind &kind);
 
 // Breaks every line longer than `maxLength` characters with line feeds into
 // lines of that length (a UTF-16 pair is never split). CR, LF and CR LF end lines.
 QString breakLongLines(const QString &text, qsizetype maxLength);
+
+// The lines of a text: CR LF, LF and CR end a line, and the last line end
+// closes the last line ("a\n" is one line, "" none).
+qsizetype countLines(QStringView text);
 
 } // namespace kel
