@@ -43,7 +43,7 @@ QString kindOf(mode_t mode)
         return QStringLiteral("a socket");
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return QStringLiteral("a device");
-    return QStringLiteral("no ordinary file");
+    return QStringLiteral("something other than a file");
 }
 
 QString refusedKind(mode_t mode)

@@ -297,10 +297,7 @@ bool saveChartPicture(const ChartPictureSource &source, const QString &path, QSt
     WholeFile file(path);
     if (file.open() && file.write(picture.data()) && file.commit())
         return true;
-    *error = file.removedIncomplete()
-            ? file.error() + QStringLiteral(". The incomplete file was removed.")
-            : file.error() + QLatin1Char('.');
-    (*error)[0] = error->at(0).toUpper();
+    *error = wholeFileError(file, QStringLiteral("picture"));
     return false;
 }
 
