@@ -162,9 +162,9 @@ DataFileText readDataFile(const QString &path, const DataFileKind &kind)
         text = breakLongLines(text, kind.maxLineLength);
     if (kind.maxLines > 0 && countLines(text) > kind.maxLines)
         return {{},
-                makeDataFileError(kind, path, DataFileFault::TooManyLines,
-                                  QLocale(QLocale::English)
-                                          .toString(static_cast<qlonglong>(kind.maxLines)))};
+                makeDataFileError(
+                        kind, path, DataFileFault::TooManyLines,
+                        QLocale(QLocale::English).toString(static_cast<qlonglong>(kind.maxLines)))};
     return {text, {}};
 }
 

@@ -43,9 +43,9 @@ RunLock::Result RunLock::lock(const QString &path)
             error_ = QStringLiteral("not an ordinary file");
             return Result::Unavailable;
         }
-        const int fd = ::open(native.constData(),
-                              O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                              0600);
+        const int fd =
+                ::open(native.constData(),
+                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd < 0) {
             error_ = qt_error_string(errno);
             return Result::Unavailable;

@@ -19,9 +19,9 @@ class RunLock
 {
 public:
     enum class Result {
-        Locked,      // this run holds it
+        Locked,        // this run holds it
         HeldElsewhere, // another live process holds it
-        Unavailable, // no lock can be had there (a special file, no room, no locking)
+        Unavailable,   // no lock can be had there (a special file, no room, no locking)
     };
 
     RunLock() = default;

@@ -2,8 +2,8 @@
 #include "window/chartpicture.h"
 
 #include "drawing/textgrid.h"
-#include "files/wholefile.h"
 #include "drawing/viewlayouts.h"
+#include "files/wholefile.h"
 #include "window/messages.h"
 #include "window/qtcanvas.h"
 
@@ -311,8 +311,8 @@ void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *fold
         if (folder->isEmpty() || !QDir(*folder).exists())
             *folder = QDir::homePath();
     }
-    const QString proposed =
-            QDir(*folder).filePath(proposedChartFileName(source.birth, source.state.windowStartDate));
+    const QString proposed = QDir(*folder).filePath(
+            proposedChartFileName(source.birth, source.state.windowStartDate));
     const QString path = askSaveFileName(owner, QStringLiteral("Save Chart As"), proposed, types);
     if (path.isEmpty())
         return;

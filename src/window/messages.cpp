@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <algorithm>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace kel {
 
@@ -158,10 +158,11 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
                 *chosenType = type;
             return path;
         }
-        const Message replace {title,
-                               QStringLiteral("\"%1\" already exists.\n\nDo you want to replace it?")
-                                       .arg(QDir::toNativeSeparators(path)),
-                               MessageIcon::Warning, MessageButtons::YesNo};
+        const Message replace {
+                title,
+                QStringLiteral("\"%1\" already exists.\n\nDo you want to replace it?")
+                        .arg(QDir::toNativeSeparators(path)),
+                MessageIcon::Warning, MessageButtons::YesNo};
         if (showMessage(parent, replace) == MessageAnswer::Yes) {
             if (chosenType)
                 *chosenType = type;

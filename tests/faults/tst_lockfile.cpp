@@ -112,8 +112,9 @@ void TestLockFile::realProgramStarts()
     const QByteArray native = QFile::encodeName(lock);
     const QString linkTarget = dir.filePath(QStringLiteral("someone-elses"));
     if (kind == QLatin1String("older")) {
-        QVERIFY(writeBytes(lock, "999999\nKelvane\n" + QSysInfo::machineHostName().toUtf8()
-                                         + "\n0123456789abcdef0123456789abcdef\n"));
+        QVERIFY(writeBytes(lock,
+                           "999999\nKelvane\n" + QSysInfo::machineHostName().toUtf8()
+                                   + "\n0123456789abcdef0123456789abcdef\n"));
         QVERIFY(::chmod(native.constData(), 0644) == 0);
     } else if (kind == QLatin1String("fifo")) {
         QVERIFY(::mkfifo(native.constData(), 0644) == 0);
@@ -209,10 +210,11 @@ void TestLockFile::liveOrLeftBehind_data()
     const QByteArray live = QByteArray::number(qint64(::getppid())) + '\n';
     QTest::newRow("names a live process, held by none") << live << false << true;
     QTest::newRow("names a live process on this host, held by none")
-            << "1\nKelvane\n" + QSysInfo::machineHostName().toUtf8() + "\n" << false << true;
+            << "1\nKelvane\n" + QSysInfo::machineHostName().toUtf8() + "\n"
+            << false << true;
     QTest::newRow("empty, held by another process") << QByteArray() << true << false;
-    QTest::newRow("names a gone process, held by another") << QByteArray("999999\n") << true
-                                                           << false;
+    QTest::newRow("names a gone process, held by another")
+            << QByteArray("999999\n") << true << false;
 }
 
 void TestLockFile::liveOrLeftBehind()
@@ -239,8 +241,7 @@ void TestLockFile::liveOrLeftBehind()
     QString notice;
     QCOMPARE(file.lockForThisRun(&notice), taken);
     QCOMPARE(notice.isEmpty(), taken);
-    QCOMPARE(readBytes(lock),
-             taken ? QByteArray::number(qint64(::getpid())) + '\n' : content);
+    QCOMPARE(readBytes(lock), taken ? QByteArray::number(qint64(::getpid())) + '\n' : content);
     if (heldByAnotherProcess) {
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(30000));

@@ -41,7 +41,8 @@ void TestDataLimits::informationView_data()
     QTest::addColumn<QString>("why");
     const QByteArray lf("\n"), crlf("\r\n");
     QTest::newRow("10,000 line ends: shown") << lf.repeated(10000) << 10001 << "";
-    QTest::newRow("10,001 line ends: refused") << lf.repeated(10001) << 0 << "more than 10,000 lines";
+    QTest::newRow("10,001 line ends: refused")
+            << lf.repeated(10001) << 0 << "more than 10,000 lines";
     QTest::newRow("10,000 CR LF: shown") << crlf.repeated(10000) << -1 << "";
     QTest::newRow("10,001 CR LF: refused") << crlf.repeated(10001) << 0 << "more than 10,000 lines";
     QTest::newRow("9,999 line ends and a last line without one: shown")

@@ -14,10 +14,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
 #include <grp.h>
@@ -113,7 +116,7 @@ public:
                 return MessageAnswer::Ok; // the printer is ready
             if (m.buttons == MessageButtons::YesNo)
                 return m.text.contains(QLatin1String("already exists")) ? replaceAnswer
-                                                                         : MessageAnswer::Yes;
+                                                                        : MessageAnswer::Yes;
             return MessageAnswer::Ok;
         });
         w = &f.start(QDate(2019, 10, 1));
@@ -190,6 +193,8 @@ private slots:
     void temporaryNameFitsTheFolder_data();
     void temporaryNameFitsTheFolder();
     void programFileNeverThroughALink();
+    void realDialog_data();
+    void realDialog();
 };
 
 void TestFileWriter::targetKinds_data()
@@ -217,8 +222,8 @@ void TestFileWriter::targetKinds_data()
     };
     for (SavePath path : {SavePath::Chart, SavePath::Pdf}) {
         for (const auto &[kind, why] : kinds) {
-            const QString row = (path == SavePath::Chart ? QStringLiteral("chart: ")
-                                                         : QStringLiteral("PDF: "))
+            const QString row =
+                    (path == SavePath::Chart ? QStringLiteral("chart: ") : QStringLiteral("PDF: "))
                     + kind;
             QTest::newRow(qPrintable(row)) << path << kind << why;
         }
@@ -297,14 +302,12 @@ void TestFileWriter::targetKinds()
     } else if (kind.startsWith(QLatin1String("read-only"))) {
         QVERIFY(dir.mkdir(QStringLiteral("locked")));
         typed = written = dir.filePath(QStringLiteral("locked/target.") + ext);
-        QVERIFY(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("locked"))).constData(),
-                        0555)
+        QVERIFY(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("locked"))).constData(), 0555)
                 == 0);
         expectedEntries = {QStringLiteral("locked")};
     } else if (kind.startsWith(QLatin1String("root over"))) {
         QVERIFY(writeBytes(typed, "the user's"));
-        QVERIFY(::chown(QFile::encodeName(typed).constData(), nobody->pw_uid, nobody->pw_gid)
-                == 0);
+        QVERIFY(::chown(QFile::encodeName(typed).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
         QVERIFY(::chmod(QFile::encodeName(typed).constData(), 0600) == 0);
         owner = nobody->pw_uid;
         mode = 0600;
@@ -368,12 +371,12 @@ void TestFileWriter::typedNameGetsItsType_data()
     QTest::addColumn<QString>("written");  // the file saved, or none
     QTest::addColumn<QByteArray>("magic");
     const QByteArray png("\x89PNG"), svg("<?xml"), pdf("%PDF");
-    QTest::newRow("chart: name, PNG chosen") << SavePath::Chart << "name" << 0 << "" << true
-                                             << "name.png" << png;
-    QTest::newRow("chart: name, SVG chosen") << SavePath::Chart << "name" << 1 << "" << true
-                                             << "name.svg" << svg;
-    QTest::newRow("chart: name, PDF chosen") << SavePath::Chart << "name" << 2 << "" << true
-                                             << "name.pdf" << pdf;
+    QTest::newRow("chart: name, PNG chosen")
+            << SavePath::Chart << "name" << 0 << "" << true << "name.png" << png;
+    QTest::newRow("chart: name, SVG chosen")
+            << SavePath::Chart << "name" << 1 << "" << true << "name.svg" << svg;
+    QTest::newRow("chart: name, PDF chosen")
+            << SavePath::Chart << "name" << 2 << "" << true << "name.pdf" << pdf;
     QTest::newRow("chart: the ending wins over the type chosen")
             << SavePath::Chart << "name.svg" << 0 << "" << true << "name.svg" << svg;
     QTest::newRow("chart: an upper-case ending is kept")
@@ -422,8 +425,8 @@ void TestFileWriter::typedNameGetsItsType()
         for (const Message &m : s.messages)
             if (m.text.contains(QLatin1String("already exists")))
                 q = &m;
-        QVERIFY(q->text.contains(
-                QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(dir.filePath(wouldReplace)))));
+        QVERIFY(q->text.contains(QStringLiteral("\"%1\"").arg(
+                QDir::toNativeSeparators(dir.filePath(wouldReplace)))));
     }
     // No to the question goes back to the dialog, which the user then cancels.
     QCOMPARE(s.dialogsShown, replace || wouldReplace.isEmpty() ? 1 : 2);
@@ -482,13 +485,77 @@ void TestFileWriter::programFileNeverThroughALink()
                         dir.filePath(QStringLiteral("kel.ini"))));
     WholeFileRules rules;
     rules.followLinks = false;
-    const SaveResult r =
-            saveWholeFile(dir.filePath(QStringLiteral("kel.ini")), "1,1,1990\r\n",
-                          QStringLiteral("settings file"), rules);
+    const SaveResult r = saveWholeFile(dir.filePath(QStringLiteral("kel.ini")), "1,1,1990\r\n",
+                                       QStringLiteral("settings file"), rules);
     QVERIFY(!r.ok());
     QVERIFY2(r.error.contains(QLatin1String("symbolic link")), qPrintable(r.error));
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("elsewhere"))), QByteArray("theirs"));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("kel.ini"))).isSymLink());
+}
+
+void TestFileWriter::realDialog_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter"); // the type the user picks in the dialog
+    QTest::addColumn<bool>("pngThere");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("name, SVG picked")
+            << "name"
+            << "SVG drawing (*.svg)" << false << "name.svg" << QByteArray("<?xml");
+    QTest::newRow("name, PDF picked")
+            << "name"
+            << "PDF document (*.pdf)" << false << "name.pdf" << QByteArray("%PDF");
+    QTest::newRow("name, PNG as offered, name.png there: asked, replaced")
+            << "name"
+            << "" << true << "name.png" << QByteArray("\x89PNG");
+}
+
+void TestFileWriter::realDialog()
+{
+    // The dialog the user sees (Qt's own on this platform), not a stand-in:
+    // the type picked in it and the name typed decide the file written.
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(bool, pngThere);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, magic);
+    SaveSession s;
+    QTemporaryDir out;
+    const QDir dir(out.path());
+    if (pngThere)
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("name.png")), "old"));
+    QStringList offered;
+    int shown = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        ++shown;
+        offered = dialog->nameFilters();
+        dialog->setDirectory(out.path());
+        if (!filter.isEmpty())
+            dialog->selectNameFilter(filter);
+        // Typed into the name box, after the type was picked, as a user does.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (name)
+            name->setText(typed);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    poll.start();
+    s.w->findChild<QAction *>(QStringLiteral("saveChartAction"))->trigger();
+    poll.stop();
+    QCOMPARE(offered,
+             QStringList({QStringLiteral("PNG picture (*.png)"),
+                          QStringLiteral("SVG drawing (*.svg)"),
+                          QStringLiteral("PDF document (*.pdf)")}));
+    QCOMPARE(shown, 1);
+    QCOMPARE(s.questions(), pngThere ? 1 : 0);
+    QVERIFY(!s.critical());
+    QVERIFY2(readBytes(dir.filePath(written)).startsWith(magic), qPrintable(written));
+    QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList {written});
 }
 
 int main(int argc, char *argv[])
