@@ -99,8 +99,14 @@ DataFileError makeDataFileError(const DataFileKind &kind, const QString &path, D
     return {fault, file + QLatin1Char(' ') + what};
 }
 
-DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind)
+namespace {
+
+// keepStart: a file beyond the limit gives its first maxBytes bytes and
+// *cut, instead of the TooLarge fault.
+DataFileBytes readBytes(const QString &path, const DataFileKind &kind, bool keepStart, bool *cut)
 {
+    if (cut)
+        *cut = false;
     const QByteArray local = QFile::encodeName(path);
     // The type is known before the open: opening a FIFO waits for a writer,
     // and opening a device can have effects of its own.
@@ -110,7 +116,7 @@ DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind)
         return {{}, faultOfErrno(kind, path, errno)};
     if (DataFileError e = faultOfType(kind, path, before.st_mode))
         return {{}, e};
-    if (before.st_size > kind.maxBytes)
+    if (before.st_size > kind.maxBytes && !keepStart)
         return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
 
     // Non-blocking, in case something else stands there by now; checked again
@@ -124,7 +130,7 @@ DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind)
         return {{}, faultOfErrno(kind, path, errno)};
     if (DataFileError e = faultOfType(kind, path, opened.st_mode))
         return {{}, e};
-    if (opened.st_size > kind.maxBytes)
+    if (opened.st_size > kind.maxBytes && !keepStart)
         return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
 
     QByteArray bytes;
@@ -133,8 +139,14 @@ DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind)
     qsizetype got = 0;
     for (;;) {
         if (got == bytes.size()) {
-            if (got > kind.maxBytes)
-                return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
+            if (got > kind.maxBytes) {
+                if (!keepStart)
+                    return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
+                if (cut)
+                    *cut = true;
+                bytes.truncate(kind.maxBytes);
+                return {bytes, {}};
+            }
             bytes.resize(std::min<qsizetype>(bytes.size() * 2, kind.maxBytes + 1));
         }
         const ssize_t n =
@@ -150,6 +162,18 @@ DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind)
     }
     bytes.truncate(got);
     return {bytes, {}};
+}
+
+} // namespace
+
+DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind)
+{
+    return readBytes(path, kind, false, nullptr);
+}
+
+DataFileBytes readDataFileStart(const QString &path, const DataFileKind &kind, bool *cut)
+{
+    return readBytes(path, kind, true, cut);
 }
 
 DataFileText readDataFile(const QString &path, const DataFileKind &kind)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The program's data files (info.txt, info.prt, kel.hlp) and the
+// The program's data files (info.txt, info.prt, kel.hlp, kel.ini) and the
 // files a help page refers to are read by this one reader. It reads only
 // ordinary files, never more of them than a limit far above any real content,
 // and decodes their 8-bit text; whatever stops it is told in one sentence that
@@ -41,6 +41,8 @@ inline constexpr DataFileKind HelpFile {"help file", "show", 4 * OneMegabyte, 0}
 inline constexpr DataFileKind HelpPage {"help page", "show", 4 * OneMegabyte, 0};
 inline constexpr DataFileKind HelpPicture {"picture", "show", 4 * OneMegabyte, 0};
 inline constexpr DataFileKind HelpStyleSheet {"style sheet", "show", OneMegabyte, 0};
+// kel.ini is a few dozen bytes; the reader takes no more than its start.
+inline constexpr DataFileKind SettingsText {"settings file", "read", 64 * 1024, 0};
 
 enum class DataFileFault {
     None,
@@ -86,6 +88,10 @@ struct DataFileText
 // read stops one byte past the limit in case the size lies (as it does for
 // files of the kernel).
 DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind);
+
+// The same for a file of which the beginning is enough: a larger one gives
+// its first maxBytes bytes, and *cut is set.
+DataFileBytes readDataFileStart(const QString &path, const DataFileKind &kind, bool *cut);
 
 // The file as text: valid UTF-8 as it is, any other 8-bit text one character
 // per byte (Latin-1); lines beyond the kind's length broken up; refused when

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/settingsfile.h"
 
+#include "files/datafile.h"
 #include "files/runlock.h"
 #include "files/wholefile.h"
 
@@ -22,10 +23,6 @@
 namespace kel {
 
 namespace {
-
-// kel.ini is a few dozen bytes; anything far larger is not a settings file, and
-// reading it whole would only waste memory.
-constexpr qint64 MaxSettingsSize = qint64 {64} * 1024;
 
 constexpr int TemporaryRandomLength = 6;
 
@@ -329,45 +326,27 @@ SettingsFile::Loaded SettingsFile::load()
 
     Loaded loaded;
     loaded.record.birth = DefaultBirthDate;
-    const QFileInfo info(readPath_);
     const QString shown = shownPath(readPath_);
-    if (!info.exists()) {
-        loaded.message =
-                QStringLiteral("The settings file %1 was not found. %2").arg(shown, defaultsUsed());
-    } else if (info.isDir()) {
-        loaded.message = QStringLiteral("The settings file %1 is a folder, not a file. %2")
-                                 .arg(shown, defaultsUsed());
-    } else if (!info.isFile()) {
-        loaded.message = QStringLiteral("The settings file %1 is not an ordinary file. %2")
-                                 .arg(shown, defaultsUsed());
+    // Read by the reader of every data file: ordinary files only, opened
+    // without waiting, and no more than the start of a file far too large.
+    bool tooLarge = false;
+    const DataFileBytes read = readDataFileStart(readPath_, SettingsText, &tooLarge);
+    if (read.error) {
+        loaded.message = read.error.message + QLatin1Char(' ') + defaultsUsed();
     } else {
-        QFile file(readPath_);
-        QByteArray bytes;
-        bool read = file.open(QIODevice::ReadOnly);
-        if (read) {
-            bytes = file.read(MaxSettingsSize + 1);
-            read = file.error() == QFileDevice::NoError;
+        const QByteArray &bytes = read.bytes;
+        const SettingsReadResult parsed = parseSettings(
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        loaded.record = parsed.record;
+        QString problem = QString::fromStdString(parsed.problem);
+        if (tooLarge) {
+            problem += (problem.isEmpty() ? QString() : QStringLiteral(" "))
+                    + QStringLiteral("The file is far larger than a settings file; only its "
+                                     "beginning was read.");
         }
-        if (!read) {
-            loaded.message = QStringLiteral("The settings file %1 could not be read (%2). %3")
-                                     .arg(shown, file.errorString(), defaultsUsed());
-        } else {
-            const bool tooLarge = bytes.size() > MaxSettingsSize;
-            if (tooLarge)
-                bytes.truncate(MaxSettingsSize);
-            const SettingsReadResult parsed = parseSettings(
-                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-            loaded.record = parsed.record;
-            QString problem = QString::fromStdString(parsed.problem);
-            if (tooLarge) {
-                problem += (problem.isEmpty() ? QString() : QStringLiteral(" "))
-                        + QStringLiteral("The file is far larger than a settings file; only its "
-                                         "beginning was read.");
-            }
-            if (!problem.isEmpty())
-                loaded.message = QStringLiteral("There is a problem with the settings file %1.\n%2")
-                                         .arg(shown, problem);
-        }
+        if (!problem.isEmpty())
+            loaded.message = QStringLiteral("There is a problem with the settings file %1.\n%2")
+                                     .arg(shown, problem);
     }
 
     // Said once: when the program's kel.ini is a link or another special
