@@ -42,7 +42,7 @@ inline constexpr DataFileKind HelpPage {"help page", "show", 4 * OneMegabyte, 0}
 inline constexpr DataFileKind HelpPicture {"picture", "show", 4 * OneMegabyte, 0};
 inline constexpr DataFileKind HelpStyleSheet {"style sheet", "show", OneMegabyte, 0};
 // kel.ini is a few dozen bytes; the reader takes no more than its start.
-inline constexpr DataFileKind SettingsText {"settings file", "read", 64 * 1024, 0};
+inline constexpr DataFileKind SettingsText {"settings file", "read", qint64 {64} * 1024, 0};
 
 enum class DataFileFault {
     None,
