@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -98,8 +99,14 @@ DataFileError makeDataFileError(const DataFileKind &kind, const QString &path, D
     return {fault, file + QLatin1Char(' ') + what};
 }
 
-DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind)
+namespace {
+
+// keepStart: a file beyond the limit gives its first maxBytes bytes and
+// *cut, instead of the TooLarge fault.
+DataFileBytes readBytes(const QString &path, const DataFileKind &kind, bool keepStart, bool *cut)
 {
+    if (cut)
+        *cut = false;
     const QByteArray local = QFile::encodeName(path);
     // The type is known before the open: opening a FIFO waits for a writer,
     // and opening a device can have effects of its own.
@@ -109,7 +116,7 @@ DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind)
         return {{}, faultOfErrno(kind, path, errno)};
     if (DataFileError e = faultOfType(kind, path, before.st_mode))
         return {{}, e};
-    if (before.st_size > kind.maxBytes)
+    if (before.st_size > kind.maxBytes && !keepStart)
         return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
 
     // Non-blocking, in case something else stands there by now; checked again
@@ -123,7 +130,7 @@ DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind)
         return {{}, faultOfErrno(kind, path, errno)};
     if (DataFileError e = faultOfType(kind, path, opened.st_mode))
         return {{}, e};
-    if (opened.st_size > kind.maxBytes)
+    if (opened.st_size > kind.maxBytes && !keepStart)
         return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
 
     QByteArray bytes;
@@ -132,8 +139,14 @@ DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind)
     qsizetype got = 0;
     for (;;) {
         if (got == bytes.size()) {
-            if (got > kind.maxBytes)
-                return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
+            if (got > kind.maxBytes) {
+                if (!keepStart)
+                    return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
+                if (cut)
+                    *cut = true;
+                bytes.truncate(kind.maxBytes);
+                return {bytes, {}};
+            }
             bytes.resize(std::min<qsizetype>(bytes.size() * 2, kind.maxBytes + 1));
         }
         const ssize_t n =
@@ -151,6 +164,18 @@ DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind)
     return {bytes, {}};
 }
 
+} // namespace
+
+DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind)
+{
+    return readBytes(path, kind, false, nullptr);
+}
+
+DataFileBytes readDataFileStart(const QString &path, const DataFileKind &kind, bool *cut)
+{
+    return readBytes(path, kind, true, cut);
+}
+
 DataFileText readDataFile(const QString &path, const DataFileKind &kind)
 {
     DataFileBytes read = readDataFileBytes(path, kind);
@@ -159,7 +184,31 @@ DataFileText readDataFile(const QString &path, const DataFileKind &kind)
     QString text = decodeEightBitText(read.bytes);
     if (kind.maxLineLength > 0)
         text = breakLongLines(text, kind.maxLineLength);
+    if (kind.maxLines > 0 && countLines(text) > kind.maxLines)
+        return {{},
+                makeDataFileError(
+                        kind, path, DataFileFault::TooManyLines,
+                        QLocale(QLocale::English).toString(static_cast<qlonglong>(kind.maxLines)))};
     return {text, {}};
+}
+
+qsizetype countLines(QStringView text)
+{
+    qsizetype lines = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i] == QLatin1Char('\n')) {
+            ++lines;
+        } else if (text[i] == QLatin1Char('\r')) {
+            ++lines;
+            if (i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+        }
+    }
+    // A last line without its line end.
+    if (n > 0 && text[n - 1] != QLatin1Char('\n') && text[n - 1] != QLatin1Char('\r'))
+        ++lines;
+    return lines;
 }
 
 QString breakLongLines(const QString &text, qsizetype maxLength)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The program's data files (info.txt, info.prt, kel.hlp) and the
+// The program's data files (info.txt, info.prt, kel.hlp, kel.ini) and the
 // files a help page refers to are read by this one reader. It reads only
 // ordinary files, never more of them than a limit far above any real content,
 // and decodes their 8-bit text; whatever stops it is told in one sentence that
@@ -21,20 +21,28 @@ struct DataFileKind
     const char *use;         // what the program does with it: "show", "print"
     qint64 maxBytes;         // a larger file is refused unread
     qsizetype maxLineLength; // longer lines are broken into lines of this length; 0 keeps them
+    qsizetype maxLines = 0;  // a text of more lines (once broken) is refused; 0: no limit
 };
 
 // A line of thousands of characters is no text anyone wrote, and laying out one
 // of a million characters takes minutes; broken up, every character is kept.
 inline constexpr qsizetype MaxTextLineLength = 4000;
 
+// Far more lines than any information text, far fewer than a megabyte of
+// nothing but line ends, which a text box takes seconds and half a gigabyte
+// to hold (every line is a block of its own).
+inline constexpr qsizetype MaxTextLines = 10000;
+
 inline constexpr DataFileKind InformationText {"information text", "show", OneMegabyte,
-                                               MaxTextLineLength};
+                                               MaxTextLineLength, MaxTextLines};
 inline constexpr DataFileKind InformationPrintout {"information file", "print", OneMegabyte,
-                                                   MaxTextLineLength};
+                                                   MaxTextLineLength, MaxTextLines};
 inline constexpr DataFileKind HelpFile {"help file", "show", 4 * OneMegabyte, 0};
 inline constexpr DataFileKind HelpPage {"help page", "show", 4 * OneMegabyte, 0};
 inline constexpr DataFileKind HelpPicture {"picture", "show", 4 * OneMegabyte, 0};
 inline constexpr DataFileKind HelpStyleSheet {"style sheet", "show", OneMegabyte, 0};
+// kel.ini is a few dozen bytes; the reader takes no more than its start.
+inline constexpr DataFileKind SettingsText {"settings file", "read", qint64 {64} * 1024, 0};
 
 enum class DataFileFault {
     None,
@@ -81,12 +89,21 @@ struct DataFileText
 // files of the kernel).
 DataFileBytes readDataFileBytes(const QString &path, const DataFileKind &kind);
 
+// The same for a file of which the beginning is enough: a larger one gives
+// its first maxBytes bytes, and *cut is set.
+DataFileBytes readDataFileStart(const QString &path, const DataFileKind &kind, bool *cut);
+
 // The file as text: valid UTF-8 as it is, any other 8-bit text one character
-// per byte (Latin-1); lines beyond the kind's length broken up.
+// per byte (Latin-1); lines beyond the kind's length broken up; refused when
+// it then has more lines than the kind takes.
 DataFileText readDataFile(const QString &path, const DataFileKind &kind);
 
 // Breaks every line longer than `maxLength` characters with line feeds into
 // lines of that length (a UTF-16 pair is never split). CR, LF and CR LF end lines.
 QString breakLongLines(const QString &text, qsizetype maxLength);
+
+// The lines of a text: CR LF, LF and CR end a line, and the last line end
+// closes the last line ("a\n" is one line, "" none).
+qsizetype countLines(QStringView text);
 
 } // namespace kel

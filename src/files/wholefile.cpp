@@ -2,19 +2,27 @@
 #include "files/wholefile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <climits>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace kel {
 
 namespace {
+
+constexpr int RandomLength = 6;
+// As the kernel counts links on the way to a file.
+constexpr int MaxLinkHops = 40;
+
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
@@ -22,15 +30,116 @@ QByteArray encoded(const QString &path)
 
 QString reason(int errorNumber)
 {
-    return QString::fromLocal8Bit(std::strerror(errorNumber));
+    return qt_error_string(errorNumber);
 }
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    return QStringLiteral("something other than a file");
+}
+
+QString refusedKind(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a file");
+    return QStringLiteral("it is %1, not an ordinary file, and Kelvane saves only ordinary files")
+            .arg(kindOf(mode));
+}
+
+// The longest name the folder takes, in bytes.
+qsizetype nameLimit(const QByteArray &folder)
+{
+    const long limit = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<qsizetype>(limit) : qsizetype {NAME_MAX};
+}
+
+// The first `bytes` bytes of a UTF-8 name, never ending inside a character.
+QByteArray cutName(const QByteArray &name, qsizetype bytes)
+{
+    if (name.size() <= bytes)
+        return name;
+    qsizetype end = std::max<qsizetype>(bytes, 0);
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;
+    return name.left(end);
+}
+
+QByteArray randomLetters()
+{
+    static constexpr char Chars[] =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray s;
+    for (int i = 0; i < RandomLength; ++i)
+        s += Chars[QRandomGenerator::global()->bounded(int(sizeof Chars - 1))];
+    return s;
+}
+
 } // namespace
 
-WholeFile::WholeFile(QString target) : target_(std::move(target)) { }
+WholeFile::WholeFile(QString target, WholeFileRules rules)
+    : target_(std::move(target)), rules_(std::move(rules))
+{ }
 
 WholeFile::~WholeFile()
 {
     discard();
+}
+
+bool WholeFile::resolveTarget()
+{
+    QString path = QFileInfo(target_).absoluteFilePath();
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+        const QByteArray native = encoded(path);
+        struct stat st
+        { };
+        if (::lstat(native.constData(), &st) != 0) {
+            if (errno != ENOENT) {
+                fail(errno);
+                return false;
+            }
+            final_ = path;
+            return true;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            if (!rules_.followLinks) {
+                failWith(QStringLiteral("it is a symbolic link, and this file is never saved "
+                                        "through one"));
+                return false;
+            }
+            QByteArray to(PATH_MAX, '\0');
+            const ssize_t n = ::readlink(native.constData(), to.data(), size_t(to.size()));
+            if (n < 0 || n >= to.size()) {
+                fail(n < 0 ? errno : ENAMETOOLONG);
+                return false;
+            }
+            to.truncate(n);
+            const QString next = QFile::decodeName(to);
+            path = QDir::isAbsolutePath(next)
+                    ? next
+                    : QDir::cleanPath(QFileInfo(path).absolutePath() + QLatin1Char('/') + next);
+            continue;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            failWith(refusedKind(st.st_mode));
+            return false;
+        }
+        final_ = path;
+        replacing_ = true;
+        oldUid_ = st.st_uid;
+        oldGid_ = st.st_gid;
+        oldMode_ = st.st_mode & 0777;
+        return true;
+    }
+    fail(ELOOP);
+    return false;
 }
 
 bool WholeFile::open()
@@ -39,44 +148,48 @@ bool WholeFile::open()
     failed_ = false;
     wrote_ = false;
     removedIncomplete_ = false;
+    replacing_ = false;
     error_.clear();
-    const QFileInfo info(target_);
-    const QString folder = info.absolutePath();
-    struct stat existing
-    { };
-    if (::stat(encoded(target_).constData(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
-        fail(EISDIR);
+    written_.clear();
+    if (!resolveTarget())
+        return false;
+    if (const int e = faultAt(SaveStep::Create)) {
+        fail(e);
         return false;
     }
-    // Hidden and named after the target, so that a left-over file (the program
-    // killed mid-save) says what it was.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name =
-                QStringLiteral(".%1.%2.part")
-                        .arg(info.fileName())
-                        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        temporary_ = QDir(folder).filePath(name);
-        // 0666 less the umask: the mode any new file of the user's gets.
-        fd_ = ::open(encoded(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0)
+
+    const QFileInfo info(final_);
+    const QByteArray folder = encoded(info.absolutePath());
+    QByteArray prefix = encoded(rules_.temporaryPrefix);
+    QByteArray suffix = encoded(rules_.temporarySuffix);
+    if (prefix.isEmpty()) {
+        // Hidden and named after the target, so that a left-over file (the
+        // program killed mid-save) says what it was; a name near the limit is
+        // cut short, or a long name could never be saved.
+        suffix = QByteArrayLiteral(".part");
+        const qsizetype room = nameLimit(folder) - 2 - RandomLength - suffix.size();
+        prefix = '.' + cutName(encoded(info.fileName()), room) + '.';
+    }
+    // Private until it is whole and takes the old file's mode; a new file of
+    // the user's gets 0666 less the umask, as any other.
+    const mode_t createMode = rules_.mode >= 0 || replacing_ ? 0600 : 0666;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        temporary_ = folder + '/' + prefix + randomLetters() + suffix;
+        fd_ = ::open(temporary_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     createMode);
+        error = errno;
+        if (fd_ < 0 && error != EEXIST)
             break;
-        if (errno != EEXIST) {
-            const int e = errno;
-            temporary_.clear();
-            fail(e);
-            return false;
-        }
     }
     if (fd_ < 0) {
         temporary_.clear();
-        fail(EEXIST);
+        fail(error);
         return false;
     }
-    // A file that is replaced keeps its permissions.
-    struct stat old
-    { };
-    if (::stat(encoded(target_).constData(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd_, old.st_mode & 07777);
+    // Held until the file is renamed or removed, so that no other run takes
+    // it for one left behind.
+    ::flock(fd_, LOCK_EX);
     return true;
 }
 
@@ -84,6 +197,11 @@ bool WholeFile::write(QByteArrayView bytes)
 {
     if (fd_ < 0 || failed_)
         return false;
+    if (const int e = faultAt(SaveStep::Write)) {
+        fail(e);
+        discard();
+        return false;
+    }
     const char *data = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -99,6 +217,46 @@ bool WholeFile::write(QByteArrayView bytes)
         data += n;
         left -= n;
     }
+    if (rules_.readBack)
+        written_.append(bytes.data(), bytes.size());
+    return true;
+}
+
+bool WholeFile::readsBackAs(const QByteArray &written)
+{
+    const int check = ::open(temporary_.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (check < 0) {
+        fail(errno);
+        return false;
+    }
+    QByteArray back(written.size() + 1, '\0');
+    qsizetype got = 0;
+    int error = 0;
+    while (got < back.size()) {
+        const ssize_t n = ::read(check, back.data() + got, static_cast<size_t>(back.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            error = errno;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    struct stat mine
+    { };
+    struct stat theirs
+    { };
+    const bool same = ::fstat(fd_, &mine) == 0 && ::fstat(check, &theirs) == 0
+            && mine.st_ino == theirs.st_ino && mine.st_dev == theirs.st_dev;
+    ::close(check);
+    if (error) {
+        fail(error);
+        return false;
+    }
+    if (!same || got != written.size() || back.left(got) != written) {
+        failWith(QStringLiteral("what was written did not read back the same"));
+        return false;
+    }
     return true;
 }
 
@@ -108,28 +266,54 @@ bool WholeFile::commit()
         discard();
         return false;
     }
-    // Errors of buffered writes show at the flush or at the close, not before.
-    if (::fsync(fd_) != 0 && errno != EINVAL) {
-        fail(errno);
+    // Root saving over a user's file leaves it the user's; a user keeps the
+    // group where they belong to it. Where the owner cannot be kept, the file
+    // is the saving user's.
+    if (replacing_ && (::geteuid() == 0 || ::geteuid() == oldUid_)
+        && ::fchown(fd_, oldUid_, oldGid_) != 0) { }
+    if (rules_.mode >= 0)
+        ::fchmod(fd_, static_cast<mode_t>(rules_.mode));
+    else if (replacing_)
+        ::fchmod(fd_, oldMode_);
+
+    // Errors of buffered writes show at the flush, not before.
+    int e = faultAt(SaveStep::Flush);
+    if (e == 0 && ::fsync(fd_) != 0 && errno != EINVAL)
+        e = errno;
+    if (e) {
+        fail(e);
         discard();
         return false;
     }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
-        fail(errno);
-        discard();
-        return false;
+    // What the folder now holds under the temporary name must be what was
+    // written, before it takes the old file's place.
+    if (rules_.readBack) {
+        if (const int r = faultAt(SaveStep::ReadBack)) {
+            fail(r);
+            discard();
+            return false;
+        }
+        if (!readsBackAs(written_)) {
+            discard();
+            return false;
+        }
     }
-    if (::rename(encoded(temporary_).constData(), encoded(target_).constData()) != 0) {
-        fail(errno);
+    e = faultAt(SaveStep::Rename);
+    if (e == 0 && ::rename(temporary_.constData(), encoded(final_).constData()) != 0)
+        e = errno;
+    if (e) {
+        fail(e);
         wrote_ = false; // the new file was whole; only its place was refused
         discard();
         return false;
     }
     temporary_.clear();
-    // The rename itself reaches the disk with the folder.
-    const int folder = ::open(encoded(QFileInfo(target_).absolutePath()).constData(),
+    ::close(fd_);
+    fd_ = -1;
+    written_.clear();
+    // The rename itself reaches the disk with the folder; the file is whole
+    // already, so a failure here changes nothing that could be undone.
+    const int folder = ::open(encoded(QFileInfo(final_).absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
@@ -140,10 +324,15 @@ bool WholeFile::commit()
 
 void WholeFile::fail(int errorNumber)
 {
+    failWith(reason(errorNumber));
+}
+
+void WholeFile::failWith(const QString &why)
+{
     if (failed_)
         return;
     failed_ = true;
-    error_ = reason(errorNumber);
+    error_ = why;
 }
 
 void WholeFile::discard()
@@ -153,11 +342,20 @@ void WholeFile::discard()
         fd_ = -1;
     }
     if (!temporary_.isEmpty()) {
-        ::unlink(encoded(temporary_).constData());
+        ::unlink(temporary_.constData());
         if (wrote_)
             removedIncomplete_ = true;
         temporary_.clear();
     }
+}
+
+QString unsaveableTargetKind(const QString &path)
+{
+    struct stat st
+    { };
+    if (::stat(encoded(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return {};
+    return kindOf(st.st_mode);
 }
 
 QString wholeFileError(const WholeFile &file, const QString &kind)
@@ -169,13 +367,13 @@ QString wholeFileError(const WholeFile &file, const QString &kind)
     return text;
 }
 
-bool saveWholeFile(const QString &target, QByteArrayView bytes, const QString &kind, QString *error)
+SaveResult saveWholeFile(const QString &target, QByteArrayView bytes, const QString &kind,
+                         const WholeFileRules &rules)
 {
-    WholeFile file(target);
-    const bool ok = file.open() && file.write(bytes) && file.commit();
-    if (!ok && error)
-        *error = wholeFileError(file, kind);
-    return ok;
+    WholeFile file(target, rules);
+    if (file.open() && file.write(bytes) && file.commit())
+        return {};
+    return {wholeFileError(file, kind)};
 }
 
 } // namespace kel

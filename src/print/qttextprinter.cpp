@@ -252,10 +252,11 @@ bool QtTextPrinter::endDoc()
     if (printed && ok) {
         const QByteArray document = buffer_.data();
         if (!pdfPath_.isEmpty()) {
-            QString why;
-            if (!saveWholeFile(pdfPath_, document, QStringLiteral("PDF file"), &why)) {
+            if (const SaveResult saved =
+                        saveWholeFile(pdfPath_, document, QStringLiteral("PDF file"));
+                !saved) {
                 ok = false;
-                error = why;
+                error = saved.error;
             }
         }
         if (ok)

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/settingsfile.h"
 
+#include "files/datafile.h"
+#include "files/runlock.h"
+#include "files/wholefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QRandomGenerator>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -21,10 +23,6 @@
 namespace kel {
 
 namespace {
-
-// kel.ini is a few dozen bytes; anything far larger is not a settings file, and
-// reading it whole would only waste memory.
-constexpr qint64 MaxSettingsSize = qint64 {64} * 1024;
 
 constexpr int TemporaryRandomLength = 6;
 
@@ -201,126 +199,25 @@ void removeStaleTemporaries(const QString &dir)
     }
 }
 
-QString randomName()
-{
-    static constexpr char Chars[] =
-            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString s = temporaryPrefix();
-    for (int i = 0; i < TemporaryRandomLength; ++i)
-        s += QLatin1Char(Chars[QRandomGenerator::global()->bounded(int(sizeof Chars - 1))]);
-    return s;
-}
-
-// Writes bytes to a new file beside path and renames it over path. A private
-// file, and any new one, is 0600; otherwise the old file's mode is kept.
+// Writes bytes to a new file beside path and renames it over path, never
+// through a link. A private file, and any new one, is 0600; otherwise the old
+// file's mode is kept.
 bool writeReplacing(const QString &path, const QByteArray &bytes,
                     const std::optional<struct stat> &old, bool privateFile, QString *why)
 {
-    using Step = SettingsFile::SaveStep;
-    const QString dir = QFileInfo(path).absolutePath();
-    removeStaleTemporaries(dir);
-
-    if (const int e = faultAt(Step::Create, path)) {
-        *why = errorText(e);
-        return false;
-    }
-    QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = QFile::encodeName(QDir(dir).filePath(randomName()));
-        fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
-        *why = errorText(errno);
-        return false;
-    }
-    // Held until the file is renamed or removed, so that no other run takes
-    // it for a stale one.
-    ::flock(fd, LOCK_EX);
-    const auto abandon = [&](const QString &reason) {
-        ::close(fd);
-        ::unlink(temp.constData());
-        *why = reason;
-        return false;
-    };
-
-    // Root saving a user's file (a portable copy, or the user's own copy when
-    // HOME still names that user's home) leaves it the user's; where the owner
-    // cannot be kept, the file is the saving user's.
-    if (old && ::geteuid() == 0 && (old->st_uid != 0 || old->st_gid != 0)
-        && ::fchown(fd, old->st_uid, old->st_gid) != 0) { }
-    ::fchmod(fd, privateFile || !old ? 0600 : old->st_mode & 0777);
-
-    if (const int e = faultAt(Step::Write, path))
-        return abandon(errorText(e));
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-                ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return abandon(errorText(errno));
-        if (n == 0)
-            return abandon(errorText(ENOSPC));
-        done += n;
-    }
-
-    if (const int e = faultAt(Step::Flush, path))
-        return abandon(errorText(e));
-    if (::fsync(fd) != 0)
-        return abandon(errorText(errno));
-
-    // What the folder now holds under the temporary name must be what was
-    // written, before it takes the old file's place.
-    if (const int e = faultAt(Step::ReadBack, path))
-        return abandon(errorText(e));
-    {
-        const int check = ::open(temp.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (check < 0)
-            return abandon(errorText(errno));
-        struct stat mine
-        {
-        }, theirs {};
-        QByteArray back(bytes.size() + 1, '\0');
-        qsizetype got = 0;
-        int error = 0;
-        while (got < back.size()) {
-            const ssize_t n =
-                    ::read(check, back.data() + got, static_cast<size_t>(back.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                error = errno;
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        const bool same = ::fstat(fd, &mine) == 0 && ::fstat(check, &theirs) == 0
-                && mine.st_ino == theirs.st_ino && mine.st_dev == theirs.st_dev;
-        ::close(check);
-        if (error)
-            return abandon(errorText(error));
-        if (!same || got != bytes.size() || back.left(got) != bytes)
-            return abandon(QStringLiteral("what was written did not read back the same"));
-    }
-
-    if (const int e = faultAt(Step::Rename, path))
-        return abandon(errorText(e));
-    if (::rename(temp.constData(), QFile::encodeName(path).constData()) != 0)
-        return abandon(errorText(errno));
-    ::close(fd);
-    // The new name on disk too; the file is already whole, so a failure here
-    // changes nothing that could be undone.
-    const int dirFd =
-            ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    removeStaleTemporaries(QFileInfo(path).absolutePath());
+    WholeFileRules rules;
+    rules.followLinks = false;
+    if (privateFile || !old)
+        rules.mode = 0600;
+    rules.readBack = true;
+    rules.temporaryPrefix = temporaryPrefix();
+    rules.fault = [path](SaveStep step) { return faultAt(step, path); };
+    WholeFile file(path, rules);
+    if (file.open() && file.write(bytes) && file.commit())
+        return true;
+    *why = file.error();
+    return false;
 }
 
 } // namespace
@@ -429,45 +326,27 @@ SettingsFile::Loaded SettingsFile::load()
 
     Loaded loaded;
     loaded.record.birth = DefaultBirthDate;
-    const QFileInfo info(readPath_);
     const QString shown = shownPath(readPath_);
-    if (!info.exists()) {
-        loaded.message =
-                QStringLiteral("The settings file %1 was not found. %2").arg(shown, defaultsUsed());
-    } else if (info.isDir()) {
-        loaded.message = QStringLiteral("The settings file %1 is a folder, not a file. %2")
-                                 .arg(shown, defaultsUsed());
-    } else if (!info.isFile()) {
-        loaded.message = QStringLiteral("The settings file %1 is not an ordinary file. %2")
-                                 .arg(shown, defaultsUsed());
+    // Read by the reader of every data file: ordinary files only, opened
+    // without waiting, and no more than the start of a file far too large.
+    bool tooLarge = false;
+    const DataFileBytes read = readDataFileStart(readPath_, SettingsText, &tooLarge);
+    if (read.error) {
+        loaded.message = read.error.message + QLatin1Char(' ') + defaultsUsed();
     } else {
-        QFile file(readPath_);
-        QByteArray bytes;
-        bool read = file.open(QIODevice::ReadOnly);
-        if (read) {
-            bytes = file.read(MaxSettingsSize + 1);
-            read = file.error() == QFileDevice::NoError;
+        const QByteArray &bytes = read.bytes;
+        const SettingsReadResult parsed = parseSettings(
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        loaded.record = parsed.record;
+        QString problem = QString::fromStdString(parsed.problem);
+        if (tooLarge) {
+            problem += (problem.isEmpty() ? QString() : QStringLiteral(" "))
+                    + QStringLiteral("The file is far larger than a settings file; only its "
+                                     "beginning was read.");
         }
-        if (!read) {
-            loaded.message = QStringLiteral("The settings file %1 could not be read (%2). %3")
-                                     .arg(shown, file.errorString(), defaultsUsed());
-        } else {
-            const bool tooLarge = bytes.size() > MaxSettingsSize;
-            if (tooLarge)
-                bytes.truncate(MaxSettingsSize);
-            const SettingsReadResult parsed = parseSettings(
-                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-            loaded.record = parsed.record;
-            QString problem = QString::fromStdString(parsed.problem);
-            if (tooLarge) {
-                problem += (problem.isEmpty() ? QString() : QStringLiteral(" "))
-                        + QStringLiteral("The file is far larger than a settings file; only its "
-                                         "beginning was read.");
-            }
-            if (!problem.isEmpty())
-                loaded.message = QStringLiteral("There is a problem with the settings file %1.\n%2")
-                                         .arg(shown, problem);
-        }
+        if (!problem.isEmpty())
+            loaded.message = QStringLiteral("There is a problem with the settings file %1.\n%2")
+                                     .arg(shown, problem);
     }
 
     // Said once: when the program's kel.ini is a link or another special
@@ -563,15 +442,13 @@ bool SettingsFile::lockForThisRun(QString *notice)
         return true;
     const QString lockPath =
             QDir(folder).filePath(QString::fromLatin1(FileName) + QStringLiteral(".lock"));
-    auto lock = std::make_unique<QLockFile>(lockPath);
-    // Held for the whole run, however long: only a lock whose process is gone
-    // counts as stale.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    auto lock = std::make_unique<RunLock>();
+    const RunLock::Result result = lock->lock(lockPath);
+    if (result == RunLock::Result::Locked) {
         lock_ = std::move(lock);
         return true;
     }
-    if (lock->error() != QLockFile::LockFailedError)
+    if (result != RunLock::Result::HeldElsewhere)
         return true;
     if (notice) {
         *notice = QStringLiteral("Another copy of Kelvane is running with the same settings file, "

@@ -23,11 +23,12 @@
 #include <memory>
 #include <optional>
 
+#include "files/wholefile.h"
 #include "startup/settings.h"
 
-class QLockFile;
-
 namespace kel {
+
+class RunLock;
 
 class SettingsFile
 {
@@ -69,10 +70,13 @@ public:
     // them; otherwise a message saying where they went instead and why.
     QString saveNotice() const { return saveNotice_; }
 
-    // Claims the settings for this run with a lock file beside them. False, with
-    // a notice for the user, when another copy of the program holds it; a lock
-    // left by a copy that ended without releasing it is taken over. Where no
-    // lock can be made, the run goes on unlocked.
+    // Claims the settings for this run with a lock file beside them,
+    // kel.ini.lock (RunLock: held by the system for the life of the process,
+    // private, holding only the process number). False, with a notice for the
+    // user, when another copy of the program holds it; a lock left by a copy
+    // that ended without releasing it is taken over. Where no lock can be made
+    // (a FIFO, device, folder or link in its place, no locking there), the run
+    // goes on unlocked.
     bool lockForThisRun(QString *notice);
     void unlock();
 
@@ -87,7 +91,7 @@ public:
 
     // The steps of a save, for tests that make one fail. The fault returns an
     // errno value to fail that step with, or 0 to let it run.
-    enum class SaveStep { Create, Write, Flush, ReadBack, Rename };
+    using SaveStep = kel::SaveStep;
     using SaveFault = std::function<int(SaveStep step, const QString &finalPath)>;
     static void setSaveFaultForTest(SaveFault fault);
 
@@ -107,7 +111,7 @@ private:
     QString readPath_;
     QString writePath_;
     QString saveNotice_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<RunLock> lock_;
 };
 
 } // namespace kel

@@ -3,15 +3,18 @@
 
 #include "drawing/textgrid.h"
 #include "drawing/viewlayouts.h"
+#include "files/wholefile.h"
+#include "window/messages.h"
 #include "window/qtcanvas.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <array>
 #include <cmath>
@@ -283,27 +286,48 @@ bool saveChartPicture(const ChartPictureSource &source, const QString &path, QSt
                          .arg(QDir::toNativeSeparators(path));
         return false;
     }
-    // The temporary file stands beside the target and replaces it only when
-    // complete; a folder that cannot take it is an error, never a reason to
-    // write over the old file in place.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
+    // Made whole in memory first (a picture is a few hundred kilobytes), so
+    // that the file is written by the one writer of every saved file.
+    QBuffer picture;
+    picture.open(QIODevice::WriteOnly);
+    if (!writeChartPicture(source, format, &picture)) {
+        *error = QStringLiteral("The picture could not be made.");
         return false;
     }
-    if (!writeChartPicture(source, format, &file) || file.error() != QFileDevice::NoError) {
-        *error = file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QStringLiteral("The picture could not be made.");
-        file.cancelWriting();
-        return false;
+    WholeFile file(path);
+    if (file.open() && file.write(picture.data()) && file.commit())
+        return true;
+    *error = wholeFileError(file, QStringLiteral("picture"));
+    return false;
+}
+
+void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *folder)
+{
+    const QList<SaveFileType> types {{QStringLiteral("PNG picture"), QStringLiteral("png")},
+                                     {QStringLiteral("SVG drawing"), QStringLiteral("svg")},
+                                     {QStringLiteral("PDF document"), QStringLiteral("pdf")}};
+    if (folder->isEmpty() || !QDir(*folder).exists()) {
+        *folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (folder->isEmpty() || !QDir(*folder).exists())
+            *folder = QDir::homePath();
     }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
+    const QString proposed = QDir(*folder).filePath(
+            proposedChartFileName(source.birth, source.state.windowStartDate));
+    const QString path = askSaveFileName(owner, QStringLiteral("Save Chart As"), proposed, types);
+    if (path.isEmpty())
+        return;
+    *folder = QFileInfo(path).absolutePath();
+    QString error;
+    if (!saveChartPicture(source, path, &error)) {
+        const bool existed = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+        showMessage(owner,
+                    {QStringLiteral("Save Chart As"),
+                     QStringLiteral("The chart could not be saved as \"%1\".\n\n%2\n\n%3")
+                             .arg(QDir::toNativeSeparators(path), error,
+                                  existed ? QStringLiteral("The file that was there is unchanged.")
+                                          : QStringLiteral("Nothing was written.")),
+                     MessageIcon::Critical, MessageButtons::Ok});
     }
-    return true;
 }
 
 QString proposedChartFileName(const CalendarDate &birth, const CalendarDate &start)

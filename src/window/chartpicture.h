@@ -16,6 +16,7 @@
 #include <string>
 
 class QIODevice;
+class QWidget;
 
 namespace kel {
 
@@ -55,11 +56,17 @@ bool pictureFormatOf(const QString &path, PictureFormat *format);
 // size times the pixel ratio), SVG and PDF in the screen's size.
 bool writeChartPicture(const ChartPictureSource &source, PictureFormat format, QIODevice *device);
 
-// Saves the picture to path through a temporary file in the same folder that
-// is renamed over the target only once it is complete: a failed save leaves
-// an existing file as it was and no partial file behind. On failure returns
+// Saves the picture to path, its format the one of the name's extension,
+// through the writer of every saved file (whole or not at all; a link is
+// saved in place of its target; no FIFO, device or folder). On failure returns
 // false and says why in *error.
 bool saveChartPicture(const ChartPictureSource &source, const QString &path, QString *error);
+
+// Save As: asks for the name and type (starting in *folder, else the
+// pictures folder, else home), asks before replacing the file that is really
+// written, saves, and tells the user when that failed. *folder becomes the
+// folder saved to.
+void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *folder);
 
 // "chart-1960-03-15-2026-12-22.png": the birth date and the chart's start,
 // year first, in a form every file system takes.

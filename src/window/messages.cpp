@@ -4,11 +4,16 @@
 #include "window/plaintext.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace kel {
 
@@ -40,6 +45,11 @@ public:
         return false;
     }
 };
+SaveFileTypeHandler &typeHandler()
+{
+    static SaveFileTypeHandler h;
+    return h;
+}
 } // namespace
 
 void keepEveryMessageBoxPlain()
@@ -58,6 +68,10 @@ void setMessageHandler(MessageHandler handler)
 void setSaveFileHandler(SaveFileHandler handler)
 {
     fileHandler() = std::move(handler);
+}
+void setSaveFileTypeHandler(SaveFileTypeHandler handler)
+{
+    typeHandler() = std::move(handler);
 }
 
 MessageAnswer showMessage(QWidget *parent, const Message &m)
@@ -112,22 +126,89 @@ MessageAnswer showMessage(QWidget *parent, const Message &m)
     }
 }
 
-QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
-                        const QString &filter)
+namespace {
+
+QString filterOf(const SaveFileType &type)
 {
-    if (fileHandler())
-        return fileHandler()(title, suggestedPath);
-    return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+    return QStringLiteral("%1 (*.%2)").arg(type.name, type.extension);
 }
 
-QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
-                        const QString &filter, QString *selectedFilter)
+// The type whose extension the name has; -1 for none.
+int typeOfName(const QString &path, const QList<SaveFileType> &types)
 {
-    if (selectedFilter)
-        selectedFilter->clear();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (int i = 0; i < types.size(); ++i)
+        if (!suffix.isEmpty() && suffix == types[i].extension)
+            return i;
+    return -1;
+}
+
+// The dialog, or the test's handler in its place.
+SaveFileAnswer askOnce(QWidget *parent, const QString &title, const QString &suggestedPath,
+                       const QList<SaveFileType> &types, int offered)
+{
+    if (typeHandler())
+        return typeHandler()(title, suggestedPath, types);
     if (fileHandler())
-        return fileHandler()(title, suggestedPath);
-    return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter, selectedFilter);
+        return {fileHandler()(title, suggestedPath), offered};
+    QStringList filters;
+    for (const SaveFileType &t : types)
+        filters << filterOf(t);
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Asked afterwards, about the name that is really written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(filters);
+    if (offered >= 0 && offered < filters.size())
+        dialog.selectNameFilter(filters[offered]);
+    dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
+    dialog.selectFile(QFileInfo(suggestedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().constFirst(),
+            static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+}
+
+} // namespace
+
+QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
+                        const QList<SaveFileType> &types, int *chosenType)
+{
+    if (types.isEmpty())
+        return {};
+    QString suggested = suggestedPath;
+    int offered = std::max(typeOfName(suggestedPath, types), 0);
+    for (;;) {
+        const SaveFileAnswer answer = askOnce(parent, title, suggested, types, offered);
+        if (answer.path.isEmpty())
+            return {};
+        QString path = answer.path;
+        int type = typeOfName(path, types);
+        if (type < 0) {
+            type = answer.type >= 0 && answer.type < types.size() ? answer.type : 0;
+            path += QLatin1Char('.') + types[type].extension;
+        }
+        // Only an ordinary file is offered to be replaced; anything else
+        // there is refused when it is saved, with the reason.
+        if (!QFileInfo(path).isFile()) {
+            if (chosenType)
+                *chosenType = type;
+            return path;
+        }
+        const Message replace {
+                title,
+                QStringLiteral("\"%1\" already exists.\n\nDo you want to replace it?")
+                        .arg(QDir::toNativeSeparators(path)),
+                MessageIcon::Warning, MessageButtons::YesNo};
+        if (showMessage(parent, replace) == MessageAnswer::Yes) {
+            if (chosenType)
+                *chosenType = type;
+            return path;
+        }
+        suggested = path;
+        offered = type;
+    }
 }
 
 } // namespace kel

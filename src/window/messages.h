@@ -3,6 +3,7 @@
 // answer them without a person at the screen.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -25,9 +26,27 @@ struct Message
 using MessageHandler = std::function<MessageAnswer(const Message &)>;
 using SaveFileHandler = std::function<QString(const QString &title, const QString &suggestedPath)>;
 
-// Replaces the real dialogs (tests); an empty handler restores them.
+// A type of file the save dialog offers: "PNG picture" with the extension "png".
+struct SaveFileType
+{
+    QString name;
+    QString extension; // without the dot, lower case
+};
+
+// What the save dialog gave back: the name as typed and the type chosen.
+struct SaveFileAnswer
+{
+    QString path; // empty when the user cancels
+    int type = 0; // index into the types offered
+};
+using SaveFileTypeHandler = std::function<SaveFileAnswer(
+        const QString &title, const QString &suggestedPath, const QList<SaveFileType> &types)>;
+
+// Replace the real dialogs (tests); an empty handler restores them. A file
+// handler answers with the name only, the type being the suggested name's.
 void setMessageHandler(MessageHandler handler);
 void setSaveFileHandler(SaveFileHandler handler);
+void setSaveFileTypeHandler(SaveFileTypeHandler handler);
 
 // The text is shown as it is, never read as rich text; one too long for the
 // screen shows its beginning and its end, and the whole under its details.
@@ -38,12 +57,14 @@ MessageAnswer showMessage(QWidget *parent, const Message &message);
 // program is made plain before it is first laid out.
 void keepEveryMessageBoxPlain();
 
-// A file name to save to, or an empty string when the user cancels.
+// Asks for the name of a file to save, of one of `types` (the first is
+// offered unless the suggested name has another's extension), and returns the
+// name that will be written: a name typed without one of the types'
+// extensions gets the chosen type's. Only then is the user asked whether an
+// existing file of that name is to be replaced; No goes back to the dialog.
+// Empty when the user cancels. *chosenType, when given, is the type of the
+// name returned.
 QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
-                        const QString &filter);
-// The same, also telling which of the filter's types was chosen (empty when
-// the answer came from a test's handler).
-QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
-                        const QString &filter, QString *selectedFilter);
+                        const QList<SaveFileType> &types, int *chosenType = nullptr);
 
 } // namespace kel

@@ -246,42 +246,7 @@ void PlotView::saveChartAs()
     if (!saveChartAction_->isEnabled())
         return;
     // Taken now, before the dialog: the chart is saved as it was asked for.
-    const ChartPictureSource source = pictureSource();
-    if (saveFolder_.isEmpty() || !QDir(saveFolder_).exists()) {
-        saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        if (saveFolder_.isEmpty() || !QDir(saveFolder_).exists())
-            saveFolder_ = QDir::homePath();
-    }
-    const QString proposed =
-            QDir(saveFolder_).filePath(proposedChartFileName(birth_, state_.windowStartDate));
-    QWidget *owner = area_->window();
-    QString filter;
-    QString path = askSaveFileName(
-            owner, QStringLiteral("Save Chart As"), proposed,
-            QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"),
-            &filter);
-    if (path.isEmpty())
-        return;
-    PictureFormat format = PictureFormat::Png;
-    if (!pictureFormatOf(path, &format)) {
-        // A name without one of the three endings gets the one of the type
-        // chosen in the dialog (PNG unless another was chosen).
-        path += filter.contains(QLatin1String("*.svg"))   ? QStringLiteral(".svg")
-                : filter.contains(QLatin1String("*.pdf")) ? QStringLiteral(".pdf")
-                                                          : QStringLiteral(".png");
-    }
-    saveFolder_ = QFileInfo(path).absolutePath();
-    QString error;
-    if (!saveChartPicture(source, path, &error)) {
-        const bool existed = QFileInfo::exists(path);
-        showMessage(owner,
-                    {QStringLiteral("Save Chart As"),
-                     QStringLiteral("The chart could not be saved as \"%1\".\n\n%2\n\n%3")
-                             .arg(QDir::toNativeSeparators(path), error,
-                                  existed ? QStringLiteral("The file that was there is unchanged.")
-                                          : QStringLiteral("Nothing was written.")),
-                     MessageIcon::Critical, MessageButtons::Ok});
-    }
+    kel::saveChartAs(area_->window(), pictureSource(), &saveFolder_);
 }
 
 void PlotView::showChartMenu(const QPoint &globalPos)

@@ -253,20 +253,19 @@ bool savePdf(QWidget *parent, const QString &pdfName, const QByteArray &pdf)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString path =
-            askSaveFileName(parent, QStringLiteral("Save Printout as PDF"),
-                            QDir(folder).filePath(pdfName), QStringLiteral("PDF files (*.pdf)"));
+    const QString path = askSaveFileName(parent, QStringLiteral("Save Printout as PDF"),
+                                         QDir(folder).filePath(pdfName),
+                                         {{QStringLiteral("PDF files"), QStringLiteral("pdf")}});
     if (path.isEmpty())
         return false;
-    QString why;
-    bool saved = false;
+    SaveResult saved;
     {
         const BusyPointer busy;
-        saved = saveWholeFile(path, pdf, QStringLiteral("PDF file"), &why);
+        saved = saveWholeFile(path, pdf, QStringLiteral("PDF file"));
     }
     if (!saved)
-        reportFailure(parent, why);
-    return saved;
+        reportFailure(parent, saved.error);
+    return saved.ok();
 }
 
 bool offerPdf(QWidget *parent, const QString &why, MessageIcon icon, const QString &pdfName,

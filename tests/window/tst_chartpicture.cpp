@@ -638,9 +638,13 @@ private slots:
         const QString path = s.f.dir.filePath(QStringLiteral("chart.png"));
         s.f.writeFile("chart.png", "old");
         answerSaveWith(path);
+        s.f.answers = {MessageAnswer::Yes}; // to "replace it?"
         s.key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(readBytes(path).startsWith("\x89PNG"));
-        QVERIFY(s.f.messages.empty());
+        QCOMPARE(s.f.messages.size(), std::size_t(1));
+        QCOMPARE(s.f.messages[0].buttons, MessageButtons::YesNo);
+        QVERIFY2(s.f.messages[0].text.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(s.f.messages[0].text));
     }
 
     void saveIntoAFolderThatCannotBeWritten_data()
@@ -692,6 +696,7 @@ private slots:
             QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         }
         answerSaveWith(path);
+        s.f.answers = {MessageAnswer::Yes}; // to "replace it?", where the file is there
         s.key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY2(critical(s.f, QStringLiteral("could not be saved")), "no message");
         QVERIFY(critical(s.f, QDir::toNativeSeparators(path)));
