@@ -134,13 +134,17 @@ void FramePlacement::apply(const QMargins &margins)
 {
     applied_ = margins;
     const QRect frame = frameFor_(margins);
-    if (resizeFrame_) {
-        const QSize inner(frame.width() - margins.left() - margins.right(),
-                          frame.height() - margins.top() - margins.bottom());
-        window_->resize(inner.expandedTo(window_->minimumSize()).expandedTo(QSize(1, 1)));
-    }
-    // A window's position is that of its frame.
-    window_->move(frame.topLeft());
+    const QSize inner = resizeFrame_
+            ? QSize(frame.width() - margins.left() - margins.right(),
+                    frame.height() - margins.top() - margins.bottom())
+                      .expandedTo(window_->minimumSize())
+                      .expandedTo(QSize(1, 1))
+            : window_->size();
+    // The inside is placed, not the frame: a frame position is turned into
+    // the window's by the platform with the margins it knows at that moment,
+    // which for a window the manager is still framing can be none, and the
+    // window would stay where its frame was meant to be.
+    window_->setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), inner));
 }
 
 void FramePlacement::place()
