@@ -134,12 +134,11 @@ void FramePlacement::apply(const QMargins &margins)
 {
     applied_ = margins;
     const QRect frame = frameFor_(margins);
-    const QSize inner = resizeFrame_
-            ? QSize(frame.width() - margins.left() - margins.right(),
-                    frame.height() - margins.top() - margins.bottom())
-                      .expandedTo(window_->minimumSize())
-                      .expandedTo(QSize(1, 1))
-            : window_->size();
+    const QSize inner = resizeFrame_ ? QSize(frame.width() - margins.left() - margins.right(),
+                                             frame.height() - margins.top() - margins.bottom())
+                                               .expandedTo(window_->minimumSize())
+                                               .expandedTo(QSize(1, 1))
+                                     : window_->size();
     // The inside is placed, not the frame: a frame position is turned into
     // the window's by the platform with the margins it knows at that moment,
     // which for a window the manager is still framing can be none, and the

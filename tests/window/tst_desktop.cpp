@@ -147,9 +147,9 @@ private slots:
         const QRect own(screen.x() + qRound(0.05 * screen.width()),
                         screen.y() + qRound(0.05 * screen.height()), qRound(0.9 * screen.width()),
                         qRound(0.9 * screen.height()));
-        const QString where = QStringLiteral("screen %1, free area %2, window %3, own place %4")
-                                      .arg(describe(screen), describe(available),
-                                           describe(frame), describe(own));
+        const QString where =
+                QStringLiteral("screen %1, free area %2, window %3, own place %4")
+                        .arg(describe(screen), describe(available), describe(frame), describe(own));
         // The row's task bar is where the row says it is.
         QVERIFY2(available != screen, qPrintable(where + QStringLiteral(": no task bar")));
         QVERIFY2(available.contains(own) == ownPlace,
@@ -208,10 +208,10 @@ private slots:
         const QRect onScreen(b->mapToGlobal(QPoint(0, 0)), b->size());
         const QRect around = onScreen.adjusted(-Margin, -Margin, Margin, Margin);
         const auto shot = [&] {
-            QImage img = w.screen()
-                                 ->grabWindow(0, around.x(), around.y(), around.width(),
-                                              around.height())
-                                 .toImage();
+            QImage img =
+                    w.screen()
+                            ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
+                            .toImage();
             img.setDevicePixelRatio(1);
             return img;
         };
@@ -359,7 +359,8 @@ private slots:
                 << "1280x1000" << doubleTop << false << false;
         QTest::newRow("800x600, double bar at the bottom into the window")
                 << "800x600" << doubleBottom << false << false;
-        QTest::newRow("800x600, a second copy over the first") << "800x600" << bottom << true << true;
+        QTest::newRow("800x600, a second copy over the first")
+                << "800x600" << bottom << true << true;
         QTest::newRow("1280x1024, a second copy over the first")
                 << "1280x1024" << bottom << true << true;
         QTest::newRow("800x600, a second copy beside a double bar")
@@ -378,7 +379,7 @@ private slots:
         XSession x;
         QVERIFY2(x.start(screen), qPrintable(x.why()));
         QVERIFY2(x.startWindowManager(scratch_.filePath(QStringLiteral("home-") + screen),
-                                     preferences),
+                                      preferences),
                  qPrintable(x.why()));
         QProcessEnvironment env = x.environment();
         env.insert(QStringLiteral("KEL_OWN_PLACE"), ownPlace ? QStringLiteral("1") : QString());
@@ -396,8 +397,7 @@ private slots:
             QProcessEnvironment holdEnv = childEnvironment(x.environment());
             holdEnv.insert(QStringLiteral("KEL_HOLD_UNTIL"), until);
             holder.setProcessEnvironment(holdEnv);
-            holder.start(QCoreApplication::applicationFilePath(),
-                         {QStringLiteral("holdFirstCopy")});
+            holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("holdFirstCopy")});
             QVERIFY(holder.waitForStarted());
             QByteArray out;
             QTRY_VERIFY2_WITH_TIMEOUT((out += holder.readAllStandardOutput()).contains("FRAME ")

@@ -437,7 +437,8 @@ private slots:
                 << QRect(0, 0, 1280, 1024) << QRect(65, 0, 1215, 1024)
                 << QRect(65 + 31, 51, 1152, 922);
         QTest::newRow("a panel at the top a pixel into the window")
-                << QRect(0, 0, 1280, 1024) << QRect(0, 52, 1280, 972) << QRect(64, 52 + 25, 1152, 922);
+                << QRect(0, 0, 1280, 1024) << QRect(0, 52, 1280, 972)
+                << QRect(64, 52 + 25, 1152, 922);
         QTest::newRow("panels leave less than 90 %: as large as the free area")
                 << QRect(0, 0, 1280, 1024) << QRect(0, 100, 1280, 824) << QRect(64, 100, 1152, 824);
         QTest::newRow("second screen right of the first")

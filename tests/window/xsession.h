@@ -64,7 +64,8 @@ public:
         bool numbered = false;
         const int display = number.trimmed().toInt(&numbered);
         if (!numbered)
-            return fail(QStringLiteral("Xvfb gave no display number: ") + QString::fromLatin1(number));
+            return fail(QStringLiteral("Xvfb gave no display number: ")
+                        + QString::fromLatin1(number));
         display_ = QStringLiteral(":%1").arg(display);
         return true;
     }
@@ -92,9 +93,9 @@ public:
             QProcessEnvironment xenv = QProcessEnvironment::systemEnvironment();
             xenv.insert(QStringLiteral("DISPLAY"), display_);
             xprop.setProcessEnvironment(xenv);
-            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
-            if (xprop.waitForFinished(5000)
-                && xprop.readAllStandardOutput().contains("CARDINAL")) {
+            xprop.start(QStringLiteral("xprop"),
+                        {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+            if (xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("CARDINAL")) {
                 // And a moment to settle the bar's size.
                 QTest::qWait(500);
                 return true;
