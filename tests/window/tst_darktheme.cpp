@@ -146,6 +146,9 @@ private slots:
     {
         KelFixture f;
         MainWindow &w = f.start();
+        // With the toolbar's tip up.
+        QTest::mouseMove(kel::test::toolButton(w, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(kel::test::tipLabelOf(w)->isVisible(), 10000);
         checkTextsReadable(&w, w.clientArea(), QStringLiteral("idle view"));
         w.openDates();
         kel::test::Settle(w);
