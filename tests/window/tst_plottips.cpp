@@ -28,8 +28,7 @@ private slots:
                 << "stopSearchButton" << QStringList {"Stops", "Alt+S", "Esc"};
         QTest::newRow("the day bar")
                 << "dayBar" << QStringList {"current day", "Left, Right", "Page Up, Page Down"};
-        QTest::newRow("the life bar")
-                << "lifeBar" << QStringList {"life", "50 days", "365 days"};
+        QTest::newRow("the life bar") << "lifeBar" << QStringList {"life", "50 days", "365 days"};
         QTest::newRow("OK") << "plotOkButton" << QStringList {"Closes the chart", "Alt+O", "Esc"};
         QTest::newRow("Print") << "plotPrintButton" << QStringList {"Prints", "Alt+P", "Ctrl+P"};
     }
