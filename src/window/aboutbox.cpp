@@ -88,9 +88,10 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
             twipsDpi(owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen());
     setFixedSize(twipsToPixels(0, 0, ClientWidthTwips, ClientHeightTwips).size());
 
-    QPalette p = palette();
-    p.setColor(QPalette::Window, BoxGrey);
-    setPalette(p);
+    // The whole palette from the grey, not the grey alone: under a dark
+    // desktop theme the version lines and the OK button would keep the
+    // theme's light text on the light grey.
+    setPalette(QPalette(BoxGrey));
     setAutoFillBackground(true);
 
     logoLabel_ = makePlainLabel(this);

@@ -632,7 +632,10 @@ bool HelpWindow::findNext(bool backwards)
     const QString text = findField_->text();
     findStatus_->clear();
     QPalette fp = findField_->palette();
+    // Both back to the window's: the black text of "not found" is lost on a
+    // dark theme's field.
     fp.setColor(QPalette::Base, palette().color(QPalette::Base));
+    fp.setColor(QPalette::Text, palette().color(QPalette::Text));
     if (text.isEmpty()) {
         findField_->setPalette(fp);
         return false;

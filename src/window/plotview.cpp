@@ -95,6 +95,16 @@ PlotView::PlotView(ClientArea *area)
     printButton_->setObjectName(QStringLiteral("plotPrintButton"));
     okButton_ = new QPushButton(QStringLiteral("&OK"), area);
     okButton_->setObjectName(QStringLiteral("plotOkButton"));
+    searchButton_->setToolTip(QStringLiteral("Walks the current day on until all three cycles "
+                                             "are high, low or critical together (Alt+S)"));
+    stopSearchButton_->setToolTip(
+            QStringLiteral("Stops the triple search at the day it has reached (Alt+S, Esc)"));
+    dayScrollBar_->setToolTip(QStringLiteral("Moves the current day through the chart (Left, "
+                                             "Right: a day; Page Up, Page Down: ten days)"));
+    lifeScrollBar_->setToolTip(QStringLiteral("Moves the chart through the life (Left, Right: "
+                                              "50 days; Page Up, Page Down: 365 days)"));
+    okButton_->setToolTip(QStringLiteral("Closes the chart (Alt+O, Esc)"));
+    printButton_->setToolTip(QStringLiteral("Prints the days of the chart (Alt+P, Ctrl+P)"));
     dayScrollBar_->setAccessibleName(QStringLiteral("Small change: the current day"));
     lifeScrollBar_->setAccessibleName(QStringLiteral("Large change: through the life"));
     for (QScrollBar *b : {dayScrollBar_, lifeScrollBar_}) {
@@ -207,8 +217,10 @@ void PlotView::refreshAccessibleTexts()
             QStringLiteral("Born %1. Chart from %2 (Start) to %3 (End). Current day %4, %5: "
                            "physical cycle %6, "
                            "emotional cycle %7, intellectual cycle %8.")
-                    .arg(text(dateText(dayNumberToDate(state_.birthDayNumber))),
-                         text(dateText(dayNumberToDate(state_.windowStart))),
+                    // The birth date as kept, as the caption and the printout
+                    // name it: a February 29 kept in a common year has a day
+                    // number that reads back as March 1.
+                    .arg(text(dateText(birth_)), text(dateText(state_.windowStartDate)),
                          text(dateText(dayNumberToDate(state_.windowEnd))), dayPanel_[0]->text(),
                          dayPanel_[1]->text(), dayPanel_[2]->text(), dayPanel_[3]->text(),
                          dayPanel_[4]->text());

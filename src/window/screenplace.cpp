@@ -21,6 +21,8 @@ const QRect DefaultScreen(0, 0, 1024, 768);
 // How long after showing a window the frame may still arrive. Later changes of
 // the frame (a maximised window losing it) are the user's business.
 constexpr int FrameWaitMs = 3000;
+// How often the window looks for its frame meanwhile.
+constexpr int FramePollMs = 20;
 } // namespace
 
 QString dropUnusableScaleFactor()
@@ -104,6 +106,16 @@ QRect mainWindowFrame(const QRect &screen, const QRect &available, const QSize &
                        static_cast<int>(std::lround(0.9 * whole.height())));
     const QSize least(std::clamp(smallest.width(), 1, LargestSide),
                       std::clamp(smallest.height(), 1, LargestSide));
+    // The window's own place, a twentieth of the screen from its left and top
+    // edges, wherever the panels leave it room there: every copy of the
+    // program then opens in the same place, whatever the desktop holds.
+    const QRect own(QPoint(whole.x() + static_cast<int>(std::lround(0.05 * whole.width())),
+                           whole.y() + static_cast<int>(std::lround(0.05 * whole.height()))),
+                    wanted.expandedTo(least));
+    if (area.contains(own))
+        return own;
+    // A panel in the way: the window goes into the free area, as large as it
+    // can be there, centred.
     return centredFrame(area, wanted.boundedTo(area.size()).expandedTo(least));
 }
 
@@ -122,13 +134,16 @@ void FramePlacement::apply(const QMargins &margins)
 {
     applied_ = margins;
     const QRect frame = frameFor_(margins);
-    if (resizeFrame_) {
-        const QSize inner(frame.width() - margins.left() - margins.right(),
-                          frame.height() - margins.top() - margins.bottom());
-        window_->resize(inner.expandedTo(window_->minimumSize()).expandedTo(QSize(1, 1)));
-    }
-    // A window's position is that of its frame.
-    window_->move(frame.topLeft());
+    const QSize inner = resizeFrame_ ? QSize(frame.width() - margins.left() - margins.right(),
+                                             frame.height() - margins.top() - margins.bottom())
+                                               .expandedTo(window_->minimumSize())
+                                               .expandedTo(QSize(1, 1))
+                                     : window_->size();
+    // The inside is placed, not the frame: a frame position is turned into
+    // the window's by the platform with the margins it knows at that moment,
+    // which for a window the manager is still framing can be none, and the
+    // window would stay where its frame was meant to be.
+    window_->setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), inner));
 }
 
 void FramePlacement::place()
@@ -144,40 +159,60 @@ void FramePlacement::place()
     }
 }
 
+void FramePlacement::stopWatching()
+{
+    watching_ = false;
+    framePoll_.stop();
+    window_->removeEventFilter(this);
+}
+
+void FramePlacement::checkFrame()
+{
+    const QMargins m = currentMargins();
+    if (m == applied_)
+        return;
+    apply(m);
+    // The frame has come; from now on the window is the user's.
+    if (!m.isNull())
+        stopWatching();
+}
+
 bool FramePlacement::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window_ && watching_) {
         switch (event->type()) {
         case QEvent::Show:
             QTimer::singleShot(FrameWaitMs, this, [this] {
-                watching_ = false;
-                window_->removeEventFilter(this);
+                if (watching_)
+                    stopWatching();
             });
+            // A window manager may frame a window without moving it, resizing
+            // it or making it active (a second window of a program that is
+            // already on the screen is framed and left in the background), so
+            // the window sees no event when the frame comes: it asks.
+            framePoll_.start(FramePollMs, this);
             [[fallthrough]];
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::WindowActivate: {
-            const QMargins m = currentMargins();
-            if (m != applied_) {
-                apply(m);
-                // The frame has come; from now on the window is the user's.
-                if (!m.isNull()) {
-                    watching_ = false;
-                    window_->removeEventFilter(this);
-                }
-            }
+        case QEvent::WindowActivate:
+            checkFrame();
             break;
-        }
         case QEvent::WindowStateChange:
             // Maximised or made full-screen by the user: the window is theirs.
-            watching_ = false;
-            window_->removeEventFilter(this);
+            stopWatching();
             break;
         default:
             break;
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void FramePlacement::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == framePoll_.timerId() && watching_)
+        checkFrame();
+    QObject::timerEvent(event);
 }
 
 } // namespace kel

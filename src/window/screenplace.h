@@ -4,6 +4,7 @@
 // rectangle (frame included) inside the screen's available area.
 #pragma once
 
+#include <QBasicTimer>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -38,8 +39,10 @@ double usableDpi(double reported);
 double twipsDpi(const QScreen *screen);
 
 // The main window's outer rectangle: 90 % of the screen, never below the
-// smallest size its layout holds at, inside the available area and centred
-// in it (a window the available area cannot hold starts at its corner).
+// smallest size its layout holds at, at 5 % of the screen from its left and
+// top edges where the available area holds it there; else inside the
+// available area and centred in it (a window the available area cannot hold
+// starts at its corner).
 QRect mainWindowFrame(const QRect &screen, const QRect &available, const QSize &smallest);
 // An outer rectangle of this size centred in the available area.
 QRect centredFrame(const QRect &available, const QSize &frame);
@@ -60,15 +63,19 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     QMargins currentMargins() const;
     void apply(const QMargins &margins);
+    void checkFrame();
+    void stopWatching();
 
     QWidget *window_;
     std::function<QRect(const QMargins &)> frameFor_;
     bool resizeFrame_;
     bool watching_ = false;
+    QBasicTimer framePoll_;
     QMargins applied_;
 };
 

@@ -9,7 +9,10 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace kel {
@@ -30,6 +33,37 @@ constexpr std::array<const char *, Toolbar::ButtonCount> ButtonDescription = {
         "Opens the help window",
 };
 
+// A toolbar button that shows the keyboard focus by a frame of its own: the
+// style's focus ring is drawn in the highlight colour, a thin line that is
+// lost on the yellow bar and on the dark pictures. A black line outside and
+// a white one inside stand out against whatever the frame runs over.
+class ToolButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.state &= ~QStyle::State_HasFocus;
+        p.drawComplexControl(QStyle::CC_ToolButton, option);
+        if (!hasFocus())
+            return;
+        const int line = std::max(2, static_cast<int>(std::lround(height() / 16.0)));
+        const auto ring = [&p](const QRect &r, int width, const QColor &colour) {
+            p.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+            p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+            p.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+            p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+        };
+        ring(rect(), line, Qt::black);
+        ring(rect().adjusted(line, line, -line, -line), line, Qt::white);
+    }
+};
+
 } // namespace
 
 Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
@@ -39,6 +73,8 @@ Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
     setAutoFillBackground(true);
     QPalette tp = palette();
     tp.setColor(QPalette::Window, QColor(255, 255, 0));
+    // The yellow stays under a dark desktop theme, so its text colour must too.
+    tp.setColor(QPalette::WindowText, QColor(0, 0, 0));
     setPalette(tp);
     QFont tf = layoutFont(QStringLiteral("Arial"));
     tf.setPointSizeF(9);
@@ -49,7 +85,7 @@ Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
     setAccessibleName(QStringLiteral("Toolbar"));
 
     for (int i = 0; i < ButtonCount; ++i) {
-        auto *b = new QToolButton(this);
+        auto *b = new ToolButton(this);
         b->setObjectName(QStringLiteral("toolButton%1").arg(i));
         // The picture is drawn when the button first shows it, at the size
         // and pixel ratio it shows at.
@@ -91,8 +127,13 @@ Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
     tipTimer_.setObjectName(QStringLiteral("tipTimer"));
     tipTimer_.setInterval(1000);
     connect(&tipTimer_, &QTimer::timeout, this, &Toolbar::showPendingTip);
-    // A move over the client area, off the bar, hides the tip.
+    // A move over the client area, off the bar, hides the tip, and so does
+    // the pointer leaving the window: from a button straight out of the
+    // window it crosses neither the bar nor the area, and the tip would stay
+    // up over a window the pointer is no longer on.
     area_->installEventFilter(this);
+    window_ = area_->window();
+    window_->installEventFilter(this);
 }
 
 QString Toolbar::tipText(int button)
@@ -198,6 +239,8 @@ bool Toolbar::eventFilter(QObject *watched, QEvent *event)
             }
         if (watched == this || watched == area_)
             awayMove();
+    } else if (event->type() == QEvent::Leave && watched == window_) {
+        awayMove();
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -4,7 +4,8 @@
 // fixed places in twips, and its own tips: a label under the toolbar that
 // names the button the mouse rests on, a second after it came onto the
 // buttons. Not Qt's tooltips: the tip follows the mouse from button to
-// button and goes only when the mouse leaves the buttons or a view opens.
+// button and goes only when the mouse leaves the buttons or the window, or a
+// view opens.
 #pragma once
 
 #include <QFrame>
@@ -67,6 +68,7 @@ private:
     int twipsToPixels(double twips) const;
 
     ClientArea *area_;
+    QWidget *window_ = nullptr;
     std::array<QToolButton *, ButtonCount> buttons_ {};
     QLabel *tip_ = nullptr;
     QTimer tipTimer_;

@@ -423,10 +423,24 @@ private slots:
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QRect>("expected");
+        // A panel that leaves the window its place keeps it there; one that
+        // reaches into it moves the window, centred, into the free area.
         QTest::newRow("1920x1080 with a panel at the bottom")
-                << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1040) << QRect(96, 34, 1728, 972);
-        QTest::newRow("a panel on the left") << QRect(0, 0, 1280, 1024) << QRect(64, 0, 1216, 1024)
-                                             << QRect(64 + 32, 51, 1152, 922);
+                << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1040) << QRect(96, 54, 1728, 972);
+        QTest::newRow("a panel at the bottom up to the window's edge")
+                << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 973) << QRect(64, 51, 1152, 922);
+        QTest::newRow("a panel at the bottom a pixel into the window")
+                << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 972) << QRect(64, 25, 1152, 922);
+        QTest::newRow("a panel on the left up to the window's edge")
+                << QRect(0, 0, 1280, 1024) << QRect(64, 0, 1216, 1024) << QRect(64, 51, 1152, 922);
+        QTest::newRow("a panel on the left a pixel into the window")
+                << QRect(0, 0, 1280, 1024) << QRect(65, 0, 1215, 1024)
+                << QRect(65 + 31, 51, 1152, 922);
+        QTest::newRow("a panel at the top a pixel into the window")
+                << QRect(0, 0, 1280, 1024) << QRect(0, 52, 1280, 972)
+                << QRect(64, 52 + 25, 1152, 922);
+        QTest::newRow("panels leave less than 90 %: as large as the free area")
+                << QRect(0, 0, 1280, 1024) << QRect(0, 100, 1280, 824) << QRect(64, 100, 1152, 824);
         QTest::newRow("second screen right of the first")
                 << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 1280, 1024)
                 << QRect(1920 + 64, 51, 1152, 922);
