@@ -63,8 +63,7 @@ QAccessibleInterface *chartFaceAccessible(const QString &className, QObject *obj
 
 } // namespace
 
-PlotView::PlotView(ClientArea *area)
-    : QObject(area), area_(area), chart_(area->canvas())
+PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->canvas())
 {
     static const char *const PanelNames[5] = {"Current weekday", "Current date",
                                               "Physical cycle state", "Emotional cycle state",
@@ -189,8 +188,8 @@ PlotView::PlotView(ClientArea *area)
 QString PlotView::barDate(const QScrollBar *bar, int position) const
 {
     const PlotState &s = state();
-    const DayNumber day = bar == dayScrollBar_ ? s.windowStart + position - 1
-                                               : s.birthDayNumber + position - 1;
+    const DayNumber day =
+            bar == dayScrollBar_ ? s.windowStart + position - 1 : s.birthDayNumber + position - 1;
     return text(dateText(dayNumberToDate(std::clamp(day, DayNumber {0}, LastDayNumber))));
 }
 
@@ -319,16 +318,16 @@ void PlotView::showControls()
         dayScrollBar_->setValue(window_.dayBarPosition());
         lifeScrollBar_->setValue(window_.lifeBarPosition());
     }
-    static const char *const Roles[DayPanelItems] = {"Current weekday", "Current date",
-                                                     "Physical cycle state",
-                                                     "Emotional cycle state",
-                                                     "Intellectual cycle state"};
+    static const char *const Roles[DayPanelItems] = {
+            "Current weekday", "Current date", "Physical cycle state", "Emotional cycle state",
+            "Intellectual cycle state"};
     const auto texts = dayPanelTexts(state());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const QString shown = text(texts[i]);
         dayPanel_[i]->setText(shown);
         // A screen reader hears what the panel says, not just what it is for.
-        dayPanel_[i]->setAccessibleName(QStringLiteral("%1: %2").arg(QLatin1String(Roles[i]), shown));
+        dayPanel_[i]->setAccessibleName(
+                QStringLiteral("%1: %2").arg(QLatin1String(Roles[i]), shown));
     }
     refreshAccessibleTexts();
 }

@@ -98,8 +98,8 @@ void dragDayBar(MainWindow &w)
     QTest::mousePress(bar, Qt::LeftButton, {}, from);
     for (int i = 1; i <= 4; ++i) {
         QMouseEvent move(QEvent::MouseMove, from + (to - from) * i / 4,
-                         bar->mapToGlobal(from + (to - from) * i / 4), Qt::NoButton,
-                         Qt::LeftButton, {});
+                         bar->mapToGlobal(from + (to - from) * i / 4), Qt::NoButton, Qt::LeftButton,
+                         {});
         QCoreApplication::sendEvent(bar, &move);
     }
     QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
