@@ -141,6 +141,46 @@ private slots:
         QCOMPARE(ui.lifeScrollBar->value(), 51);
         QCOMPARE(ui.dayScrollBar->value(), 51);
     }
+
+    // The life bar lags behind day-bar moves inside the window until the
+    // next full redraw, which puts it on the current day: one arrow click
+    // then moves the window by 40 days after 10 days on the day bar, or by
+    // 50 once a full repaint came between.
+    void lifeBarCatchesUpAtAFullRedraw_data()
+    {
+        QTest::addColumn<int>("dayMoves");
+        QTest::addColumn<bool>("repaint");
+        QTest::addColumn<int>("windowMoved");
+        QTest::newRow("10 days on, no repaint: the bar lags") << 10 << false << 40;
+        QTest::newRow("10 days on, a full repaint: the bar caught up") << 10 << true << 50;
+        QTest::newRow("no day moved, a full repaint") << 0 << true << 50;
+        QTest::newRow("no day moved, no repaint") << 0 << false << 50;
+    }
+    void lifeBarCatchesUpAtAFullRedraw()
+    {
+        QFETCH(int, dayMoves);
+        QFETCH(bool, repaint);
+        QFETCH(int, windowMoved);
+        KelFixture f;
+        MainWindow &w = f.start();
+        w.openPlot();
+        QTRY_VERIFY(!w.clientArea()->paintPending());
+        const auto ui = plotWidgets(w);
+        const DayNumber start = w.plotView()->state().windowStart;
+        const int lifeBefore = ui.lifeScrollBar->value();
+        for (int i = 0; i < dayMoves; ++i)
+            ui.dayScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(ui.lifeScrollBar->value(), lifeBefore);
+        if (repaint) {
+            w.clientArea()->requestPaint();
+            QTRY_VERIFY(!w.clientArea()->paintPending());
+            QTRY_COMPARE(ui.lifeScrollBar->value(), lifeBefore + dayMoves);
+            QCOMPARE(valueOf(ui.lifeScrollBar)->currentValue().toInt(), lifeBefore + dayMoves);
+        }
+        ui.lifeScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(w.plotView()->state().windowStart, start + windowMoved);
+        QCOMPARE(w.plotView()->state().currentDay, start + windowMoved);
+    }
 };
 
 QTEST_MAIN(TestPlotLimits)
