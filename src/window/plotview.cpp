@@ -37,19 +37,27 @@ QString text(const std::string &s)
 // object of its own, with the role of a chart.
 const char *const ChartFaceName = "kel_chart";
 
-// Sets a text for screen readers and tells them that it changed.
+// Sets a text for screen readers. Setting it tells them of the change
+// itself, once; an event of our own on top would have it read twice.
 void tell(QWidget *w, QAccessible::Event what, const QString &text)
 {
     if (what == QAccessible::NameChanged) {
-        if (w->accessibleName() == text)
-            return;
-        w->setAccessibleName(text);
-    } else {
-        if (w->accessibleDescription() == text)
-            return;
+        if (w->accessibleName() != text)
+            w->setAccessibleName(text);
+    } else if (w->accessibleDescription() != text) {
         w->setAccessibleDescription(text);
     }
-    QAccessibleEvent e(w, what);
+}
+
+// A name told again although it did not change (a second search that ends
+// as the first did is news too): once, as a change of the name.
+void tellAgain(QWidget *w, const QString &text)
+{
+    if (w->accessibleName() != text) {
+        w->setAccessibleName(text);
+        return;
+    }
+    QAccessibleEvent e(w, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&e);
 }
 
@@ -325,9 +333,10 @@ void PlotView::showControls()
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const QString shown = text(texts[i]);
         dayPanel_[i]->setText(shown);
-        // A screen reader hears what the panel says, not just what it is for.
-        dayPanel_[i]->setAccessibleName(
-                QStringLiteral("%1: %2").arg(QLatin1String(Roles[i]), shown));
+        // A screen reader hears what the panel says, not just what it is
+        // for, and only when it says something new.
+        tell(dayPanel_[i], QAccessible::NameChanged,
+             QStringLiteral("%1: %2").arg(QLatin1String(Roles[i]), shown));
     }
     refreshAccessibleTexts();
 }
@@ -546,8 +555,7 @@ void PlotView::finishSearch(SearchEnd why)
                          text(WeekdayName[weekdayOf(day)]), text(dateText(day)), reason);
     tell(searchButton_, QAccessible::DescriptionChanged, lastSearchResult_);
     // Told even when two searches in a row end alike.
-    searchStatus_->setAccessibleName(QString());
-    tell(searchStatus_, QAccessible::NameChanged, lastSearchResult_);
+    tellAgain(searchStatus_, lastSearchResult_);
     searchButton_->setFocus();
     emit searchFinished();
 }
