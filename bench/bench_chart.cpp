@@ -22,25 +22,11 @@ namespace kel::bench {
 
 namespace {
 
-class KeptControls : public PlotControls
-{
-public:
-    void setDayBar(int position) override { day_ = position; }
-    int dayBar() const override { return day_; }
-    void setLifeBar(int position) override { life_ = position; }
-    void setDayPanel(int item, const std::string &text) override { panel_[item] = text; }
-
-private:
-    int day_ = 1;
-    int life_ = 0;
-    std::string panel_[5];
-};
-
 // The plot view as the paint handler leaves it: frame, legend, panel and chart.
 struct ChartSurface
 {
     explicit ChartSurface(QSize size, bool glyphImages = true)
-        : image(size, QImage::Format_RGB32), chart(state, canvas, controls)
+        : image(size, QImage::Format_RGB32), chart(canvas)
     {
         canvas.setLargeGlyphImages(glyphImages);
         image.fill(QColor(255, 255, 224));
@@ -50,17 +36,16 @@ struct ChartSurface
         canvas.setFontSize(baseFont);
         canvas.setBackground({255, 255, 224});
         birth = dateToDayNumber(BenchBirth);
-        chart.enter(birth, QuietStretchStart(birth, 400));
+        window.enter(birth, QuietStretchStart(birth, 400));
         canvas.clear();
         paintPlotFrame(canvas, BenchBirth, baseFont);
-        chart.drawChart();
+        chart.drawChart(window.state());
         canvas.flush();
     }
 
     QImage image;
     QtCanvas canvas;
-    PlotState state;
-    KeptControls controls;
+    ChartWindow window;
     Chart chart;
     DayNumber birth = 0;
     double baseFont = 9;
@@ -104,7 +89,7 @@ void drawChart(benchmark::State &st, QSize size, bool glyphImages)
     ChartSurface s(size, glyphImages);
     s.coverChart();
     for (auto _ : st) {
-        s.chart.drawChart();
+        s.chart.drawChart(s.window.state());
         s.canvas.flush();
     }
     s.check(st, MissingFromChart(s.image, WholeChart));
@@ -118,12 +103,10 @@ void markerStep(benchmark::State &st, QSize size)
     s.coverMarker();
     int direction = +1;
     for (auto _ : st) {
-        const int row = s.state.currentDay - s.state.windowStart + 1;
+        const int row = s.window.dayBarPosition();
         if (row + direction > 51 || row + direction < 1)
             direction = -direction;
-        s.chart.eraseMarker();
-        s.state.currentDay += direction;
-        s.chart.showDayInfo();
+        s.chart.draw(s.window.state(), s.window.moveDayBar(row + direction));
         s.canvas.flush();
     }
     s.check(st, MissingFromChart(s.image, Marker | MarkerDate));
@@ -135,13 +118,11 @@ void windowJump(benchmark::State &st, QSize size)
 {
     ChartSurface s(size);
     s.coverChart();
-    int direction = +1;
     for (auto _ : st) {
-        s.chart.clearLabelStrip();
-        s.state.windowStart += 50 * direction;
-        s.state.currentDay = s.state.windowStart;
-        direction = -direction;
-        s.chart.drawChart();
+        // From the first day one step back, from the last one step on: the
+        // window goes back and forth by 50 days.
+        const int to = s.window.dayBarPosition() == 1 ? 0 : 52;
+        s.chart.draw(s.window.state(), s.window.moveDayBar(to));
         s.canvas.flush();
     }
     s.check(st, MissingFromChart(s.image, WholeChart));

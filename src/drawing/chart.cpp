@@ -29,6 +29,25 @@ int roundToUnit(double x)
     return static_cast<int>(std::nearbyint(x));
 }
 
+// Days per horizontal unit, in single precision as the layout is defined: the
+// rounded positions of the window's days must match the pointer lines.
+constexpr float DaysPerUnit = 52.0f / 430.0f;
+
+int rowOf(const PlotState &state, DayNumber day)
+{
+    return day - state.windowStart + 1;
+}
+
+// windowStart <= day <= windowEnd: the rows the marker and its erasing read
+// (the day's and the one on each side) then lie in the cycle table. The
+// program stops with a message when it fails.
+void requireDayInWindow(const PlotState &state, DayNumber day)
+{
+    if (day < state.windowStart || day > state.windowEnd)
+        chartFault("current day outside the window, at offset",
+                   static_cast<long>(day) - state.windowStart);
+}
+
 } // namespace
 
 double chartX(double d)
@@ -41,38 +60,31 @@ double chartY(double v)
     return 327 - 278 * (v + 24) / 48;
 }
 
-Chart::Chart(PlotState &state, Canvas &canvas, PlotControls &controls)
-    : state_(state), canvas_(canvas), controls_(controls)
-{ }
-
-void Chart::enter(DayNumber birthDay, DayNumber startDay)
+int markerXOfRow(int row)
 {
-    state_.birthDayNumber = birthDay;
-    // The date check keeps the start within the birth day and the last day;
-    // a state that slipped past it must still give a drawable chart.
-    state_.windowStart = std::clamp(startDay, std::min(birthDay, LastDayNumber), LastDayNumber);
-    state_.currentDay = state_.windowStart;
-    state_.redrawBusy = false;
-    placeWindow();
-    fillCycleTable(state_.table, state_.windowStart, state_.birthDayNumber);
+    return static_cast<std::int16_t>(std::nearbyint(static_cast<float>(row) / DaysPerUnit + 37));
 }
 
-int Chart::lifeBarMaximum() const
+int markerX(const PlotState &state)
 {
-    return std::max<int>(32767, LastDayNumber - state_.birthDayNumber + 1);
+    return markerXOfRow(rowOf(state, state.currentDay));
 }
 
-void Chart::placeWindow()
+Chart::Chart(Canvas &canvas) : canvas_(canvas) { }
+
+void Chart::draw(const PlotState &state, const Change &change)
 {
-    state_.windowStartDate = dayNumberToDate(state_.windowStart);
-    state_.windowEnd = state_.windowStart + 50;
-    if (state_.windowEnd > LastDayNumber) {
-        // For a birth in the last 50 days of 2200 this puts the window's start
-        // before the birth; those days are drawn as the cycle formula gives
-        // them, and the current day is kept on or after the birth elsewhere.
-        state_.windowStart -= state_.windowEnd - LastDayNumber;
-        state_.windowStartDate = dayNumberToDate(state_.windowStart);
-        state_.windowEnd = LastDayNumber;
+    switch (change.redraw) {
+    case Redraw::Nothing:
+        return;
+    case Redraw::Marker:
+        eraseMarker(state, change.markerFrom);
+        showDayInfo(state);
+        return;
+    case Redraw::Window:
+        clearLabelStrip();
+        drawChart(state);
+        return;
     }
 }
 
@@ -88,67 +100,42 @@ int Chart::drawDateLabel(double boxLeft, double column, const std::string &capti
     return right;
 }
 
-void Chart::drawChart()
+void Chart::drawChart(const PlotState &state)
 {
-    state_.redrawBusy = true;
     canvas_.setLineWidth(1);
     canvas_.setLineStyle(LineStyle::Solid);
 
     canvas_.fillRect(37, 49, 467, 327, paletteColour(PaletteColour::White));
-    placeWindow();
-    const CalendarDate endDate = dayNumberToDate(state_.windowEnd);
+    const CalendarDate endDate = dayNumberToDate(state.windowEnd);
 
     for (int c = 1; c <= CycleCount; ++c) {
-        const int period = CyclePeriod[c];
         const Rgb colour = paletteColour(CycleColour[c]);
-        int t = firstTablePhase(state_.windowStart, state_.birthDayNumber, period);
         // The point places the pen, so the first segment has zero length and
         // the polyline starts exactly at the day before the window.
-        canvas_.setPoint(chartX(-1), chartY(cycleValue(period, t)), colour);
-        for (int j = -1; j <= 51; ++j, ++t) {
-            setCycleEntry(state_.table, j + 1, c, t);
-            canvas_.lineTo(chartX(j), chartY(state_.table.value[j + 1][c]), colour);
-        }
+        canvas_.setPoint(chartX(-1), chartY(state.table.value[0][c]), colour);
+        for (int j = -1; j <= 51; ++j)
+            canvas_.lineTo(chartX(j), chartY(state.table.value[j + 1][c]), colour);
     }
 
-    drawDateLabel(61, 9, "Start: ", state_.windowStartDate);
+    drawDateLabel(61, 9, "Start: ", state.windowStartDate);
     const int endRight = drawDateLabel(293, 38, "End: ", endDate);
 
     // The pointers start at the first and last day of the window, rounded as
     // the marker is, and end on the outer edges of the two boxes.
     const Rgb blue = paletteColour(PaletteColour::Blue);
-    const float firstX = 1 / state_.daysPerUnit + 37;
-    const float lastX = 51 / state_.daysPerUnit + 37;
+    const float firstX = 1 / DaysPerUnit + 37;
+    const float lastX = 51 / DaysPerUnit + 37;
     canvas_.line(roundToUnit(firstX), 329, 61, 339, blue);
     canvas_.line(roundToUnit(lastX), 329, endRight, 339, blue);
 
-    // Both handlers run from here, see a zero change and do nothing;
-    // redrawBusy tells the day bar's handler that no marker is to be erased.
-    controls_.setDayBar(currentRow());
-    controls_.setLifeBar(state_.currentDay - state_.birthDayNumber + 1);
-
-    showDayInfo();
-    state_.redrawBusy = false;
+    showDayInfo(state);
 }
 
-void Chart::requireCurrentDayInWindow() const
+void Chart::showDayInfo(const PlotState &state)
 {
-    if (state_.currentDay < state_.windowStart || state_.currentDay > state_.windowEnd)
-        chartFault("current day outside the window, at offset",
-                   static_cast<long>(state_.currentDay) - state_.windowStart);
-}
-
-void Chart::showDayInfo()
-{
-    requireCurrentDayInWindow();
-    const int row = currentRow();
-    const CalendarDate date = dayNumberToDate(state_.currentDay);
-
-    // Single precision as the layout was defined: the rounded positions of
-    // the window's days must match the pointer lines of drawChart.
-    const float markerX = static_cast<float>(row) / state_.daysPerUnit + 37;
-    state_.markerX = static_cast<std::int16_t>(std::nearbyint(markerX));
-    const int mx = state_.markerX;
+    requireDayInWindow(state, state.currentDay);
+    const CalendarDate date = dayNumberToDate(state.currentDay);
+    const int mx = markerX(state);
 
     // The label goes left of the marker once it would run past the frame.
     int column = roundToUnit(mx / 8.0 + 3);
@@ -177,31 +164,25 @@ void Chart::showDayInfo()
     canvas_.line(37, 188, 467, 188, paletteColour(PaletteColour::Black));
     canvas_.line(mx, 51, mx, 325, paletteColour(PaletteColour::LightMagenta));
     canvas_.setLineStyle(LineStyle::Solid);
-
-    controls_.setDayPanel(0, WeekdayName[weekdayOf(date)]);
-    controls_.setDayPanel(1, dateText(date));
-    for (int c = 1; c <= CycleCount; ++c)
-        controls_.setDayPanel(c + 1,
-                              classifyDay(roundCycleValue(state_.table.value[row][c]),
-                                          state_.table.direction[row][c]));
 }
 
-void Chart::eraseMarker()
+void Chart::eraseMarker(const PlotState &state, DayNumber day)
 {
-    requireCurrentDayInWindow();
-    const int d = state_.currentDay - state_.windowStart;
+    requireDayInWindow(state, day);
+    const int d = day - state.windowStart;
+    const int mx = markerXOfRow(d + 1);
     canvas_.setLineStyle(LineStyle::Solid);
-    canvas_.line(state_.markerX, 51, state_.markerX, 325, paletteColour(PaletteColour::White));
+    canvas_.line(mx, 51, mx, 325, paletteColour(PaletteColour::White));
     // The label, its box and its connector all lie in this strip, which no curve reaches.
     canvas_.fillRect(37, 305, 467, 327, paletteColour(PaletteColour::White));
     // The white line cut through every curve; rows 0 and 52 of the table let
     // the two segments beside the marker be drawn again at both window edges.
     // Only the cut is drawn again: elsewhere the segments lie where later
     // curves crossed them, and must stay under those.
-    canvas_.setClip(state_.markerX, 51, state_.markerX, 325);
+    canvas_.setClip(mx, 51, mx, 325);
     for (int c = 1; c <= CycleCount; ++c) {
         const Rgb colour = paletteColour(CycleColour[c]);
-        const auto &v = state_.table.value;
+        const auto &v = state.table.value;
         canvas_.line(chartX(d - 1), chartY(v[d][c]), chartX(d), chartY(v[d + 1][c]), colour);
         canvas_.lineTo(chartX(d + 1), chartY(v[d + 2][c]), colour);
     }
@@ -217,103 +198,6 @@ void Chart::clearLabelStrip()
     canvas_.setLineWidth(2);
     canvas_.line(37, 329, 467, 329, paletteColour(PaletteColour::Black));
     canvas_.setLineWidth(1);
-}
-
-void Chart::dayBarChanged(int newPosition)
-{
-    const int delta = newPosition - currentRow();
-    // A position equal to the current day's row is the program putting the
-    // bar back on the day it shows; erasing here would leave that day
-    // without its marker.
-    if (delta == 0)
-        return;
-    if (!state_.redrawBusy)
-        eraseMarker();
-
-    if (delta > 0) {
-        state_.stepDirection = +1;
-        state_.currentDay += delta;
-        if (state_.currentDay <= state_.windowEnd) {
-            showDayInfo();
-            return;
-        }
-        if (state_.currentDay > LastDayNumber) {
-            state_.currentDay = LastDayNumber;
-            state_.stepDirection = -1;
-            showDayInfo();
-            // The bar stood past the last day; left there, the next click back
-            // would only bring it onto the day it already shows, and a forward
-            // search could not move it at all.
-            controls_.setDayBar(currentRow());
-            return;
-        }
-        // The overshoot is dropped: the old last day becomes the new first day.
-        clearLabelStrip();
-        state_.windowStart += 50;
-        state_.currentDay = state_.windowStart;
-        drawChart();
-        return;
-    }
-
-    state_.stepDirection = -1;
-    state_.currentDay += delta;
-    // The birth test comes first: a window pinned to end on the last day can
-    // start before a birth late in 2200, and a day inside it may still be
-    // before the birth.
-    if (state_.currentDay < state_.birthDayNumber) {
-        state_.currentDay = state_.birthDayNumber;
-        state_.stepDirection = +1;
-        if (state_.currentDay < state_.windowStart) {
-            // A window that starts a day after the birth: the clamped day lies
-            // before it, so the window now starts on the birth day.
-            clearLabelStrip();
-            state_.windowStart = state_.birthDayNumber;
-            drawChart();
-            return;
-        }
-        showDayInfo();
-        // Back onto the birth day's row, so that the next click forward moves
-        // the day and a backward search started here ends at once.
-        controls_.setDayBar(currentRow());
-        return;
-    }
-    if (state_.currentDay >= state_.windowStart) {
-        showDayInfo();
-        return;
-    }
-    // The overshoot is dropped: the old first day becomes the new last day.
-    clearLabelStrip();
-    state_.windowStart = std::max(state_.windowStart - 50, state_.birthDayNumber);
-    state_.currentDay = state_.windowStart + 50;
-    drawChart();
-}
-
-void Chart::lifeBarChanged(int newPosition)
-{
-    // Measured from the current day, not from the bar's last position: the
-    // bar lags behind day-bar moves inside the window.
-    const int delta = newPosition - (state_.currentDay - state_.birthDayNumber + 1);
-    if (delta > 0) {
-        state_.stepDirection = +1;
-        state_.windowStart += delta;
-        if (state_.windowStart + 50 > LastDayNumber)
-            state_.windowStart = LastDayNumber - 50;
-        // A window pinned to end on the last day may start before a birth
-        // late in 2200; the current day never goes before the birth.
-        state_.currentDay = std::max(state_.windowStart, state_.birthDayNumber);
-        clearLabelStrip();
-        drawChart();
-    } else if (delta < 0) {
-        state_.stepDirection = -1;
-        state_.windowStart += delta;
-        if (state_.windowStart < state_.birthDayNumber)
-            state_.windowStart = state_.birthDayNumber;
-        // A birth late in 2200 leaves fewer than 50 days after the window's
-        // start; the window's last day is then the last day of all.
-        state_.currentDay = std::min(state_.windowStart + 50, LastDayNumber);
-        clearLabelStrip();
-        drawChart();
-    }
 }
 
 } // namespace kel

@@ -132,25 +132,6 @@ private:
     double x_ = 0, y_ = 0;
 };
 
-// The chart's controls as the picture needs them: the bars go nowhere, the
-// day panel's texts are kept for drawing.
-class PanelTexts : public PlotControls
-{
-public:
-    void setDayBar(int position) override { dayBar_ = position; }
-    int dayBar() const override { return dayBar_; }
-    void setLifeBar(int) override { }
-    void setDayPanel(int item, const std::string &text) override
-    {
-        texts[static_cast<std::size_t>(item)] = text;
-    }
-
-    std::array<std::string, 5> texts;
-
-private:
-    int dayBar_ = 0;
-};
-
 // A QtCanvas on a device, set up as the window's canvas is.
 void draw(const ChartPictureSource &source, QPaintDevice *device, QSize deviceSize, double ratio)
 {
@@ -186,17 +167,15 @@ void paintChartPicture(Canvas &target, const ChartPictureSource &source)
     canvas.clear();
     paintPlotFrame(canvas, source.birth, source.baseFontSize);
 
-    PlotState state = source.state;
-    state.daysPerUnit = 52.0f / 430.0f;
-    PanelTexts panel;
-    Chart chart(state, canvas, panel);
-    chart.drawChart();
+    Chart chart(canvas);
+    chart.drawChart(source.state);
 
     // The day panel's labels are controls on screen; here their texts are
     // drawn where the labels show them, white on the panel's black, each
     // centred in its row as every drawn text is.
-    for (std::size_t i = 0; i < panel.texts.size(); ++i) {
-        const std::string &text = panel.texts[i];
+    const auto texts = dayPanelTexts(source.state);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string &text = texts[i];
         canvas.setPosition(DayPanelCentre - canvas.textWidth(text) / 2, DayPanelTops[i]);
         canvas.setTextColour(paletteColour(PaletteColour::White));
         canvas.writeText(text);

@@ -437,7 +437,7 @@ void MainWindow::openPlot()
     client_->canvas().setBackground({255, 255, 224});
     currentView_ = View::Plot;
     birthDayNumber_ = dateToDayNumber(dates_.birth);
-    plot_->enter(birthDayNumber_, dateToDayNumber(dates_.start));
+    plot_->enter(dates_.birth, dateToDayNumber(dates_.start));
     client_->requestPaint();
 }
 

@@ -2,7 +2,6 @@
 #include "window/plotview.h"
 
 #include "drawing/logicalspace.h"
-#include "drawing/triplesearch.h"
 #include "drawing/viewlayouts.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
@@ -39,19 +38,27 @@ QString text(const std::string &s)
 // object of its own, with the role of a chart.
 const char *const ChartFaceName = "kel_chart";
 
-// Sets a text for screen readers and tells them that it changed.
+// Sets a text for screen readers. Setting it tells them of the change
+// itself, once; an event of our own on top would have it read twice.
 void tell(QWidget *w, QAccessible::Event what, const QString &text)
 {
     if (what == QAccessible::NameChanged) {
-        if (w->accessibleName() == text)
-            return;
-        w->setAccessibleName(text);
-    } else {
-        if (w->accessibleDescription() == text)
-            return;
+        if (w->accessibleName() != text)
+            w->setAccessibleName(text);
+    } else if (w->accessibleDescription() != text) {
         w->setAccessibleDescription(text);
     }
-    QAccessibleEvent e(w, what);
+}
+
+// A name told again although it did not change (a second search that ends
+// as the first did is news too): once, as a change of the name.
+void tellAgain(QWidget *w, const QString &text)
+{
+    if (w->accessibleName() != text) {
+        w->setAccessibleName(text);
+        return;
+    }
+    QAccessibleEvent e(w, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&e);
 }
 
@@ -65,8 +72,7 @@ QAccessibleInterface *chartFaceAccessible(const QString &className, QObject *obj
 
 } // namespace
 
-PlotView::PlotView(ClientArea *area)
-    : QObject(area), area_(area), chart_(state_, area->canvas(), *this)
+PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->canvas())
 {
     static const char *const PanelNames[5] = {"Current weekday", "Current date",
                                               "Physical cycle state", "Emotional cycle state",
@@ -120,13 +126,13 @@ PlotView::PlotView(ClientArea *area)
     {
         const QSignalBlocker b1(dayScrollBar_), b2(lifeScrollBar_);
         dayScrollBar_->setRange(DayBarMinimum, DayBarMaximum);
-        dayScrollBar_->setSingleStep(1);
-        dayScrollBar_->setPageStep(10);
-        dayScrollBar_->setValue(1);
-        lifeScrollBar_->setRange(0, 32767);
-        lifeScrollBar_->setSingleStep(50);
-        lifeScrollBar_->setPageStep(365);
-        lifeScrollBar_->setValue(0);
+        dayScrollBar_->setSingleStep(DayBarArrow);
+        dayScrollBar_->setPageStep(DayBarPage);
+        dayScrollBar_->setValue(window_.dayBarPosition());
+        lifeScrollBar_->setRange(LifeBarMinimum, LifeBarLayoutMaximum);
+        lifeScrollBar_->setSingleStep(LifeBarArrow);
+        lifeScrollBar_->setPageStep(LifeBarPage);
+        lifeScrollBar_->setValue(window_.lifeBarPosition());
     }
     for (QWidget *w :
          std::initializer_list<QWidget *> {searchButton_, stopSearchButton_, dayScrollBar_,
@@ -134,9 +140,9 @@ PlotView::PlotView(ClientArea *area)
         w->hide();
 
     connect(dayScrollBar_, &QScrollBar::valueChanged, this,
-            [this](int v) { handle([&] { chart_.dayBarChanged(v); }); });
+            [this](int v) { apply(window_.moveDayBar(v)); });
     connect(lifeScrollBar_, &QScrollBar::valueChanged, this,
-            [this](int v) { handle([&] { chart_.lifeBarChanged(v); }); });
+            [this](int v) { apply(window_.moveLifeBar(v)); });
     connect(searchButton_, &QPushButton::clicked, this, &PlotView::tripleSearch);
     connect(stopSearchButton_, &QPushButton::clicked, this, &PlotView::stopSearch);
     connect(printButton_, &QPushButton::clicked, this, &PlotView::printRequested);
@@ -166,7 +172,7 @@ PlotView::PlotView(ClientArea *area)
     connect(saveChartAction_, &QAction::triggered, this, &PlotView::saveChartAs);
     connect(chartMenuKey_, &QAction::triggered, this, [this] {
         // From the keyboard the menu opens on the current day's marker.
-        const QPoint at = area_->toWidget(QRectF(state_.markerX, 188, 1, 1)).topLeft();
+        const QPoint at = area_->toWidget(QRectF(markerX(state()), 188, 1, 1)).topLeft();
         showChartMenu(area_->mapToGlobal(at));
     });
     chartMenu_ = new QMenu(area);
@@ -200,8 +206,9 @@ PlotView::PlotView(ClientArea *area)
 
 QString PlotView::barDate(const QScrollBar *bar, int position) const
 {
-    const DayNumber day = bar == dayScrollBar_ ? state_.windowStart + position - 1
-                                               : state_.birthDayNumber + position - 1;
+    const PlotState &s = state();
+    const DayNumber day =
+            bar == dayScrollBar_ ? s.windowStart + position - 1 : s.birthDayNumber + position - 1;
     return text(dateText(dayNumberToDate(std::clamp(day, DayNumber {0}, LastDayNumber))));
 }
 
@@ -209,6 +216,7 @@ void PlotView::refreshAccessibleTexts()
 {
     if (chartFace_->isHidden())
         return;
+    const PlotState &s = state();
     tell(dayScrollBar_, QAccessible::DescriptionChanged,
          QStringLiteral("Current day: %1").arg(barDate(dayScrollBar_, dayScrollBar_->value())));
     tell(lifeScrollBar_, QAccessible::DescriptionChanged,
@@ -220,8 +228,8 @@ void PlotView::refreshAccessibleTexts()
                     // The birth date as kept, as the caption and the printout
                     // name it: a February 29 kept in a common year has a day
                     // number that reads back as March 1.
-                    .arg(text(dateText(birth_)), text(dateText(state_.windowStartDate)),
-                         text(dateText(dayNumberToDate(state_.windowEnd))), dayPanel_[0]->text(),
+                    .arg(text(dateText(birth_)), text(dateText(s.windowStartDate)),
+                         text(dateText(dayNumberToDate(s.windowEnd))), dayPanel_[0]->text(),
                          dayPanel_[1]->text(), dayPanel_[2]->text(), dayPanel_[3]->text(),
                          dayPanel_[4]->text());
     tell(chartFace_, QAccessible::DescriptionChanged, description);
@@ -231,7 +239,7 @@ ChartPictureSource PlotView::pictureSource() const
 {
     ChartPictureSource s;
     s.birth = birth_;
-    s.state = state_;
+    s.state = state();
     s.baseFontSize = baseFontSize_;
     const QScreen *screen = area_->screen();
     // The Y resolution, as the window's own canvas takes it.
@@ -281,14 +289,34 @@ void PlotView::setPictureActions(bool on)
         a->setEnabled(on);
 }
 
-template<class F> void PlotView::handle(F &&f)
+void PlotView::apply(const Change &change)
 {
-    ++handlerDepth_;
-    f();
-    if (--handlerDepth_ == 0) {
-        area_->showDrawing();
-        refreshAccessibleTexts();
+    chart_.draw(state(), change);
+    area_->showDrawing();
+    showControls();
+}
+
+void PlotView::showControls()
+{
+    {
+        const QSignalBlocker b1(dayScrollBar_), b2(lifeScrollBar_);
+        lifeScrollBar_->setRange(LifeBarMinimum, window_.lifeBarMaximum());
+        dayScrollBar_->setValue(window_.dayBarPosition());
+        lifeScrollBar_->setValue(window_.lifeBarPosition());
     }
+    static const char *const Roles[DayPanelItems] = {
+            "Current weekday", "Current date", "Physical cycle state", "Emotional cycle state",
+            "Intellectual cycle state"};
+    const auto texts = dayPanelTexts(state());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const QString shown = text(texts[i]);
+        dayPanel_[i]->setText(shown);
+        // A screen reader hears what the panel says, not just what it is
+        // for, and only when it says something new.
+        tell(dayPanel_[i], QAccessible::NameChanged,
+             QStringLiteral("%1: %2").arg(QLatin1String(Roles[i]), shown));
+    }
+    refreshAccessibleTexts();
 }
 
 void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
@@ -310,19 +338,15 @@ void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
     area_->place(searchStatus_, QRectF(488, 232, 1, 1));
 }
 
-void PlotView::enter(DayNumber birthDay, DayNumber startDay)
+void PlotView::enter(const CalendarDate &birth, DayNumber startDay)
 {
     searchState_ = Search::Idle;
-    chart_.enter(birthDay, startDay);
-    {
-        // The bars still stand where the last visit left them. Until the
-        // first paint draws the chart they must already stand on the start
-        // day, or a move that comes first is measured from a stale position.
-        const QSignalBlocker b1(dayScrollBar_), b2(lifeScrollBar_);
-        lifeScrollBar_->setRange(0, chart_.lifeBarMaximum());
-        dayScrollBar_->setValue(state_.currentDay - state_.windowStart + 1);
-        lifeScrollBar_->setValue(state_.currentDay - state_.birthDayNumber + 1);
-    }
+    // Kept as the date, not its day number: a February 29 kept in a common
+    // year is named as the caption names it.
+    birth_ = birth;
+    // Drawn by the paint request that follows; the bars stand on the start
+    // day at once, so that a move that comes first is measured from it.
+    window_.enter(dateToDayNumber(birth), startDay);
     for (QWidget *w : std::initializer_list<QWidget *> {searchButton_, dayScrollBar_,
                                                         lifeScrollBar_, okButton_, printButton_})
         w->show();
@@ -334,17 +358,26 @@ void PlotView::enter(DayNumber birthDay, DayNumber startDay)
     chartFace_->show();
     searchStatus_->show();
     setPictureActions(true);
+    showControls();
 }
 
 void PlotView::paint(const CalendarDate &birth, double baseFontSize)
 {
-    ++handlerDepth_;
     paintPlotFrame(area_->canvas(), birth, baseFontSize);
-    chart_.drawChart();
-    --handlerDepth_;
+    chart_.drawChart(state());
     birth_ = birth;
     baseFontSize_ = baseFontSize;
-    refreshAccessibleTexts();
+    if (window_.lifeBarLags()) {
+        // A full redraw puts the life bar back on the current day; the bar
+        // is a widget, set after the paint, not from within it.
+        QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    window_.catchUpLifeBar();
+                    showControls();
+                },
+                Qt::QueuedConnection);
+    }
 }
 
 void PlotView::leave()
@@ -388,29 +421,6 @@ bool PlotView::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
-}
-
-void PlotView::setDayBar(int position)
-{
-    dayScrollBar_->setValue(position);
-}
-int PlotView::dayBar() const
-{
-    return dayScrollBar_->value();
-}
-void PlotView::setLifeBar(int position)
-{
-    lifeScrollBar_->setValue(position);
-}
-void PlotView::setDayPanel(int item, const std::string &text)
-{
-    static const char *const Roles[5] = {"Current weekday", "Current date", "Physical cycle state",
-                                         "Emotional cycle state", "Intellectual cycle state"};
-    const QString shown = QString::fromStdString(text);
-    dayPanel_[item]->setText(shown);
-    // A screen reader hears what the panel says, not just what it is for.
-    dayPanel_[item]->setAccessibleName(
-            QStringLiteral("%1: %2").arg(QLatin1String(Roles[item]), shown));
 }
 
 void PlotView::escape()
@@ -463,12 +473,11 @@ void PlotView::searchTick()
         finishSearch(SearchEnd::Stopped);
         return;
     }
-    bool goOn = true;
-    handle([&] { goOn = tripleSearchStep(state_, *this); });
-    if (!goOn || searchState_ != Search::Running) {
-        const int row = state_.currentDay - state_.windowStart + 1;
-        const bool found = row >= 0 && row < CycleTableRows
-                && tripleDay(state_.table, row) != TripleKind::None;
+    // The step goes through the day bar, as a click on it would: its
+    // change runs the same move, and whoever watches the bar sees the step.
+    dayScrollBar_->setValue(window_.searchStepPosition());
+    if (!window_.searchGoesOn() || searchState_ != Search::Running) {
+        const bool found = window_.currentTriple() != TripleKind::None;
         finishSearch(searchState_ != Search::Running ? SearchEnd::Stopped
                              : found                 ? SearchEnd::Found
                                                      : SearchEnd::Limit);
@@ -492,14 +501,14 @@ void PlotView::finishSearch(SearchEnd why)
     // Where the search stopped and why, for a screen reader: the status
     // label's new name is announced, and the search button, which takes the
     // focus now, carries the same words.
-    const int row = state_.currentDay - state_.windowStart + 1;
+    const PlotState &s = state();
     QString reason;
     switch (why) {
     case SearchEnd::Stopped:
         reason = QStringLiteral("Stop Search was pressed");
         break;
     case SearchEnd::Found:
-        switch (tripleDay(state_.table, row)) {
+        switch (window_.currentTriple()) {
         case TripleKind::High:
             reason = QStringLiteral("all three cycles are high");
             break;
@@ -514,12 +523,12 @@ void PlotView::finishSearch(SearchEnd why)
         }
         break;
     case SearchEnd::Limit:
-        reason = state_.currentDay <= state_.birthDayNumber
+        reason = s.currentDay <= s.birthDayNumber
                 ? QStringLiteral("the birth date is reached")
                 : QStringLiteral("the last day of the calendar is reached");
         break;
     }
-    const CalendarDate day = dayNumberToDate(state_.currentDay);
+    const CalendarDate day = dayNumberToDate(s.currentDay);
     lastSearchResult_ =
             QStringLiteral("Triple search %1 on %2, %3: %4.")
                     .arg(why == SearchEnd::Found ? QStringLiteral("found")
@@ -527,8 +536,7 @@ void PlotView::finishSearch(SearchEnd why)
                          text(WeekdayName[weekdayOf(day)]), text(dateText(day)), reason);
     tell(searchButton_, QAccessible::DescriptionChanged, lastSearchResult_);
     // Told even when two searches in a row end alike.
-    searchStatus_->setAccessibleName(QString());
-    tell(searchStatus_, QAccessible::NameChanged, lastSearchResult_);
+    tellAgain(searchStatus_, lastSearchResult_);
     searchButton_->setFocus();
     emit searchFinished();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plot view's controls and its triple search. The chart itself is drawn
-// by drawing/chart.h; this class gives it the real scroll bars and labels.
+// The plot view's controls and its triple search. A key or a bar move becomes
+// an operation of the chart window (model/chartwindow.h); the chart
+// (drawing/chart.h) draws what it changed, and the bars and the day panel are
+// then set from the model.
 #pragma once
 
 #include "drawing/chart.h"
@@ -30,7 +32,7 @@ enum class Search {
               // on has not come yet
 };
 
-class PlotView : public QObject, public PlotControls
+class PlotView : public QObject
 {
     Q_OBJECT
 public:
@@ -38,7 +40,7 @@ public:
 
     void setup(const QFont &labelFont, const QFont &buttonFont);
     // Entering the view: the controls shown, the window on the start day.
-    void enter(DayNumber birthDay, DayNumber startDay);
+    void enter(const CalendarDate &birth, DayNumber startDay);
     // The view's drawing on a paint request.
     void paint(const CalendarDate &birth, double baseFontSize);
     void leave();
@@ -47,7 +49,7 @@ public:
     void escape();
 
     // What the chart shows: the window, the current day, the cycle table.
-    const PlotState &state() const { return state_; }
+    const PlotState &state() const { return window_.state(); }
 
     // The triple search.
     void tripleSearch();
@@ -58,12 +60,6 @@ public:
     void setSearchPause(int ms) { searchPauseMs_ = ms; }
     // Whether a pass of the search is still to come (the timer is armed).
     bool searchPending() const { return searchTimer_.isActive(); }
-
-    // PlotControls
-    void setDayBar(int position) override;
-    int dayBar() const override;
-    void setLifeBar(int position) override;
-    void setDayPanel(int item, const std::string &text) override;
 
     // The Print button, for Ctrl+P.
     QPushButton *printButton() const { return printButton_; }
@@ -97,13 +93,15 @@ private:
     // The texts a screen reader is given for the chart and the two bars.
     void refreshAccessibleTexts();
     QString barDate(const QScrollBar *bar, int position) const;
-    // Runs a handler that draws. Handlers nest (a search step moves the day
-    // bar, a redraw sets both bars): what they drew is shown once, when the
-    // outermost one is done, and not at all within a paint, which shows it.
-    template<class F> void handle(F &&f);
+    // Draws what an operation changed, shows it, and sets the controls from
+    // the model.
+    void apply(const Change &change);
+    // The bars and the day panel as the model has them, with the bars'
+    // signals blocked: setting them is no move.
+    void showControls();
 
     ClientArea *area_;
-    PlotState state_;
+    ChartWindow window_;
     Chart chart_;
     // Idle, Running or Stopping; Finished is read from the paint gate.
     Search searchState_ = Search::Idle;
@@ -128,7 +126,6 @@ private:
     QTimer searchTimer_;
     QElapsedTimer passClock_;
     int searchPauseMs_ = 51;
-    int handlerDepth_ = 0;
     CalendarDate birth_;
     double baseFontSize_ = 9;
     QString saveFolder_;

@@ -1,53 +1,66 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The scroll bars and labels of the plot view as the window provides them:
-// like QScrollBar, a bar clamps a new position to its range and runs its
-// change handler only when the position really changes.
+// The plot view's bars and day panel without widgets: like QScrollBar, a bar
+// clamps a new position to its range and moves only when the position really
+// changes; a move goes to the chart window, the chart draws what changed, and
+// the bars and the panel are then set from the model, as the window does it.
 #pragma once
 
 #include "drawing/chart.h"
+#include "model/chartwindow.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
-#include <vector>
 
 namespace kel::test {
 
-class FakeControls : public PlotControls
+class FakeControls
 {
 public:
+    ChartWindow *window = nullptr;
     Chart *chart = nullptr;
-    const PlotState *state = nullptr; // when set, redrawBusy is recorded at each change
-    int day = 1;                      // the bars' initial positions in the window's design
+    int day = 1; // the bars' initial positions in the window's design
     int life = 0;
-    int lifeMax = 32767;
-    std::array<std::string, 5> panel;
-    std::vector<bool> busyAtChange; // redrawBusy as each handler was entered
+    int lifeMax = LifeBarLayoutMaximum;
+    std::array<std::string, DayPanelItems> panel;
 
-    void setDayBar(int position) override
+    void setDayBar(int position)
     {
         position = std::clamp(position, DayBarMinimum, DayBarMaximum);
         if (position == day)
             return;
         day = position;
-        if (state)
-            busyAtChange.push_back(state->redrawBusy);
-        chart->dayBarChanged(position);
+        show(window->moveDayBar(position));
     }
-    int dayBar() const override { return day; }
-    void setLifeBar(int position) override
+    void setLifeBar(int position)
     {
-        position = std::clamp(position, 0, lifeMax);
+        position = std::clamp(position, LifeBarMinimum, lifeMax);
         if (position == life)
             return;
         life = position;
-        if (state)
-            busyAtChange.push_back(state->redrawBusy);
-        chart->lifeBarChanged(position);
+        show(window->moveLifeBar(position));
     }
-    void setDayPanel(int item, const std::string &text) override
+    // One pass of the triple search; whether it goes on.
+    bool searchStep()
     {
-        panel.at(static_cast<std::size_t>(item)) = text;
+        const SearchStep step = window->searchStep();
+        show(step.change);
+        return step.goesOn;
+    }
+    // The bars and the panel from the model.
+    void sync()
+    {
+        lifeMax = window->lifeBarMaximum();
+        day = window->dayBarPosition();
+        life = window->lifeBarPosition();
+        panel = dayPanelTexts(window->state());
+    }
+
+private:
+    void show(const Change &change)
+    {
+        chart->draw(window->state(), change);
+        sync();
     }
 };
 

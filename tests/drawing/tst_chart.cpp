@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of the plot view: curves, cycle table, labels, marker, day panel
-// and what the two scroll bars do to the window and the current day.
+// and what the two scroll bars do to the window and the current day, drawn
+// as the plot view draws the chart window's changes.
 #include "drawing/chart.h"
-#include "drawing/triplesearch.h"
 #include "fakecontrols.h"
 #include "support/recordingcanvas.h"
 
@@ -32,25 +32,34 @@ const Rgb LightYellow {255, 255, 192};
 
 struct Rig
 {
-    PlotState state;
+    ChartWindow window;
     RecordingCanvas canvas;
     FakeControls controls;
-    Chart chart {state, canvas, controls};
+    Chart chart {canvas};
 
     Rig() { wire(); }
     explicit Rig(RecordingCanvas::Measure measure) : canvas(std::move(measure)) { wire(); }
     void wire()
     {
+        controls.window = &window;
         controls.chart = &chart;
-        controls.state = &state;
         canvas.setBackground(LightYellow);
     }
+    const PlotState &state() const { return window.state(); }
     // What the window does when the plot view opens and is painted.
     void open(DayNumber birth, DayNumber start)
     {
-        chart.enter(birth, start);
-        controls.lifeMax = chart.lifeBarMaximum();
-        chart.drawChart();
+        window.enter(birth, start);
+        controls.sync();
+        chart.drawChart(state());
+    }
+    // The state with the current day put on another day of the window, for
+    // drawing the marker there.
+    PlotState on(DayNumber day) const
+    {
+        PlotState s = state();
+        s.currentDay = day;
+        return s;
     }
 };
 
@@ -174,7 +183,7 @@ private slots:
     }
 
     // The order of drawing is visible: later curves lie on top, the marker
-    // last; the bars are set while redrawBusy holds.
+    // last; the bars stand on the current day.
     void drawChartOrder()
     {
         Rig rig;
@@ -182,11 +191,8 @@ private slots:
         rig.open(Day(3, 15, 1985), Day(5, 5, 1999));
         const auto &ops = rig.canvas.ops();
         QVERIFY(isPlotAreaFill(ops.front()));
-        QVERIFY2(rig.controls.busyAtChange == std::vector<bool>({true, true}),
-                 "both bars are set while RedrawBusy");
         QCOMPARE(rig.controls.day, 1);
-        QCOMPARE(rig.controls.life, rig.state.currentDay - rig.state.birthDayNumber + 1);
-        QVERIFY(!rig.state.redrawBusy);
+        QCOMPARE(rig.controls.life, rig.state().currentDay - rig.state().birthDayNumber + 1);
 
         std::vector<CanvasOp::Kind> kinds;
         for (const auto &op : ops)
@@ -222,7 +228,7 @@ private slots:
             QVERIFY2(curve.point.colour == colour,
                      "curves in the order Physical, Emotional, Intellectual");
             QCOMPARE(curve.point.x1, 37.0);
-            QCOMPARE(curve.point.y1, chartY(rig.state.table.value[0][c]));
+            QCOMPARE(curve.point.y1, chartY(rig.state().table.value[0][c]));
             QCOMPARE(curve.lines.size(), std::size_t(53));
             const CanvasOp &first = curve.lines.front();
             QVERIFY2(first.x1 == first.x2 && first.y1 == first.y2 && first.x1 == 37.0
@@ -234,7 +240,7 @@ private slots:
                 QCOMPARE(op.lineWidth, 1);
                 QCOMPARE(op.style, LineStyle::Solid);
                 QCOMPARE(op.x2, chartX(k - 1));
-                QCOMPARE(op.y2, chartY(rig.state.table.value[k][c]));
+                QCOMPARE(op.y2, chartY(rig.state().table.value[k][c]));
             }
         }
     }
@@ -261,21 +267,21 @@ private slots:
         QFETCH(QString, start);
         Rig rig;
         rig.open(parseDay(birth), parseDay(start));
-        const DayNumber b = rig.state.birthDayNumber;
+        const DayNumber b = rig.state().birthDayNumber;
         // The table reduces the phase by whole periods, which the stored pi
         // makes exact only up to 2 * (CyclePi - pi) per period: some 1e-7 over
         // six centuries, far below a day's change of several units.
         const double tolerance = 1e-6;
         for (int k = 0; k < 53; ++k) {
-            const DayNumber d = rig.state.windowStart + k - 1;
+            const DayNumber d = rig.state().windowStart + k - 1;
             for (int c = 1; c <= 3; ++c) {
                 const double angle = 2 * CyclePi * (d - b) / CyclePeriod[c];
                 const double value = 20 * std::sin(angle);
-                QVERIFY2(std::abs(rig.state.table.value[k][c] - value) < tolerance,
+                QVERIFY2(std::abs(rig.state().table.value[k][c] - value) < tolerance,
                          qPrintable(QString("row %1 cycle %2").arg(k).arg(c)));
                 const double cosine = std::cos(angle);
                 if (std::abs(cosine) > tolerance)
-                    QCOMPARE(int(rig.state.table.direction[k][c]), cosine > 0 ? 1 : -1);
+                    QCOMPARE(int(rig.state().table.direction[k][c]), cosine > 0 ? 1 : -1);
             }
         }
     }
@@ -347,10 +353,10 @@ private slots:
     {
         Rig rig;
         rig.open(Day(1, 1, 1950), Day(12, 1, 2200));
-        QCOMPARE(rig.state.windowStart, Day(11, 11, 2200));
-        QCOMPARE(rig.state.windowEnd, LastDayNumber);
-        QVERIFY(rig.state.windowStartDate == (CalendarDate {11, 11, 2200}));
-        QCOMPARE(rig.state.currentDay, Day(12, 1, 2200));
+        QCOMPARE(rig.state().windowStart, Day(11, 11, 2200));
+        QCOMPARE(rig.state().windowEnd, LastDayNumber);
+        QVERIFY(rig.state().windowStartDate == (CalendarDate {11, 11, 2200}));
+        QCOMPARE(rig.state().currentDay, Day(12, 1, 2200));
         QCOMPARE(textAfter(rig.canvas, "Start: "), std::string("Nov 11, 2200"));
         QCOMPARE(textAfter(rig.canvas, "End: "), std::string("Dec 31, 2200"));
         QCOMPARE(rig.controls.day, 21);
@@ -380,12 +386,12 @@ private slots:
         QFETCH(bool, labelLeft);
         Rig rig;
         rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
-        rig.state.currentDay = rig.state.windowStart + offset;
+        const PlotState shown = rig.on(rig.state().windowStart + offset);
         rig.canvas.reset();
-        rig.chart.showDayInfo();
+        rig.chart.showDayInfo(shown);
 
-        QCOMPARE(int(rig.state.markerX), markerX);
-        const std::string label = shortDateText(dayNumberToDate(rig.state.currentDay));
+        QCOMPARE(kel::markerX(shown), markerX);
+        const std::string label = shortDateText(dayNumberToDate(shown.currentDay));
         const int boxLeft = column * 8 - 11;
         const int boxRight = boxLeft + 7 * int(label.size()) + 3;
         const auto &ops = rig.canvas.ops();
@@ -413,9 +419,8 @@ private slots:
         auto boxOf = [](DayNumber day, const std::string &label, double width) {
             Rig rig(measureWith({{label, width}}));
             rig.open(Day(1, 1, 1970), day - 10);
-            rig.state.currentDay = day;
             rig.canvas.reset();
-            rig.chart.showDayInfo();
+            rig.chart.showDayInfo(rig.on(day));
             return rig.canvas.ops().front();
         };
         const CanvasOp may = boxOf(Day(5, 5, 1999), "May 5, 1999", 55.5);
@@ -478,13 +483,13 @@ private slots:
         QFETCH(int, offset);
         Rig rig;
         rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
-        rig.state.currentDay = rig.state.windowStart + offset;
+        const PlotState shown = rig.on(rig.state().windowStart + offset);
         rig.canvas.reset();
-        rig.chart.drawChart();
+        rig.chart.drawChart(shown);
         const auto curves = curvesOf(rig.canvas);
-        const int markerX = rig.state.markerX;
+        const int markerX = kel::markerX(shown);
         rig.canvas.reset();
-        rig.chart.eraseMarker();
+        rig.chart.eraseMarker(shown, shown.currentDay);
 
         const auto &ops = rig.canvas.ops();
         QCOMPARE(ops.size(), std::size_t(2 + 3 * 2));
@@ -532,21 +537,23 @@ private slots:
         QCOMPARE(rig.canvas.lineWidth(), 1);
     }
 
-    // The handlers called with the position the bar already has: nothing
-    // is erased, drawn or moved.
+    // The bars moved to the current day's own positions: nothing is erased,
+    // drawn or moved.
     void handlersIgnoreThePresentPosition()
     {
         Rig rig;
         rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
         rig.controls.setDayBar(20);
-        const PlotState before = rig.state;
+        const PlotState before = rig.state();
         rig.canvas.reset();
-        rig.chart.dayBarChanged(20);
-        rig.chart.lifeBarChanged(rig.state.currentDay - rig.state.birthDayNumber + 1);
+        QVERIFY(rig.window.moveDayBar(20) == Change {});
+        QVERIFY(rig.window.moveLifeBar(rig.state().currentDay - rig.state().birthDayNumber + 1)
+                == Change {});
+        rig.chart.draw(rig.state(), Change {});
         QVERIFY(rig.canvas.ops().empty());
-        QCOMPARE(rig.state.currentDay, before.currentDay);
-        QCOMPARE(rig.state.windowStart, before.windowStart);
-        QCOMPARE(rig.state.stepDirection, before.stepDirection);
+        QCOMPARE(rig.state().currentDay, before.currentDay);
+        QCOMPARE(rig.state().windowStart, before.windowStart);
+        QCOMPARE(rig.state().stepDirection, before.stepDirection);
     }
 
     void navigation_data()
@@ -753,7 +760,7 @@ private slots:
                 rig.controls.setLifeBar(to);
         }
 
-        const PlotState &st = rig.state;
+        const PlotState &st = rig.state();
         QCOMPARE(st.windowStart, parseDay(windowStart, b, s));
         QCOMPARE(st.currentDay, parseDay(current, b, s));
         QCOMPARE(st.stepDirection, step);
@@ -764,7 +771,7 @@ private slots:
                  "current day outside the window");
         const auto &ops = rig.canvas.ops();
         QVERIFY(!ops.empty());
-        compareOp(ops.back(), CanvasOp::Line, st.markerX, 51, st.markerX, 325,
+        compareOp(ops.back(), CanvasOp::Line, kel::markerX(st), 51, kel::markerX(st), 325,
                   paletteColour(PaletteColour::LightMagenta));
         // Every line of the last move stays on the plot area's width; the
         // frame and the texts left of it are never drawn over.
@@ -824,7 +831,7 @@ private slots:
         auto pick = [&](int lo, int hi) {
             return std::uniform_int_distribution<int>(lo, hi)(random);
         };
-        const PlotState &st = rig.state;
+        const PlotState &st = rig.state();
         for (int i = 0; i < 4000; ++i) {
             rig.canvas.reset();
             const int action = pick(0, 9);
@@ -863,7 +870,7 @@ private slots:
                 what = "life ends";
                 break;
             default:
-                tripleSearchStep(rig.state, rig.controls);
+                rig.controls.searchStep();
                 what = "search step";
                 break;
             }
@@ -875,7 +882,6 @@ private slots:
             QVERIFY2(rig.controls.day == st.currentDay - st.windowStart + 1, where);
             QVERIFY2(rig.controls.life >= 1 && rig.controls.life <= rig.controls.lifeMax, where);
             QVERIFY2(st.stepDirection == 1 || st.stepDirection == -1, where);
-            QVERIFY2(!st.redrawBusy, where);
             QVERIFY2(rig.controls.panel[1] == dateText(dayNumberToDate(st.currentDay)), where);
             CycleTable fresh;
             fillCycleTable(fresh, st.windowStart, st.birthDayNumber);
@@ -884,7 +890,7 @@ private slots:
                      where);
             if (!rig.canvas.ops().empty()) {
                 const CanvasOp &last = rig.canvas.ops().back();
-                QVERIFY2(last.kind == CanvasOp::Line && last.x1 == st.markerX
+                QVERIFY2(last.kind == CanvasOp::Line && last.x1 == kel::markerX(st)
                                  && last.colour == paletteColour(PaletteColour::LightMagenta),
                          where);
             }
@@ -915,11 +921,11 @@ private slots:
             dup2(err[1], STDERR_FILENO);
             Rig rig;
             rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
-            rig.state.currentDay = rig.state.windowStart + offset;
+            const PlotState shown = rig.on(rig.state().windowStart + offset);
             if (erase)
-                rig.chart.eraseMarker();
+                rig.chart.eraseMarker(shown, shown.currentDay);
             else
-                rig.chart.showDayInfo();
+                rig.chart.showDayInfo(shown);
             _exit(0);
         }
         close(err[1]);
@@ -948,8 +954,8 @@ private slots:
         QFETCH(int, maximum);
         Rig rig;
         rig.open(parseDay(birth), Day(12, 31, 2200));
-        QCOMPARE(rig.chart.lifeBarMaximum(), maximum);
-        QCOMPARE(rig.controls.life, rig.state.currentDay - rig.state.birthDayNumber + 1);
+        QCOMPARE(rig.window.lifeBarMaximum(), maximum);
+        QCOMPARE(rig.controls.life, rig.state().currentDay - rig.state().birthDayNumber + 1);
     }
 };
 

@@ -4,8 +4,9 @@
 # virtual X server, with a session bus and the AT-SPI bus of its own, read by
 # the AT-SPI client library as a screen reader reads it.
 #
-#   tst_atspi.sh PROGRAM DATA_DIR
+#   tst_atspi.sh PROGRAM DATA_DIR [CHECK]
 #
+# CHECK is the Python check beside this script (atspi_check.py unless given).
 # Exits 77 (skipped) when a tool it needs is missing.
 set -uo pipefail
 program=$1
@@ -63,7 +64,7 @@ asan_options=${ASAN_OPTIONS:-}
 ASAN_OPTIONS=$asan_options QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 "$work/program/kelvane" >"$work/kelvane.log" 2>&1 &
 pids+=($!)
 
-/usr/bin/python3 "$here/atspi_check.py"
+/usr/bin/python3 "$here/${3:-atspi_check.py}"
 status=$?
 [ $status -eq 0 ] || { echo "--- kelvane's output"; cat "$work/kelvane.log"; }
 exit $status

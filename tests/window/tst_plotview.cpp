@@ -605,7 +605,7 @@ void TestPlotView::dayBarEdgesMoveTheWindow()
     QVERIFY(!t.scribbleThere(250));
     QVERIFY(firstDifference(before, t.surface(), t.sx(), t.sy(), {{0, 0, LogicalRight, 304}})
             != QString());
-    QVERIFY(t.magentaInColumn(t.s().markerX) > 20);
+    QVERIFY(t.magentaInColumn(kel::markerX(t.s())) > 20);
 }
 
 void TestPlotView::clampsLeaveTheBarOnTheDay_data()
@@ -654,7 +654,7 @@ void TestPlotView::clampsLeaveTheBarOnTheDay()
     t.checkInvariants(); // the bar stands on the day, not beyond it
     t.checkPanel(t.s().currentDay);
     QVERIFY(t.scribbleThere(250));
-    QVERIFY(t.magentaInColumn(t.s().markerX) > 20);
+    QVERIFY(t.magentaInColumn(kel::markerX(t.s())) > 20);
 
     // The next move the other way moves the day at once.
     const DayNumber clamped = t.s().currentDay;
@@ -719,7 +719,7 @@ void TestPlotView::longRunsOfStepsKeepTheInvariants()
     const QString diff = firstDifference(moved, t.surface(), t.sx(), t.sy(), curves);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     // No marker is left behind anywhere but on the current day.
-    const int markerPixels = t.magentaInColumn(t.s().markerX);
+    const int markerPixels = t.magentaInColumn(kel::markerX(t.s()));
     QVERIFY(markerPixels > 20);
     int allMagenta = 0;
     for (int y = 0; y < moved.height(); ++y)
@@ -771,7 +771,7 @@ void TestPlotView::birthClampStartsTheWindowOnTheBirthDay()
     QCOMPARE(t.s().stepDirection, 1);
     t.checkInvariants();
     t.checkPanel(t.birthDay);
-    QCOMPARE(int(t.s().markerX), 45); // on the window's first day, not on the frame
+    QCOMPARE(int(kel::markerX(t.s())), 45); // on the window's first day, not on the frame
     QVERIFY(t.magentaInColumn(45) > 20);
     QCOMPARE(t.magentaInColumn(37), 0);
 
@@ -1052,7 +1052,7 @@ void TestPlotView::searchStopsOnTheFirstTripleDay()
     t.settle();
     QVERIFY(t.w->clientArea()->paintGate().paintingOn());
     QCOMPARE(dayText(t.s().currentDay), dayText(want.day));
-    QVERIFY(t.magentaInColumn(t.s().markerX) > 20);
+    QVERIFY(t.magentaInColumn(kel::markerX(t.s())) > 20);
 }
 
 void TestPlotView::stopEndsTheSearchBeforeTheNextStep_data()
@@ -1167,7 +1167,7 @@ void TestPlotView::finishedSearchSwallowsOnePaint()
     t.w->clientArea()->requestPaint();
     t.settle();
     QVERIFY(!t.scribbleThere(250));
-    QVERIFY(t.magentaInColumn(t.s().markerX) > 20);
+    QVERIFY(t.magentaInColumn(kel::markerX(t.s())) > 20);
     t.checkPanel(t.s().currentDay);
 }
 

@@ -12,7 +12,8 @@
 #include "plotwidgets.h"
 #include "viewcontrols.h"
 
-#include "../drawing/fakecontrols.h"
+#include "drawing/chart.h"
+#include "model/chartwindow.h"
 
 #include "drawing/logicalspace.h"
 #include "window/adjustbar.h"
@@ -414,22 +415,18 @@ private slots:
         canvas.setTarget(&image, 96, 1);
         canvas.setFontFamily(QStringLiteral("Arial"));
         canvas.setFontSize(points);
-        PlotState state;
-        test::FakeControls controls;
-        Chart chart(state, canvas, controls);
-        controls.chart = &chart;
+        ChartWindow window;
+        Chart chart(canvas);
         const DayNumber birth = dateToDayNumber(CalendarDate {3, 15, 1960});
-        chart.enter(birth, birth + 12000);
+        window.enter(birth, birth + 12000);
         canvas.clear();
-        chart.drawChart();
+        chart.drawChart(window.state());
         int direction = 1, afterFirstPass = 0;
         for (int step = 0; step < 400; ++step) {
-            const int row = state.currentDay - state.windowStart + 1;
+            const int row = window.dayBarPosition();
             if (row + direction > 51 || row + direction < 1)
                 direction = -direction;
-            chart.eraseMarker();
-            state.currentDay += direction;
-            chart.showDayInfo();
+            chart.draw(window.state(), window.moveDayBar(row + direction));
             if (step == 99)
                 afterFirstPass = canvas.commandCount();
         }

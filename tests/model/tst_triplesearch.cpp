@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The triple search's steps, checked against a scan that evaluates the
 // cycles directly, without the cycle table or the chart window.
-#include "drawing/chart.h"
-#include "drawing/triplesearch.h"
-#include "fakecontrols.h"
-#include "support/recordingcanvas.h"
+#include "model/chartwindow.h"
 
 #include <QtTest>
 
@@ -15,29 +12,34 @@
 #include <vector>
 
 using namespace kel;
-using kel::test::Day;
-using kel::test::FakeControls;
 
 namespace {
 
+DayNumber Day(int m, int d, int y)
+{
+    return dateToDayNumber(m, d, y);
+}
+
 struct Rig
 {
-    PlotState state;
-    RecordingCanvas canvas;
-    FakeControls controls;
-    Chart chart {state, canvas, controls};
+    ChartWindow window;
 
     // Opens the plot view on `start` and puts the current day on `current`
-    // with the day bar, then sets the direction of the last move.
-    Rig(DayNumber birth, DayNumber start, DayNumber current, int direction)
+    // with the day bar, its last step made in `direction` (the window opened
+    // with that direction when `current` is the start day).
+    Rig(DayNumber birth, DayNumber start, DayNumber current, int direction) : window(direction)
     {
-        controls.chart = &chart;
-        chart.enter(birth, start);
-        controls.lifeMax = chart.lifeBarMaximum();
-        chart.drawChart();
-        controls.setDayBar(controls.day + (current - state.currentDay));
-        state.stepDirection = direction;
+        window.enter(birth, start);
+        const int offset = current - window.state().currentDay;
+        if (offset != 0) {
+            window.moveDayBar(window.dayBarPosition() + offset - direction);
+            window.moveDayBar(window.dayBarPosition() + direction);
+        }
+        if (window.state().currentDay != current || window.state().stepDirection != direction)
+            qFatal("the rig could not put the current day on %d going %d", current, direction);
     }
+    const PlotState &state() const { return window.state(); }
+    bool step() { return window.searchStep().goesOn; }
 };
 
 struct Pass
@@ -50,8 +52,8 @@ std::vector<Pass> runSearch(Rig &rig)
 {
     std::vector<Pass> passes;
     for (int i = 0; i < 100000; ++i) {
-        const bool goesOn = tripleSearchStep(rig.state, rig.controls);
-        passes.push_back({rig.state.currentDay, rig.state.windowStart, goesOn});
+        const bool goesOn = rig.step();
+        passes.push_back({rig.state().currentDay, rig.state().windowStart, goesOn});
         if (!goesOn)
             break;
     }
@@ -153,22 +155,23 @@ private slots:
         };
         const DayNumber b = parse(birth), s = parse(start);
         Rig rig(b, s, s + offset, direction);
-        const DayNumber from = rig.state.currentDay;
+        const DayNumber from = rig.state().currentDay;
         const DayNumber expected = scanFrom(b, from, direction);
         const char *kind = tripleAt(b, expected);
         QVERIFY2(kind, "every row ends on a triple day well away from the limits");
-        const DayNumber window = rig.state.windowStart;
+        const DayNumber window = rig.state().windowStart;
 
         const auto passes = runSearch(rig);
-        QCOMPARE(rig.state.currentDay, expected);
+        QCOMPARE(rig.state().currentDay, expected);
         QVERIFY(!passes.back().goesOn);
         // Each edge day costs one pass more and changes nothing.
         const int jumps = checkWalk(passes, from, window, direction);
         QVERIFY2(jumps >= 1,
                  qPrintable(QString("jumps %1, from %2 to %3").arg(jumps).arg(from).arg(expected)));
         QCOMPARE(passes.size(), std::size_t(std::abs(expected - from) + jumps));
+        const auto panel = dayPanelTexts(rig.state());
         for (std::size_t i = 2; i < 5; ++i)
-            QCOMPARE(rig.controls.panel[i], std::string(kind));
+            QCOMPARE(panel[i], std::string(kind));
     }
 
     void startDayIsNeverTested_data()
@@ -184,10 +187,10 @@ private slots:
         const DayNumber triple = scanFrom(b, Day(5, 5, 1999), 1);
         QVERIFY(tripleAt(b, triple));
         Rig rig(b, triple - 25, triple, direction);
-        QCOMPARE(rig.state.currentDay, triple);
+        QCOMPARE(rig.state().currentDay, triple);
         runSearch(rig);
-        QVERIFY(rig.state.currentDay != triple);
-        QCOMPARE(rig.state.currentDay, scanFrom(b, triple, direction));
+        QVERIFY(rig.state().currentDay != triple);
+        QCOMPARE(rig.state().currentDay, scanFrom(b, triple, direction));
     }
 
     void backwardSearchStopsAtTheBirthDay()
@@ -197,10 +200,10 @@ private slots:
         QCOMPARE(scanFrom(b, b + 4, -1), b);
         Rig rig(b, b, b + 4, -1);
         const auto passes = runSearch(rig);
-        QCOMPARE(rig.state.currentDay, b);
+        QCOMPARE(rig.state().currentDay, b);
         QCOMPARE(passes.size(), std::size_t(4));
-        QCOMPARE(rig.state.windowStart, b);
-        QCOMPARE(rig.controls.day, 1);
+        QCOMPARE(rig.state().windowStart, b);
+        QCOMPARE(rig.window.dayBarPosition(), 1);
     }
 
     void forwardSearchStopsAtTheLastDay()
@@ -212,32 +215,32 @@ private slots:
             --from;
         QVERIFY2(!tripleAt(b, LastDayNumber) && LastDayNumber - from > 1, "pick another birth");
         Rig rig(b, from, from, 1);
-        const DayNumber window = rig.state.windowStart;
+        const DayNumber window = rig.state().windowStart;
         const auto passes = runSearch(rig);
-        QCOMPARE(rig.state.currentDay, LastDayNumber);
+        QCOMPARE(rig.state().currentDay, LastDayNumber);
         const int jumps = checkWalk(passes, from, window, 1);
         QVERIFY(jumps >= 1);
         QCOMPARE(passes.size(), std::size_t(LastDayNumber - from + jumps));
-        QCOMPARE(rig.controls.panel[1], std::string("December 31, 2200"));
+        QCOMPARE(dayPanelTexts(rig.state())[1], std::string("December 31, 2200"));
 
         // Started again on the last day, the step cannot move and the search ends at once.
-        QVERIFY(!tripleSearchStep(rig.state, rig.controls));
-        QCOMPARE(rig.state.currentDay, LastDayNumber);
-        QCOMPARE(rig.controls.day, 51);
+        QVERIFY(!rig.step());
+        QCOMPARE(rig.state().currentDay, LastDayNumber);
+        QCOMPARE(rig.window.dayBarPosition(), 51);
     }
 
     void backwardOutOfAWindowNearBirthRestartsAtBirthPlus50()
     {
         const DayNumber b = Day(1, 1, 1970);
         Rig rig(b, b + 30, b + 30, -1);
-        const bool goesOn = tripleSearchStep(rig.state, rig.controls);
-        QCOMPARE(rig.state.windowStart, b);
-        QCOMPARE(rig.state.currentDay, b + 50);
+        const bool goesOn = rig.step();
+        QCOMPARE(rig.state().windowStart, b);
+        QCOMPARE(rig.state().currentDay, b + 50);
         QCOMPARE(goesOn, tripleAt(b, b + 50) == nullptr);
         if (goesOn)
             runSearch(rig);
         // Walking back from birth + 50, the days of the old window are tested again.
-        QCOMPARE(rig.state.currentDay, goesOn ? scanFrom(b, b + 50, -1) : b + 50);
+        QCOMPARE(rig.state().currentDay, goesOn ? scanFrom(b, b + 50, -1) : b + 50);
     }
 
     void searchKeepsTheCurrentDayForABirthLateIn2200()
@@ -246,8 +249,8 @@ private slots:
         const DayNumber b = Day(12, 1, 2200);
         Rig rig(b, b, b + 20, -1);
         runSearch(rig);
-        QCOMPARE(rig.state.currentDay, scanFrom(b, b + 20, -1));
-        QVERIFY(rig.state.currentDay >= b);
+        QCOMPARE(rig.state().currentDay, scanFrom(b, b + 20, -1));
+        QVERIFY(rig.state().currentDay >= b);
     }
 };
 

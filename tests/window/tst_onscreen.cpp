@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the X server shows of the plot view after each kind of change, against
+// a fresh full paint of the same state. The offscreen platform only sees the
+// drawing list; a change that is drawn but never asked onto the screen (a
+// moved marker whose update request is lost, the rest of an area painted
+// while only a part of it was exposed) shows only here. Each ratio runs in a
+// child process on a virtual X server that the test starts itself.
+#include "kelfixture.h"
+#include "plotwidgets.h"
+#include "redrawcheck.h"
+#include "scrollbarparts.h"
+
+#include "window/clientarea.h"
+#include "window/plotview.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace kel;
+using kel::test::KelFixture;
+
+namespace {
+
+// The client area as the X server has it now.
+QImage onScreen(MainWindow &w)
+{
+    ClientArea *area = w.clientArea();
+    const QPoint at = area->mapTo(&w, QPoint());
+    const QPixmap shot =
+            w.screen()->grabWindow(w.winId(), at.x(), at.y(), area->width(), area->height());
+    return shot.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Lets the window finish what it is doing, then reads the screen until two
+// readings agree: whatever was asked onto the screen has reached it.
+QImage settledScreen(MainWindow &w)
+{
+    kel::test::Settle(w);
+    QImage last = onScreen(w);
+    for (int round = 0; round < 50; ++round) {
+        QTest::qWait(20);
+        const QImage now = onScreen(w);
+        if (now == last)
+            return now;
+        last = now;
+    }
+    return last;
+}
+
+// How two screen readings differ: empty when alike.
+QString difference(const QImage &shown, const QImage &fresh)
+{
+    if (shown.size() != fresh.size())
+        return QStringLiteral("the area changed its size");
+    int count = 0;
+    QRect where;
+    for (int y = 0; y < fresh.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(fresh.constScanLine(y));
+        for (int x = 0; x < fresh.width(); ++x)
+            if (a[x] != b[x]) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+    }
+    if (count == 0)
+        return {};
+    const double sx = pixelsPerUnitX(fresh.width());
+    const double sy = pixelsPerUnitY(fresh.height());
+    return QStringLiteral("%1 pixels of the %2x%3 screen differ from a fresh paint, within "
+                          "logical x %4..%5, y %6..%7")
+            .arg(count)
+            .arg(fresh.width())
+            .arg(fresh.height())
+            .arg(where.left() / sx, 0, 'f', 1)
+            .arg(where.right() / sx, 0, 'f', 1)
+            .arg(where.top() / sy, 0, 'f', 1)
+            .arg(where.bottom() / sy, 0, 'f', 1);
+}
+
+// Drags the day bar's thumb by a third of its groove, as a user would.
+void dragDayBar(MainWindow &w)
+{
+    QScrollBar *bar = kel::test::plotWidgets(w).dayScrollBar;
+    const QRect thumb = kel::test::barPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = kel::test::barPart(bar, QStyle::SC_ScrollBarGroove);
+    const int before = bar->value();
+    const QPoint from = thumb.center();
+    const QPoint to = from + QPoint(groove.width() / 3, 0);
+    QTest::mousePress(bar, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 4; ++i) {
+        QMouseEvent move(QEvent::MouseMove, from + (to - from) * i / 4,
+                         bar->mapToGlobal(from + (to - from) * i / 4), Qt::NoButton, Qt::LeftButton,
+                         {});
+        QCoreApplication::sendEvent(bar, &move);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+    QVERIFY2(bar->value() > before, "the drag moved the thumb");
+}
+
+// A search stopped after a few steps, while it still holds painting back.
+void stopSearchAfterSteps(MainWindow &w, int steps)
+{
+    QSignalSpy moved(kel::test::plotWidgets(w).dayScrollBar, &QScrollBar::valueChanged);
+    w.plotView()->setSearchPause(5);
+    w.plotView()->tripleSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(moved.count() >= steps, 30000);
+    w.plotView()->stopSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.plotView()->searchPending(), 30000);
+}
+
+// A paint of part of the area that comes while a full repaint waits: the
+// paint handler draws the whole view then, and the rest of the area must
+// be shown too. Returns the region the first paint had.
+QRegion exposePartWhileRepaintPending(MainWindow &w)
+{
+    ClientArea *area = w.clientArea();
+    struct FirstPaint : QObject
+    {
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && region.isEmpty())
+                region = static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+    } first;
+    // The information view, then back: the plot view waits for its full paint.
+    w.openInformation();
+    kel::test::Settle(w);
+    area->installEventFilter(&first);
+    w.openPlot();
+    area->repaint(QRect(0, 0, area->width() / 4, area->height() / 4));
+    kel::test::Settle(w);
+    area->removeEventFilter(&first);
+    return first.region;
+}
+
+// Another window over a part of the area goes away while a full repaint
+// waits: the X server asks for the part it uncovers.
+void uncoverPartWhileRepaintPending(MainWindow &w)
+{
+    ClientArea *area = w.clientArea();
+    QWidget cover(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    cover.setAttribute(Qt::WA_OpaquePaintEvent);
+    cover.setAutoFillBackground(true);
+    cover.setGeometry(QRect(area->mapToGlobal(QPoint(area->width() / 8, area->height() / 6)),
+                            QSize(area->width() / 3, area->height() / 2)));
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    w.openInformation();
+    kel::test::Settle(w);
+    w.openPlot();
+    cover.hide();
+    kel::test::Settle(w);
+}
+
+} // namespace
+
+// The checks, in the child on the X server.
+class OnTheXServer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void screenShowsAFreshPaint_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::newRow("day step") << "+1";
+        QTest::newRow("day steps on and back") << "+1*5 -1*2";
+        QTest::newRow("day page") << "+10";
+        QTest::newRow("day thumb put on a day") << "=40";
+        QTest::newRow("end of window: a step past the last day") << "=51 +1";
+        QTest::newRow("end of window: a step before the first day") << "-1";
+        QTest::newRow("life-bar step") << "L+1";
+        QTest::newRow("life-bar page back") << "L-10";
+        QTest::newRow("life bar on the birth day") << "L=1";
+        QTest::newRow("drag of the day bar's thumb") << "drag";
+        QTest::newRow("search stopped after a few steps") << "searchstop";
+        QTest::newRow("search to its end") << "search";
+        QTest::newRow("search, then day steps") << "search +1*3";
+        QTest::newRow("view switch") << "view";
+        QTest::newRow("view switch, then day steps") << "view +1*3";
+        QTest::newRow("resize") << "resize";
+        QTest::newRow("resize, then day steps") << "resize +1*3 -1";
+        QTest::newRow("a part exposed while a full repaint is pending") << "expose";
+        QTest::newRow("a window over a part goes away while a full repaint is pending")
+                << "uncover";
+    }
+    void screenShowsAFreshPaint()
+    {
+        QFETCH(QString, moves);
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+                 qPrintable(QGuiApplication::platformName()));
+        KelFixture f;
+        MainWindow &w = f.start();
+        QCOMPARE(w.devicePixelRatioF(), qEnvironmentVariable("KEL_ONSCREEN_RATIO").toDouble());
+        w.openPlot();
+        kel::test::Settle(w);
+        const auto place = [&w] {
+            const PlotState &s = w.plotView()->state();
+            return std::pair(s.windowStart, s.currentDay);
+        };
+        const auto opened = place();
+        for (const QString &move : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (move == QLatin1String("drag")) {
+                dragDayBar(w);
+            } else if (move == QLatin1String("searchstop")) {
+                stopSearchAfterSteps(w, 5);
+            } else if (move == QLatin1String("view")) {
+                w.openInformation();
+                kel::test::Settle(w);
+                w.openPlot();
+                kel::test::Settle(w);
+            } else if (move == QLatin1String("resize")) {
+                w.resize(w.width() * 3 / 4, w.height() * 4 / 5);
+                kel::test::Settle(w);
+            } else if (move == QLatin1String("uncover")) {
+                uncoverPartWhileRepaintPending(w);
+            } else if (move == QLatin1String("expose")) {
+                const QRegion first = exposePartWhileRepaintPending(w);
+                QVERIFY2(first != QRegion(w.clientArea()->rect()),
+                         "the first paint after the view switch covered only a part");
+            } else {
+                kel::test::RunMoves(w, move);
+            }
+            if (QTest::currentTestFailed())
+                return;
+            QCoreApplication::processEvents();
+        }
+        const QImage shown = settledScreen(w);
+        static const QStringList Unmoved {QStringLiteral("view"), QStringLiteral("expose"),
+                                          QStringLiteral("uncover"), QStringLiteral("resize")};
+        if (!Unmoved.contains(moves))
+            QVERIFY2(place() != opened, "the moves moved the day or the window");
+
+        // The fresh paint. The first request after a search only turns
+        // painting back on; the block shows that the next one drew anew.
+        ClientArea *area = w.clientArea();
+        if (w.plotView()->searchState() == kel::Search::Finished) {
+            area->requestPaint();
+            kel::test::Settle(w);
+        }
+        area->canvas().fillRect(2, 2, 6, 6, paletteColour(PaletteColour::Brown));
+        area->requestPaint();
+        const QImage fresh = settledScreen(w);
+        const QPoint block(static_cast<int>(4 * pixelsPerUnitX(fresh.width())),
+                           static_cast<int>(4 * pixelsPerUnitY(fresh.height())));
+        QVERIFY2(fresh.pixelColor(block) != QColor(128, 128, 0), "no fresh paint was made");
+        const QString diff = difference(shown, fresh);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+};
+
+// The parent: a virtual X server for each ratio, and the checks run on it.
+class TestOnScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void onAnXServer_data()
+    {
+        QTest::addColumn<int>("ratio");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("ratio 1") << 1 << "1280x1024x24";
+        // The window fits on it at this ratio: 1024x768 in its units.
+        QTest::newRow("ratio 2") << 2 << "2048x1536x24";
+    }
+    void onAnXServer()
+    {
+        QFETCH(int, ratio);
+        QFETCH(QString, screen);
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            QSKIP("Xvfb is not installed (scripts/setup --test installs it)");
+        QProcess xvfb;
+        // Ended, not killed, also when a check fails on the way, so that the
+        // server removes its lock file and socket.
+        const auto stop = qScopeGuard([&] {
+            if (xvfb.state() == QProcess::NotRunning)
+                return;
+            xvfb.terminate();
+            if (!xvfb.waitForFinished(5000)) {
+                xvfb.kill();
+                xvfb.waitForFinished();
+            }
+        });
+        // The server picks a free display number and writes it out itself.
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
+        QVERIFY(xvfb.waitForStarted());
+        QByteArray number;
+        QTRY_VERIFY_WITH_TIMEOUT((number += xvfb.readAllStandardOutput()).contains('\n'), 10000);
+        bool numbered = false;
+        const int display = number.trimmed().toInt(&numbered);
+        QVERIFY2(numbered, number.constData());
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "QT_SCREEN_SCALE_FACTORS"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(ratio));
+        env.insert(QStringLiteral("KEL_ONSCREEN_CHILD"), QStringLiteral("1"));
+        env.insert(QStringLiteral("KEL_ONSCREEN_RATIO"), QString::number(ratio));
+        // Under the sanitizer build: the X libraries keep allocations of their
+        // own to the end, and read names through strndup.
+        if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       qEnvironmentVariable("ASAN_OPTIONS")
+                               + QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        const bool ended = child.waitForFinished(500000);
+        if (!ended)
+            child.kill();
+        const QByteArray out = child.readAll();
+        const bool passed = ended && child.exitStatus() == QProcess::NormalExit
+                && child.exitCode() == 0 && out.contains("Totals:");
+        if (!passed) {
+            // Whole, not cut to a message's length.
+            std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stderr);
+        }
+        QVERIFY2(passed, "the checks on the X server failed (their output is above)");
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet("KEL_ONSCREEN_CHILD")) {
+        QApplication app(argc, argv);
+        OnTheXServer checks;
+        return QTest::qExec(&checks, argc, argv);
+    }
+    QApplication app(argc, argv);
+    TestOnScreen test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_onscreen.moc"
