@@ -7,10 +7,7 @@
 #pragma once
 
 #include <QSize>
-#include <QStringView>
 #include <QWidget>
-
-#include <climits>
 
 class QLabel;
 class QLineEdit;
@@ -20,18 +17,6 @@ class QToolButton;
 namespace kel {
 
 class HelpBrowser;
-
-// Deeper than any real help page nests (kel.hlp: 7); Qt lays nested tables
-// out in time that grows steeply with their depth, and thousands of levels
-// overflow its stack.
-inline constexpr int MaxHelpNesting = 32;
-
-// How deep the elements of an HTML text nest, counted as the text browser's
-// parser builds them: end tags that may be left out (p, li, td, tr, ...) are
-// implied by what follows, elements without content (br, img, ...) and
-// elements closed by "/>" hold nothing, and an end tag closes everything
-// opened after its element. Counting stops once the depth passes `stopAbove`.
-int htmlNestingDepth(QStringView html, int stopAbove = INT_MAX);
 
 class HelpWindow : public QWidget
 {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The help window: how it counts the nesting of a page, Back and Forward by
-// buttons and keys, Esc, finding text in the page, where it opens and at what
+// The help window: Back and Forward by buttons and keys, Esc, finding text in the page, where it opens and at what
 // size, and pages it does not show.
 #include "kelfixture.h"
 
@@ -90,9 +89,6 @@ class TestHelpWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void nestingDepth_data();
-    void nestingDepth();
-    void shippedHelpNestsShallow();
     void backAndForward_data();
     void backAndForward();
     void escClosesTheWindow();
@@ -104,53 +100,6 @@ private slots:
     void badPageStaysOffTheScreen_data();
     void badPageStaysOffTheScreen();
 };
-
-void TestHelpWindow::nestingDepth_data()
-{
-    QTest::addColumn<QString>("html");
-    QTest::addColumn<int>("depth");
-    QTest::newRow("text only") << "no tags at all" << 0;
-    QTest::newRow("open paragraphs end at the next") << "<p>a<p>b<p>c" << 1;
-    QTest::newRow("a block ends an open paragraph") << "<p>a<div>b</div><p>c" << 1;
-    QTest::newRow("list items end at the next item") << "<ul><li>a<li>b<li>c</ul>" << 2;
-    QTest::newRow("a list inside an item nests") << "<ul><li>a<ul><li>b<li>c</ul><li>d</ul>" << 4;
-    QTest::newRow("cells and rows end at the next")
-            << "<table><tr><td>a<td>b<tr><th>c<td>d</table>" << 3;
-    QTest::newRow("tables nested 20 deep")
-            << repeated("<table><tr><td>", 20) + repeated("</td></tr></table>", 20) << 60;
-    QTest::newRow("elements without content hold nothing")
-            << "<p>a<br>b<img src=x.png>c<input></p>" << 1;
-    QTest::newRow("closed by />") << "<div/><span/><b/>text" << 0;
-    QTest::newRow("an end tag closes what was opened after it")
-            << "<div><b><i>x</div><div>y</div>" << 3;
-    QTest::newRow("stray end tags are ignored") << "</b></div></table><p>x" << 1;
-    QTest::newRow("comments and declarations are skipped")
-            << "<!DOCTYPE html><?xml version=\"1.0\"?><!-- <div><div><div> --><p>x" << 1;
-    QTest::newRow("a > inside a quoted value") << "<a title=\"x > y\" href='a>b'><b>z</b></a>" << 2;
-    QTest::newRow("a / inside an unquoted value does not close") << "<a href=/x/y><b>z" << 2;
-    QTest::newRow("names in any case") << "<DIV><Div><div></DIV>" << 3;
-    QTest::newRow("unknown elements nest too") << "<x><y><z>" << 3;
-    QTest::newRow("divisions nested 5,000 deep") << repeated("<div>", 5000) << 5000;
-}
-
-void TestHelpWindow::nestingDepth()
-{
-    QFETCH(QString, html);
-    QFETCH(int, depth);
-    QCOMPARE(htmlNestingDepth(html), depth);
-    // Counting may stop as soon as the limit is passed.
-    QCOMPARE(htmlNestingDepth(html, 2), std::min(depth, 3));
-}
-
-void TestHelpWindow::shippedHelpNestsShallow()
-{
-    QFile f(QDir(kel::test::SourceDataDir()).filePath(QStringLiteral("kel.hlp")));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const int depth = htmlNestingDepth(QString::fromUtf8(f.readAll()));
-    // html, body, ul, li, ul, li, a
-    QCOMPARE(depth, 7);
-    QVERIFY(depth * 4 < MaxHelpNesting);
-}
 
 void TestHelpWindow::backAndForward_data()
 {
