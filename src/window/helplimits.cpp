@@ -104,8 +104,8 @@ Markup nextMarkup(QStringView html, qsizetype from)
     if (m.closing)
         ++s;
     qsizetype e = s;
-    while (e < n && !html[e].isSpace() && html[e] != QLatin1Char('>')
-           && html[e] != QLatin1Char('/') && html[e] != QLatin1Char('<'))
+    while (e < n && !html[e].isSpace() && html[e] != QLatin1Char('>') && html[e] != QLatin1Char('/')
+           && html[e] != QLatin1Char('<'))
         ++e;
     m.name = html.mid(s, e - s).toString().toLower();
     m.nameEnd = e;
@@ -170,7 +170,8 @@ bool sizingOfProperty(QStringView name, Sizing *sizing)
     else if (isOneOf(name, {"-qt-block-indent", "-qt-list-indent"}))
         *sizing = Sizing::Indent;
     else if (name.startsWith(QLatin1String("margin")) || name.startsWith(QLatin1String("padding"))
-             || name.startsWith(QLatin1String("border")) || name.startsWith(QLatin1String("outline"))
+             || name.startsWith(QLatin1String("border"))
+             || name.startsWith(QLatin1String("outline"))
              || isOneOf(name, {"text-indent", "letter-spacing", "word-spacing"}))
         *sizing = Sizing::Spacing;
     else
@@ -359,7 +360,8 @@ void boundCssValue(QStringView text, qsizetype from, qsizetype to, QStringView p
         if (std::abs(value) <= atMost)
             continue;
         // Rounded towards zero, so that the number written is within the limit.
-        const QString written = QString::number(std::copysign(std::floor(atMost * 1000) / 1000, value));
+        const QString written =
+                QString::number(std::copysign(std::floor(atMost * 1000) / 1000, value));
         edits.replace(begin, numberEnd - begin, written);
         edits.madeSmaller(property, text.mid(begin, i - begin), written + unit.toString());
     }
@@ -411,7 +413,8 @@ void boundCss(QStringView text, qsizetype from, qsizetype to, bool inRule, Edits
 // Sizes a tag's attributes may set, by element.
 bool sizingOfAttribute(QStringView tag, QStringView attribute, Sizing *sizing)
 {
-    if (tag == QLatin1String("table") && isOneOf(attribute, {"cellpadding", "cellspacing", "border"})) {
+    if (tag == QLatin1String("table")
+        && isOneOf(attribute, {"cellpadding", "cellspacing", "border"})) {
         *sizing = Sizing::Spacing;
         return true;
     }
@@ -441,7 +444,8 @@ void boundAttribute(QStringView text, qsizetype from, qsizetype to, QStringView 
     const double atMost = percent ? limit.percentAtMost : limit.pixels;
     if (value.first(digits).toDouble() <= atMost)
         return;
-    const QString bounded = QString::number(qint64(atMost)) + (percent ? QStringLiteral("%") : QString());
+    const QString bounded =
+            QString::number(qint64(atMost)) + (percent ? QStringLiteral("%") : QString());
     const qsizetype at = from + (value.data() - text.mid(from).data());
     edits.replace(at, digits, QString::number(qint64(atMost)));
     edits.madeSmaller(attribute, value, bounded);
@@ -548,9 +552,9 @@ void breakWords(QStringView html, qsizetype from, qsizetype to, qsizetype &run, 
 bool endsWord(QStringView tag)
 {
     return isOneOf(tag,
-                   {"p", "div", "br", "li", "td", "th", "tr", "table", "ul", "ol", "dl", "dt",
-                    "dd", "hr", "pre", "blockquote", "h1", "h2", "h3", "h4", "h5", "h6", "img",
-                    "body", "html", "center", "address"});
+                   {"p",  "div", "br", "li", "td",  "th",   "tr",         "table",  "ul",
+                    "ol", "dl",  "dt", "dd", "hr",  "pre",  "blockquote", "h1",     "h2",
+                    "h3", "h4",  "h5", "h6", "img", "body", "html",       "center", "address"});
 }
 
 } // namespace
@@ -678,7 +682,7 @@ QString HelpPageBudget::takeBytes(qint64 bytes)
     if (bytes_ + bytes > MaxPageResourceBytes)
         return QStringLiteral("the pictures and style sheets of this page pass %1 MB, far more "
                               "than any help page holds")
-                .arg(MaxPageResourceBytes / (1024 * 1024));
+                .arg(MaxPageResourceBytes / (qint64 {1024} * 1024));
     bytes_ += bytes;
     return {};
 }

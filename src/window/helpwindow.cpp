@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -170,7 +171,8 @@ private:
     {
         startPage();
         const bool pending = pendingUrl_.isValid()
-                && name.adjusted(QUrl::RemoveFragment) == pendingUrl_.adjusted(QUrl::RemoveFragment);
+                && name.adjusted(QUrl::RemoveFragment)
+                        == pendingUrl_.adjusted(QUrl::RemoveFragment);
         // Back and Forward load pages again; each may have changed meanwhile.
         const QString path = pending ? QString() : helpPathInFolder(resolved(name), folder_);
         const Page page = pending ? pending_
@@ -331,17 +333,29 @@ private:
 
 HelpWindow::HelpWindow(QWidget *owner)
     : QWidget(owner, Qt::Window), browser_(new HelpBrowser(this)), back_(new QToolButton(this)),
-      forward_(new QToolButton(this)), findBar_(new QWidget(this)),
+      forward_(new QToolButton(this)), find_(new QToolButton(this)), findBar_(new QWidget(this)),
       findField_(new QLineEdit(findBar_)), findStatus_(new QLabel(findBar_)),
       note_(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Kelvane Help"));
     setObjectName(QStringLiteral("helpWindow"));
+    connectBrowser();
+    setUpButtons();
+    setUpFindBar();
+    setUpNote();
+    layOut();
+    addKeys();
+}
+
+void HelpWindow::connectBrowser()
+{
     browser_->setObjectName(QStringLiteral("helpPage"));
     browser_->refused = [this](const QString &s) { refused(s); };
     browser_->pageStarted = [this] { newPage(); };
+}
 
-    auto *find = new QToolButton(this);
+void HelpWindow::setUpButtons()
+{
     const struct
     {
         QToolButton *button;
@@ -354,7 +368,7 @@ HelpWindow::HelpWindow(QWidget *owner)
              QStyle::SP_ArrowBack},
             {forward_, "forwardButton", "Forward", "Forward again (Alt+Right)",
              QStyle::SP_ArrowForward},
-            {find, "findButton", "Find", "Find text in this page (Ctrl+F)",
+            {find_, "findButton", "Find", "Find text in this page (Ctrl+F)",
              QStyle::SP_FileDialogContentsView},
     };
     for (const auto &b : buttons) {
@@ -370,11 +384,14 @@ HelpWindow::HelpWindow(QWidget *owner)
     forward_->setEnabled(false);
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
-    connect(find, &QToolButton::clicked, this, &HelpWindow::openFind);
+    connect(find_, &QToolButton::clicked, this, &HelpWindow::openFind);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+}
 
-    // The find bar under the page.
+// The find bar under the page.
+void HelpWindow::setUpFindBar()
+{
     findBar_->setObjectName(QStringLiteral("findBar"));
     findField_->setObjectName(QStringLiteral("findField"));
     findField_->setPlaceholderText(QStringLiteral("Text to find"));
@@ -402,10 +419,9 @@ HelpWindow::HelpWindow(QWidget *owner)
     connect(closeFind, &QToolButton::clicked, this, &HelpWindow::closeFindOrWindow);
     connect(findField_, &QLineEdit::textEdited, this, [this] {
         // As the text grows, the place found so far stays where it is.
-        QTextCursor c = browser_->textCursor();
-        c.setPosition(c.selectionStart());
-        browser_->setTextCursor(c);
-        findNext(false);
+        QTextCursor from = browser_->textCursor();
+        from.setPosition(from.selectionStart());
+        findFrom(from, false);
     });
     auto *findRow = new QHBoxLayout(findBar_);
     findRow->setContentsMargins(6, 2, 6, 2);
@@ -416,7 +432,11 @@ HelpWindow::HelpWindow(QWidget *owner)
     findRow->addWidget(findStatus_);
     findRow->addWidget(closeFind);
     findBar_->hide();
+}
 
+// What the page refers to and was not loaded, under the page.
+void HelpWindow::setUpNote()
+{
     note_->setObjectName(QStringLiteral("refusalNote"));
     note_->setWordWrap(true);
     note_->setTextFormat(Qt::PlainText);
@@ -427,13 +447,16 @@ HelpWindow::HelpWindow(QWidget *owner)
     np.setColor(QPalette::WindowText, Qt::black);
     note_->setPalette(np);
     note_->hide();
+}
 
+void HelpWindow::layOut()
+{
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setContentsMargins(4, 2, 4, 2);
     buttonRow->addWidget(back_);
     buttonRow->addWidget(forward_);
     buttonRow->addStretch(1);
-    buttonRow->addWidget(find);
+    buttonRow->addWidget(find_);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -441,8 +464,11 @@ HelpWindow::HelpWindow(QWidget *owner)
     layout->addWidget(browser_, 1);
     layout->addWidget(findBar_);
     layout->addWidget(note_);
+}
 
-    // The keys, anywhere in the window.
+// The keys, anywhere in the window.
+void HelpWindow::addKeys()
+{
     auto addKeys = [this](const QList<QKeySequence> &keys, auto &&what) {
         auto *action = new QAction(this);
         action->setShortcuts(keys);
@@ -498,6 +524,11 @@ void HelpWindow::openFind()
 
 bool HelpWindow::findNext(bool backwards)
 {
+    return findFrom(browser_->textCursor(), backwards);
+}
+
+bool HelpWindow::findFrom(const QTextCursor &from, bool backwards)
+{
     const QString text = findField_->text();
     findStatus_->clear();
     QPalette fp = findField_->palette();
@@ -506,8 +537,13 @@ bool HelpWindow::findNext(bool backwards)
         findField_->setPalette(fp);
         return false;
     }
+    // Where the page is, to stay there when the text is not found.
+    const QTextCursor was = browser_->textCursor();
+    const int wasAcross = browser_->horizontalScrollBar()->value();
+    const int wasDown = browser_->verticalScrollBar()->value();
     const QTextDocument::FindFlags flags =
             backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    browser_->setTextCursor(from);
     bool found = browser_->find(text, flags);
     if (!found) {
         QTextCursor c = browser_->textCursor();
@@ -519,6 +555,9 @@ bool HelpWindow::findNext(bool backwards)
                                            : QStringLiteral("From the top"));
     }
     if (!found) {
+        browser_->setTextCursor(was);
+        browser_->horizontalScrollBar()->setValue(wasAcross);
+        browser_->verticalScrollBar()->setValue(wasDown);
         findStatus_->setText(QStringLiteral("Not found"));
         fp.setColor(QPalette::Base, QColor(255, 220, 220));
         fp.setColor(QPalette::Text, Qt::black);

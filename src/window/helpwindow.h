@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTextCursor;
 class QTextBrowser;
 class QToolButton;
 
@@ -45,6 +46,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void connectBrowser();
+    void setUpButtons();
+    void setUpFindBar();
+    void setUpNote();
+    void layOut();
+    void addKeys();
+    // Finds the field's text from `from` on; where it is not found, the page
+    // and its selection stay as they were.
+    bool findFrom(const QTextCursor &from, bool backwards);
     void placeBesideOwner();
     QSize readableSize() const;
     void refused(const QString &what);
@@ -54,6 +64,7 @@ private:
     HelpBrowser *browser_;
     QToolButton *back_;
     QToolButton *forward_;
+    QToolButton *find_;
     QWidget *findBar_;
     QLineEdit *findField_;
     QLabel *findStatus_;

@@ -90,7 +90,8 @@ void TestHelpLimits::nestingDepth()
 
 void TestHelpLimits::shippedHelpNestsShallow()
 {
-    QFile f(QDir(QString::fromLocal8Bit(qgetenv("KEL_DATA_DIR"))).filePath(QStringLiteral("kel.hlp")));
+    QFile f(QDir(QString::fromLocal8Bit(qgetenv("KEL_DATA_DIR")))
+                    .filePath(QStringLiteral("kel.hlp")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const int depth = htmlNestingDepth(QString::fromUtf8(f.readAll()));
     // html, body, ul, li, ul, li, a
@@ -103,42 +104,53 @@ void TestHelpLimits::boundPage_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("bounded");
     QTest::addColumn<QString>("note"); // part of the note; empty: no note at all
-    const QString smaller = QStringLiteral("Sizes larger than the help lays out were made smaller: ");
-    QTest::newRow("cellpadding at the limit")
-            << "<table cellpadding=100><tr><td>x</table>"
-            << "<table cellpadding=100><tr><td>x</table>" << "";
+    const QString smaller =
+            QStringLiteral("Sizes larger than the help lays out were made smaller: ");
+    QTest::newRow("cellpadding at the limit") << "<table cellpadding=100><tr><td>x</table>"
+                                              << "<table cellpadding=100><tr><td>x</table>"
+                                              << "";
     QTest::newRow("cellpadding one past the limit")
             << "<table cellpadding=101><tr><td>x</table>"
             << "<table cellpadding=100><tr><td>x</table>" << smaller + "cellpadding 101 as 100.";
     QTest::newRow("cellspacing of 2000000000, quoted")
             << "<table cellspacing=\"2000000000\"><tr><td>x</table>"
-            << "<table cellspacing=\"100\"><tr><td>x</table>" << "cellspacing 2000000000 as 100";
-    QTest::newRow("border one past the limit")
-            << "<TABLE BORDER='101'>" << "<TABLE BORDER='100'>" << "border 101 as 100";
-    QTest::newRow("cellpadding on a cell is no size of Qt's")
-            << "<td cellpadding=2000000000>" << "<td cellpadding=2000000000>" << "";
-    QTest::newRow("table width at the limit")
-            << "<table width=4096 height=100%>" << "<table width=4096 height=100%>" << "";
-    QTest::newRow("table width one past the limit")
-            << "<table width=4097>" << "<table width=4096>" << "width 4097 as 4096";
-    QTest::newRow("percent one past the limit")
-            << "<td width=101%>" << "<td width=100%>" << "width 101% as 100%";
+            << "<table cellspacing=\"100\"><tr><td>x</table>"
+            << "cellspacing 2000000000 as 100";
+    QTest::newRow("border one past the limit") << "<TABLE BORDER='101'>"
+                                               << "<TABLE BORDER='100'>"
+                                               << "border 101 as 100";
+    QTest::newRow("cellpadding on a cell is no size of Qt's") << "<td cellpadding=2000000000>"
+                                                              << "<td cellpadding=2000000000>"
+                                                              << "";
+    QTest::newRow("table width at the limit") << "<table width=4096 height=100%>"
+                                              << "<table width=4096 height=100%>"
+                                              << "";
+    QTest::newRow("table width one past the limit") << "<table width=4097>"
+                                                    << "<table width=4096>"
+                                                    << "width 4097 as 4096";
+    QTest::newRow("percent one past the limit") << "<td width=101%>"
+                                                << "<td width=100%>"
+                                                << "width 101% as 100%";
     QTest::newRow("picture of 2000000000 by 2000000000")
             << "<img src=a.png width=2000000000 height=2000000000>"
             << "<img src=a.png width=4096 height=4096>"
             << smaller + "width 2000000000 as 4096, height 2000000000 as 4096.";
-    QTest::newRow("rule width") << "<hr width=99999>" << "<hr width=4096>" << "width 99999 as 4096";
+    QTest::newRow("rule width") << "<hr width=99999>"
+                                << "<hr width=4096>"
+                                << "width 99999 as 4096";
     QTest::newRow("a value that is no number") << "<table border=yes width=\"\">"
-                                               << "<table border=yes width=\"\">" << "";
+                                               << "<table border=yes width=\"\">"
+                                               << "";
     QTest::newRow("margin in a style at the limit")
             << "<p style=\"margin-top:100px; margin-left: 6.25em\">x"
-            << "<p style=\"margin-top:100px; margin-left: 6.25em\">x" << "";
-    QTest::newRow("margin in a style one past the limit")
-            << "<p style=\"margin-top:101px\">x" << "<p style=\"margin-top:100px\">x"
-            << "margin-top 101px as 100px";
-    QTest::newRow("negative margin of 2000000000em")
-            << "<p style='margin-left:-2000000000em'>" << "<p style='margin-left:-6.25em'>"
-            << "margin-left -2000000000em as -6.25em";
+            << "<p style=\"margin-top:100px; margin-left: 6.25em\">x"
+            << "";
+    QTest::newRow("margin in a style one past the limit") << "<p style=\"margin-top:101px\">x"
+                                                          << "<p style=\"margin-top:100px\">x"
+                                                          << "margin-top 101px as 100px";
+    QTest::newRow("negative margin of 2000000000em") << "<p style='margin-left:-2000000000em'>"
+                                                     << "<p style='margin-left:-6.25em'>"
+                                                     << "margin-left -2000000000em as -6.25em";
     QTest::newRow("points and inches")
             << "<div style=\"padding: 75pt 76pt; text-indent:2in\">"
             << "<div style=\"padding: 75pt 75pt; text-indent:1.041in\">"
@@ -147,9 +159,9 @@ void TestHelpLimits::boundPage_data()
             << "<span style=\"font-size:100px\">a</span><span style=\"font-size:101px\">b</span>"
             << "<span style=\"font-size:100px\">a</span><span style=\"font-size:100px\">b</span>"
             << "font-size 101px as 100px";
-    QTest::newRow("font shorthand keeps its weight")
-            << "<p style=\"font: 900 2000000000px serif\">"
-            << "<p style=\"font: 900 100px serif\">" << "font 2000000000px as 100px";
+    QTest::newRow("font shorthand keeps its weight") << "<p style=\"font: 900 2000000000px serif\">"
+                                                     << "<p style=\"font: 900 100px serif\">"
+                                                     << "font 2000000000px as 100px";
     QTest::newRow("line height as a multiple")
             << "<p style=\"line-height:6.25\">a<p style=\"line-height:7\">b"
             << "<p style=\"line-height:6.25\">a<p style=\"line-height:6.25\">b"
@@ -158,16 +170,16 @@ void TestHelpLimits::boundPage_data()
             << "<p style=\"-qt-block-indent:10\">a<p style=\"-qt-block-indent:11\">b"
             << "<p style=\"-qt-block-indent:10\">a<p style=\"-qt-block-indent:10\">b"
             << "-qt-block-indent 11 as 10";
-    QTest::newRow("width in a style")
-            << "<div style=\"max-width:50000px;width:100%\">"
-            << "<div style=\"max-width:4096px;width:100%\">" << "max-width 50000px as 4096px";
+    QTest::newRow("width in a style") << "<div style=\"max-width:50000px;width:100%\">"
+                                      << "<div style=\"max-width:4096px;width:100%\">"
+                                      << "max-width 50000px as 4096px";
     QTest::newRow("colours and names are no sizes")
             << "<p style=\"border: 1px solid rgb(255, 0, 0); color:#999999; font-weight:900\">"
             << "<p style=\"border: 1px solid rgb(255, 0, 0); color:#999999; font-weight:900\">"
             << "";
-    QTest::newRow("a style sheet in the page")
-            << "<style>p { margin: 0 2000000000px }</style><p>x"
-            << "<style>p { margin: 0 100px }</style><p>x" << "margin 2000000000px as 100px";
+    QTest::newRow("a style sheet in the page") << "<style>p { margin: 0 2000000000px }</style><p>x"
+                                               << "<style>p { margin: 0 100px }</style><p>x"
+                                               << "margin 2000000000px as 100px";
     QTest::newRow("many sizes: the first four are named")
             << "<table border=101 cellpadding=102 cellspacing=103 width=5000 height=5001>"
             << "<table border=100 cellpadding=100 cellspacing=100 width=4096 height=4096>"
@@ -175,32 +187,38 @@ void TestHelpLimits::boundPage_data()
                "4096 and 1 more.";
     QTest::newRow("sizes in the text are text")
             << "<p>cellpadding=2000000000 and margin:2000000000px</p>"
-            << "<p>cellpadding=2000000000 and margin:2000000000px</p>" << "";
+            << "<p>cellpadding=2000000000 and margin:2000000000px</p>"
+            << "";
 
     const QString word = repeated("a", MaxHelpWord);
-    QTest::newRow("a word at the limit") << "<p>" + word + " b" << "<p>" + word + " b" << "";
+    QTest::newRow("a word at the limit") << "<p>" + word + " b"
+                                         << "<p>" + word + " b"
+                                         << "";
     QTest::newRow("a word one past the limit")
-            << "<p>" + word + "b c" << "<p>" + word + Break + "b c"
+            << "<p>" + word + "b c"
+            << "<p>" + word + Break + "b c"
             << "A word of 1,001 characters was broken into lines of 1,000 characters.";
     QTest::newRow("a word of three times the limit")
             << word + word + word << word + Break + word + Break + word
             << "A word of 3,000 characters";
     QTest::newRow("a word through inline tags")
-            << "a<b>" + word + "</b>" << "a<b>" + word.left(MaxHelpWord - 1) + Break + "a</b>"
+            << "a<b>" + word + "</b>"
+            << "a<b>" + word.left(MaxHelpWord - 1) + Break + "a</b>"
             << "A word of 1,001 characters";
     QTest::newRow("a reference counts as one character")
             << word.left(MaxHelpWord - 1) + "&nbsp;" << word.left(MaxHelpWord - 1) + "&nbsp;"
             << "";
     QTest::newRow("words joined by references")
-            << word.left(MaxHelpWord - 1) + "&nbsp;a" << word.left(MaxHelpWord - 1) + "&nbsp;" + Break + "a"
+            << word.left(MaxHelpWord - 1) + "&nbsp;a"
+            << word.left(MaxHelpWord - 1) + "&nbsp;" + Break + "a"
             << "A word of 1,001 characters";
-    QTest::newRow("a block ends a word")
-            << word + "<p>" + word << word + "<p>" + word << "";
+    QTest::newRow("a block ends a word") << word + "<p>" + word << word + "<p>" + word << "";
     QTest::newRow("two long words")
             << word + "ab " + word + "a" << word + Break + "ab " + word + Break + "a"
             << "2 words longer than 1,000 characters (the longest 1,002) were broken into lines.";
-    QTest::newRow("a title is not laid out")
-            << "<title>" + word + "a</title>" << "<title>" + word + "a</title>" << "";
+    QTest::newRow("a title is not laid out") << "<title>" + word + "a</title>"
+                                             << "<title>" + word + "a</title>"
+                                             << "";
 }
 
 void TestHelpLimits::boundPage()
@@ -228,18 +246,21 @@ void TestHelpLimits::boundStyleSheet_data()
     QTest::addColumn<QString>("note");
     QTest::newRow("within the limits")
             << "body { margin: 100px; font-size: 16px } td { padding: 4px }"
-            << "body { margin: 100px; font-size: 16px } td { padding: 4px }" << "";
-    QTest::newRow("the last declaration of a rule")
-            << "p{color:red;margin-bottom:2000000000px}" << "p{color:red;margin-bottom:100px}"
-            << "margin-bottom 2000000000px as 100px";
-    QTest::newRow("inside a media rule")
-            << "@media screen { h1:hover { padding-left: 1e9px; } }"
-            << "@media screen { h1:hover { padding-left: 100px; } }" << "padding-left 1e9px as 100px";
+            << "body { margin: 100px; font-size: 16px } td { padding: 4px }"
+            << "";
+    QTest::newRow("the last declaration of a rule") << "p{color:red;margin-bottom:2000000000px}"
+                                                    << "p{color:red;margin-bottom:100px}"
+                                                    << "margin-bottom 2000000000px as 100px";
+    QTest::newRow("inside a media rule") << "@media screen { h1:hover { padding-left: 1e9px; } }"
+                                         << "@media screen { h1:hover { padding-left: 100px; } }"
+                                         << "padding-left 1e9px as 100px";
     QTest::newRow("comments are skipped")
             << "/* margin: 2000000000px */ p { /* x */ margin: 101px }"
-            << "/* margin: 2000000000px */ p { /* x */ margin: 100px }" << "margin 101px as 100px";
-    QTest::newRow("a selector with a size in its name")
-            << "h1.w2000000000 { color: blue }" << "h1.w2000000000 { color: blue }" << "";
+            << "/* margin: 2000000000px */ p { /* x */ margin: 100px }"
+            << "margin 101px as 100px";
+    QTest::newRow("a selector with a size in its name") << "h1.w2000000000 { color: blue }"
+                                                        << "h1.w2000000000 { color: blue }"
+                                                        << "";
 }
 
 void TestHelpLimits::boundStyleSheet()
@@ -252,7 +273,8 @@ void TestHelpLimits::boundStyleSheet()
     if (note.isEmpty())
         QVERIFY(out.notes.isEmpty());
     else
-        QVERIFY2(out.notes.join(QLatin1Char('\n')).contains(note), qPrintable(out.notes.join(QLatin1Char('\n'))));
+        QVERIFY2(out.notes.join(QLatin1Char('\n')).contains(note),
+                 qPrintable(out.notes.join(QLatin1Char('\n'))));
 }
 
 void TestHelpLimits::insideFolder_data()
@@ -260,17 +282,24 @@ void TestHelpLimits::insideFolder_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("inside");
-    QTest::newRow("a file in the folder") << "/x/data/kel.hlp" << "/x/data" << true;
-    QTest::newRow("a file below it") << "/x/data/pics/a.png" << "/x/data" << true;
-    QTest::newRow("a folder whose name starts with the folder's")
-            << "/x/data2/a.png" << "/x/data" << false;
-    QTest::newRow("a folder whose name the folder's starts with")
-            << "/x/dat/a.png" << "/x/data" << false;
-    QTest::newRow("the folder itself") << "/x/data" << "/x/data" << false;
-    QTest::newRow("the folder with a slash") << "/x/data/" << "/x/data" << false;
-    QTest::newRow("the folder given with a slash") << "/x/data/a" << "/x/data/" << true;
-    QTest::newRow("the root folder") << "/a" << "/" << true;
-    QTest::newRow("no folder") << "/a" << "" << false;
+    QTest::newRow("a file in the folder") << "/x/data/kel.hlp"
+                                          << "/x/data" << true;
+    QTest::newRow("a file below it") << "/x/data/pics/a.png"
+                                     << "/x/data" << true;
+    QTest::newRow("a folder whose name starts with the folder's") << "/x/data2/a.png"
+                                                                  << "/x/data" << false;
+    QTest::newRow("a folder whose name the folder's starts with") << "/x/dat/a.png"
+                                                                  << "/x/data" << false;
+    QTest::newRow("the folder itself") << "/x/data"
+                                       << "/x/data" << false;
+    QTest::newRow("the folder with a slash") << "/x/data/"
+                                             << "/x/data" << false;
+    QTest::newRow("the folder given with a slash") << "/x/data/a"
+                                                   << "/x/data/" << true;
+    QTest::newRow("the root folder") << "/a"
+                                     << "/" << true;
+    QTest::newRow("no folder") << "/a"
+                               << "" << false;
 }
 
 void TestHelpLimits::insideFolder()
@@ -298,7 +327,8 @@ void TestHelpLimits::pathInFolder()
     auto inFolder = [&](const QString &relative) {
         return helpPathInFolder(QUrl::fromLocalFile(root.filePath(relative)), folder);
     };
-    QCOMPARE(inFolder(QStringLiteral("data/kel.hlp")), root.filePath(QStringLiteral("data/kel.hlp")));
+    QCOMPARE(inFolder(QStringLiteral("data/kel.hlp")),
+             root.filePath(QStringLiteral("data/kel.hlp")));
     QCOMPARE(inFolder(QStringLiteral("data/pics/a.png")),
              root.filePath(QStringLiteral("data/pics/a.png")));
     QCOMPARE(inFolder(QStringLiteral("data/pics/../kel.hlp")),
@@ -307,15 +337,19 @@ void TestHelpLimits::pathInFolder()
     QCOMPARE(inFolder(QStringLiteral("data/../data2/b.png")), QString());
     QCOMPARE(inFolder(QStringLiteral("data/out.png")), QString()); // a link out
     // A link from outside into the folder is the file inside, under its outside name.
-    QCOMPARE(inFolder(QStringLiteral("data2/in.png")), root.filePath(QStringLiteral("data2/in.png")));
+    QCOMPARE(inFolder(QStringLiteral("data2/in.png")),
+             root.filePath(QStringLiteral("data2/in.png")));
     QCOMPARE(inFolder(QStringLiteral("data/missing.png")),
              root.filePath(QStringLiteral("data/missing.png")));
     // Other schemes and hosts are never inside.
-    QCOMPARE(helpPathInFolder(QUrl(QStringLiteral("http://example.org") + folder + "/kel.hlp"), folder),
+    QCOMPARE(helpPathInFolder(QUrl(QStringLiteral("http://example.org") + folder + "/kel.hlp"),
+                              folder),
              QString());
-    QCOMPARE(helpPathInFolder(QUrl(QStringLiteral("file://otherhost") + folder + "/kel.hlp"), folder),
+    QCOMPARE(helpPathInFolder(QUrl(QStringLiteral("file://otherhost") + folder + "/kel.hlp"),
+                              folder),
              QString());
-    QCOMPARE(helpPathInFolder(QUrl(QStringLiteral("file://localhost") + folder + "/kel.hlp"), folder),
+    QCOMPARE(helpPathInFolder(QUrl(QStringLiteral("file://localhost") + folder + "/kel.hlp"),
+                              folder),
              folder + "/kel.hlp");
     QCOMPARE(helpPathInFolder(QUrl(QStringLiteral("kel.hlp")), folder), QString());
 }
@@ -381,11 +415,11 @@ void TestHelpLimits::budget_data()
     QTest::newRow("drawn picture one part past it")
             << QStringList {"svg 2000x2000 101"} << 0 << "its 101 parts";
     QTest::newRow("drawn pictures summing to the page's work")
-            << QStringList {"svg 2000x2000 100", "svg 1000x1000 200", "svg 1000x1000 200"}
-            << -1 << "";
+            << QStringList {"svg 2000x2000 100", "svg 1000x1000 200", "svg 1000x1000 200"} << -1
+            << "";
     QTest::newRow("drawn pictures one past it")
-            << QStringList {"svg 2000x2000 100", "svg 1000x1000 200", "svg 1000x1000 201"}
-            << 2 << "the drawn pictures of this page";
+            << QStringList {"svg 2000x2000 100", "svg 1000x1000 200", "svg 1000x1000 201"} << 2
+            << "the drawn pictures of this page";
     QTest::newRow("a picture refused takes nothing")
             << QStringList {"picture 4097x4096", "picture 4096x4096", "picture 4096x4096",
                             "picture 4096x4096", "picture 4096x4096"}
