@@ -234,7 +234,8 @@ private:
             return QStringLiteral(" ");
         BoundedHelpText sheet = boundHelpStyleSheet(QString::fromUtf8(read.bytes));
         for (const QString &note : sheet.notes)
-            refuse(note);
+            refuse(QStringLiteral("In the style sheet %1: %2%3")
+                           .arg(shown(name), note.left(1).toLower(), note.mid(1)));
         return sheet.text;
     }
 

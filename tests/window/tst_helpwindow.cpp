@@ -87,6 +87,13 @@ private:
     std::thread thread_;
 };
 
+// A page of exactly `size` bytes, most of it a comment, that says so.
+QString pageOfBytes(int size)
+{
+    const QString page = QStringLiteral("<p>Page at the limit</p><!--%1-->");
+    return page.arg(QString(size - (page.size() - 2), QLatin1Char('x')));
+}
+
 // An SVG picture of `circles` circles on `width` x `height` pixels.
 QByteArray svgPicture(int width, int height, int circles)
 {
@@ -173,6 +180,8 @@ private slots:
     void keepsTheSizeTheUserGaveIt();
     void badPageStaysOffTheScreen_data();
     void badPageStaysOffTheScreen();
+    void pageAtTheLimitIsShown_data();
+    void pageAtTheLimitIsShown();
     void boundedPages_data();
     void boundedPages();
 };
@@ -427,10 +436,14 @@ void TestHelpWindow::badPageStaysOffTheScreen_data()
 {
     QTest::addColumn<QString>("second"); // what second.htm holds
     QTest::addColumn<QString>("told");
+    QTest::newRow("nested one past the limit")
+            << repeated("<div>", 33) << "nests its parts more than 32 levels deep";
     QTest::newRow("nested 40 deep")
             << repeated("<div>", 40) << "nests its parts more than 32 levels deep";
     QTest::newRow("empty") << "  \n"
                            << "is empty";
+    QTest::newRow("one byte larger than 4 MB")
+            << pageOfBytes(4 * 1024 * 1024 + 1) << "is larger than 4 MB";
     QTest::newRow("larger than 4 MB") << repeated("<p>x</p>", 600000) << "is larger than 4 MB";
 }
 
@@ -454,6 +467,27 @@ void TestHelpWindow::badPageStaysOffTheScreen()
     f.help->showContents(f.path("kel.hlp"));
     QVERIFY(!note->isVisible());
     QVERIFY(f.help->refusals().isEmpty());
+}
+
+void TestHelpWindow::pageAtTheLimitIsShown_data()
+{
+    QTest::addColumn<QString>("second"); // what second.htm holds
+    QTest::newRow("nested as deep as it may")
+            << repeated("<div>", 31) + "<p>Page at the limit</p>" + repeated("</div>", 31);
+    QTest::newRow("as large as it may be") << pageOfBytes(4 * 1024 * 1024);
+}
+
+void TestHelpWindow::pageAtTheLimitIsShown()
+{
+    QFETCH(QString, second);
+    HelpFolder f;
+    f.write("second.htm", second);
+    QCOMPARE(QFileInfo(f.path("second.htm")).size(), qint64(second.toUtf8().size()));
+    f.open();
+    f.followLink(2);
+    QTRY_VERIFY(f.page().contains(QStringLiteral("Page at the limit")));
+    QVERIFY2(f.help->refusals().isEmpty(), qPrintable(f.help->refusals()));
+    QVERIFY(f.child<QToolButton>("backButton")->isEnabled());
 }
 
 void TestHelpWindow::boundedPages_data()
