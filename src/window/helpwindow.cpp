@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <vector>
 
 namespace kel {
 

@@ -3,7 +3,8 @@
 // browser; no outside program is started. The browser loads nothing but
 // ordinary files inside the help file's own folder, each read through the
 // data-file reader with its limits; what a page refers to beyond that is not
-// loaded, and the window says so under the page.
+// loaded, and the window says so under the page. What a page may cost before
+// Qt lays it out (nesting, sizes, words, pictures) is in helplimits.h.
 #pragma once
 
 #include <QSize>
