@@ -221,6 +221,7 @@ public:
             smaller_ << QStringLiteral("%1 %2 as %3").arg(what, shortened(asked), shown);
         ++smallerCount_;
     }
+    void leftOutPicture() { ++leftOutPictures_; }
     void brokenWord(qsizetype length)
     {
         ++brokenWords_;
@@ -267,6 +268,15 @@ public:
                                         .arg(number(brokenWords_), number(MaxHelpWord),
                                              number(longestWord_)));
         }
+        if (leftOutPictures_ > 0) {
+            notes << (leftOutPictures_ == 1
+                              ? QStringLiteral("One picture past the first %1 of this page was not "
+                                               "shown.")
+                                        .arg(number(MaxHelpPictures))
+                              : QStringLiteral("%1 pictures past the first %2 of this page were "
+                                               "not shown.")
+                                        .arg(number(leftOutPictures_), number(MaxHelpPictures)));
+        }
         return notes;
     }
 
@@ -281,6 +291,7 @@ private:
     QStringList smaller_;
     int smallerCount_ = 0;
     int brokenWords_ = 0;
+    int leftOutPictures_ = 0;
     qsizetype longestWord_ = 0;
 };
 
@@ -594,6 +605,7 @@ int htmlNestingDepth(QStringView html, int stopAbove)
 BoundedHelpText boundHelpPage(QStringView html)
 {
     Edits edits;
+    int pictures = 0;
     qsizetype run = 0;
     qsizetype total = 0;
     qsizetype i = 0;
@@ -611,6 +623,11 @@ BoundedHelpText boundHelpPage(QStringView html)
         }
         if (tag.closing)
             continue;
+        if (tag.name == QLatin1String("img") && ++pictures > MaxHelpPictures) {
+            edits.replace(tag.begin, tag.end - tag.begin, QString());
+            edits.leftOutPicture();
+            continue;
+        }
         boundAttributes(html, tag, edits);
         // What these hold is not text to lay out; a style sheet's sizes are
         // bounded as a linked one's are.

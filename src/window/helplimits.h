@@ -43,6 +43,9 @@ inline constexpr int MaxHelpExtent = 4096;
 inline constexpr int MaxHelpFontSize = 100;
 // Longer runs of text without a space are broken after this many characters.
 inline constexpr int MaxHelpWord = 1000;
+// Pictures a page shows, each use counted: 10,000 uses of one picture 4,096
+// pixels high, a line each, take the page past the layout's range.
+inline constexpr int MaxHelpPictures = 1000;
 
 // A page or style sheet with every size within the limits; `notes` says, one
 // sentence each, what was made smaller or broken (empty when nothing was).

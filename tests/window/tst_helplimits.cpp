@@ -216,6 +216,16 @@ void TestHelpLimits::boundPage_data()
     QTest::newRow("two long words")
             << word + "ab " + word + "a" << word + Break + "ab " + word + Break + "a"
             << "2 words longer than 1,000 characters (the longest 1,002) were broken into lines.";
+    const QString picture = QStringLiteral("<img src=a.png height=4096><br>");
+    QTest::newRow("as many pictures as a page shows")
+            << picture.repeated(MaxHelpPictures) << picture.repeated(MaxHelpPictures) << "";
+    QTest::newRow("one picture more")
+            << picture.repeated(MaxHelpPictures) + "<IMG SRC=b.png/>x"
+            << picture.repeated(MaxHelpPictures) + "x"
+            << "One picture past the first 1,000 of this page was not shown.";
+    QTest::newRow("a picture past the limit is not bounded, it goes")
+            << picture.repeated(MaxHelpPictures) + "<img src=a.png height=5000>"
+            << picture.repeated(MaxHelpPictures) << "One picture past the first 1,000";
     QTest::newRow("a title is not laid out") << "<title>" + word + "a</title>"
                                              << "<title>" + word + "a</title>"
                                              << "";

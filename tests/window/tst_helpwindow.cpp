@@ -526,6 +526,13 @@ void TestHelpWindow::boundedPages_data()
     QTest::newRow("a picture drawn 2000000000 pixels wide")
             << "<img src=pic.png width=2000000000 height=2000000000>"
             << "pic.png" << pngPicture(10, 10) << "width 2000000000 as 4096";
+    QTest::newRow("as many tall pictures as a page shows")
+            << repeated("<img src=pic.png width=10 height=4096><br>", 1000) << "pic.png"
+            << pngPicture(10, 10) << "";
+    QTest::newRow("10,000 tall pictures, a line each")
+            << repeated("<img src=pic.png width=10 height=4096><br>", 10000) << "pic.png"
+            << pngPicture(10, 10)
+            << "9,000 pictures past the first 1,000 of this page were not shown.";
     QTest::newRow("a word at the limit") << repeated("w", 1000) << "" << QByteArray() << "";
     QTest::newRow("a word one past the limit")
             << repeated("w", 1001) << "" << QByteArray()
