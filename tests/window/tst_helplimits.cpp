@@ -33,7 +33,7 @@ class TestHelpLimits : public QObject
 private slots:
     void nestingDepth_data();
     void nestingDepth();
-    void shippedHelpNestsShallow();
+    void shippedHelpIsWithinEveryLimit();
     void boundPage_data();
     void boundPage();
     void boundStyleSheet_data();
@@ -88,15 +88,20 @@ void TestHelpLimits::nestingDepth()
     QCOMPARE(htmlNestingDepth(html, MaxHelpNesting), std::min(depth, MaxHelpNesting + 1));
 }
 
-void TestHelpLimits::shippedHelpNestsShallow()
+void TestHelpLimits::shippedHelpIsWithinEveryLimit()
 {
     QFile f(QDir(QString::fromLocal8Bit(qgetenv("KEL_DATA_DIR")))
                     .filePath(QStringLiteral("kel.hlp")));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    const int depth = htmlNestingDepth(QString::fromUtf8(f.readAll()));
+    const QString html = QString::fromUtf8(f.readAll());
+    const int depth = htmlNestingDepth(html);
     // html, body, ul, li, ul, li, a
     QCOMPARE(depth, 7);
     QVERIFY(depth * 4 < MaxHelpNesting);
+    // The bounds leave a real page as it is.
+    const BoundedHelpText bounded = boundHelpPage(html);
+    QVERIFY2(bounded.notes.isEmpty(), qPrintable(bounded.notes.join(QLatin1Char('\n'))));
+    QCOMPARE(bounded.text, html);
 }
 
 void TestHelpLimits::boundPage_data()
