@@ -308,6 +308,59 @@ bool startsNumber(QStringView s, qsizetype i)
     return false;
 }
 
+// A CSS number with its unit: [begin, numberEnd) the number, [numberEnd,
+// end) the unit.
+struct CssNumber
+{
+    qsizetype begin;
+    qsizetype numberEnd;
+    qsizetype end;
+};
+
+// The number that starts at `i` (startsNumber is true there), read up to `to`.
+CssNumber readCssNumber(QStringView text, qsizetype i, qsizetype to)
+{
+    CssNumber n {i, i, i};
+    if (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))
+        ++i;
+    while (i < to && (text[i].isDigit() || text[i] == QLatin1Char('.')))
+        ++i;
+    auto digitAt = [&](qsizetype k) { return k < to && text[k].isDigit(); };
+    if (i + 1 < to && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        const bool sign = text[i + 1] == QLatin1Char('-') || text[i + 1] == QLatin1Char('+');
+        if (digitAt(i + 1) || (sign && digitAt(i + 2))) {
+            i += 2;
+            while (digitAt(i))
+                ++i;
+        }
+    }
+    n.numberEnd = i;
+    while (i < to && (text[i].isLetter() || text[i] == QLatin1Char('%')))
+        ++i;
+    n.end = i;
+    return n;
+}
+
+// The largest magnitude `unit` may have under `limit`; 0 when the unit is
+// not a length Kelvane bounds.
+double largestIn(QStringView unit, const Limit &limit)
+{
+    if (unit == QLatin1String("%"))
+        return limit.percentAtMost;
+    const double factor = unit.isEmpty() ? limit.plainFactor : pixelsPer(unit);
+    return factor > 0 ? limit.pixels / factor : 0;
+}
+
+// A number can start at `i`: not inside a name, a hex colour or another number.
+bool atNumberBoundary(QStringView text, qsizetype from, qsizetype i)
+{
+    if (i == from)
+        return true;
+    const QChar p = text[i - 1];
+    return !(p.isLetterOrNumber() || p == QLatin1Char('#') || p == QLatin1Char('-')
+             || p == QLatin1Char('_') || p == QLatin1Char('.'));
+}
+
 // Numbers of a CSS value [from, to) of `text`; those past the limit of
 // `sizing` are made smaller. Numbers inside parentheses (colours, urls) are
 // not sizes.
@@ -319,62 +372,28 @@ void boundCssValue(QStringView text, qsizetype from, qsizetype to, QStringView p
     qsizetype i = from;
     while (i < to) {
         const QChar c = text[i];
-        if (c == QLatin1Char('(')) {
-            ++parens;
+        if (c == QLatin1Char('(') || c == QLatin1Char(')')) {
+            parens = c == QLatin1Char('(') ? parens + 1 : std::max(0, parens - 1);
             ++i;
             continue;
         }
-        if (c == QLatin1Char(')')) {
-            parens = std::max(0, parens - 1);
+        if (parens > 0 || !atNumberBoundary(text, from, i) || !startsNumber(text.first(to), i)) {
             ++i;
             continue;
         }
-        const bool boundary = i == from
-                || !(text[i - 1].isLetterOrNumber() || text[i - 1] == QLatin1Char('#')
-                     || text[i - 1] == QLatin1Char('-') || text[i - 1] == QLatin1Char('_')
-                     || text[i - 1] == QLatin1Char('.'));
-        if (parens > 0 || !boundary || !startsNumber(text.first(to), i)) {
-            ++i;
-            continue;
-        }
-        const qsizetype begin = i;
-        if (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))
-            ++i;
-        while (i < to && (text[i].isDigit() || text[i] == QLatin1Char('.')))
-            ++i;
-        if (i + 1 < to && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))
-            && (text[i + 1].isDigit()
-                || ((text[i + 1] == QLatin1Char('-') || text[i + 1] == QLatin1Char('+'))
-                    && i + 2 < to && text[i + 2].isDigit()))) {
-            i += 2;
-            while (i < to && text[i].isDigit())
-                ++i;
-        }
-        const qsizetype numberEnd = i;
-        while (i < to && (text[i].isLetter() || text[i] == QLatin1Char('%')))
-            ++i;
-        const QStringView number = text.mid(begin, numberEnd - begin);
-        const QStringView unit = text.mid(numberEnd, i - numberEnd);
+        const CssNumber n = readCssNumber(text, i, to);
+        i = n.end;
+        const QStringView unit = text.mid(n.numberEnd, n.end - n.numberEnd);
         bool ok = false;
-        const double value = number.toDouble(&ok);
-        if (!ok)
-            continue;
-        double atMost = 0;
-        if (unit == QLatin1String("%")) {
-            atMost = limit.percentAtMost;
-        } else {
-            const double factor = unit.isEmpty() ? limit.plainFactor : pixelsPer(unit);
-            if (factor <= 0)
-                continue;
-            atMost = limit.pixels / factor;
-        }
-        if (std::abs(value) <= atMost)
+        const double value = text.mid(n.begin, n.numberEnd - n.begin).toDouble(&ok);
+        const double atMost = largestIn(unit, limit);
+        if (!ok || atMost <= 0 || std::abs(value) <= atMost)
             continue;
         // Rounded towards zero, so that the number written is within the limit.
         const QString written =
                 QString::number(std::copysign(std::floor(atMost * 1000) / 1000, value));
-        edits.replace(begin, numberEnd - begin, written);
-        edits.madeSmaller(property, text.mid(begin, i - begin), written + unit.toString());
+        edits.replace(n.begin, n.numberEnd - n.begin, written);
+        edits.madeSmaller(property, text.mid(n.begin, n.end - n.begin), written + unit.toString());
     }
 }
 
