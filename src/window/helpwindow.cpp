@@ -2,6 +2,7 @@
 #include "window/helpwindow.h"
 
 #include "files/datafile.h"
+#include "window/helplimits.h"
 #include "window/plaintext.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -25,62 +27,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <vector>
 
 namespace kel {
 
 namespace {
-
-// Elements that never hold anything, and the end tags a browser implies.
-bool holdsNothing(QStringView tag)
-{
-    static const char *const Names[] = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
-                                        "input", "link", "meta", "param", "source", "track", "wbr"};
-    return std::any_of(std::begin(Names), std::end(Names),
-                       [tag](const char *n) { return tag == QLatin1String(n); });
-}
-
-bool isOneOf(QStringView tag, std::initializer_list<const char *> names)
-{
-    return std::any_of(names.begin(), names.end(),
-                       [tag](const char *n) { return tag == QLatin1String(n); });
-}
-
-// Closes what a new `tag` ends without an end tag of its own: a paragraph
-// ends at the next block, a list item at the next item of its list, a cell at
-// the next cell of its row, a row at the next row of its table.
-void closeImplied(std::vector<QString> &open, QStringView tag)
-{
-    auto closeUpTo = [&open](std::initializer_list<const char *> ended,
-                             std::initializer_list<const char *> stops) {
-        for (std::size_t i = open.size(); i-- > 0;) {
-            if (isOneOf(open[i], stops))
-                return;
-            if (isOneOf(open[i], ended)) {
-                open.resize(i);
-                return;
-            }
-        }
-    };
-    if (isOneOf(tag,
-                {"p", "div", "ul", "ol", "dl", "table", "blockquote", "pre", "h1", "h2", "h3", "h4",
-                 "h5", "h6", "hr", "center", "address"})) {
-        if (!open.empty() && open.back() == QLatin1String("p"))
-            open.pop_back();
-    }
-    if (tag == QLatin1String("li"))
-        closeUpTo({"li"}, {"ul", "ol", "table"});
-    if (tag == QLatin1String("dt") || tag == QLatin1String("dd"))
-        closeUpTo({"dt", "dd"}, {"dl", "table"});
-    if (tag == QLatin1String("td") || tag == QLatin1String("th"))
-        closeUpTo({"td", "th"}, {"tr", "table"});
-    if (tag == QLatin1String("tr"))
-        closeUpTo({"tr"}, {"table"});
-    if (isOneOf(tag, {"thead", "tbody", "tfoot"}))
-        closeUpTo({"thead", "tbody", "tfoot"}, {"table"});
-    if (tag == QLatin1String("option"))
-        closeUpTo({"option"}, {"select"});
-}
 
 QString shown(const QUrl &url)
 {
@@ -91,82 +41,7 @@ QString shown(const QUrl &url)
     return s;
 }
 
-// Pictures and style sheets of one page together: more would be no help page.
-constexpr qint64 MaxPageResources = 32 * OneMegabyte;
-
 } // namespace
-
-int htmlNestingDepth(QStringView html, int stopAbove)
-{
-    std::vector<QString> open;
-    int deepest = 0;
-    const qsizetype n = html.size();
-    qsizetype i = 0;
-    while (i < n) {
-        if (html[i] != QLatin1Char('<')) {
-            ++i;
-            continue;
-        }
-        if (html.mid(i, 4) == QLatin1String("<!--")) {
-            const qsizetype end = html.indexOf(QLatin1String("-->"), i + 4);
-            i = end < 0 ? n : end + 3;
-            continue;
-        }
-        qsizetype s = i + 1;
-        while (s < n && html[s].isSpace())
-            ++s;
-        if (s < n && (html[s] == QLatin1Char('!') || html[s] == QLatin1Char('?'))) {
-            const qsizetype end = html.indexOf(QLatin1Char('>'), s);
-            i = end < 0 ? n : end + 1;
-            continue;
-        }
-        const bool closing = s < n && html[s] == QLatin1Char('/');
-        if (closing)
-            ++s;
-        qsizetype e = s;
-        while (e < n && !html[e].isSpace() && html[e] != QLatin1Char('>')
-               && html[e] != QLatin1Char('/') && html[e] != QLatin1Char('<'))
-            ++e;
-        const QString tag = html.mid(s, e - s).toString().toLower();
-        // The end of the tag, past quoted attribute values.
-        QChar quote;
-        qsizetype k = e;
-        for (; k < n; ++k) {
-            const QChar c = html[k];
-            if (!quote.isNull()) {
-                if (c == quote)
-                    quote = QChar();
-            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-                quote = c;
-            } else if (c == QLatin1Char('>')) {
-                break;
-            }
-        }
-        const bool selfClosed = k > e && html[k - 1] == QLatin1Char('/');
-        i = k < n ? k + 1 : n;
-        if (tag.isEmpty())
-            continue;
-        if (closing) {
-            for (std::size_t j = open.size(); j-- > 0;) {
-                if (open[j] == tag) {
-                    open.resize(j);
-                    break;
-                }
-            }
-            continue;
-        }
-        if (holdsNothing(tag))
-            continue;
-        closeImplied(open, tag);
-        if (selfClosed)
-            continue;
-        open.push_back(tag);
-        deepest = std::max(deepest, static_cast<int>(open.size()));
-        if (deepest > stopAbove)
-            return deepest;
-    }
-    return deepest;
-}
 
 // The text browser of the help window: it loads what it shows itself, from
 // the help file's folder only, through the data-file reader.
@@ -206,11 +81,7 @@ public:
         // The same file is read again each time: a change of the document
         // makes the browser load it even when its address is the same.
         clear();
-        pendingUrl_ = QUrl::fromLocalFile(info.absoluteFilePath());
-        pendingHtml_ = page.html;
-        QTextBrowser::doSetSource(pendingUrl_, QTextDocument::HtmlResource);
-        pendingUrl_.clear();
-        pendingHtml_.clear();
+        showPending(QUrl::fromLocalFile(info.absoluteFilePath()), page);
         clearHistory();
     }
 
@@ -225,7 +96,7 @@ protected:
             QTextBrowser::doSetSource(target, QTextDocument::HtmlResource);
             return;
         }
-        const QString path = pathInFolder(target);
+        const QString path = helpPathInFolder(target, folder_);
         if (path.isEmpty()) {
             refuse(outside("link to", target, "leads", "followed"));
             return;
@@ -236,12 +107,7 @@ protected:
             refuse(page.error.message);
             return;
         }
-        pendingUrl_ = target;
-        pendingHtml_ = page.html;
-        // Every page is HTML, whatever its name says.
-        QTextBrowser::doSetSource(target, QTextDocument::HtmlResource);
-        pendingUrl_.clear();
-        pendingHtml_.clear();
+        showPending(target, page);
     }
 
     bool viewportEvent(QEvent *event) override
@@ -279,7 +145,19 @@ private:
     {
         QString html;
         DataFileError error;
+        QStringList notes; // what was made smaller to lay it out
     };
+
+    // Shows a page read and checked already; the browser asks for it by its
+    // address. Every page is HTML, whatever its name says.
+    void showPending(const QUrl &url, const Page &page)
+    {
+        pendingUrl_ = url;
+        pending_ = page;
+        QTextBrowser::doSetSource(url, QTextDocument::HtmlResource);
+        pendingUrl_.clear();
+        pending_ = {};
+    }
 
     Page loadPage(const QString &path) const
     {
@@ -287,33 +165,39 @@ private:
         const DataFileKind &kind = home ? HelpFile : HelpPage;
         DataFileText read = readDataFile(path, kind);
         if (read.error)
-            return {{}, read.error};
+            return {{}, read.error, {}};
         if (read.text.trimmed().isEmpty())
-            return {{}, makeDataFileError(kind, path, DataFileFault::Empty)};
+            return {{}, makeDataFileError(kind, path, DataFileFault::Empty), {}};
         // A help file of an older kind is binary: shown as text it would be a
         // screenful of noise.
         if (read.text.contains(QChar(0)))
-            return {{}, makeDataFileError(kind, path, DataFileFault::NotADocument)};
+            return {{}, makeDataFileError(kind, path, DataFileFault::NotADocument), {}};
         if (htmlNestingDepth(read.text, MaxHelpNesting) > MaxHelpNesting)
             return {{},
                     makeDataFileError(kind, path, DataFileFault::TooDeep,
-                                      QString::number(MaxHelpNesting))};
-        return {read.text, {}};
+                                      QString::number(MaxHelpNesting)),
+                    {}};
+        BoundedHelpText bounded = boundHelpPage(read.text);
+        return {std::move(bounded.text), {}, std::move(bounded.notes)};
     }
 
     QString pageText(const QUrl &name)
     {
         startPage();
-        if (pendingUrl_.isValid()
-            && name.adjusted(QUrl::RemoveFragment) == pendingUrl_.adjusted(QUrl::RemoveFragment))
-            return pendingHtml_;
+        const bool pending = pendingUrl_.isValid()
+                && name.adjusted(QUrl::RemoveFragment)
+                        == pendingUrl_.adjusted(QUrl::RemoveFragment);
         // Back and Forward load pages again; each may have changed meanwhile.
-        const QString path = pathInFolder(resolved(name));
-        const Page page = path.isEmpty()
-                ? Page {{}, {DataFileFault::NotOrdinary, outside("page", name, "is", "loaded")}}
+        const QString path = pending ? QString() : helpPathInFolder(resolved(name), folder_);
+        const Page page = pending ? pending_
+                : path.isEmpty()
+                ? Page {{}, {DataFileFault::NotOrdinary, outside("page", name, "is", "loaded")}, {}}
                 : loadPage(path);
-        if (!page.error)
+        if (!page.error) {
+            for (const QString &note : page.notes)
+                refuse(note);
             return page.html;
+        }
         return QStringLiteral("<h1>This page cannot be shown</h1><p>%1</p><p>Back returns to the "
                               "page before.</p>")
                 .arg(page.error.message.toHtmlEscaped());
@@ -322,17 +206,39 @@ private:
     QVariant picture(const QUrl &name)
     {
         const DataFileBytes read = readResource(name, HelpPicture, "picture");
-        if (!read.error) {
-            QByteArray bytes = read.bytes;
-            QBuffer buffer(&bytes);
-            QImageReader reader(&buffer);
-            const QImage image = reader.read();
-            if (!image.isNull())
-                return image;
-            refuse(QStringLiteral("The picture %1 is not a picture Kelvane can show.")
+        if (read.error)
+            return placeholder();
+        QByteArray bytes = read.bytes;
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        const QByteArray format = reader.format();
+        // Its parts could not be counted before it is drawn.
+        if (format == "svgz") {
+            refuse(QStringLiteral("The picture %1 was not shown: it is a compressed SVG picture, "
+                                  "which the help does not draw.")
                            .arg(shown(name)));
+            return placeholder();
         }
-        return placeholder();
+        const int parts = format == "svg" ? svgPartCount(bytes, MaxSvgParts) : -1;
+        // A picture is weighed before it is drawn where its size is known.
+        const QSize announced = reader.size();
+        QString tooMuch = announced.isValid() ? budget_.takePicture(announced, parts) : QString();
+        QImage image;
+        if (tooMuch.isEmpty()) {
+            image = reader.read();
+            if (image.isNull()) {
+                refuse(QStringLiteral("The picture %1 is not a picture Kelvane can show.")
+                               .arg(shown(name)));
+                return placeholder();
+            }
+            if (!announced.isValid())
+                tooMuch = budget_.takePicture(image.size(), parts);
+        }
+        if (!tooMuch.isEmpty()) {
+            refuse(QStringLiteral("The picture %1 was not shown: %2.").arg(shown(name), tooMuch));
+            return placeholder();
+        }
+        return image;
     }
 
     QVariant styleSheet(const QUrl &name)
@@ -340,7 +246,11 @@ private:
         const DataFileBytes read = readResource(name, HelpStyleSheet, "style sheet");
         if (read.error)
             return QStringLiteral(" ");
-        return QString::fromUtf8(read.bytes);
+        BoundedHelpText sheet = boundHelpStyleSheet(QString::fromUtf8(read.bytes));
+        for (const QString &note : sheet.notes)
+            refuse(QStringLiteral("In the style sheet %1: %2%3")
+                           .arg(shown(name), note.left(1).toLower(), note.mid(1)));
+        return sheet.text;
     }
 
     // A picture or style sheet of the page; the error, told already, when it
@@ -348,27 +258,22 @@ private:
     DataFileBytes readResource(const QUrl &name, const DataFileKind &kind, const char *what)
     {
         const QUrl url = resolved(name);
-        const QString path = pathInFolder(url);
+        const QString path = helpPathInFolder(url, folder_);
         DataFileBytes read;
         if (path.isEmpty()) {
             read.error = {DataFileFault::NotOrdinary, outside(what, url, "is", "loaded")};
         } else {
             read = readDataFileBytes(path, kind);
-            if (!read.error && spent_ + read.bytes.size() > MaxPageResources) {
+            const QString tooMuch = read.error ? QString() : budget_.takeBytes(read.bytes.size());
+            if (!tooMuch.isEmpty()) {
                 read.error = {DataFileFault::TooLarge,
-                              QStringLiteral("The %1 %2 was not loaded: the pictures and style "
-                                             "sheets of this page "
-                                             "pass %3 MB, far more than any help page holds.")
-                                      .arg(QLatin1String(what), shown(url))
-                                      .arg(MaxPageResources / OneMegabyte)};
+                              QStringLiteral("The %1 %2 was not loaded: %3.")
+                                      .arg(QLatin1String(what), shown(url), tooMuch)};
                 read.bytes.clear();
             }
         }
-        if (read.error) {
+        if (read.error)
             refuse(read.error.message);
-        } else {
-            spent_ += read.bytes.size();
-        }
         return read;
     }
 
@@ -402,26 +307,6 @@ private:
         return base.resolved(url);
     }
 
-    // The file's path when it lies in the help file's folder (or below) once
-    // links are resolved; empty for anything else. The path is the one the
-    // url names: the data folder may be reached through /proc/self/fd when
-    // its name is not valid UTF-8, and only that path opens it.
-    QString pathInFolder(const QUrl &url) const
-    {
-        if (url.scheme() != QLatin1String("file"))
-            return {};
-        if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
-            return {};
-        const QString local = QDir::cleanPath(url.toLocalFile());
-        if (local.isEmpty() || !QDir::isAbsolutePath(local) || folder_.isEmpty())
-            return {};
-        const QString canonical = QFileInfo(local).canonicalFilePath();
-        const QString real = canonical.isEmpty() ? local : canonical;
-        const QString inside =
-                folder_.endsWith(QLatin1Char('/')) ? folder_ : folder_ + QLatin1Char('/');
-        return real.startsWith(inside) ? local : QString();
-    }
-
     // Why the file a url names is not loaded: it lies outside the folder, or
     // is a link to something outside it, or is no file at all.
     QString outside(const char *what, const QUrl &url, const char *verb, const char *done) const
@@ -448,7 +333,7 @@ private:
 
     void startPage()
     {
-        spent_ = 0;
+        budget_.startPage();
         if (pageStarted)
             pageStarted();
     }
@@ -457,23 +342,35 @@ private:
     QString home_;          // the help file as named
     QString homeCanonical_; // and with links resolved
     QUrl pendingUrl_;       // a page read and checked, about to be shown
-    QString pendingHtml_;
-    qint64 spent_ = 0; // bytes of pictures and style sheets loaded for the page
+    Page pending_;
+    HelpPageBudget budget_; // what the page's pictures and style sheets have taken
 };
 
 HelpWindow::HelpWindow(QWidget *owner)
     : QWidget(owner, Qt::Window), browser_(new HelpBrowser(this)), back_(new QToolButton(this)),
-      forward_(new QToolButton(this)), findBar_(new QWidget(this)),
+      forward_(new QToolButton(this)), find_(new QToolButton(this)), findBar_(new QWidget(this)),
       findField_(new QLineEdit(findBar_)), findStatus_(makePlainLabel(findBar_)),
       note_(makePlainLabel(this))
 {
     setWindowTitle(QStringLiteral("Kelvane Help"));
     setObjectName(QStringLiteral("helpWindow"));
+    connectBrowser();
+    setUpButtons();
+    setUpFindBar();
+    setUpNote();
+    layOut();
+    addKeys();
+}
+
+void HelpWindow::connectBrowser()
+{
     browser_->setObjectName(QStringLiteral("helpPage"));
     browser_->refused = [this](const QString &s) { refused(s); };
     browser_->pageStarted = [this] { newPage(); };
+}
 
-    auto *find = new QToolButton(this);
+void HelpWindow::setUpButtons()
+{
     const struct
     {
         QToolButton *button;
@@ -486,7 +383,7 @@ HelpWindow::HelpWindow(QWidget *owner)
              QStyle::SP_ArrowBack},
             {forward_, "forwardButton", "Forward", "Forward again (Alt+Right)",
              QStyle::SP_ArrowForward},
-            {find, "findButton", "Find", "Find text in this page (Ctrl+F)",
+            {find_, "findButton", "Find", "Find text in this page (Ctrl+F)",
              QStyle::SP_FileDialogContentsView},
     };
     for (const auto &b : buttons) {
@@ -502,11 +399,14 @@ HelpWindow::HelpWindow(QWidget *owner)
     forward_->setEnabled(false);
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
-    connect(find, &QToolButton::clicked, this, &HelpWindow::openFind);
+    connect(find_, &QToolButton::clicked, this, &HelpWindow::openFind);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+}
 
-    // The find bar under the page.
+// The find bar under the page.
+void HelpWindow::setUpFindBar()
+{
     findBar_->setObjectName(QStringLiteral("findBar"));
     findField_->setObjectName(QStringLiteral("findField"));
     findField_->setPlaceholderText(QStringLiteral("Text to find"));
@@ -534,10 +434,9 @@ HelpWindow::HelpWindow(QWidget *owner)
     connect(closeFind, &QToolButton::clicked, this, &HelpWindow::closeFindOrWindow);
     connect(findField_, &QLineEdit::textEdited, this, [this] {
         // As the text grows, the place found so far stays where it is.
-        QTextCursor c = browser_->textCursor();
-        c.setPosition(c.selectionStart());
-        browser_->setTextCursor(c);
-        findNext(false);
+        QTextCursor from = browser_->textCursor();
+        from.setPosition(from.selectionStart());
+        findFrom(from, false);
     });
     auto *findRow = new QHBoxLayout(findBar_);
     findRow->setContentsMargins(6, 2, 6, 2);
@@ -548,7 +447,11 @@ HelpWindow::HelpWindow(QWidget *owner)
     findRow->addWidget(findStatus_);
     findRow->addWidget(closeFind);
     findBar_->hide();
+}
 
+// What the page refers to and was not loaded, under the page.
+void HelpWindow::setUpNote()
+{
     note_->setObjectName(QStringLiteral("refusalNote"));
     note_->setWordWrap(true);
     note_->setMargin(6);
@@ -558,13 +461,16 @@ HelpWindow::HelpWindow(QWidget *owner)
     np.setColor(QPalette::WindowText, Qt::black);
     note_->setPalette(np);
     note_->hide();
+}
 
+void HelpWindow::layOut()
+{
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setContentsMargins(4, 2, 4, 2);
     buttonRow->addWidget(back_);
     buttonRow->addWidget(forward_);
     buttonRow->addStretch(1);
-    buttonRow->addWidget(find);
+    buttonRow->addWidget(find_);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -572,8 +478,11 @@ HelpWindow::HelpWindow(QWidget *owner)
     layout->addWidget(browser_, 1);
     layout->addWidget(findBar_);
     layout->addWidget(note_);
+}
 
-    // The keys, anywhere in the window.
+// The keys, anywhere in the window.
+void HelpWindow::addKeys()
+{
     auto addKeys = [this](const QList<QKeySequence> &keys, auto &&what) {
         auto *action = new QAction(this);
         action->setShortcuts(keys);
@@ -629,6 +538,11 @@ void HelpWindow::openFind()
 
 bool HelpWindow::findNext(bool backwards)
 {
+    return findFrom(browser_->textCursor(), backwards);
+}
+
+bool HelpWindow::findFrom(const QTextCursor &from, bool backwards)
+{
     const QString text = findField_->text();
     findStatus_->clear();
     QPalette fp = findField_->palette();
@@ -640,8 +554,13 @@ bool HelpWindow::findNext(bool backwards)
         findField_->setPalette(fp);
         return false;
     }
+    // Where the page is, to stay there when the text is not found.
+    const QTextCursor was = browser_->textCursor();
+    const int wasAcross = browser_->horizontalScrollBar()->value();
+    const int wasDown = browser_->verticalScrollBar()->value();
     const QTextDocument::FindFlags flags =
             backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    browser_->setTextCursor(from);
     bool found = browser_->find(text, flags);
     if (!found) {
         QTextCursor c = browser_->textCursor();
@@ -653,6 +572,9 @@ bool HelpWindow::findNext(bool backwards)
                                            : QStringLiteral("From the top"));
     }
     if (!found) {
+        browser_->setTextCursor(was);
+        browser_->horizontalScrollBar()->setValue(wasAcross);
+        browser_->verticalScrollBar()->setValue(wasDown);
         findStatus_->setText(QStringLiteral("Not found"));
         fp.setColor(QPalette::Base, QColor(255, 220, 220));
         fp.setColor(QPalette::Text, Qt::black);

@@ -3,35 +3,22 @@
 // browser; no outside program is started. The browser loads nothing but
 // ordinary files inside the help file's own folder, each read through the
 // data-file reader with its limits; what a page refers to beyond that is not
-// loaded, and the window says so under the page.
+// loaded, and the window says so under the page. What a page may cost before
+// Qt lays it out (nesting, sizes, words, pictures) is in helplimits.h.
 #pragma once
 
 #include <QSize>
-#include <QStringView>
 #include <QWidget>
-
-#include <climits>
 
 class QLabel;
 class QLineEdit;
+class QTextCursor;
 class QTextBrowser;
 class QToolButton;
 
 namespace kel {
 
 class HelpBrowser;
-
-// Deeper than any real help page nests (kel.hlp: 7); Qt lays nested tables
-// out in time that grows steeply with their depth, and thousands of levels
-// overflow its stack.
-inline constexpr int MaxHelpNesting = 32;
-
-// How deep the elements of an HTML text nest, counted as the text browser's
-// parser builds them: end tags that may be left out (p, li, td, tr, ...) are
-// implied by what follows, elements without content (br, img, ...) and
-// elements closed by "/>" hold nothing, and an end tag closes everything
-// opened after its element. Counting stops once the depth passes `stopAbove`.
-int htmlNestingDepth(QStringView html, int stopAbove = INT_MAX);
 
 class HelpWindow : public QWidget
 {
@@ -60,6 +47,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void connectBrowser();
+    void setUpButtons();
+    void setUpFindBar();
+    void setUpNote();
+    void layOut();
+    void addKeys();
+    // Finds the field's text from `from` on; where it is not found, the page
+    // and its selection stay as they were.
+    bool findFrom(const QTextCursor &from, bool backwards);
     void placeBesideOwner();
     QSize readableSize() const;
     void refused(const QString &what);
@@ -69,6 +65,7 @@ private:
     HelpBrowser *browser_;
     QToolButton *back_;
     QToolButton *forward_;
+    QToolButton *find_;
     QWidget *findBar_;
     QLineEdit *findField_;
     QLabel *findStatus_;

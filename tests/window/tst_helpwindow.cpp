@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The help window: how it counts the nesting of a page, Back and Forward by
-// buttons and keys, Esc, finding text in the page, where it opens and at what
-// size, and pages it does not show.
+// The help window: Back and Forward by buttons and keys, Esc, finding text
+// in the page, where it opens and at what size, pages it does not show, and
+// pages whose sizes, words and pictures it bounds.
 #include "kelfixture.h"
 
 #include "window/helpwindow.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -14,6 +16,14 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
 
 using namespace kel;
 using kel::test::KelFixture;
@@ -36,6 +46,74 @@ const char *const Contents = "<html><head><title>Kelvane Help</title></head><bod
                              "</body></html>";
 const char *const Second = "<html><body><h1>Second page</h1><p>Another needle.</p>"
                            "<p><a href=\"kel.hlp\">Back to the contents</a></p></body></html>";
+
+// Ends the whole run with a failure when a case does not finish: a page
+// that Qt lays out for minutes would otherwise hold the run as it held F1.
+class Watchdog
+{
+public:
+    explicit Watchdog(QString what, std::chrono::seconds limit = std::chrono::seconds(60))
+        : what_(std::move(what)), limit_(limit), thread_([this] { watch(); })
+    { }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    Watchdog(const Watchdog &) = delete;
+    Watchdog &operator=(const Watchdog &) = delete;
+
+private:
+    void watch()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!wake_.wait_for(lock, limit_, [this] { return done_; })) {
+            std::fprintf(stderr, "FAIL!  : %s did not finish: the help window hangs\n",
+                         qPrintable(what_));
+            std::fflush(stderr);
+            ::_exit(3);
+        }
+    }
+
+    QString what_;
+    std::chrono::seconds limit_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// A page of exactly `size` bytes, most of it a comment, that says so.
+QString pageOfBytes(int size)
+{
+    const QString page = QStringLiteral("<p>Page at the limit</p><!--%1-->");
+    return page.arg(QString(size - (page.size() - 2), QLatin1Char('x')));
+}
+
+// An SVG picture of `circles` circles on `width` x `height` pixels.
+QByteArray svgPicture(int width, int height, int circles)
+{
+    QByteArray svg = QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"")
+            + QByteArray::number(width) + "\" height=\"" + QByteArray::number(height) + "\">";
+    for (int i = 0; i < circles; ++i)
+        svg += "<circle cx=\"" + QByteArray::number(i % width) + "\" cy=\"50\" r=\"40\"/>";
+    return svg + "</svg>";
+}
+
+QByteArray pngPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_Mono);
+    image.fill(1);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
 
 struct HelpFolder
 {
@@ -90,67 +168,23 @@ class TestHelpWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void nestingDepth_data();
-    void nestingDepth();
-    void shippedHelpNestsShallow();
     void backAndForward_data();
     void backAndForward();
     void escClosesTheWindow();
     void findInThePage_data();
     void findInThePage();
+    void findKeepsThePlaceWhenTheTextStopsMatching_data();
+    void findKeepsThePlaceWhenTheTextStopsMatching();
     void opensBesideItsOwner();
     void opensCentredOnTheMainWindowAtAReadableSize();
     void keepsTheSizeTheUserGaveIt();
     void badPageStaysOffTheScreen_data();
     void badPageStaysOffTheScreen();
+    void pageAtTheLimitIsShown_data();
+    void pageAtTheLimitIsShown();
+    void boundedPages_data();
+    void boundedPages();
 };
-
-void TestHelpWindow::nestingDepth_data()
-{
-    QTest::addColumn<QString>("html");
-    QTest::addColumn<int>("depth");
-    QTest::newRow("text only") << "no tags at all" << 0;
-    QTest::newRow("open paragraphs end at the next") << "<p>a<p>b<p>c" << 1;
-    QTest::newRow("a block ends an open paragraph") << "<p>a<div>b</div><p>c" << 1;
-    QTest::newRow("list items end at the next item") << "<ul><li>a<li>b<li>c</ul>" << 2;
-    QTest::newRow("a list inside an item nests") << "<ul><li>a<ul><li>b<li>c</ul><li>d</ul>" << 4;
-    QTest::newRow("cells and rows end at the next")
-            << "<table><tr><td>a<td>b<tr><th>c<td>d</table>" << 3;
-    QTest::newRow("tables nested 20 deep")
-            << repeated("<table><tr><td>", 20) + repeated("</td></tr></table>", 20) << 60;
-    QTest::newRow("elements without content hold nothing")
-            << "<p>a<br>b<img src=x.png>c<input></p>" << 1;
-    QTest::newRow("closed by />") << "<div/><span/><b/>text" << 0;
-    QTest::newRow("an end tag closes what was opened after it")
-            << "<div><b><i>x</div><div>y</div>" << 3;
-    QTest::newRow("stray end tags are ignored") << "</b></div></table><p>x" << 1;
-    QTest::newRow("comments and declarations are skipped")
-            << "<!DOCTYPE html><?xml version=\"1.0\"?><!-- <div><div><div> --><p>x" << 1;
-    QTest::newRow("a > inside a quoted value") << "<a title=\"x > y\" href='a>b'><b>z</b></a>" << 2;
-    QTest::newRow("a / inside an unquoted value does not close") << "<a href=/x/y><b>z" << 2;
-    QTest::newRow("names in any case") << "<DIV><Div><div></DIV>" << 3;
-    QTest::newRow("unknown elements nest too") << "<x><y><z>" << 3;
-    QTest::newRow("divisions nested 5,000 deep") << repeated("<div>", 5000) << 5000;
-}
-
-void TestHelpWindow::nestingDepth()
-{
-    QFETCH(QString, html);
-    QFETCH(int, depth);
-    QCOMPARE(htmlNestingDepth(html), depth);
-    // Counting may stop as soon as the limit is passed.
-    QCOMPARE(htmlNestingDepth(html, 2), std::min(depth, 3));
-}
-
-void TestHelpWindow::shippedHelpNestsShallow()
-{
-    QFile f(QDir(kel::test::SourceDataDir()).filePath(QStringLiteral("kel.hlp")));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const int depth = htmlNestingDepth(QString::fromUtf8(f.readAll()));
-    // html, body, ul, li, ul, li, a
-    QCOMPARE(depth, 7);
-    QVERIFY(depth * 4 < MaxHelpNesting);
-}
 
 void TestHelpWindow::backAndForward_data()
 {
@@ -295,6 +329,54 @@ void TestHelpWindow::findInThePage()
     QVERIFY(f.help->isVisible());
 }
 
+void TestHelpWindow::findKeepsThePlaceWhenTheTextStopsMatching_data()
+{
+    QTest::addColumn<int>("nexts"); // Enter pressed before the text stops matching
+    QTest::newRow("at the first place") << 0;
+    QTest::newRow("at the second place") << 1;
+}
+
+void TestHelpWindow::findKeepsThePlaceWhenTheTextStopsMatching()
+{
+    QFETCH(int, nexts);
+    HelpFolder f;
+    f.open();
+    QTest::keyClick(f.browser(), Qt::Key_F, Qt::ControlModifier);
+    auto *field = f.child<QLineEdit>("findField");
+    auto *status = f.child<QLabel>("findStatus");
+    QVERIFY(field && field->hasFocus());
+    QScrollBar *down = f.browser()->verticalScrollBar();
+    QTest::keyClicks(field, QStringLiteral("needle"));
+    for (int i = 0; i < nexts; ++i)
+        QTest::keyClick(field, Qt::Key_Return);
+    const int place = f.browser()->textCursor().selectionStart();
+    const int scrolled = down->value();
+    QVERIFY(scrolled > 0);
+    QCOMPARE(f.browser()->textCursor().selectedText(), QStringLiteral("needle"));
+
+    auto staysAtThePlace = [&](const char *after) {
+        QCOMPARE(status->text(), QStringLiteral("Not found"));
+        QVERIFY2(down->value() == scrolled,
+                 qPrintable(QStringLiteral("after %1 the page is at %2, was at %3")
+                                    .arg(QLatin1String(after))
+                                    .arg(down->value())
+                                    .arg(scrolled)));
+        QCOMPARE(f.browser()->textCursor().selectionStart(), place);
+    };
+    // A letter more and the text is nowhere in the page.
+    QTest::keyClick(field, Qt::Key_Q);
+    staysAtThePlace("a letter typed");
+    QTest::keyClick(field, Qt::Key_Return);
+    staysAtThePlace("Enter");
+    QTest::keyClick(field, Qt::Key_F3, Qt::ShiftModifier);
+    staysAtThePlace("Shift+F3");
+    // Taken back, the text is found where it was.
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(f.browser()->textCursor().selectionStart(), place);
+    QCOMPARE(f.browser()->textCursor().selectedText(), QStringLiteral("needle"));
+    QVERIFY(status->text().isEmpty());
+}
+
 void TestHelpWindow::opensBesideItsOwner()
 {
     HelpFolder f;
@@ -354,10 +436,14 @@ void TestHelpWindow::badPageStaysOffTheScreen_data()
 {
     QTest::addColumn<QString>("second"); // what second.htm holds
     QTest::addColumn<QString>("told");
+    QTest::newRow("nested one past the limit")
+            << repeated("<div>", 33) << "nests its parts more than 32 levels deep";
     QTest::newRow("nested 40 deep")
             << repeated("<div>", 40) << "nests its parts more than 32 levels deep";
     QTest::newRow("empty") << "  \n"
                            << "is empty";
+    QTest::newRow("one byte larger than 4 MB")
+            << pageOfBytes(4 * 1024 * 1024 + 1) << "is larger than 4 MB";
     QTest::newRow("larger than 4 MB") << repeated("<p>x</p>", 600000) << "is larger than 4 MB";
 }
 
@@ -381,6 +467,143 @@ void TestHelpWindow::badPageStaysOffTheScreen()
     f.help->showContents(f.path("kel.hlp"));
     QVERIFY(!note->isVisible());
     QVERIFY(f.help->refusals().isEmpty());
+}
+
+void TestHelpWindow::pageAtTheLimitIsShown_data()
+{
+    QTest::addColumn<QString>("second"); // what second.htm holds
+    QTest::newRow("nested as deep as it may")
+            << repeated("<div>", 31) + "<p>Page at the limit</p>" + repeated("</div>", 31);
+    QTest::newRow("as large as it may be") << pageOfBytes(4 * 1024 * 1024);
+}
+
+void TestHelpWindow::pageAtTheLimitIsShown()
+{
+    QFETCH(QString, second);
+    HelpFolder f;
+    f.write("second.htm", second);
+    QCOMPARE(QFileInfo(f.path("second.htm")).size(), qint64(second.toUtf8().size()));
+    f.open();
+    f.followLink(2);
+    QTRY_VERIFY(f.page().contains(QStringLiteral("Page at the limit")));
+    QVERIFY2(f.help->refusals().isEmpty(), qPrintable(f.help->refusals()));
+    QVERIFY(f.child<QToolButton>("backButton")->isEnabled());
+}
+
+void TestHelpWindow::boundedPages_data()
+{
+    // kel.hlp's body after a heading; `file` is the picture (pic.svg,
+    // pic.png) it refers to or the style sheet (sheet.css) it links to.
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("told"); // part of the note; empty: no note
+    const QString table = QStringLiteral("<table %1><tr><td>a</td><td>b</td></tr></table>");
+    QTest::newRow("cellpadding at the limit")
+            << table.arg(QLatin1String("cellpadding=100")) << "" << QByteArray() << "";
+    QTest::newRow("cellpadding one past the limit")
+            << table.arg(QLatin1String("cellpadding=101")) << "" << QByteArray()
+            << "cellpadding 101 as 100";
+    QTest::newRow("cellpadding of 2000000000")
+            << table.arg(QLatin1String("cellpadding=2000000000")) << "" << QByteArray()
+            << "cellpadding 2000000000 as 100";
+    QTest::newRow("cellspacing of 2000000000")
+            << table.arg(QLatin1String("cellspacing=2000000000")) << "" << QByteArray()
+            << "cellspacing 2000000000 as 100";
+    QTest::newRow("margins past the page's height")
+            << repeated("<p style=\"margin-top:1000000px\">x</p>", 100) << "" << QByteArray()
+            << "margin-top 1000000px as 100px";
+    QTest::newRow("line heights past the page's height")
+            << repeated("<p style=\"line-height:1000000px\">x</p>", 100) << "" << QByteArray()
+            << "line-height 1000000px as 100px";
+    QTest::newRow("margins of a style sheet in the page")
+            << "<style>p { margin: 2000000000px }</style>" + repeated("<p>x</p>", 100) << ""
+            << QByteArray() << "margin 2000000000px as 100px";
+    QTest::newRow("margins of a linked style sheet")
+            << repeated("<p>x</p>", 100) << "sheet.css"
+            << QByteArray("p { margin-bottom: 2000000000px }")
+            << "margin-bottom 2000000000px as 100px";
+    QTest::newRow("a picture drawn 2000000000 pixels wide")
+            << "<img src=pic.png width=2000000000 height=2000000000>"
+            << "pic.png" << pngPicture(10, 10) << "width 2000000000 as 4096";
+    QTest::newRow("as many tall pictures as a page shows")
+            << repeated("<img src=pic.png width=10 height=4096><br>", 1000) << "pic.png"
+            << pngPicture(10, 10) << "";
+    QTest::newRow("10,000 tall pictures, a line each")
+            << repeated("<img src=pic.png width=10 height=4096><br>", 10000) << "pic.png"
+            << pngPicture(10, 10)
+            << "9,000 pictures past the first 1,000 of this page were not shown.";
+    QTest::newRow("a word at the limit") << repeated("w", 1000) << "" << QByteArray() << "";
+    QTest::newRow("a word one past the limit")
+            << repeated("w", 1001) << "" << QByteArray()
+            << "A word of 1,001 characters was broken into lines of 1,000 characters.";
+    QTest::newRow("a word of 3 MB")
+            << repeated("w", 3000000) << "" << QByteArray() << "A word of 3,000,000 characters";
+    QTest::newRow("a word of no-break spaces")
+            << repeated("w&nbsp;", 300000) << "" << QByteArray() << "A word of 600,000 characters";
+    QTest::newRow("a word through tags")
+            << repeated("w<b></b>", 300000) << "" << QByteArray() << "A word of 300,000 characters";
+    // The picture and 3,999 circles.
+    QTest::newRow("a drawn picture of as many parts as it may have")
+            << "<img src=pic.svg>"
+            << "pic.svg" << svgPicture(100, 100, 3999) << "";
+    QTest::newRow("a drawn picture of one part more") << "<img src=pic.svg>"
+                                                      << "pic.svg" << svgPicture(100, 100, 4000)
+                                                      << "The picture " + QStringLiteral("%1")
+                    + " was not shown: it has more than 4000 parts";
+    QTest::newRow("a drawn picture of 20,000 circles")
+            << "<img src=pic.svg>"
+            << "pic.svg" << svgPicture(200, 200, 20000) << "more than 4000 parts";
+    QTest::newRow("a drawn picture of as much work as it may have")
+            << "<img src=pic.svg>"
+            << "pic.svg" << svgPicture(2000, 2000, 99) << "";
+    QTest::newRow("a drawn picture one row larger")
+            << "<img src=pic.svg>"
+            << "pic.svg" << svgPicture(2000, 2001, 99)
+            << "its 100 parts over 2000 x 2001 pixels are more than the help draws";
+    QTest::newRow("a picture one column past the limit")
+            << "<img src=pic.png>"
+            << "pic.png" << pngPicture(4097, 4096)
+            << "at 4097 x 4096 pixels it is larger than the 16.8 million pixels";
+}
+
+void TestHelpWindow::boundedPages()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    HelpFolder f;
+    // A style sheet is linked from the head.
+    const QString head = file.endsWith(QLatin1String(".css"))
+            ? QStringLiteral("<head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"></head>")
+                      .arg(file)
+            : QString();
+    f.write("kel.hlp",
+            "<html>" + head + "<body><h1>Hostile page</h1>" + body
+                    + "<p>The end.</p></body></html>");
+    if (!file.isEmpty())
+        QVERIFY(kel::test::writeBytes(f.dir.filePath(file), bytes));
+    told.replace(QStringLiteral("%1"), f.dir.filePath(file));
+    {
+        Watchdog guard(QString::fromLatin1(QTest::currentDataTag()));
+        f.open();
+        // Laid out to its end and painted.
+        const QSizeF laidOut = f.browser()->document()->size();
+        f.browser()->verticalScrollBar()->setValue(f.browser()->verticalScrollBar()->maximum());
+        f.browser()->viewport()->repaint();
+        QVERIFY(laidOut.height() > 0);
+    }
+    QVERIFY(f.page().contains(QStringLiteral("Hostile page")));
+    QVERIFY(f.page().contains(QStringLiteral("The end.")));
+    auto *note = f.child<QLabel>("refusalNote");
+    QVERIFY(note);
+    if (told.isEmpty()) {
+        QVERIFY2(note->isHidden(), qPrintable(note->text()));
+    } else {
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().contains(told), qPrintable(note->text()));
+    }
 }
 
 QTEST_MAIN(TestHelpWindow)
