@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Every way the real program can be ended from outside keeps the birth date
+// changed in its window: the terminating signals, sent to the running
+// program, and the X server ended under it. Each case changes the birth year
+// in the date view from the keyboard, waits for the caption to show it, ends
+// the program and reads kel.ini back.
+#include "realprogram.h"
+
+#include <QtTest>
+
+#include <csignal>
+
+using namespace kel::test;
+
+namespace {
+
+// The birth date in the shipped kel.ini, and the one the keys below make of
+// it.
+const QByteArray ShippedBirth = "3,15,1960";
+const QByteArray ChangedBirth = "3,15,1961";
+
+} // namespace
+
+class TestEndings : public QObject
+{
+    Q_OBJECT
+
+    // The date view (View > Change Dates), the birth year field (one field
+    // back from the start month), one year on, OK.
+    static void changeBirthYear(const QString &display, const QString &window)
+    {
+        xdotool(display, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        xdotool(display, {QStringLiteral("key"), QStringLiteral("alt+v")});
+        // The menu is a window of its own; the letter goes to it once it is up.
+        QTest::qWait(300);
+        xdotool(display, {QStringLiteral("key"), QStringLiteral("c")});
+        QTest::qWait(300);
+        xdotool(display,
+                {QStringLiteral("key"), QStringLiteral("shift+Tab"), QStringLiteral("Right"),
+                 QStringLiteral("alt+o")});
+    }
+
+    static QString caption(const QString &display, const QString &window)
+    {
+        return xdotool(display, {QStringLiteral("getwindowname"), window});
+    }
+
+    // Starts the program and changes its birth date; the caption says when
+    // the window has taken it.
+    static void startWithChangedBirthDate(QProcess &p, const ProgramCopy &copy,
+                                          const QString &display, int ignored = 0)
+    {
+        startProgram(p, copy, copy.environment(display), ignored);
+        QVERIFY(p.waitForStarted());
+        const QString window = findMainWindow(display);
+        QVERIFY2(!window.isEmpty(), qPrintable(QString::fromLocal8Bit(p.readAllStandardError())));
+        changeBirthYear(display, window);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+                caption(display, window).contains(QLatin1String("March 15, 1961 (Birth)")),
+                qPrintable(caption(display, window)), 10000);
+        QCOMPARE(copy.savedBirthDate(), ShippedBirth);
+    }
+
+    static void openAboutBox(const QString &display)
+    {
+        xdotool(display, {QStringLiteral("key"), QStringLiteral("alt+h")});
+        QTest::qWait(300);
+        xdotool(display, {QStringLiteral("key"), QStringLiteral("a")});
+        for (int i = 0; i < 50; ++i) {
+            if (!xdotool(display,
+                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--name"), QStringLiteral("^About Kelvane")})
+                         .isEmpty())
+                return;
+            QTest::qWait(100);
+        }
+        QFAIL("the About box did not open");
+    }
+
+    static void waitForEnd(QProcess &p)
+    {
+        // A watchdog against a program that does not end, not a time limit.
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished();
+            QFAIL("the program did not end");
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString missing;
+        if (toolsMissing({QStringLiteral("Xvfb"), QStringLiteral("xdotool")}, &missing))
+            QSKIP(qPrintable(missing));
+        QVERIFY(server_.start());
+    }
+
+    void terminatingSignalSavesTheDates_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("aboutBoxOpen");
+        // How the program ends: by the signal itself (so that its parent
+        // sees it), or with this exit status.
+        QTest::addColumn<int>("endedBySignal");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("SIGTERM (logout, shutdown)") << int(SIGTERM) << false << int(SIGTERM) << 0;
+        QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP) << false << int(SIGHUP) << 0;
+        QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT) << false << int(SIGINT) << 0;
+        // The default action would dump core after a clean end.
+        QTest::newRow("SIGQUIT (Ctrl+\\), status 131, no core")
+                << int(SIGQUIT) << false << 0 << 128 + SIGQUIT;
+        QTest::newRow("SIGTERM while the modal About box is open")
+                << int(SIGTERM) << true << int(SIGTERM) << 0;
+        QTest::newRow("SIGINT while the modal About box is open")
+                << int(SIGINT) << true << int(SIGINT) << 0;
+    }
+    void terminatingSignalSavesTheDates()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, aboutBoxOpen);
+        QFETCH(int, endedBySignal);
+        QFETCH(int, exitCode);
+        ProgramCopy copy;
+        QVERIFY(copy.make());
+        QProcess p;
+        startWithChangedBirthDate(p, copy, server_.display());
+        if (QTest::currentTestFailed())
+            return;
+        if (aboutBoxOpen)
+            openAboutBox(server_.display());
+        QCOMPARE(::kill(static_cast<pid_t>(p.processId()), signal), 0);
+        waitForEnd(p);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QCOMPARE(copy.savedBirthDate(), ChangedBirth);
+        // Exit ran to its end: the lock that marks the running copy is gone.
+        QVERIFY(!QFile::exists(copy.path(QStringLiteral("kel.ini.lock"))));
+        if (endedBySignal != 0) {
+            QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(p.exitCode(), endedBySignal);
+        } else {
+            QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable(err));
+            QCOMPARE(p.exitCode(), exitCode);
+        }
+        QVERIFY2(!err.contains(QLatin1String("runtime error")), qPrintable(err));
+    }
+
+    void ignoredHangupKeepsTheProgramRunning()
+    {
+        // Started as `nohup kelvane` is: the closed terminal's SIGHUP must
+        // not end it, and a later SIGTERM still saves.
+        ProgramCopy copy;
+        QVERIFY(copy.make());
+        QProcess p;
+        startWithChangedBirthDate(p, copy, server_.display(), SIGHUP);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(::kill(static_cast<pid_t>(p.processId()), SIGHUP), 0);
+        QVERIFY(!p.waitForFinished(1000));
+        QCOMPARE(copy.savedBirthDate(), ShippedBirth);
+        QCOMPARE(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+        waitForEnd(p);
+        QCOMPARE(copy.savedBirthDate(), ChangedBirth);
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(p.exitCode(), int(SIGTERM));
+    }
+
+    void lostDisplaySavesTheDates_data()
+    {
+        QTest::addColumn<bool>("aboutBoxOpen");
+        QTest::newRow("idle view") << false;
+        QTest::newRow("modal About box open") << true;
+    }
+    void lostDisplaySavesTheDates()
+    {
+        // A server of this case's own, ended under the running program as
+        // a logout ends the user's.
+        QFETCH(bool, aboutBoxOpen);
+        XServer own;
+        QVERIFY(own.start());
+        ProgramCopy copy;
+        QVERIFY(copy.make());
+        QProcess p;
+        startWithChangedBirthDate(p, copy, own.display());
+        if (QTest::currentTestFailed())
+            return;
+        if (aboutBoxOpen)
+            openAboutBox(own.display());
+        own.stop();
+        waitForEnd(p);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QCOMPARE(copy.savedBirthDate(), ChangedBirth);
+        QVERIFY(!QFile::exists(copy.path(QStringLiteral("kel.ini.lock"))));
+        // Qt's own ending on a lost display, not a crash.
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable(err));
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(!err.contains(QLatin1String("runtime error")), qPrintable(err));
+    }
+
+private:
+    XServer server_;
+};
+
+QTEST_GUILESS_MAIN(TestEndings)
+
+#include "tst_endings.moc"
