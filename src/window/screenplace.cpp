@@ -96,10 +96,11 @@ QString dropUnusableScreenScaleFactors()
 
 QString dropUnusableFontDpi()
 {
-    // Read as Qt reads it (a C integer: 0x.. and 0.. too); 0 is no value.
+    // Read as Qt reads it (a C integer: 0x.. and 0.. too); Qt takes 0 and
+    // less for no value.
     bool ok = false;
     const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI", &ok);
-    if (!ok || dpi == 0 || (dpi >= SmallestFontDpi && dpi <= LargestFontDpi))
+    if (!ok || dpi <= 0 || (dpi >= SmallestFontDpi && dpi <= LargestFontDpi))
         return {};
     const QString value = qEnvironmentVariable("QT_FONT_DPI");
     qunsetenv("QT_FONT_DPI");

@@ -30,9 +30,10 @@ QString dropUnusableScaleFactor();
 // entry goes, a screen's in the ordered list runs at 1, so that the screens
 // after it keep theirs. Returns the sentence that says so, or nothing.
 QString dropUnusableScreenScaleFactors();
-// QT_FONT_DPI, the logical DPI Qt then gives every screen; windows are scaled
-// by it over 96, so it has the scale factors' range: 10 to 1536. Values Qt
-// itself ignores (0, no whole number) are left to it.
+// QT_FONT_DPI, the logical DPI Qt then gives every screen: above 96 windows
+// are scaled by it over 96 (100000 makes every screen 1x1), below it the
+// fonts shrink with it. It has the scale factors' range, 10 to 1536. Values
+// Qt itself ignores (0 or less, no whole number) are left to it.
 constexpr int SmallestFontDpi = 10;
 constexpr int LargestFontDpi = 1536;
 QString dropUnusableFontDpi();
