@@ -170,6 +170,63 @@ private slots:
         QVERIFY2(err.contains(QStringLiteral("kelvane: %1 is \"%2\"").arg(variable, value)),
                  qPrintable(err));
     }
+
+    void badOptionIsNamedBeforeTheDisplay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("said");
+        const QString noDisplay = QStringLiteral("no display could be opened");
+        QTest::newRow("--bogus, no display")
+                << QStringList {QStringLiteral("--bogus")} << QString() << "Unknown option 'bogus'";
+        QTest::newRow("-bogus, no display")
+                << QStringList {QStringLiteral("-bogus")} << QString() << "Unknown option 'bogus'";
+        QTest::newRow("a stray argument, no display")
+                << QStringList {QStringLiteral("notes.txt")} << QString()
+                << "Unexpected argument 'notes.txt'";
+        QTest::newRow("--bogus, a display with no server behind it")
+                << QStringList {QStringLiteral("--bogus")} << ":987"
+                << "Unknown option 'bogus'";
+        // Qt's own options are no mistake: the display is what is missing.
+        QTest::newRow("Qt's -style fusion, no display")
+                << QStringList {QStringLiteral("-style"), QStringLiteral("fusion")} << QString()
+                << noDisplay;
+        QTest::newRow("Qt's --reverse and -name x, no display")
+                << QStringList {QStringLiteral("--reverse"), QStringLiteral("-name"),
+                                QStringLiteral("x")}
+                << QString() << noDisplay;
+        QTest::newRow("no arguments, no display") << QStringList() << QString() << noDisplay;
+        QTest::newRow("--bogus after Qt's -display, no server")
+                << QStringList {QStringLiteral("-display"), QStringLiteral(":987"),
+                                QStringLiteral("--bogus")}
+                << QString() << "Unknown option 'bogus'";
+    }
+    void badOptionIsNamedBeforeTheDisplay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, display);
+        QFETCH(QString, said);
+        ProgramCopy copy;
+        QVERIFY(copy.make());
+        QProcessEnvironment env = copy.environment(display);
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (display.isEmpty())
+            env.remove(QStringLiteral("DISPLAY"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(copy.program(), args);
+        QVERIFY(p.waitForStarted());
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished();
+            QFAIL("the program did not end");
+        }
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 1, qPrintable(err));
+        QVERIFY2(err.contains(said), qPrintable(err));
+        if (!said.contains(QLatin1String("display")))
+            QVERIFY2(!err.contains(QLatin1String("no display")), qPrintable(err));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEnvironment)
