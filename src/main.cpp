@@ -220,8 +220,10 @@ int runProgram(int &argc, char *argv[], int *endedBy)
     kel::MainWindow window(options);
 
     // Every way of ending that leaves the program a chance saves the dates:
-    // a terminating signal runs Exit, the session's save request saves, and
-    // a lost display saves as Qt ends the process.
+    // a terminating signal runs Exit, the session's request to save its data
+    // saves and goes on (a logout can still be cancelled; its "die" closes
+    // the window, which is Exit), and a lost display saves as Qt ends the
+    // process.
     kel::EndWatcher ends;
     QObject::connect(&ends, &kel::EndWatcher::endRequested, &window,
                      [&window] { window.exitUnattended(); });

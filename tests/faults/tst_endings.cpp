@@ -6,6 +6,9 @@
 // in the date view from the keyboard, waits for the caption to show it, ends
 // the program and reads kel.ini back.
 #include "realprogram.h"
+#ifdef KEL_HAVE_SM
+#    include "sessionmanager.h"
+#endif
 
 #include <QtTest>
 
@@ -198,8 +201,51 @@ private slots:
         QVERIFY2(!err.contains(QLatin1String("runtime error")), qPrintable(err));
     }
 
+    void sessionSaveAndEndKeepTheDates()
+    {
+#ifndef KEL_HAVE_SM
+        QSKIP("built without libSM (libsm-dev), which the test's session manager needs");
+#else
+        // Logged out through a session manager: asked to save its data, the
+        // program saves and goes on (the logout may be cancelled); told to
+        // end, it saves what changed since and ends.
+        SessionManager manager;
+        QVERIFY(manager.listen());
+        ProgramCopy copy;
+        QVERIFY(copy.make());
+        QProcessEnvironment env = copy.environment(server_.display());
+        env.insert(QStringLiteral("SESSION_MANAGER"), manager.address());
+        startProgram(p_, copy, env);
+        QVERIFY(p_.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(manager.registered(), 20000);
+        const QString window = findMainWindow(server_.display());
+        QVERIFY(!window.isEmpty());
+        changeBirthYear(server_.display(), window);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                caption(server_.display(), window).contains(QLatin1String("1961 (Birth)")), 10000);
+        const int savesBefore = manager.savesDone();
+        manager.askToSave();
+        QTRY_VERIFY_WITH_TIMEOUT(manager.savesDone() > savesBefore, 20000);
+        QVERIFY(manager.lastSaveSucceeded());
+        QCOMPARE(copy.savedBirthDate(), ChangedBirth);
+        QCOMPARE(p_.state(), QProcess::Running);
+
+        changeBirthYear(server_.display(), window);
+        QTRY_VERIFY_WITH_TIMEOUT(
+                caption(server_.display(), window).contains(QLatin1String("1962 (Birth)")), 10000);
+        manager.tellToDie();
+        // The manager's messages are answered from this loop.
+        QTRY_VERIFY_WITH_TIMEOUT(p_.state() == QProcess::NotRunning, 30000);
+        const QString err = QString::fromLocal8Bit(p_.readAllStandardError());
+        QCOMPARE(copy.savedBirthDate(), QByteArray("3,15,1962"));
+        QVERIFY(!QFile::exists(copy.path(QStringLiteral("kel.ini.lock"))));
+        QVERIFY2(p_.exitStatus() == QProcess::NormalExit && p_.exitCode() == 0, qPrintable(err));
+#endif
+    }
+
 private:
     XServer server_;
+    QProcess p_;
 };
 
 QTEST_GUILESS_MAIN(TestEndings)
