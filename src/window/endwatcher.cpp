@@ -112,8 +112,8 @@ void EndWatcher::setSaveOnExit(std::function<void()> save)
     // Statics made before this first call are destroyed after the save has
     // run (exit() goes through them in reverse), so the program sets this
     // once it is up.
-    static const bool registered = std::atexit(runSaveOnExit) == 0;
-    if (registered)
+    static const bool Registered = std::atexit(runSaveOnExit) == 0;
+    if (Registered)
         saveOnExit() = std::move(save);
 }
 
