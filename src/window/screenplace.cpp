@@ -111,11 +111,25 @@ QString dropUnusableFontDpi()
             .arg(LargestFontDpi);
 }
 
+QString dropUnusableGlyphCacheSize()
+{
+    bool ok = false;
+    const int size = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE", &ok);
+    if (!ok || (size >= -LargestCachedGlyphSize && size <= LargestCachedGlyphSize))
+        return {};
+    const QString value = qEnvironmentVariable("QT_MAX_CACHED_GLYPH_SIZE");
+    qunsetenv("QT_MAX_CACHED_GLYPH_SIZE");
+    return QStringLiteral("QT_MAX_CACHED_GLYPH_SIZE is \"%1\", at which Qt draws no text larger "
+                          "than %2 pixels; Kelvane leaves it out (up to %2 works).")
+            .arg(value)
+            .arg(LargestCachedGlyphSize);
+}
+
 QStringList dropUnusableDisplaySettings()
 {
     QStringList said;
-    for (const QString &s :
-         {dropUnusableScaleFactor(), dropUnusableScreenScaleFactors(), dropUnusableFontDpi()})
+    for (const QString &s : {dropUnusableScaleFactor(), dropUnusableScreenScaleFactors(),
+                             dropUnusableFontDpi(), dropUnusableGlyphCacheSize()})
         if (!s.isEmpty())
             said << s;
     return said;

@@ -37,6 +37,12 @@ QString dropUnusableScreenScaleFactors();
 constexpr int SmallestFontDpi = 10;
 constexpr int LargestFontDpi = 1536;
 QString dropUnusableFontDpi();
+// QT_MAX_CACHED_GLYPH_SIZE: Qt 6.4 draws no glyph larger than its default of
+// 64 pixels and no larger than this (text from 65 to 256 pixels is missing
+// at 256; a negative size counts as its opposite). Sizes beyond 64 are
+// dropped; smaller ones only draw more glyphs as outlines.
+constexpr int LargestCachedGlyphSize = 64;
+QString dropUnusableGlyphCacheSize();
 // All of the above, in that order: the sentences for the user.
 QStringList dropUnusableDisplaySettings();
 

@@ -21,7 +21,8 @@ class TestEnvironment : public QObject
 
     static void clearVariables()
     {
-        for (const char *v : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        for (const char *v : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                              "QT_MAX_CACHED_GLYPH_SIZE"})
             qunsetenv(v);
     }
 
@@ -99,6 +100,23 @@ private slots:
                 << dpi << QByteArray("-96") << none << QByteArray("-96") << false;
         QTest::newRow("dpi: nan is no whole number, left to Qt")
                 << dpi << QByteArray("nan") << none << QByteArray("nan") << false;
+
+        // Text above 64 pixels and up to the size is not drawn at all.
+        const QByteArray glyphs = "QT_MAX_CACHED_GLYPH_SIZE";
+        QTest::newRow("glyphs: 64, Qt's default, kept")
+                << glyphs << QByteArray("64") << none << QByteArray("64") << false;
+        QTest::newRow("glyphs: 65 dropped") << glyphs << QByteArray("65") << none << none << true;
+        QTest::newRow("glyphs: -64 kept")
+                << glyphs << QByteArray("-64") << none << QByteArray("-64") << false;
+        QTest::newRow("glyphs: -65, taken as 65, dropped")
+                << glyphs << QByteArray("-65") << none << none << true;
+        QTest::newRow("glyphs: 0x41 (65) dropped")
+                << glyphs << QByteArray("0x41") << none << none << true;
+        QTest::newRow("glyphs: 256 dropped") << glyphs << QByteArray("256") << none << none << true;
+        QTest::newRow("glyphs: 0 kept (text drawn as outlines)")
+                << glyphs << QByteArray("0") << none << QByteArray("0") << false;
+        QTest::newRow("glyphs: no number, left to Qt")
+                << glyphs << QByteArray("big") << none << QByteArray("big") << false;
     }
     void unusableValuesAreDropped()
     {
