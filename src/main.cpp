@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QSessionManager>
 #include <QTimer>
 
 #include <cstdio>

@@ -90,7 +90,10 @@ public:
             if (!QFile::copy(data + QLatin1Char('/') + QLatin1String(name),
                              dir_.filePath(QLatin1String(name))))
                 return false;
-        return QDir().mkpath(home()) && QDir().mkpath(runtime());
+        // Qt wants the runtime folder private.
+        return QDir().mkpath(home()) && QDir().mkpath(runtime())
+                && QFile::setPermissions(runtime(),
+                                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     QString path(const QString &name) const { return dir_.filePath(name); }
     QString program() const { return path(QStringLiteral("kelvane")); }

@@ -169,6 +169,32 @@ private slots:
         QCOMPARE(p.exitCode(), int(SIGTERM));
     }
 
+    void unsavedDatesAreToldOnStandardError()
+    {
+        // Nowhere to save: kel.ini beside the program is a folder and there
+        // is no home. A signal's Exit says so on standard error instead of
+        // a message box that would hold the end up (here over the start's
+        // own message box about kel.ini).
+        ProgramCopy copy;
+        QVERIFY(copy.make());
+        QVERIFY(QFile::remove(copy.path(QStringLiteral("kel.ini"))));
+        QVERIFY(QDir().mkdir(copy.path(QStringLiteral("kel.ini"))));
+        QProcessEnvironment env = copy.environment(server_.display());
+        env.insert(QStringLiteral("HOME"), QStringLiteral("/"));
+        QProcess p;
+        startProgram(p, copy, env);
+        QVERIFY(p.waitForStarted());
+        QVERIFY(!findMainWindow(server_.display()).isEmpty());
+        QCOMPARE(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+        waitForEnd(p);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(err.contains(QLatin1String("could not be saved")), qPrintable(err));
+        QVERIFY2(err.contains(QLatin1String("The birth date in use was January 1, 1970.")),
+                 qPrintable(err));
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(p.exitCode(), int(SIGTERM));
+    }
+
     void lostDisplaySavesTheDates_data()
     {
         QTest::addColumn<bool>("aboutBoxOpen");
