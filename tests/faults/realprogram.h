@@ -40,7 +40,11 @@ public:
         process_.start(QStringLiteral("Xvfb"),
                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                         QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                        // Without it the server starts over each time its
+                        // last client goes, and a program that connects
+                        // just then is turned away.
+                        QStringLiteral("-noreset")});
         if (!process_.waitForStarted())
             return false;
         QByteArray number;
@@ -156,6 +160,15 @@ inline QString findMainWindow(const QString &display)
         QTest::qWait(100);
     }
     return {};
+}
+
+// Sends the signal to the running program only: a pid of 0 would send it to
+// the whole process group, the test and its X server too.
+inline bool signalProgram(const QProcess &p, int signal)
+{
+    const qint64 pid = p.processId();
+    return pid > 0 && p.state() == QProcess::Running
+            && ::kill(static_cast<pid_t>(pid), signal) == 0;
 }
 
 // Starts the program with its terminating signals at their default actions

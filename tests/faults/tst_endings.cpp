@@ -29,24 +29,40 @@ class TestEndings : public QObject
 {
     Q_OBJECT
 
-    // The date view (View > Change Dates), the birth year field (one field
-    // back from the start month), one year on, OK.
-    static void changeBirthYear(const QString &display, const QString &window)
-    {
-        xdotool(display, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        xdotool(display, {QStringLiteral("key"), QStringLiteral("alt+v")});
-        // The menu is a window of its own; the letter goes to it once it is up.
-        QTest::qWait(300);
-        xdotool(display, {QStringLiteral("key"), QStringLiteral("c")});
-        QTest::qWait(300);
-        xdotool(display,
-                {QStringLiteral("key"), QStringLiteral("shift+Tab"), QStringLiteral("Right"),
-                 QStringLiteral("alt+o")});
-    }
-
     static QString caption(const QString &display, const QString &window)
     {
         return xdotool(display, {QStringLiteral("getwindowname"), window});
+    }
+
+    // The date view (View > Change Dates), the birth year field (one field
+    // back from the start month), one year on, OK; true once the caption
+    // shows the new birth year. On a busy machine a key can reach the window
+    // before the menu is up: then Esc closes what opened (the date view
+    // without taking its dates) and the keys are tried again.
+    static bool changeBirthYear(const QString &display, const QString &window, const char *year)
+    {
+        const QString wanted = QStringLiteral("%1 (Birth)").arg(QLatin1String(year));
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            xdotool(display, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+            xdotool(display, {QStringLiteral("key"), QStringLiteral("alt+v")});
+            // The menu is a window of its own; the letter goes to it once
+            // it is up.
+            QTest::qWait(300);
+            xdotool(display, {QStringLiteral("key"), QStringLiteral("c")});
+            QTest::qWait(300);
+            xdotool(display,
+                    {QStringLiteral("key"), QStringLiteral("shift+Tab"), QStringLiteral("Right"),
+                     QStringLiteral("alt+o")});
+            for (int i = 0; i < 50; ++i) {
+                if (caption(display, window).contains(wanted))
+                    return true;
+                QTest::qWait(100);
+            }
+            xdotool(display,
+                    {QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("Escape")});
+            QTest::qWait(300);
+        }
+        return false;
     }
 
     // Starts the program and changes its birth date; the caption says when
@@ -58,10 +74,7 @@ class TestEndings : public QObject
         QVERIFY(p.waitForStarted());
         const QString window = findMainWindow(display);
         QVERIFY2(!window.isEmpty(), qPrintable(QString::fromLocal8Bit(p.readAllStandardError())));
-        changeBirthYear(display, window);
-        QTRY_VERIFY2_WITH_TIMEOUT(
-                caption(display, window).contains(QLatin1String("March 15, 1961 (Birth)")),
-                qPrintable(caption(display, window)), 10000);
+        QVERIFY2(changeBirthYear(display, window, "1961"), qPrintable(caption(display, window)));
         QCOMPARE(copy.savedBirthDate(), ShippedBirth);
     }
 
@@ -133,7 +146,7 @@ private slots:
             return;
         if (aboutBoxOpen)
             openAboutBox(server_.display());
-        QCOMPARE(::kill(static_cast<pid_t>(p.processId()), signal), 0);
+        QVERIFY(signalProgram(p, signal));
         waitForEnd(p);
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         QCOMPARE(copy.savedBirthDate(), ChangedBirth);
@@ -159,10 +172,10 @@ private slots:
         startWithChangedBirthDate(p, copy, server_.display(), SIGHUP);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(::kill(static_cast<pid_t>(p.processId()), SIGHUP), 0);
+        QVERIFY(signalProgram(p, SIGHUP));
         QVERIFY(!p.waitForFinished(1000));
         QCOMPARE(copy.savedBirthDate(), ShippedBirth);
-        QCOMPARE(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+        QVERIFY(signalProgram(p, SIGTERM));
         waitForEnd(p);
         QCOMPARE(copy.savedBirthDate(), ChangedBirth);
         QCOMPARE(p.exitStatus(), QProcess::CrashExit);
@@ -185,7 +198,7 @@ private slots:
         startProgram(p, copy, env);
         QVERIFY(p.waitForStarted());
         QVERIFY(!findMainWindow(server_.display()).isEmpty());
-        QCOMPARE(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+        QVERIFY(signalProgram(p, SIGTERM));
         waitForEnd(p);
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         QVERIFY2(err.contains(QLatin1String("could not be saved")), qPrintable(err));
@@ -246,9 +259,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(manager.registered(), 20000);
         const QString window = findMainWindow(server_.display());
         QVERIFY(!window.isEmpty());
-        changeBirthYear(server_.display(), window);
-        QTRY_VERIFY_WITH_TIMEOUT(
-                caption(server_.display(), window).contains(QLatin1String("1961 (Birth)")), 10000);
+        QVERIFY(changeBirthYear(server_.display(), window, "1961"));
         const int savesBefore = manager.savesDone();
         manager.askToSave();
         QTRY_VERIFY_WITH_TIMEOUT(manager.savesDone() > savesBefore, 20000);
@@ -256,9 +267,7 @@ private slots:
         QCOMPARE(copy.savedBirthDate(), ChangedBirth);
         QCOMPARE(p_.state(), QProcess::Running);
 
-        changeBirthYear(server_.display(), window);
-        QTRY_VERIFY_WITH_TIMEOUT(
-                caption(server_.display(), window).contains(QLatin1String("1962 (Birth)")), 10000);
+        QVERIFY(changeBirthYear(server_.display(), window, "1962"));
         manager.tellToDie();
         // The manager's messages are answered from this loop.
         QTRY_VERIFY_WITH_TIMEOUT(p_.state() == QProcess::NotRunning, 30000);

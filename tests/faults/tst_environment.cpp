@@ -182,7 +182,7 @@ private slots:
         QVERIFY2(geometry.contains(QLatin1String("WIDTH=1152"))
                          && geometry.contains(QLatin1String("HEIGHT=922")),
                  qPrintable(geometry));
-        QCOMPARE(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+        QVERIFY(signalProgram(p, SIGTERM));
         QVERIFY(p.waitForFinished(30000));
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         QVERIFY2(err.contains(QStringLiteral("kelvane: %1 is \"%2\"").arg(variable, value)),
