@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/datafolder.h"
+#include "window/endwatcher.h"
 #include "window/mainwindow.h"
+#include "window/outsidestate.h"
 #include "window/screenplace.h"
 
 #include <QApplication>
@@ -69,6 +71,78 @@ bool answerInformationOptions(int argc, char *argv[])
     return false;
 }
 
+// What is wrong with the arguments, or nothing: the usage error as it is
+// told to the user.
+QString argumentError(const QStringList &args)
+{
+    Options o;
+    if (o.parser.parse(args) && o.parser.positionalArguments().isEmpty())
+        return {};
+    return o.parser.positionalArguments().isEmpty()
+            ? o.parser.errorText()
+            : QStringLiteral("Unexpected argument '%1'.").arg(o.parser.positionalArguments().first());
+}
+
+// Qt's own options as its application objects and its xcb plugin take them
+// out of the arguments, with one dash or two, and whether each takes the
+// next argument as its value.
+struct QtOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {{"platform", true},        {"platformpluginpath", true},
+                                  {"platformtheme", true},   {"plugin", true},
+                                  {"qwindowgeometry", true}, {"geometry", true},
+                                  {"qwindowtitle", true},    {"title", true},
+                                  {"qwindowicon", true},     {"icon", true},
+                                  {"reverse", false},        {"session", true},
+                                  {"testability", false},    {"style", true},
+                                  {"stylesheet", true},      {"widgetcount", false},
+                                  {"display", true},         {"name", true},
+                                  {"nograb", false},         {"dograb", false},
+                                  {"visual", true},          {"cmap", false},
+                                  {"sync", false},           {"qmljsdebugger", false}};
+
+// The arguments as Qt leaves them once it has taken its own options out. Only
+// used where no display can be opened, when Qt never gets as far; with a
+// display, what Qt really left is checked.
+QStringList withoutQtOptions(int argc, char *argv[])
+{
+    QStringList left;
+    for (int i = 0; i < argc; ++i) {
+        QByteArray a(argv[i]);
+        if (i == 0 || !a.startsWith('-') || a == "-" || a == "--") {
+            left << QString::fromLocal8Bit(a);
+            continue;
+        }
+        a = a.mid(a.startsWith("--") ? 2 : 1);
+        // -style=NAME, -stylesheet=FILE, -qmljsdebugger=...
+        const qsizetype equals = a.indexOf('=');
+        const QByteArray name = equals < 0 ? a : a.left(equals);
+        const QtOption *known = nullptr;
+        for (const QtOption &q : QtOptions)
+            if (name == q.name)
+                known = &q;
+        if (!known) {
+            left << QString::fromLocal8Bit(argv[i]);
+            continue;
+        }
+        if (known->takesValue && equals < 0)
+            ++i;
+    }
+    return left;
+}
+
+// Set before the application object is made: what is wrong with the
+// arguments, said instead of "no display" when the display cannot be opened.
+QString earlyArgumentError;
+
+void sayArgumentError(const QString &what)
+{
+    std::fprintf(stderr, "kelvane: %s\nTry 'kelvane --help'.\n", qPrintable(what));
+}
+
 bool platformGivenInArguments(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -105,7 +179,10 @@ QtMessageHandler previousHandler = nullptr;
 void startupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        sayNoDisplay(message);
+        if (!earlyArgumentError.isEmpty())
+            sayArgumentError(earlyArgumentError);
+        else
+            sayNoDisplay(message);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -113,29 +190,10 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext &context, co
         previousHandler(type, context, message);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The program from its application object to the end of its event loop.
+// *endedBy is the signal that ended it, if one did.
+int runProgram(int &argc, char *argv[], int *endedBy)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Kelvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KEL_VERSION));
-    // No organisation name: with one, the per-user folder would be
-    // ~/.config/ORG/Kelvane instead of ~/.config/Kelvane.
-
-    if (answerInformationOptions(argc, argv))
-        return 0;
-
-    if (!platformGivenInArguments(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-        && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        sayNoDisplay(QString());
-        return 1;
-    }
-
-    // Read by Qt when the application object is made.
-    const QString scaleSaid = kel::dropUnusableScaleFactor();
-    if (!scaleSaid.isEmpty())
-        std::fprintf(stderr, "kelvane: %s\n", qPrintable(scaleSaid));
     previousHandler = qInstallMessageHandler(startupMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
@@ -143,14 +201,8 @@ int main(int argc, char *argv[])
 
     // Qt has taken its own options out of the arguments; whatever is left
     // must be ours.
-    Options o;
-    if (!o.parser.parse(QCoreApplication::arguments())
-        || !o.parser.positionalArguments().isEmpty()) {
-        const QString what = o.parser.positionalArguments().isEmpty()
-                ? o.parser.errorText()
-                : QStringLiteral("Unexpected argument '%1'.")
-                          .arg(o.parser.positionalArguments().first());
-        std::fprintf(stderr, "kelvane: %s\nTry 'kelvane --help'.\n", qPrintable(what));
+    if (const QString what = argumentError(QCoreApplication::arguments()); !what.isEmpty()) {
+        sayArgumentError(what);
         return 1;
     }
 
@@ -165,7 +217,19 @@ int main(int argc, char *argv[])
     if (data.installed)
         options.programDirWritable = false;
     kel::MainWindow window(options);
+
+    // Every way of ending that leaves the program a chance saves the dates:
+    // a terminating signal runs Exit, the session's request to save its data
+    // saves and goes on (a logout can still be cancelled; its "die" closes
+    // the window, which is Exit), and a lost display saves as Qt ends the
+    // process.
+    kel::EndWatcher ends;
+    QObject::connect(&ends, &kel::EndWatcher::endRequested, &window,
+                     [&window] { window.exitUnattended(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window] { window.saveForSession(); });
     window.show();
+    kel::EndWatcher::setSaveOnExit([&window] { window.saveAsProcessEnds(); });
 
     // Test hook, not an option for users: the install tests start the real
     // program and need it to end by itself. The window is closed the way a
@@ -175,5 +239,47 @@ int main(int argc, char *argv[])
     if (quitHookSet && quitAfterMs >= 0)
         QTimer::singleShot(quitAfterMs, &window, [&window] { window.close(); });
 
-    return app.exec();
+    const int code = app.exec();
+    kel::EndWatcher::clearSaveOnExit();
+    *endedBy = ends.endingSignal();
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KEL_VERSION));
+    // No organisation name: with one, the per-user folder would be
+    // ~/.config/ORG/Kelvane instead of ~/.config/Kelvane.
+
+    if (answerInformationOptions(argc, argv))
+        return 0;
+
+    // Checked before the display is opened, so that a mistyped option is
+    // named where no display can be opened; with a display, Qt's own say
+    // which options it took.
+    earlyArgumentError = argumentError(withoutQtOptions(argc, argv));
+    if (!platformGivenInArguments(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        if (!earlyArgumentError.isEmpty())
+            sayArgumentError(earlyArgumentError);
+        else
+            sayNoDisplay(QString());
+        return 1;
+    }
+
+    // Read by Qt when the application object is made.
+    for (const QString &said : kel::dropUnusableDisplaySettings())
+        std::fprintf(stderr, "kelvane: %s\n", qPrintable(said));
+    kel::keepToolkitSettingsOut();
+    kel::keepSessionBusFromStarting();
+
+    int endedBy = 0;
+    const int code = runProgram(argc, argv, &endedBy);
+    if (endedBy != 0)
+        kel::EndWatcher::endAsSignalled(endedBy);
+    return code;
 }

@@ -152,6 +152,17 @@ bool makePrivateFolder(const QString &dir, QString *why)
         *why = QStringLiteral("not a folder");
         return false;
     }
+    // A folder of the user's own that was made open to others (by hand, an
+    // older copy, a backup tool) is made private as well; a link in its
+    // place, and a folder of another user's (root saving a user's copy),
+    // are left as they are. The folders above it are not the program's.
+    const int fd = ::open(QFile::encodeName(clean).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+        ::fchmod(fd, st.st_mode & 07700);
+    if (fd >= 0)
+        ::close(fd);
     return true;
 }
 

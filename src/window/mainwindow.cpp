@@ -36,6 +36,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace kel {
 
 namespace {
@@ -447,6 +449,32 @@ void MainWindow::exitProgram()
     exit();
 }
 
+void MainWindow::exitUnattended()
+{
+    unattended_ = true;
+    exitProgram();
+}
+
+void MainWindow::saveForSession()
+{
+    if (exited_)
+        return;
+    const bool attended = !unattended_;
+    unattended_ = true;
+    writeSettings();
+    unattended_ = !attended;
+}
+
+void MainWindow::saveAsProcessEnds()
+{
+    if (exited_)
+        return;
+    exited_ = true;
+    unattended_ = true;
+    writeSettings();
+    settings_.unlock();
+}
+
 void MainWindow::showIdleView()
 {
     currentView_ = View::Idle;
@@ -570,6 +598,14 @@ void MainWindow::writeSettings()
     record.birth = dates_.birth;
     record.recent = recent_.dates();
     QString error;
+    if (unattended_) {
+        const bool saved = settings_.save(record, &error);
+        const QString said = saved ? settings_.saveNotice() : error;
+        if (!said.isEmpty())
+            std::fprintf(stderr, "kelvane: %s\nThe birth date in use was %s.\n", qPrintable(said),
+                         dateText(dates_.birth).c_str());
+        return;
+    }
     if (!settings_.save(record, &error)) {
         showMessage(this,
                     {QStringLiteral("Kelvane"),

@@ -57,6 +57,17 @@ public:
     void openInformation();
     // Writes the settings file and ends the program.
     void exitProgram();
+    // Exit for an ending asked from outside (a terminating signal): no
+    // message box holds the end up, a save that fails is told on standard
+    // error.
+    void exitUnattended();
+    // Writes the settings file as Exit does and goes on running (the
+    // session's request to save, before a logout that may still be
+    // cancelled); a failure is told on standard error.
+    void saveForSession();
+    // Writes the settings file as Exit does when the process is ending under
+    // the window (the display gone): nothing of the window is touched.
+    void saveAsProcessEnds();
     // The date view's OK: takes the dates if they are in order.
     void confirmDates();
     void showHelpContents();
@@ -149,6 +160,9 @@ private:
     HelpWindow *help_ = nullptr;
     AboutBox *about_ = nullptr;
     bool exited_ = false;
+    // No one may be at the screen: messages about the save go to standard
+    // error instead of a message box.
+    bool unattended_ = false;
     InformationView *information_ = nullptr;
     DateEditorPanel *editor_ = nullptr;
     PlotView *plot_ = nullptr;

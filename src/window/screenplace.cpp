@@ -46,6 +46,97 @@ QString dropUnusableScaleFactor()
             .arg(LargestScaleFactor);
 }
 
+QString dropUnusableScreenScaleFactors()
+{
+    const QString value = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
+    if (value.isEmpty())
+        return {};
+    // What QT_SCALE_FACTOR is now (1 when it was dropped or never set).
+    bool scaled = false;
+    double overall = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&scaled);
+    if (!scaled)
+        overall = 1;
+    QStringList kept;
+    QStringList dropped;
+    for (const QString &entry : value.split(QLatin1Char(';'))) {
+        // As Qt reads it: a name is everything before the last '='.
+        const qsizetype equals = entry.lastIndexOf(QLatin1Char('='));
+        const QString number = equals < 0 ? entry : entry.mid(equals + 1);
+        bool ok = false;
+        const double factor = number.toDouble(&ok);
+        // Qt skips what is no number or not above 0 on its own, but in the
+        // ordered list that moves the next factor onto this screen.
+        const bool usable = ok && std::isfinite(factor) && factor >= SmallestScaleFactor
+                && factor <= LargestScaleFactor && factor * overall >= SmallestScaleFactor
+                && factor * overall <= LargestScaleFactor;
+        if (usable) {
+            kept << entry;
+            continue;
+        }
+        if (!ok && equals < 0 && entry.trimmed().isEmpty()) {
+            kept << entry;
+            continue;
+        }
+        dropped << entry;
+        if (equals < 0)
+            kept << QStringLiteral("1");
+    }
+    if (dropped.isEmpty())
+        return {};
+    if (kept.isEmpty())
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    else
+        qputenv("QT_SCREEN_SCALE_FACTORS", kept.join(QLatin1Char(';')).toLocal8Bit());
+    return QStringLiteral("QT_SCREEN_SCALE_FACTORS is \"%1\": \"%2\" cannot be drawn at; Kelvane "
+                          "leaves %3 out (a factor from %4 to %5, also times QT_SCALE_FACTOR, "
+                          "scales a screen, 1 is normal size).")
+            .arg(value, dropped.join(QStringLiteral("\", \"")),
+                 dropped.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"))
+            .arg(SmallestScaleFactor)
+            .arg(LargestScaleFactor);
+}
+
+QString dropUnusableFontDpi()
+{
+    // Read as Qt reads it (a C integer: 0x.. and 0.. too); Qt takes 0 and
+    // less for no value.
+    bool ok = false;
+    const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI", &ok);
+    if (!ok || dpi <= 0 || (dpi >= SmallestFontDpi && dpi <= LargestFontDpi))
+        return {};
+    const QString value = qEnvironmentVariable("QT_FONT_DPI");
+    qunsetenv("QT_FONT_DPI");
+    return QStringLiteral("QT_FONT_DPI is \"%1\", at which no window can be drawn; Kelvane uses "
+                          "the screen's own DPI instead (%2 to %3 sets one, 96 is normal size).")
+            .arg(value)
+            .arg(SmallestFontDpi)
+            .arg(LargestFontDpi);
+}
+
+QString dropUnusableGlyphCacheSize()
+{
+    bool ok = false;
+    const int size = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE", &ok);
+    if (!ok || (size >= -LargestCachedGlyphSize && size <= LargestCachedGlyphSize))
+        return {};
+    const QString value = qEnvironmentVariable("QT_MAX_CACHED_GLYPH_SIZE");
+    qunsetenv("QT_MAX_CACHED_GLYPH_SIZE");
+    return QStringLiteral("QT_MAX_CACHED_GLYPH_SIZE is \"%1\", at which Qt draws no text larger "
+                          "than %2 pixels; Kelvane leaves it out (up to %2 works).")
+            .arg(value)
+            .arg(LargestCachedGlyphSize);
+}
+
+QStringList dropUnusableDisplaySettings()
+{
+    QStringList said;
+    for (const QString &s : {dropUnusableScaleFactor(), dropUnusableScreenScaleFactors(),
+                             dropUnusableFontDpi(), dropUnusableGlyphCacheSize()})
+        if (!s.isEmpty())
+            said << s;
+    return said;
+}
+
 QRect usableRect(const QRect &reported)
 {
     // From the corners, in 64 bits: a rectangle whose size overflowed has

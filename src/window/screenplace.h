@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QScreen;
@@ -24,6 +25,27 @@ namespace kel {
 constexpr double SmallestScaleFactor = 0.1;
 constexpr double LargestScaleFactor = 16;
 QString dropUnusableScaleFactor();
+// QT_SCREEN_SCALE_FACTORS, "2;1.5" (screens in order) or "NAME=2;NAME=1.5":
+// Qt takes every factor above 0, inf and 1e300 too. A factor outside the
+// range above, alone or times QT_SCALE_FACTOR, is dropped: a named screen's
+// entry goes, a screen's in the ordered list runs at 1, so that the screens
+// after it keep theirs. Returns the sentence that says so, or nothing.
+QString dropUnusableScreenScaleFactors();
+// QT_FONT_DPI, the logical DPI Qt then gives every screen: above 96 windows
+// are scaled by it over 96 (100000 makes every screen 1x1), below it the
+// fonts shrink with it. It has the scale factors' range, 10 to 1536. Values
+// Qt itself ignores (0 or less, no whole number) are left to it.
+constexpr int SmallestFontDpi = 10;
+constexpr int LargestFontDpi = 1536;
+QString dropUnusableFontDpi();
+// QT_MAX_CACHED_GLYPH_SIZE: Qt 6.4 draws no glyph larger than its default of
+// 64 pixels and no larger than this (text from 65 to 256 pixels is missing
+// at 256; a negative size counts as its opposite). Sizes beyond 64 are
+// dropped; smaller ones only draw more glyphs as outlines.
+constexpr int LargestCachedGlyphSize = 64;
+QString dropUnusableGlyphCacheSize();
+// All of the above, in that order: the sentences for the user.
+QStringList dropUnusableDisplaySettings();
 
 // The part of a screen windows may cover, as the platform reports it, or
 // nothing (an empty rectangle) where that makes no sense: an empty or
