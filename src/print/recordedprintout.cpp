@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/recordedprintout.h"
 
+#include "print/qttextprinter.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -123,6 +125,18 @@ QPageSize localePaper()
     return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem
                              ? QPageSize::Letter
                              : QPageSize::A4);
+}
+
+QPageSize paperFor(const RecordedPrintout &printout, const QString &media)
+{
+    const QPageSize paper = paperOfMedia(media);
+    if (!paper.isValid())
+        return localePaper();
+    const auto probe = QtTextPrinter::toPdfInMemory();
+    probe->setPageSize(paper);
+    const bool fits = probe->linesPerPage() >= printout.linesPerPage()
+            && probe->columnsPerPage() >= printout.columns();
+    return fits ? paper : localePaper();
 }
 
 } // namespace kel

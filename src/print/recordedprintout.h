@@ -62,4 +62,10 @@ QPageSize paperOfMedia(const QString &media);
 // elsewhere.
 QPageSize localePaper();
 
+// The paper a printout is laid out on for a printer with this default
+// medium: that medium where every page of the printout fits on it as it is
+// (its lines and columns), else the locale's paper. Empty media: the
+// locale's paper (as for a PDF file).
+QPageSize paperFor(const RecordedPrintout &printout, const QString &media);
+
 } // namespace kel

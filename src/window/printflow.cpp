@@ -295,17 +295,6 @@ bool layOut(const RecordedPrintout &printout, const QString &title, const QPageS
     return true;
 }
 
-// Whether the printout's pages fit on this paper as they are.
-bool fits(const RecordedPrintout &printout, const QPageSize &paper)
-{
-    if (!paper.isValid())
-        return false;
-    const auto probe = QtTextPrinter::toPdfInMemory();
-    probe->setPageSize(paper);
-    return probe->linesPerPage() >= printout.linesPerPage()
-            && probe->columnsPerPage() >= printout.columns();
-}
-
 RememberedChoice &remembered()
 {
     static RememberedChoice last;
@@ -443,8 +432,7 @@ bool runPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
     // lines and page breaks stay those of the printout.
     QByteArray pdf;
     QString error;
-    const QPageSize media = paperOfMedia(queue.defaultMedia);
-    if (!layOut(printout, title, fits(printout, media) ? media : localePaper(), &pdf, &error)) {
+    if (!layOut(printout, title, paperFor(printout, queue.defaultMedia), &pdf, &error)) {
         reportFailure(parent, error);
         return false;
     }
