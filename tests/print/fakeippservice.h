@@ -133,6 +133,13 @@ public:
         return n;
     }
 
+    // The document of the last Send-Document read whole.
+    QByteArray lastDocument() const
+    {
+        const std::lock_guard lock(mutex_);
+        return document_;
+    }
+
     static constexpr int JobId = 41;
     static constexpr std::size_t MaxConnections = 200;
 
@@ -272,6 +279,13 @@ private:
                 break; // half the request read: gone
             if (!readBody(fd, buffer, &r, -1))
                 break;
+            if (op == SendDocument) {
+                const size_t pdf = r.body.find("%PDF-");
+                const std::lock_guard lock(mutex_);
+                document_ = pdf == std::string::npos
+                        ? QByteArray()
+                        : QByteArray(r.body.data() + pdf, qsizetype(r.body.size() - pdf));
+            }
             if (fault == Fault::Hang) {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_.load(); });
@@ -376,6 +390,7 @@ private:
     std::vector<int> open_;
     std::map<int, int> seen_;
     int refusedConnections_ = 0;
+    QByteArray document_;
     int failing_ = 0;
     Fault fault_ = Fault::None;
     std::string printer_ = "desk";
