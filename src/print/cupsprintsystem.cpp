@@ -179,8 +179,8 @@ QString connectFailure(const char *server, int port, const StopWhen &stop)
             return {};
         result = ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
     } else {
-        const QByteArray host = qstrcmp(server, "localhost") == 0 ? QByteArray("127.0.0.1")
-                                                                  : QByteArray(server);
+        const QByteArray host =
+                qstrcmp(server, "localhost") == 0 ? QByteArray("127.0.0.1") : QByteArray(server);
         addrinfo hints {};
         hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
         hints.ai_socktype = SOCK_STREAM;
@@ -227,8 +227,7 @@ public:
         // Made unconnected (no wait given), then connected, so that the
         // connection's own error says why it could not be.
         int cancel = 0;
-        http_ = c.httpConnect2(server, port_, nullptr, AF_UNSPEC, c.cupsEncryption(), 1, 0,
-                               &cancel);
+        http_ = c.httpConnect2(server, port_, nullptr, AF_UNSPEC, c.cupsEncryption(), 1, 0, &cancel);
         if (!http_) {
             error_ = QStringLiteral("%1: the address of the print service cannot be used")
                              .arg(server_);
@@ -305,8 +304,8 @@ std::string sameServicePath(const CupsFunctions &c, const Connection &http, cons
         return location;
     char scheme[32], user[256], host[256], resource[1024];
     int port = 0;
-    if (c.httpSeparateURI(HTTP_URI_CODING_NONE, location, scheme, sizeof scheme, user,
-                          sizeof user, host, sizeof host, &port, resource, sizeof resource)
+    if (c.httpSeparateURI(HTTP_URI_CODING_NONE, location, scheme, sizeof scheme, user, sizeof user,
+                          host, sizeof host, &port, resource, sizeof resource)
         < HTTP_URI_STATUS_OK)
         return {};
     const QString to = QString::fromUtf8(host);
@@ -357,8 +356,7 @@ Exchange exchange(const CupsFunctions &c, const Connection &http, ipp_t *request
                 x.response = response;
                 return x;
             }
-            ipp_attribute_t *message =
-                    c.ippFindAttribute(response, "status-message", IPP_TAG_TEXT);
+            ipp_attribute_t *message = c.ippFindAttribute(response, "status-message", IPP_TAG_TEXT);
             x.error = message ? textOf(c, message) : QString();
             if (x.error.isEmpty())
                 x.error = QString::fromUtf8(c.ippErrorString(ipp));
@@ -427,12 +425,9 @@ public:
             list.error = http.error();
             return list;
         }
-        static const char *const Wanted[] = {"printer-name",
-                                             "printer-info",
-                                             "printer-make-and-model",
-                                             "printer-state",
-                                             "printer-state-message",
-                                             "printer-is-accepting-jobs",
+        static const char *const Wanted[] = {"printer-name",           "printer-info",
+                                             "printer-make-and-model", "printer-state",
+                                             "printer-state-message",  "printer-is-accepting-jobs",
                                              "media-default"};
         ipp_t *request = c.ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
         c.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
@@ -446,7 +441,8 @@ public:
                 && c.ippGetStatusCode(got.response) == IPP_STATUS_ERROR_NOT_FOUND;
         if (got.answer != PrintAnswer::Done && !none) {
             c.ippDelete(got.response);
-            list.answer = got.answer == PrintAnswer::Refused ? PrintAnswer::Unreachable : got.answer;
+            list.answer =
+                    got.answer == PrintAnswer::Refused ? PrintAnswer::Unreachable : got.answer;
             list.error = got.error;
             return list;
         }
@@ -571,8 +567,8 @@ public:
         const int job = id ? c.ippGetInteger(id, 0) : 0;
         c.ippDelete(created.response);
         if (job <= 0) {
-            result.answer = created.answer == PrintAnswer::Done ? PrintAnswer::Refused
-                                                                : created.answer;
+            result.answer =
+                    created.answer == PrintAnswer::Done ? PrintAnswer::Refused : created.answer;
             result.error = created.answer == PrintAnswer::Done
                     ? QStringLiteral("the print service gave the job no number")
                     : created.error;

@@ -122,9 +122,8 @@ QPageSize localePaper()
 {
     // Only the United States' custom measures paper in inches; the United
     // Kingdom's imperial measures go with A4 paper.
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem
-                             ? QPageSize::Letter
-                             : QPageSize::A4);
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                : QPageSize::A4);
 }
 
 QPageSize paperFor(const RecordedPrintout &printout, const QString &media)

@@ -268,8 +268,8 @@ bool savePdf(QWidget *parent, const QString &pdfName, const QByteArray &pdf)
     return saved;
 }
 
-bool offerPdfInstead(QWidget *parent, const QString &why, MessageIcon icon,
-                     const QString &pdfName, const QByteArray &pdf)
+bool offerPdfInstead(QWidget *parent, const QString &why, MessageIcon icon, const QString &pdfName,
+                     const QByteArray &pdf)
 {
     const Message ask {QStringLiteral("Print"),
                        why + QStringLiteral("\n\nSave the printout as a PDF file instead?"), icon,
@@ -451,14 +451,15 @@ bool runPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
         result = JobResult {PrintAnswer::TimedOut, 0, QString()};
     if (result.answer == PrintAnswer::Done) {
         if (queue.stopped)
-            showMessage(parent,
-                        {QStringLiteral("Print"),
-                         QStringLiteral("The printer \"%1\" is stopped (%2): the printout waits "
-                                        "in its queue until the printer is started again.")
-                                 .arg(queue.name,
-                                      queue.stateMessage.isEmpty() ? QStringLiteral("no reason given")
-                                                                   : queue.stateMessage),
-                         MessageIcon::Information, MessageButtons::Ok});
+            showMessage(
+                    parent,
+                    {QStringLiteral("Print"),
+                     QStringLiteral("The printer \"%1\" is stopped (%2): the printout waits "
+                                    "in its queue until the printer is started again.")
+                             .arg(queue.name,
+                                  queue.stateMessage.isEmpty() ? QStringLiteral("no reason given")
+                                                               : queue.stateMessage),
+                     MessageIcon::Information, MessageButtons::Ok});
         return true;
     }
     return offerPdf(QStringLiteral("The printout failed.\n\n") + jobProblem(queue, result),
@@ -494,20 +495,22 @@ PrinterDecision choosePrinter(const PrinterList &list, const RememberedChoice &l
     if (defaultQueue.isEmpty()) {
         choice.text = QStringLiteral("No default printer is chosen on this computer.");
     } else if (byDefault < 0) {
-        choice.text = QStringLiteral("The default printer \"%1\" is not installed on this computer.")
-                              .arg(list.defaultPrinter);
+        choice.text =
+                QStringLiteral("The default printer \"%1\" is not installed on this computer.")
+                        .arg(list.defaultPrinter);
     } else {
         const PrintQueue &q = list.printers[size_t(byDefault)];
         if (q.stopped)
             choice.text = QStringLiteral("The default printer \"%1\" cannot be reached (%2).")
-                                  .arg(q.name, q.stateMessage.isEmpty() ? QStringLiteral("it is stopped")
-                                                                        : q.stateMessage);
+                                  .arg(q.name,
+                                       q.stateMessage.isEmpty() ? QStringLiteral("it is stopped")
+                                                                : q.stateMessage);
         else
-            choice.text =
-                    QStringLiteral("The default printer \"%1\" does not accept jobs%2.")
-                            .arg(q.name, q.stateMessage.isEmpty()
-                                                 ? QString()
-                                                 : QStringLiteral(" (%1)").arg(q.stateMessage));
+            choice.text = QStringLiteral("The default printer \"%1\" does not accept jobs%2.")
+                                  .arg(q.name,
+                                       q.stateMessage.isEmpty()
+                                               ? QString()
+                                               : QStringLiteral(" (%1)").arg(q.stateMessage));
     }
     choice.text += QStringLiteral(" Print to:");
     for (const PrintQueue &q : list.printers)

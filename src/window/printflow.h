@@ -54,7 +54,7 @@ bool takesJobs(const PrintQueue &queue);
 // printout of the same run.
 struct RememberedChoice
 {
-    QString printer; // the queue's name; empty: none
+    QString printer;  // the queue's name; empty: none
     bool pdf = false; // "Save as PDF"
 };
 

@@ -52,8 +52,7 @@ PdfInfo pdfInfo(const QString &file)
     };
     info.pages = field("Pages").toInt();
     const QRegularExpressionMatch size =
-            QRegularExpression(QStringLiteral("([\\d.]+) x ([\\d.]+) pts"))
-                    .match(field("Page size"));
+            QRegularExpression(QStringLiteral("([\\d.]+) x ([\\d.]+) pts")).match(field("Page size"));
     info.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
     info.rotation = field("Page rot").toInt();
     return info;
@@ -178,27 +177,37 @@ void TestPrintPaper::pagesOnTheChosenPaper_data()
     QTest::addColumn<int>("pages");
     // A page of the information printout is 8 heading lines and 46 of text:
     // 54 lines of 1/6 inch, 9 inches, plus 12 mm margins above and below.
-    QTest::newRow("PDF file, United States: Letter") << "en_US" << "" << 47 << LetterPoints << 2;
-    QTest::newRow("PDF file, Germany: A4") << "de_DE" << "" << 47 << A4Points << 2;
+    QTest::newRow("PDF file, United States: Letter") << "en_US"
+                                                     << "" << 47 << LetterPoints << 2;
+    QTest::newRow("PDF file, Germany: A4") << "de_DE"
+                                           << "" << 47 << A4Points << 2;
     QTest::newRow("Letter printer in Germany: Letter")
-            << "de_DE" << "na_letter_8.5x11in" << 47 << LetterPoints << 2;
+            << "de_DE"
+            << "na_letter_8.5x11in" << 47 << LetterPoints << 2;
     QTest::newRow("A4 printer in the United States: A4")
-            << "en_US" << "iso_a4_210x297mm" << 47 << A4Points << 2;
-    QTest::newRow("A4 named sideways: upright A4")
-            << "en_US" << "iso_a4_297x210mm" << 46 << A4Points << 1;
+            << "en_US"
+            << "iso_a4_210x297mm" << 47 << A4Points << 2;
+    QTest::newRow("A4 named sideways: upright A4") << "en_US"
+                                                   << "iso_a4_297x210mm" << 46 << A4Points << 1;
     QTest::newRow("46 lines on Letter: one page")
-            << "de_DE" << "na_letter_8.5x11in" << 46 << LetterPoints << 1;
+            << "de_DE"
+            << "na_letter_8.5x11in" << 46 << LetterPoints << 1;
     QTest::newRow("92 lines on Letter: two full pages")
-            << "de_DE" << "na_letter_8.5x11in" << 92 << LetterPoints << 2;
+            << "de_DE"
+            << "na_letter_8.5x11in" << 92 << LetterPoints << 2;
     QTest::newRow("A5 holds too few lines: the locale's paper")
-            << "en_US" << "iso_a5_148x210mm" << 47 << LetterPoints << 2;
+            << "en_US"
+            << "iso_a5_148x210mm" << 47 << LetterPoints << 2;
     // 54 lines need 648 + 68.03 points; a page is a whole number of points.
     QTest::newRow("717 points high: just tall enough for 54 lines")
-            << "de_DE" << "custom_tall_8.27x9.96in" << 47 << QSizeF(595, 717) << 2;
+            << "de_DE"
+            << "custom_tall_8.27x9.96in" << 47 << QSizeF(595, 717) << 2;
     QTest::newRow("716 points high: one line short, the locale's paper")
-            << "de_DE" << "custom_short_8.27x9.94in" << 47 << A4Points << 2;
+            << "de_DE"
+            << "custom_short_8.27x9.94in" << 47 << A4Points << 2;
     QTest::newRow("a page too narrow for the title line: the locale's paper")
-            << "de_DE" << "custom_narrow_150x297mm" << 47 << A4Points << 2;
+            << "de_DE"
+            << "custom_narrow_150x297mm" << 47 << A4Points << 2;
 }
 
 // The lines and page breaks are the printout's own on every paper: 46 lines

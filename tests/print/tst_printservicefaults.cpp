@@ -121,7 +121,7 @@ void TestPrintServiceFaults::jobNotDoneUnlessTheServiceSaidSo_data()
 {
     QTest::addColumn<FakeIppService::Operation>("operation");
     QTest::addColumn<FakeIppService::Fault>("fault");
-    QTest::addColumn<int>("answer");    // PrintAnswer
+    QTest::addColumn<int>("answer");     // PrintAnswer
     QTest::addColumn<bool>("cancelled"); // the job was created, so it is to go again
     using F = FakeIppService::Fault;
     using A = PrintAnswer;
@@ -138,8 +138,8 @@ void TestPrintServiceFaults::jobNotDoneUnlessTheServiceSaidSo_data()
     QTest::newRow("Send-Document answered with garbage")
             << send << F::Garbage << int(A::Unreachable) << true;
     QTest::newRow("Create-Job never answered") << create << F::Hang << int(A::TimedOut) << false;
-    QTest::newRow("Create-Job: connection closed") << create << F::Close << int(A::Unreachable)
-                                                   << false;
+    QTest::newRow("Create-Job: connection closed")
+            << create << F::Close << int(A::Unreachable) << false;
     QTest::newRow("Create-Job refused") << create << F::Refuse << int(A::Refused) << false;
     QTest::newRow("Create-Job redirected in a loop")
             << create << F::Redirect << int(A::Refused) << false;
@@ -162,9 +162,11 @@ void TestPrintServiceFaults::jobNotDoneUnlessTheServiceSaidSo()
     const auto system = makeCupsPrintSystem();
     const QByteArray pdf = document();
     JobResult job;
-    QVERIFY2(answers<JobResult>([&] { return system->submit(desk(), QStringLiteral("Kelvane"),
-                                                            pdf, in(2000)); },
-                                &job),
+    QVERIFY2(answers<JobResult>(
+                     [&] {
+                         return system->submit(desk(), QStringLiteral("Kelvane"), pdf, in(2000));
+                     },
+                     &job),
              "the call hung past its deadline");
     QCOMPARE(int(job.answer), answer);
     QCOMPARE(job.jobId, 0);
@@ -254,9 +256,9 @@ void TestPrintServiceFaults::refusedConnectionIsNamed()
     PrinterList list;
     QVERIFY(answers<PrinterList>([&] { return system->printers(in(5000)); }, &list));
     JobResult job;
-    QVERIFY(answers<JobResult>([&] {
-        return system->submit(desk(), QStringLiteral("Kelvane"), document(), in(5000));
-    }, &job));
+    QVERIFY(answers<JobResult>(
+            [&] { return system->submit(desk(), QStringLiteral("Kelvane"), document(), in(5000)); },
+            &job));
     for (const QString &error : {list.error, job.error}) {
         verifyNamesACause(error);
         QVERIFY2(error.contains(QStringLiteral("refused"), Qt::CaseInsensitive), qPrintable(error));

@@ -54,59 +54,99 @@ void TestPrinterChoice::choice_data()
     QTest::addColumn<QString>("defaultPrinter");
     QTest::addColumn<QString>("last"); // the choice made last: a printer, "pdf", or none
     QTest::addColumn<PrinterDecision::Action>("action");
-    QTest::addColumn<int>("index"); // the default printed on, or the entry preselected
+    QTest::addColumn<int>("index");   // the default printed on, or the entry preselected
     QTest::addColumn<QString>("why"); // how the list begins
     using A = PrinterDecision::Action;
-    const QString stopped = QStringLiteral("The default printer \"desk\" cannot be reached (Paper jam).");
+    const QString stopped =
+            QStringLiteral("The default printer \"desk\" cannot be reached (Paper jam).");
     const QString refusing = QStringLiteral("The default printer \"desk\" does not accept jobs.");
     const QString none = QStringLiteral("No default printer is chosen on this computer.");
 
-    QTest::newRow("default takes jobs: printed on, no list") << "a" << "desk" << "" << A::PrintOnDefault << 0 << "";
+    QTest::newRow("default takes jobs: printed on, no list") << "a"
+                                                             << "desk"
+                                                             << "" << A::PrintOnDefault << 0 << "";
     QTest::newRow("default given as an instance takes jobs: its queue")
-            << "aa" << "desk/duplex" << "" << A::PrintOnDefault << 0 << "";
+            << "aa"
+            << "desk/duplex"
+            << "" << A::PrintOnDefault << 0 << "";
     QTest::newRow("default takes jobs, another was picked last: still the default")
-            << "aa" << "desk" << "hall" << A::PrintOnDefault << 0 << "";
+            << "aa"
+            << "desk"
+            << "hall" << A::PrintOnDefault << 0 << "";
 
     QTest::newRow("default stopped, another takes jobs: that one preselected")
-            << "sa" << "desk" << "" << A::Ask << 1 << stopped;
-    QTest::newRow("default instance stopped, another takes jobs")
-            << "sa" << "desk/duplex" << "" << A::Ask << 1 << stopped;
-    QTest::newRow("default stopped, next stopped too: the third")
-            << "ssa" << "desk" << "" << A::Ask << 2 << stopped;
-    QTest::newRow("default stopped, next refuses jobs: the third")
-            << "sra" << "desk" << "" << A::Ask << 2 << stopped;
+            << "sa"
+            << "desk"
+            << "" << A::Ask << 1 << stopped;
+    QTest::newRow("default instance stopped, another takes jobs") << "sa"
+                                                                  << "desk/duplex"
+                                                                  << "" << A::Ask << 1 << stopped;
+    QTest::newRow("default stopped, next stopped too: the third") << "ssa"
+                                                                  << "desk"
+                                                                  << "" << A::Ask << 2 << stopped;
+    QTest::newRow("default stopped, next refuses jobs: the third") << "sra"
+                                                                   << "desk"
+                                                                   << "" << A::Ask << 2 << stopped;
     QTest::newRow("default stopped, the other refuses: Save as PDF")
-            << "sr" << "desk" << "" << A::Ask << 2 << stopped;
-    QTest::newRow("default stopped and alone: Save as PDF") << "s" << "desk" << "" << A::Ask << 1 << stopped;
-    QTest::newRow("default stopped and refusing: said as stopped")
-            << "xa" << "desk" << "" << A::Ask << 1 << stopped;
+            << "sr"
+            << "desk"
+            << "" << A::Ask << 2 << stopped;
+    QTest::newRow("default stopped and alone: Save as PDF") << "s"
+                                                            << "desk"
+                                                            << "" << A::Ask << 1 << stopped;
+    QTest::newRow("default stopped and refusing: said as stopped") << "xa"
+                                                                   << "desk"
+                                                                   << "" << A::Ask << 1 << stopped;
 
     QTest::newRow("default not stopped but refusing jobs: the list")
-            << "ra" << "desk" << "" << A::Ask << 1 << refusing;
-    QTest::newRow("default instance refusing jobs: the list")
-            << "ra" << "desk/duplex" << "" << A::Ask << 1 << refusing;
+            << "ra"
+            << "desk"
+            << "" << A::Ask << 1 << refusing;
+    QTest::newRow("default instance refusing jobs: the list") << "ra"
+                                                              << "desk/duplex"
+                                                              << "" << A::Ask << 1 << refusing;
     QTest::newRow("default refusing, all others stopped: Save as PDF")
-            << "rss" << "desk" << "" << A::Ask << 3 << refusing;
+            << "rss"
+            << "desk"
+            << "" << A::Ask << 3 << refusing;
 
-    QTest::newRow("no default: the first that takes jobs") << "saa" << "" << "" << A::Ask << 1 << none;
+    QTest::newRow("no default: the first that takes jobs") << "saa"
+                                                           << ""
+                                                           << "" << A::Ask << 1 << none;
     QTest::newRow("default not installed")
-            << "aa" << "gone" << "" << A::Ask << 0
+            << "aa"
+            << "gone"
+            << "" << A::Ask << 0
             << "The default printer \"gone\" is not installed on this computer.";
     QTest::newRow("default instance not installed: named as given")
-            << "ra" << "gone/duplex" << "" << A::Ask << 1
+            << "ra"
+            << "gone/duplex"
+            << "" << A::Ask << 1
             << "The default printer \"gone/duplex\" is not installed on this computer.";
-    QTest::newRow("no printer at all") << "" << "desk" << "" << A::NoPrinter << -1 << "";
+    QTest::newRow("no printer at all") << ""
+                                       << "desk"
+                                       << "" << A::NoPrinter << -1 << "";
 
     QTest::newRow("picked last and takes jobs: offered first again")
-            << "saa" << "desk" << "attic" << A::Ask << 2 << stopped;
+            << "saa"
+            << "desk"
+            << "attic" << A::Ask << 2 << stopped;
     QTest::newRow("picked last but stopped now: the first that takes jobs")
-            << "asa" << "" << "hall" << A::Ask << 0 << none;
+            << "asa"
+            << ""
+            << "hall" << A::Ask << 0 << none;
     QTest::newRow("picked last but refusing now: the first that takes jobs")
-            << "sra" << "desk" << "hall" << A::Ask << 2 << stopped;
+            << "sra"
+            << "desk"
+            << "hall" << A::Ask << 2 << stopped;
     QTest::newRow("picked last, no longer installed: the first that takes jobs")
-            << "sa" << "desk" << "cellar" << A::Ask << 1 << stopped;
+            << "sa"
+            << "desk"
+            << "cellar" << A::Ask << 1 << stopped;
     QTest::newRow("Save as PDF picked last: offered first again")
-            << "sa" << "desk" << "pdf" << A::Ask << 2 << stopped;
+            << "sa"
+            << "desk"
+            << "pdf" << A::Ask << 2 << stopped;
 }
 
 void TestPrinterChoice::choice()

@@ -1369,8 +1369,8 @@ void TestPrintFlow::realPrintService()
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     f.clickPrint(PrintCommand::Information);
     QCOMPARE(f.choices.size(), std::size_t(2));
-    QVERIFY2(f.choices[1].text.startsWith(QStringLiteral(
-                     "The default printer \"kelvane-desk\" does not accept jobs")),
+    QVERIFY2(f.choices[1].text.startsWith(
+                     QStringLiteral("The default printer \"kelvane-desk\" does not accept jobs")),
              qPrintable(f.choices[1].text));
     QCOMPARE(f.choices[1].preselected, 1); // the one picked before, which takes jobs
     QCOMPARE(f.messages.size(), std::size_t(4));

@@ -72,7 +72,8 @@ QString pageOf(const QByteArray &pdf)
 QString textOf(const QByteArray &pdf)
 {
     QProcess p;
-    p.start(tool("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-"), QStringLiteral("-")});
+    p.start(tool("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-"), QStringLiteral("-")});
     p.write(pdf);
     p.closeWriteChannel();
     if (!p.waitForFinished(60000))
@@ -191,8 +192,7 @@ void TestPrintServiceWindow::jobNotTakenIsReportedWithThePdf_data()
             << send << F::Hang << QStringList {QStringLiteral("did not answer within 1.5 seconds")}
             << true;
     QTest::newRow("Send-Document: connection closed half-way")
-            << send << F::Close
-            << QStringList {gone} << true;
+            << send << F::Close << QStringList {gone} << true;
     QTest::newRow("Send-Document refused")
             << send << F::Refuse
             << QStringList {notTaken, QStringLiteral("The document was not accepted by the test")}
@@ -269,12 +269,15 @@ void TestPrintServiceWindow::pageFollowsThePrintersPaper_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("media");
     QTest::addColumn<QString>("page");
-    QTest::newRow("Letter printer, A4 locale: Letter")
-            << "de_DE" << "na_letter_8.5x11in" << LetterPage;
-    QTest::newRow("A4 printer, Letter locale: A4") << "en_US" << "iso_a4_210x297mm" << A4Page;
-    QTest::newRow("no medium named, Letter locale: Letter") << "en_US" << "" << LetterPage;
+    QTest::newRow("Letter printer, A4 locale: Letter") << "de_DE"
+                                                       << "na_letter_8.5x11in" << LetterPage;
+    QTest::newRow("A4 printer, Letter locale: A4") << "en_US"
+                                                   << "iso_a4_210x297mm" << A4Page;
+    QTest::newRow("no medium named, Letter locale: Letter") << "en_US"
+                                                            << "" << LetterPage;
     QTest::newRow("A5 printer: too short for the chart, the locale's Letter")
-            << "en_US" << "iso_a5_148x210mm" << LetterPage;
+            << "en_US"
+            << "iso_a5_148x210mm" << LetterPage;
 }
 
 // The document a printer receives is on its own paper; the chart on it is
@@ -327,8 +330,9 @@ void TestPrintServiceWindow::stoppedDefaultIsNotPreselected()
     QVERIFY(service.addPrinter(QStringLiteral("hall")));
     QVERIFY(service.addPrinter(QStringLiteral("attic")));
     QVERIFY(service.setDefault(QStringLiteral("desk")));
-    QVERIFY(service.run("cupsdisable",
-                        {QStringLiteral("-r"), QStringLiteral("Paper jam"), QStringLiteral("desk")}));
+    QVERIFY(service.run(
+            "cupsdisable",
+            {QStringLiteral("-r"), QStringLiteral("Paper jam"), QStringLiteral("desk")}));
     QVERIFY(service.run("cupsdisable", {QStringLiteral("attic")}));
 
     ServiceFixture f;
@@ -362,8 +366,8 @@ void TestPrintServiceWindow::stoppedDefaultIsNotPreselected()
     QVERIFY2(f.messages.size() == 1, qPrintable(f.messages.back().text)); // the job went to hall
     QTRY_COMPARE_WITH_TIMEOUT(int(service.kept().size()), 1, 20000);
     QString queued;
-    QVERIFY(service.run("lpstat", {QStringLiteral("-W"), QStringLiteral("completed"),
-                                   QStringLiteral("-o")},
+    QVERIFY(service.run("lpstat",
+                        {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")},
                         &queued));
     QVERIFY2(queued.contains(QStringLiteral("hall-")), qPrintable(queued));
 
