@@ -96,12 +96,16 @@ public:
     // What CUPS_SERVER is to name.
     QByteArray server() const { return "127.0.0.1:" + QByteArray::number(port_); }
 
-    // The one operation answered badly, and how. Set before the calls.
-    void failOn(Operation op, Fault fault)
+    // The one operation answered badly, and how: its first `times` requests
+    // (all of them unless given). A redirect names `host` (this service's
+    // own address unless given). Set before the calls.
+    void failOn(Operation op, Fault fault, int times = -1, const std::string &host = std::string())
     {
         const std::lock_guard lock(mutex_);
         failing_ = op;
         fault_ = fault;
+        faultsLeft_ = times;
+        redirectHost_ = host;
     }
     // The printer it lists, with the default medium it reports (empty: none).
     void setPrinter(const std::string &name, bool stopped, bool accepting,
@@ -272,8 +276,11 @@ private:
             {
                 const std::lock_guard lock(mutex_);
                 ++seen_[op];
-                if (op == failing_)
+                if (op == failing_ && faultsLeft_ != 0) {
                     fault = fault_;
+                    if (faultsLeft_ > 0)
+                        --faultsLeft_;
+                }
             }
             if (fault == Fault::Close)
                 break; // half the request read: gone
@@ -300,8 +307,13 @@ private:
             if (fault == Fault::Redirect) {
                 const size_t sp = r.head.find(' ');
                 const std::string path = r.head.substr(sp + 1, r.head.find(' ', sp + 1) - sp - 1);
+                std::string host;
+                {
+                    const std::lock_guard lock(mutex_);
+                    host = redirectHost_.empty() ? std::string("127.0.0.1") : redirectHost_;
+                }
                 send(fd,
-                     "HTTP/1.1 301 Moved Permanently\r\nLocation: http://127.0.0.1:"
+                     "HTTP/1.1 301 Moved Permanently\r\nLocation: http://" + host + ":"
                              + std::to_string(port_) + path + "\r\nContent-Length: 0\r\n\r\n");
                 continue;
             }
@@ -393,6 +405,8 @@ private:
     QByteArray document_;
     int failing_ = 0;
     Fault fault_ = Fault::None;
+    int faultsLeft_ = -1;
+    std::string redirectHost_;
     std::string printer_ = "desk";
     bool stopped_ = false;
     bool accepting_ = true;

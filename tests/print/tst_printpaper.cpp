@@ -116,6 +116,8 @@ private slots:
     void localePaper();
     void pagesOnTheChosenPaper_data();
     void pagesOnTheChosenPaper();
+    void lineAtTheLastColumn_data();
+    void lineAtTheLastColumn();
 };
 
 void TestPrintPaper::mediaNames_data()
@@ -250,6 +252,45 @@ void TestPrintPaper::pagesOnTheChosenPaper()
         for (int i = 0; i < body; ++i, ++next)
             QCOMPARE(got[2 + i], QString::fromStdString(text[size_t(next - 1)]));
     }
+}
+
+void TestPrintPaper::lineAtTheLastColumn_data()
+{
+    QTest::addColumn<int>("length"); // of a line printed from column 10
+    QTest::addColumn<QSizeF>("points");
+    // A4 holds 78 columns between its margins, Letter more.
+    QTest::newRow("last character in column 78: A4 holds it") << 69 << A4Points;
+    QTest::newRow("last character in column 79: Letter instead") << 70 << LetterPoints;
+}
+
+// An A4 printer in the United States: its paper as long as the widest line
+// fits, the locale's Letter once a line reaches one column past it; the
+// line is printed whole either way.
+void TestPrintPaper::lineAtTheLastColumn()
+{
+    QFETCH(int, length);
+    QFETCH(QSizeF, points);
+    if (tool("pdfinfo").isEmpty() || tool("pdftotext").isEmpty())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    const LocaleFor use(QStringLiteral("en_US"));
+    std::string wide;
+    for (int i = 0; i < length; ++i)
+        wide += char('a' + i % 26);
+    wide.back() = 'Z';
+    RecordedPrintout printout;
+    QVERIFY(printInformation(printout, {"first", wide, "last"}));
+    QCOMPARE(printout.columns(), 9 + length);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("wide.pdf"));
+    const auto pdf = QtTextPrinter::toPdfFile(file);
+    pdf->setPageSize(paperFor(printout, QStringLiteral("iso_a4_210x297mm")));
+    QVERIFY2(printout.playOnto(*pdf), pdf->error().c_str());
+    const PdfInfo info = pdfInfo(file);
+    QVERIFY2(near(info.size, points),
+             qPrintable(QStringLiteral("%1 x %2").arg(info.size.width()).arg(info.size.height())));
+    QVERIFY2(pageLines(file, 1).contains(QString::fromStdString(wide)),
+             qPrintable(pageLines(file, 1).join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(TestPrintPaper)

@@ -111,6 +111,8 @@ class TestPrintServiceFaults : public QObject
 private slots:
     void jobNotDoneUnlessTheServiceSaidSo_data();
     void jobNotDoneUnlessTheServiceSaidSo();
+    void redirectsFollowedUpToTheLimit_data();
+    void redirectsFollowedUpToTheLimit();
     void printerListFaults_data();
     void printerListFaults();
     void wellBehavedServiceTakesTheJob();
@@ -182,6 +184,47 @@ void TestPrintServiceFaults::jobNotDoneUnlessTheServiceSaidSo()
         QCOMPARE(service.requests(FakeIppService::CancelJob), 0);
     // A redirect is followed a few times at most, never in a loop.
     QVERIFY2(service.allRequests() <= 12, qPrintable(QString::number(service.allRequests())));
+}
+
+void TestPrintServiceFaults::redirectsFollowedUpToTheLimit_data()
+{
+    QTest::addColumn<int>("redirects");
+    QTest::addColumn<QString>("host"); // where they send the request; empty: the service itself
+    QTest::addColumn<bool>("done");
+    QTest::newRow("3 redirects on the service: followed, the job taken") << 3 << "" << true;
+    QTest::newRow("4 redirects: one past the limit, not taken") << 4 << "" << false;
+    QTest::newRow("1 redirect to another host: not followed") << 1 << "elsewhere.invalid" << false;
+}
+
+// The document request redirected a number of times before the service
+// takes it: followed up to the limit, on the same service only.
+void TestPrintServiceFaults::redirectsFollowedUpToTheLimit()
+{
+    QFETCH(int, redirects);
+    QFETCH(QString, host);
+    QFETCH(bool, done);
+    FakeIppService service;
+    QVERIFY(service.listening());
+    service.failOn(FakeIppService::SendDocument, FakeIppService::Fault::Redirect, redirects,
+                   host.toStdString());
+    const ClientOf client(service.server());
+    const auto system = makeCupsPrintSystem();
+    const QByteArray pdf = document();
+    JobResult job;
+    QVERIFY(answers<JobResult>(
+            [&] { return system->submit(desk(), QStringLiteral("Kelvane"), pdf, in(20000)); },
+            &job));
+    QCOMPARE(int(job.answer), int(done ? PrintAnswer::Done : PrintAnswer::Refused));
+    QCOMPARE(job.jobId, done ? FakeIppService::JobId : 0);
+    QCOMPARE(service.requests(FakeIppService::SendDocument),
+             host.isEmpty() ? std::min(redirects + 1, 4) : 1);
+    if (!done) {
+        verifyNamesACause(job.error);
+        QVERIFY2(job.error.contains(QStringLiteral("HTTP 301")), qPrintable(job.error));
+        QTRY_VERIFY_WITH_TIMEOUT(service.requests(FakeIppService::CancelJob) == 1, 20000);
+    } else {
+        QCOMPARE(service.requests(FakeIppService::CancelJob), 0);
+    }
 }
 
 void TestPrintServiceFaults::printerListFaults_data()
