@@ -41,6 +41,7 @@ constexpr const char *CupsLibrary = "libcups.so.2";
     F(cupsGetResponse) \
     F(cupsSendRequest) \
     F(cupsServer) \
+    F(cupsSetPasswordCB2) \
     F(cupsUser) \
     F(cupsWriteRequestData) \
     F(httpAssembleURIf) \
@@ -214,6 +215,13 @@ QString connectFailure(const char *server, int port, const StopWhen &stop)
     return result == 0 ? QString() : systemReason(e);
 }
 
+// Asked for a password where the service wants one: none. The library's own
+// way asks on the terminal and waits there, which a window program must not.
+const char *noPassword(const char *, http_t *, const char *, const char *, void *)
+{
+    return nullptr;
+}
+
 // A connection of the call's own, so that no wait of the library's outlasts
 // the call's deadline.
 class Connection
@@ -221,6 +229,8 @@ class Connection
 public:
     Connection(const CupsFunctions &c, const StopWhen &stop) : c_(c), stop_(stop)
     {
+        // Set for each call: the library keeps it per thread.
+        c.cupsSetPasswordCB2(noPassword, nullptr);
         const char *server = c.cupsServer();
         server_ = QString::fromLocal8Bit(server);
         port_ = c.ippPort();
@@ -279,6 +289,9 @@ private:
 // A redirect is followed this often at most, and only on the same service:
 // one that sends a request back to itself for ever ends here.
 constexpr int MaxRedirects = 3;
+// A request asked again after the service wanted it authenticated or
+// encrypted (the library readies the connection for that), at most this often.
+constexpr int MaxRetries = 2;
 
 // How one request came out; the response is the caller's to delete.
 struct Exchange
@@ -327,7 +340,8 @@ Exchange exchange(const CupsFunctions &c, const Connection &http, ipp_t *request
     Exchange x;
     const StopWhen &stop = http.stop();
     std::string path = resource;
-    for (int redirects = 0;; ++redirects) {
+    int retries = 0;
+    for (int redirects = 0;;) {
         errno = 0;
         // Sent in chunks: the library sets no length of its own.
         http_status_t status =
@@ -371,6 +385,7 @@ Exchange exchange(const CupsFunctions &c, const Connection &http, ipp_t *request
                     sameServicePath(c, http, c.httpGetField(http.get(), HTTP_FIELD_LOCATION));
             c.httpFlush(http.get());
             if (!to.empty() && redirects < MaxRedirects) {
+                ++redirects;
                 path = to;
                 continue;
             }
@@ -381,6 +396,11 @@ Exchange exchange(const CupsFunctions &c, const Connection &http, ipp_t *request
                                    to.empty() ? QString()
                                               : QStringLiteral(" %1 times").arg(redirects + 1));
             return x;
+        }
+        if ((answered == HTTP_STATUS_UNAUTHORIZED || answered == HTTP_STATUS_UPGRADE_REQUIRED)
+            && retries < MaxRetries) {
+            ++retries;
+            continue;
         }
         if (answered >= HTTP_STATUS_BAD_REQUEST) {
             c.httpFlush(http.get());

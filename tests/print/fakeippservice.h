@@ -44,13 +44,14 @@ public:
     };
     // How the service answers the request it is set to fail.
     enum class Fault {
-        None,       // answers every request well
-        Hang,       // reads the request, then says nothing until the test ends
-        Close,      // closes the connection after part of the request
-        Refuse,     // answers with an IPP error status
-        Redirect,   // answers "moved" to the very same address, every time
-        Garbage,    // answers with bytes that are not HTTP
-        EmptyClose, // reads the request, then closes without a byte
+        None,         // answers every request well
+        Hang,         // reads the request, then says nothing until the test ends
+        Close,        // closes the connection after part of the request
+        Refuse,       // answers with an IPP error status
+        Redirect,     // answers "moved" to the very same address, every time
+        Garbage,      // answers with bytes that are not HTTP
+        EmptyClose,   // reads the request, then closes without a byte
+        Unauthorized, // asks for a password, every time
     };
 
     FakeIppService()
@@ -303,6 +304,12 @@ private:
             if (fault == Fault::Garbage) {
                 send(fd, "\x01\x02 this is no answer at all \xff\xfe\r\n\r\n");
                 break;
+            }
+            if (fault == Fault::Unauthorized) {
+                send(fd,
+                     "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"test\"\r\n"
+                     "Content-Length: 0\r\n\r\n");
+                continue;
             }
             if (fault == Fault::Redirect) {
                 const size_t sp = r.head.find(' ');

@@ -139,6 +139,8 @@ void TestPrintServiceFaults::jobNotDoneUnlessTheServiceSaidSo_data()
             << send << F::Redirect << int(A::Refused) << true;
     QTest::newRow("Send-Document answered with garbage")
             << send << F::Garbage << int(A::Unreachable) << true;
+    QTest::newRow("Send-Document wants a password")
+            << send << F::Unauthorized << int(A::Refused) << true;
     QTest::newRow("Create-Job never answered") << create << F::Hang << int(A::TimedOut) << false;
     QTest::newRow("Create-Job: connection closed")
             << create << F::Close << int(A::Unreachable) << false;
