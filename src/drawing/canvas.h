@@ -39,9 +39,10 @@ public:
     virtual void setClip(double x1, double y1, double x2, double y2) = 0;
     virtual void clearClip() = 0;
 
-    // Text is written at the current position (its top-left corner), in the
-    // text colour and current font, transparently; the position moves to
-    // just after the text.
+    // Text is written at the current position, the top-left corner of the
+    // character-grid row it stands in (its line centred in the row's
+    // height), in the text colour and current font, transparently; the
+    // position moves to just after the text.
     virtual void setPosition(double x, double y) = 0;
     virtual void setTextColour(Rgb colour) = 0;
     virtual void writeText(const std::string &text) = 0;

@@ -4,6 +4,8 @@
 #include "drawing/textgrid.h"
 #include "model/cycles.h"
 
+#include <utility>
+
 namespace kel {
 
 namespace {
@@ -13,6 +15,8 @@ constexpr double DateViewCentre = 31 + 19 / 2.0;
 // The right-hand panel of the plot view runs from x 474 to 629; column 70
 // (x 552) is close enough to its middle for the centred headings.
 constexpr double PlotPanelCentre = 70;
+// The room the axis labels keep from the area's left edge, in units.
+constexpr double AxisLabelMargin = 1;
 } // namespace
 
 void paintIdleView(Canvas &c)
@@ -98,9 +102,16 @@ void paintPlotFrame(Canvas &c, const CalendarDate &birth, double baseFontSize)
     printAtCell(c, PaletteColour::LightCyan, 21.5, 61, "Change");
     c.setFontSize(baseFontSize);
 
-    printRightAtCell(c, PaletteColour::Black, 6, 5, "High");
-    printRightAtCell(c, PaletteColour::Black, 14, 5, "Crit");
-    printRightAtCell(c, PaletteColour::Black, 22, 5, "Low");
+    // The axis labels end at the frame's column; where the font grows with
+    // a 4:3 or 5:4 window, "High" is wider than the room left of it and
+    // would start beyond the area's left edge, cut off there and in the
+    // picture: it starts a unit inside the edge instead.
+    for (const auto &[row, text] : {std::pair {6, "High"}, {14, "Crit"}, {22, "Low"}}) {
+        if (c.textWidth(text) <= cellX(5) - AxisLabelMargin)
+            printRightAtCell(c, PaletteColour::Black, row, 5, text);
+        else
+            printAtCell(c, PaletteColour::Black, row, 1 + AxisLabelMargin / 8, text);
+    }
 
     c.setLineWidth(2);
     c.outlineRect(35, 47, 469, 329, paletteColour(PaletteColour::Black));

@@ -4,6 +4,7 @@
 #include "window/qtcanvas.h"
 
 #include "window/artwork.h"
+#include "window/plaintext.h"
 #include "window/screenplace.h"
 
 #include <QFrame>
@@ -53,7 +54,7 @@ QFrame *makePanel(QWidget *parent, const QString &caption, const QFont &font, co
     p.setColor(QPalette::WindowText, text);
     panel->setPalette(p);
 
-    auto *label = new QLabel(caption, panel);
+    QLabel *label = makePlainLabel(panel, caption);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -92,7 +93,7 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
     setPalette(p);
     setAutoFillBackground(true);
 
-    logoLabel_ = new QLabel(this);
+    logoLabel_ = makePlainLabel(this);
     logoLabel_->setObjectName(QStringLiteral("logoLabel"));
     logoLabel_->setGeometry(twipsToPixels(120, 120, 2700, 3000));
     // The logo is drawn for its pixel size; it is centred, never stretched.
@@ -159,7 +160,7 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
 
     // The space under the OK button, as wide as the picture, down to the
     // box's bottom margin.
-    versionLabel_ = new QLabel(this);
+    versionLabel_ = makePlainLabel(this);
     versionLabel_->setObjectName(QStringLiteral("versionLabel"));
     versionLabel_->setGeometry(twipsToPixels(120, 3840, 2700, 1035));
     versionLabel_->setFont(makeFont("MS Sans Serif", 8.25, false, false, QFont::SansSerif));

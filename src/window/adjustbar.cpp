@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/adjustbar.h"
 
+#include "window/plaintext.h"
+
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -161,12 +163,27 @@ void AdjustBar::keyPressEvent(QKeyEvent *e)
     case Qt::Key_End:
         action = SliderToMaximum;
         break;
+    case Qt::Key_Backspace:
+        emit backspaceKey();
+        e->accept();
+        return;
     default:
+        if (e->text().size() == 1 && e->text()[0].isLetterOrNumber()
+            && e->text()[0].unicode() < 128) {
+            emit typedKey(e->text()[0]);
+            e->accept();
+            return;
+        }
         QScrollBar::keyPressEvent(e);
         return;
     }
     triggerAction(action);
     e->accept();
+}
+
+ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
+{
+    makePlain(this);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)

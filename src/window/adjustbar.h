@@ -2,7 +2,8 @@
 // Small control classes of the main window: a scroll bar that shows when it
 // has the keyboard focus and can tell a screen reader what its position
 // stands for, one that also sees Tab, Shift+Tab and Enter before Qt's focus
-// chain does and steps the way its arrows point, and a clickable label.
+// chain does, steps the way its arrows point and passes on what is typed,
+// and a clickable label.
 #pragma once
 
 #include <QLabel>
@@ -45,6 +46,10 @@ public:
 signals:
     void nextFieldKey();
     void previousFieldKey();
+    // A digit or letter typed while the bar has the focus, and Backspace:
+    // the date field it stands for takes them.
+    void typedKey(QChar key);
+    void backspaceKey();
 
 protected:
     bool event(QEvent *event) override;
@@ -55,7 +60,7 @@ class ClickLabel : public QLabel
 {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickLabel(QWidget *parent = nullptr);
 
 signals:
     void clicked();

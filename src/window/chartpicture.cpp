@@ -26,7 +26,6 @@ const Rgb PlotBackground {255, 255, 224};
 // (x 480 to 624), where the texts are centred as the labels centre them.
 constexpr double DayPanelTops[5] = {84, 98, 126, 154, 182};
 constexpr double DayPanelCentre = 552;
-constexpr double DayPanelRowHeight = 14;
 
 // Passes the drawing on, less what falls into the controls' section of the
 // right-hand panel: its captions and divider are dropped, and the panel's
@@ -156,8 +155,9 @@ void draw(const ChartPictureSource &source, QPaintDevice *device, QSize deviceSi
     canvas.setTarget(device, deviceSize, source.logicalDpi, ratio);
     canvas.setFontFamily(QStringLiteral("Arial"));
     canvas.setFontSize(source.baseFontSize);
+    canvas.setRowFontSize(source.baseFontSize);
     canvas.setBackground(PlotBackground);
-    paintChartPicture(canvas, source, canvas.textHeight());
+    paintChartPicture(canvas, source);
     canvas.flush();
 }
 
@@ -176,7 +176,7 @@ QString description(const ChartPictureSource &source)
 
 } // namespace
 
-void paintChartPicture(Canvas &target, const ChartPictureSource &source, double textHeight)
+void paintChartPicture(Canvas &target, const ChartPictureSource &source)
 {
     ChartOnlyCanvas canvas(target);
     canvas.setBackground(PlotBackground);
@@ -190,11 +190,11 @@ void paintChartPicture(Canvas &target, const ChartPictureSource &source, double 
     chart.drawChart();
 
     // The day panel's labels are controls on screen; here their texts are
-    // drawn where the labels show them, white on the panel's black.
+    // drawn where the labels show them, white on the panel's black, each
+    // centred in its row as every drawn text is.
     for (std::size_t i = 0; i < panel.texts.size(); ++i) {
         const std::string &text = panel.texts[i];
-        canvas.setPosition(DayPanelCentre - canvas.textWidth(text) / 2,
-                           DayPanelTops[i] + (DayPanelRowHeight - textHeight) / 2);
+        canvas.setPosition(DayPanelCentre - canvas.textWidth(text) / 2, DayPanelTops[i]);
         canvas.setTextColour(paletteColour(PaletteColour::White));
         canvas.writeText(text);
     }

@@ -36,10 +36,8 @@ struct ChartPictureSource
 constexpr double ControlsSectionLeft = 474;
 constexpr double ControlsSectionTop = 203;
 
-// The picture on any canvas in the window's logical units. textHeight is the
-// height of a line of the window's font in logical units, for centring the
-// day panel's texts in their rows as the panel's labels do.
-void paintChartPicture(Canvas &canvas, const ChartPictureSource &source, double textHeight);
+// The picture on any canvas in the window's logical units.
+void paintChartPicture(Canvas &canvas, const ChartPictureSource &source);
 
 // The picture as an image of screenSize times pixelRatio device pixels (the
 // size the screen shows it at for the screen's own ratio).

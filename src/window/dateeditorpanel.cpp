@@ -5,9 +5,12 @@
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
 
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <algorithm>
 
 namespace kel {
 
@@ -20,6 +23,12 @@ DateEditorPanel::DateEditorPanel(ClientArea *area, DatePair &dates)
     : QObject(area), area_(area), dates_(dates)
 {
     setObjectName(QStringLiteral("dateEditor"));
+    clock_ = [] {
+        static QElapsedTimer started;
+        if (!started.isValid())
+            started.start();
+        return static_cast<std::int64_t>(started.elapsed());
+    };
 }
 
 void DateEditorPanel::makeControls()
@@ -42,6 +51,12 @@ void DateEditorPanel::makeControls()
             [this] { selectField(nextField(currentField_)); });
     connect(adjustBar_, &AdjustBar::previousFieldKey, this,
             [this] { selectField(previousField(currentField_)); });
+    connect(adjustBar_, &AdjustBar::typedKey, this, &DateEditorPanel::typeKey);
+    connect(adjustBar_, &AdjustBar::backspaceKey, this, &DateEditorPanel::typeBackspace);
+    typingPause_ = new QTimer(this);
+    typingPause_->setSingleShot(true);
+    typingPause_->setTimerType(Qt::PreciseTimer);
+    connect(typingPause_, &QTimer::timeout, this, &DateEditorPanel::endTypingPause);
 
     okButton_ = new QPushButton(QStringLiteral("&OK"), area_);
     okButton_->setObjectName(QStringLiteral("datesOkButton"));
@@ -103,7 +118,10 @@ void DateEditorPanel::setFieldColour(int field, PaletteColour colour)
 
 void DateEditorPanel::refreshLabel(int field)
 {
-    const QString text = QString::fromStdString(fieldText(dates_, field));
+    // Digits on their way to a value stand in the label until they are one.
+    const std::string pending = field == currentField_ ? typing_.pending() : std::string();
+    const QString text =
+            QString::fromStdString(pending.empty() ? fieldText(dates_, field) : pending);
     fieldLabels_[field - 1]->setText(text);
     fieldLabels_[field - 1]->setAccessibleName(
             QStringLiteral("%1: %2").arg(QLatin1String(FieldRole[field - 1]), text));
@@ -114,6 +132,7 @@ void DateEditorPanel::open()
     if (!controlsMade())
         makeControls();
     openedWith_ = dates_;
+    typing_.end();
     currentField_ = 4;
     for (int f = 1; f <= 6; ++f)
         refreshLabel(f);
@@ -145,6 +164,11 @@ void DateEditorPanel::setupFieldScroll()
 
 void DateEditorPanel::applyFieldValue(int value)
 {
+    // A value set with the bar ends whatever number was being typed.
+    if (typing_.typing()) {
+        typing_.end();
+        refreshLabel(currentField_);
+    }
     const unsigned changed = kel::applyFieldValue(dates_, currentField_, value);
     for (int f = 1; f <= 6; ++f)
         if (changed & (1u << f))
@@ -152,11 +176,60 @@ void DateEditorPanel::applyFieldValue(int value)
     adjustBar_->setAccessibleDescription(fieldLabels_[currentField_ - 1]->accessibleName());
 }
 
+void DateEditorPanel::typeKey(QChar key)
+{
+    applyTyped(typing_.type(dates_, currentField_, key.toLatin1(), clock_()));
+}
+
+void DateEditorPanel::typeBackspace()
+{
+    applyTyped(typing_.backspace(dates_, currentField_, clock_()));
+}
+
+void DateEditorPanel::applyTyped(const DateTyping::Result &r)
+{
+    if (r.value) {
+        // The typed value goes the bar's way into the date: the same
+        // clamping of the day, the same labels, the same check at OK. The
+        // bar is only moved to show it, since its own notice would end the
+        // number being typed.
+        {
+            const QSignalBlocker block(adjustBar_);
+            adjustBar_->setValue(*r.value);
+        }
+        const unsigned changed = kel::applyFieldValue(dates_, currentField_, *r.value);
+        for (int f = 1; f <= 6; ++f)
+            if (changed & (1u << f))
+                refreshLabel(f);
+    }
+    refreshLabel(currentField_);
+    adjustBar_->setAccessibleDescription(fieldLabels_[currentField_ - 1]->accessibleName());
+    if (typing_.typing())
+        typingPause_->start(static_cast<int>(DateTyping::PauseMs));
+}
+
+void DateEditorPanel::endTypingPause()
+{
+    const std::int64_t now = clock_();
+    if (typing_.expire(now)) {
+        refreshLabel(currentField_);
+        adjustBar_->setAccessibleDescription(fieldLabels_[currentField_ - 1]->accessibleName());
+    } else if (typing_.typing()) {
+        // Not yet by the clock the keys were timed with.
+        typingPause_->start(static_cast<int>(
+                std::clamp<std::int64_t>(typing_.pauseEndsAt() - now, 1, DateTyping::PauseMs)));
+    }
+}
+
 void DateEditorPanel::selectField(int field)
 {
     // There is nothing to select before the view has opened.
     if (!controlsMade() || field < 1 || field > 6)
         return;
+    // A number being typed ends with its field; digits that were no value
+    // yet leave the field as it was.
+    typing_.end();
+    refreshLabel(currentField_);
     setFieldColour(currentField_, PaletteColour::Blue);
     // The bar has written each of its moves into the field already, so this
     // commit finds the field holding the bar's value and changes nothing. A
@@ -200,6 +273,9 @@ void DateEditorPanel::close()
 {
     if (!controlsMade())
         return;
+    typing_.end();
+    typingPause_->stop();
+    refreshLabel(currentField_);
     setFieldColour(currentField_, PaletteColour::Blue);
     for (auto *l : fieldLabels_)
         l->hide();

@@ -6,13 +6,17 @@
 #pragma once
 
 #include "calendar/dateeditor.h"
+#include "calendar/datetyping.h"
 #include "drawing/palette.h"
 
 #include <QFont>
 #include <QObject>
 #include <array>
+#include <cstdint>
+#include <functional>
 
 class QPushButton;
+class QTimer;
 
 namespace kel {
 
@@ -49,6 +53,11 @@ public:
     // Selects field 1..6 for the adjust bar, as a click on its label does.
     void selectField(int field);
 
+    // The clock typed keys are timed by, in milliseconds (a steady clock
+    // unless a test sets its own): keys less than a second apart form one
+    // number.
+    void setTypingClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
+
     // The field the adjust bar changes (1..6).
     int currentField() const { return currentField_; }
     // Whether the date-error box is up.
@@ -65,6 +74,13 @@ private:
     void setupFieldScroll();
     void applyFieldValue(int value);
     void refreshLabel(int field);
+    // A key typed into the current field, or Backspace, and the value it
+    // gives written as a value of the bar would be.
+    void typeKey(QChar key);
+    void typeBackspace();
+    void applyTyped(const DateTyping::Result &r);
+    // Ends a number typed whose pause has passed.
+    void endTypingPause();
 
     ClientArea *area_;
     DatePair &dates_;
@@ -78,6 +94,10 @@ private:
     QPushButton *okButton_ = nullptr;
     QPushButton *errorOkButton_ = nullptr;
     std::array<ClickLabel *, 6> fieldLabels_ {};
+
+    DateTyping typing_;
+    std::function<std::int64_t()> clock_;
+    QTimer *typingPause_ = nullptr;
 };
 
 } // namespace kel

@@ -2,6 +2,7 @@
 #include "window/helpwindow.h"
 
 #include "files/datafile.h"
+#include "window/plaintext.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -9,6 +10,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -242,6 +244,19 @@ protected:
         pendingHtml_.clear();
     }
 
+    bool viewportEvent(QEvent *event) override
+    {
+        // A page's title attributes are its words, not the program's: the
+        // browser would show them as a tool tip that guesses rich text.
+        if (event->type() == QEvent::ToolTip) {
+            const auto *help = static_cast<QHelpEvent *>(event);
+            showPlainToolTip(help->globalPos(),
+                             cursorForPosition(help->pos()).charFormat().toolTip(), viewport());
+            return true;
+        }
+        return QTextBrowser::viewportEvent(event);
+    }
+
     QVariant loadResource(int type, const QUrl &name) override
     {
         // Every answer is a value, never an empty one: for an empty answer the
@@ -449,8 +464,8 @@ private:
 HelpWindow::HelpWindow(QWidget *owner)
     : QWidget(owner, Qt::Window), browser_(new HelpBrowser(this)), back_(new QToolButton(this)),
       forward_(new QToolButton(this)), findBar_(new QWidget(this)),
-      findField_(new QLineEdit(findBar_)), findStatus_(new QLabel(findBar_)),
-      note_(new QLabel(this))
+      findField_(new QLineEdit(findBar_)), findStatus_(makePlainLabel(findBar_)),
+      note_(makePlainLabel(this))
 {
     setWindowTitle(QStringLiteral("Kelvane Help"));
     setObjectName(QStringLiteral("helpWindow"));
@@ -498,7 +513,7 @@ HelpWindow::HelpWindow(QWidget *owner)
     findField_->setClearButtonEnabled(true);
     findField_->installEventFilter(this);
     findStatus_->setObjectName(QStringLiteral("findStatus"));
-    auto *findLabel = new QLabel(QStringLiteral("Fi&nd:"), findBar_);
+    QLabel *findLabel = makePlainLabel(findBar_, QStringLiteral("Fi&nd:"));
     findLabel->setBuddy(findField_);
     auto *previous = new QToolButton(findBar_);
     auto *next = new QToolButton(findBar_);
@@ -536,7 +551,6 @@ HelpWindow::HelpWindow(QWidget *owner)
 
     note_->setObjectName(QStringLiteral("refusalNote"));
     note_->setWordWrap(true);
-    note_->setTextFormat(Qt::PlainText);
     note_->setMargin(6);
     note_->setAutoFillBackground(true);
     QPalette np = note_->palette();

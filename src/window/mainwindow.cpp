@@ -64,6 +64,7 @@ MainWindow::MainWindow(StartupOptions options)
 {
     if (options_.programDirWritable)
         settings_.setProgramDirWritableForTest(options_.programDirWritable);
+    keepEveryMessageBoxPlain();
     // The drawn icon until the window has first painted: looking the theme's
     // up reads its index, which would delay the first paint.
     setWindowIcon(kel::windowIcon());
@@ -298,6 +299,7 @@ bool MainWindow::fitFontToWindow()
     windowFont.setPointSizeF(baseFontSize_);
     client_->setFont(windowFont);
     client_->canvas().setFontSize(baseFontSize_);
+    client_->qtCanvas().setRowFontSize(baseFontSize_);
     return true;
 }
 

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/messages.h"
 
+#include "window/plaintext.h"
+
+#include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace kel {
 
@@ -17,7 +23,33 @@ SaveFileHandler &fileHandler()
     static SaveFileHandler h;
     return h;
 }
+class PlainBoxes : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Polished before its layout first measures the texts.
+        if (event->type() == QEvent::Polish) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                box->setTextFormat(Qt::PlainText);
+                for (QLabel *label : box->findChildren<QLabel *>())
+                    makePlain(label);
+            }
+        }
+        return false;
+    }
+};
 } // namespace
+
+void keepEveryMessageBoxPlain()
+{
+    static QPointer<PlainBoxes> filter;
+    if (filter || !qApp)
+        return;
+    filter = new PlainBoxes(qApp);
+    qApp->installEventFilter(filter);
+}
 
 void setMessageHandler(MessageHandler handler)
 {
@@ -34,7 +66,13 @@ MessageAnswer showMessage(QWidget *parent, const Message &m)
         return installedMessageHandler()(m);
     QMessageBox box(parent);
     box.setWindowTitle(m.title);
-    box.setText(m.text);
+    // A message names files, printers and the system's words: always plain.
+    // Only the main text has a format to set; the details are plain already.
+    box.setTextFormat(Qt::PlainText);
+    const QString shown = shortenedForShowing(m.text);
+    box.setText(shown);
+    if (shown != m.text)
+        box.setDetailedText(m.text);
     switch (m.icon) {
     case MessageIcon::Information:
         box.setIcon(QMessageBox::Information);

@@ -29,7 +29,15 @@ using SaveFileHandler = std::function<QString(const QString &title, const QStrin
 void setMessageHandler(MessageHandler handler);
 void setSaveFileHandler(SaveFileHandler handler);
 
+// The text is shown as it is, never read as rich text; one too long for the
+// screen shows its beginning and its end, and the whole under its details.
 MessageAnswer showMessage(QWidget *parent, const Message &message);
+// Qt's own dialogs ask questions in message boxes of their own, with a file
+// name in a text that guesses rich text (the file dialog's "already exists.
+// Do you want to replace it?"). From this call on, every message box of the
+// program is made plain before it is first laid out.
+void keepEveryMessageBoxPlain();
+
 // A file name to save to, or an empty string when the user cancels.
 QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
                         const QString &filter);

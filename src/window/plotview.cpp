@@ -7,6 +7,7 @@
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
 #include "window/messages.h"
+#include "window/plaintext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -71,7 +72,7 @@ PlotView::PlotView(ClientArea *area)
                                               "Physical cycle state", "Emotional cycle state",
                                               "Intellectual cycle state"};
     for (int i = 0; i < 5; ++i) {
-        dayPanel_[i] = new QLabel(area);
+        dayPanel_[i] = makePlainLabel(area);
         dayPanel_[i]->setObjectName(QStringLiteral("dayPanel%1").arg(i));
         dayPanel_[i]->setAlignment(Qt::AlignCenter);
         dayPanel_[i]->setAutoFillBackground(true);
@@ -179,7 +180,7 @@ PlotView::PlotView(ClientArea *area)
     // The search's result is told through this label: it shows nothing on
     // the panel, but its name changes when a search ends, and a screen
     // reader hears that change.
-    searchStatus_ = new QLabel(area);
+    searchStatus_ = makePlainLabel(area);
     searchStatus_->setObjectName(QStringLiteral("searchStatus"));
     searchStatus_->setAccessibleName(QStringLiteral("Triple search"));
     searchStatus_->hide();

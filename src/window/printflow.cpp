@@ -6,6 +6,7 @@
 #include "print/qttextprinter.h"
 #include "print/recordedprintout.h"
 #include "window/messages.h"
+#include "window/plaintext.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -208,12 +209,13 @@ int askPrinterChoice(QWidget *parent, const PrinterChoice &choice)
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Print"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *label = new QLabel(choice.text, &dialog);
+    QLabel *label = makePlainLabel(&dialog);
     label->setWordWrap(true);
     auto *list = new QListWidget(&dialog);
     list->addItems(choice.entries);
     list->setCurrentRow(std::clamp(choice.preselected, 0, int(choice.entries.size()) - 1));
     label->setBuddy(list);
+    setPlainText(label, shortenedForShowing(choice.text));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     const int pdfRow = int(choice.entries.size()) - 1;
@@ -476,13 +478,17 @@ PrinterDecision choosePrinter(const PrinterList &list, const RememberedChoice &l
     PrinterDecision d;
     if (list.printers.empty())
         return d;
-    const QString defaultQueue = list.defaultPrinter.section(QLatin1Char('/'), 0, 0);
     const auto indexOf = [&list](const QString &name) {
         for (int i = 0; i < int(list.printers.size()); ++i)
             if (list.printers[size_t(i)].name == name)
                 return i;
         return -1;
     };
+    // A queue's name holds no "/": one in the default names an instance,
+    // unless a queue of that very name is listed.
+    QString defaultQueue = list.defaultPrinter;
+    if (indexOf(defaultQueue) < 0)
+        defaultQueue = defaultQueue.section(QLatin1Char('/'), 0, 0);
     const int byDefault = defaultQueue.isEmpty() ? -1 : indexOf(defaultQueue);
     if (byDefault >= 0 && takesJobs(list.printers[size_t(byDefault)])) {
         d.action = PrinterDecision::Action::PrintOnDefault;

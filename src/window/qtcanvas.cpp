@@ -248,8 +248,8 @@ QRect QtCanvas::boxOf(const Command &c) const
         // The advance box and the ink, which can reach beyond it (overhangs,
         // the smoothing of the edges, glyphs standing on whole pixels).
         const Command::Text &t = *c.textFont;
-        const QPointF origin(c.x1 * sx_, c.y1 * sy_ + t.ascent);
-        const QRectF advance(c.x1 * sx_, c.y1 * sy_, t.advance, t.height);
+        const QPointF origin(c.x1 * sx_, baselineY(c));
+        const QRectF advance(c.x1 * sx_, origin.y() - t.ascent, t.advance, t.height);
         const QRectF ink = t.ink.translated(origin);
         const int m = 2 + t.font.pixelSize() / 8;
         box = advance.united(ink).toAlignedRect().adjusted(-m, -m, m, m);
@@ -259,6 +259,17 @@ QRect QtCanvas::boxOf(const Command &c) const
     if (c.clipped)
         box &= clipOf(c);
     return box;
+}
+
+double QtCanvas::baselineY(const Command &c) const
+{
+    // A text's position is the top-left corner of its row. Its font is fixed
+    // in points while the row follows the area's height, so the line is
+    // centred in the row's pixels: in a tall window the text then keeps to
+    // the middle of its row, its box and the controls beside it, as it does
+    // where the line fills the row.
+    const Command::Text &t = *c.textFont;
+    return (c.y1 + t.rowHeight / 2) * sy_ - t.height / 2 + t.ascent;
 }
 
 void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
@@ -278,7 +289,7 @@ void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
         break;
     case Kind::Text: {
         const Command::Text &t = *c.textFont;
-        const QPointF baseline(c.x1 * sx_, c.y1 * sy_ + t.ascent);
+        const QPointF baseline(c.x1 * sx_, baselineY(c));
         // Large text from glyph images only where the painter draws pixels:
         // an SVG or PDF keeps its text as text, at any size.
         if (largeGlyphImages_ && t.font.pixelSize() > LargeGlyphs::QtCachedPixelSize
@@ -559,6 +570,8 @@ void QtCanvas::writeText(const std::string &text)
     t->height = fm.height();
     t->ascent = fm.ascent();
     t->ink = fm.boundingRect(s);
+    if (rowPoints_ > 0)
+        t->rowHeight = 14 * fontPoints_ / rowPoints_;
     const double w = t->advance;
     add({Kind::Text, LineStyle::Solid, 1, x_, y_, x_, y_, textColour_, s, std::move(t)});
     x_ += w / sx_;

@@ -133,6 +133,12 @@ public:
     void clear() override;
 
     void setFontFamily(const QString &family);
+    // The font size whose line fills a row of the character grid, 14 units
+    // high: the window's base font. A text stands centred in a row that is
+    // as much lower or higher as its font is smaller or larger (the
+    // three-quarter size captions in rows of 10.5 units); unset, every row
+    // is 14 units high.
+    void setRowFontSize(double points) { rowPoints_ = points; }
     // Height of a line of text in the current font, in logical units.
     double textHeight() const;
     // Large text from the glyph images (the default) or, to measure what
@@ -158,7 +164,8 @@ public:
         {
             QFont font;
             double advance = 0, height = 0, ascent = 0;
-            QRectF ink; // from the origin on the baseline
+            double rowHeight = 14; // logical units of the row it stands in
+            QRectF ink;            // from the origin on the baseline
         };
         std::shared_ptr<const Text> textFont = {};
         bool clipped = false;
@@ -175,6 +182,8 @@ private:
     int penWidth(int lineWidth) const;
     QRect deviceRect(double x1, double y1, double x2, double y2) const;
     QRect clipOf(const Command &c) const;
+    // The device y of a text's baseline: its line centred in its row.
+    double baselineY(const Command &c) const;
     QRect boxOf(const Command &c) const;
     void paint(QPainter &p, const Command &c, const QRegion *region) const;
     void add(Command c);
@@ -219,6 +228,7 @@ private:
     Rgb background_ {255, 255, 255};
     QFont font_;
     double fontPoints_ = 10;
+    double rowPoints_ = 0;
     bool clipped_ = false;
     double cx1_ = 0, cy1_ = 0, cx2_ = 0, cy2_ = 0;
     bool largeGlyphImages_ = true;

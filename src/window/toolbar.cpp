@@ -4,6 +4,7 @@
 #include "drawing/logicalspace.h"
 #include "window/artwork.h"
 #include "window/clientarea.h"
+#include "window/plaintext.h"
 #include "window/qtcanvas.h"
 
 #include <QEvent>
@@ -70,7 +71,7 @@ Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
     connect(buttons_[3], &QToolButton::clicked, this, &Toolbar::helpClicked);
 
     // The tip belongs to the area, not to the bar: it hangs below it.
-    tip_ = new QLabel(area);
+    tip_ = makePlainLabel(area);
     tip_->setObjectName(QStringLiteral("tipLabel"));
     tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
     tip_->setLineWidth(1);

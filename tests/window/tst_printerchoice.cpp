@@ -45,6 +45,7 @@ class TestPrinterChoice : public QObject
 private slots:
     void choice_data();
     void choice();
+    void defaultNamedWithASlash();
     void listEntriesSayWhatEachPrinterDoes();
 };
 
@@ -179,6 +180,18 @@ void TestPrinterChoice::choice()
     // What Enter takes is a printer that takes jobs, or the PDF file.
     if (index < states.size())
         QVERIFY(takesJobs(list.printers[size_t(index)]));
+}
+
+// A queue listed under a name with "/" in it is the default when named so
+// whole (a service of the tests' own may list one).
+void TestPrinterChoice::defaultNamedWithASlash()
+{
+    PrinterList list = printers(QStringLiteral("sa"), QStringLiteral("a/b"));
+    list.printers[0].name = QStringLiteral("a");
+    list.printers[1].name = QStringLiteral("a/b");
+    const PrinterDecision d = choosePrinter(list, {});
+    QCOMPARE(int(d.action), int(PrinterDecision::Action::PrintOnDefault));
+    QCOMPARE(d.printer, 1);
 }
 
 // Each entry names the printer, marks the default (also when it is given as
