@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -13,7 +14,12 @@
 #include <utility>
 
 #include <dlfcn.h>
+#include <netdb.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace kel {
 
@@ -28,32 +34,40 @@ constexpr const char *CupsLibrary = "libcups.so.2";
 // Every function of the library the program calls.
 #define KEL_CUPS_FUNCTIONS(F) \
     F(cupsAddOption) \
-    F(cupsCancelJob2) \
-    F(cupsDoRequest) \
     F(cupsEncodeOptions2) \
     F(cupsEncryption) \
-    F(cupsFinishDocument) \
     F(cupsFreeOptions) \
     F(cupsGetDefault2) \
-    F(cupsLastError) \
-    F(cupsLastErrorString) \
+    F(cupsGetResponse) \
+    F(cupsSendRequest) \
     F(cupsServer) \
-    F(cupsStartDocument) \
+    F(cupsSetPasswordCB2) \
     F(cupsUser) \
     F(cupsWriteRequestData) \
     F(httpAssembleURIf) \
     F(httpClose) \
     F(httpConnect2) \
+    F(httpError) \
+    F(httpFlush) \
+    F(httpGetField) \
+    F(httpGetStatus) \
+    F(httpReconnect2) \
+    F(httpSeparateURI) \
     F(httpSetTimeout) \
+    F(httpStatus) \
+    F(ippAddBoolean) \
+    F(ippAddInteger) \
     F(ippAddString) \
     F(ippAddStrings) \
     F(ippDelete) \
+    F(ippErrorString) \
     F(ippFindAttribute) \
     F(ippFirstAttribute) \
     F(ippGetBoolean) \
     F(ippGetGroupTag) \
     F(ippGetInteger) \
     F(ippGetName) \
+    F(ippGetStatusCode) \
     F(ippGetString) \
     F(ippNewRequest) \
     F(ippNextAttribute) \
@@ -139,6 +153,75 @@ int keepWaiting(http_t *, void *stop)
     return static_cast<const StopWhen *>(stop)->reached() ? 0 : 1;
 }
 
+// What errno says, unless it says nothing: the library closes its socket on
+// the way out of a failure, which leaves EBADF (or 0) in place of the cause.
+QString systemReason(int e)
+{
+    if (e == 0 || e == EBADF)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(e));
+}
+
+// Why a connection to the service cannot be made, found by trying one:
+// empty where that cannot tell (a host name, which would need a look-up of
+// its own, or a connection that now works).
+QString connectFailure(const char *server, int port, const StopWhen &stop)
+{
+    int fd = -1;
+    int result = -1;
+    if (server && server[0] == '/') {
+        sockaddr_un a {};
+        a.sun_family = AF_UNIX;
+        if (std::strlen(server) >= sizeof a.sun_path)
+            return {};
+        std::strcpy(a.sun_path, server);
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return {};
+        result = ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    } else {
+        const QByteArray host =
+                qstrcmp(server, "localhost") == 0 ? QByteArray("127.0.0.1") : QByteArray(server);
+        addrinfo hints {};
+        hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo *found = nullptr;
+        if (::getaddrinfo(host.constData(), QByteArray::number(port).constData(), &hints, &found)
+                    != 0
+            || !found)
+            return {};
+        fd = ::socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd >= 0) {
+            result = ::connect(fd, found->ai_addr, found->ai_addrlen);
+            if (result != 0 && errno == EINPROGRESS) {
+                pollfd p {fd, POLLOUT, 0};
+                if (::poll(&p, 1, std::min(stop.millisecondsLeft(), 2000)) == 1) {
+                    int error = 0;
+                    socklen_t length = sizeof error;
+                    ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
+                    errno = error;
+                    result = error == 0 ? 0 : -1;
+                } else {
+                    errno = 0;
+                }
+            }
+        }
+        ::freeaddrinfo(found);
+        if (fd < 0)
+            return {};
+    }
+    const int e = errno;
+    ::close(fd);
+    return result == 0 ? QString() : systemReason(e);
+}
+
+// Asked for a password where the service wants one: none. The library's own
+// way asks on the terminal and waits there, which a window program must not.
+const char *noPassword(const char *, http_t *, const char *, const char *, void *)
+{
+    return nullptr;
+}
+
 // A connection of the call's own, so that no wait of the library's outlasts
 // the call's deadline.
 class Connection
@@ -146,16 +229,34 @@ class Connection
 public:
     Connection(const CupsFunctions &c, const StopWhen &stop) : c_(c), stop_(stop)
     {
-        server_ = QString::fromLocal8Bit(c.cupsServer());
+        // Set for each call: the library keeps it per thread.
+        c.cupsSetPasswordCB2(noPassword, nullptr);
+        const char *server = c.cupsServer();
+        server_ = QString::fromLocal8Bit(server);
+        port_ = c.ippPort();
+        // Made unconnected (no wait given), then connected, so that the
+        // connection's own error says why it could not be.
         int cancel = 0;
-        errno = 0;
-        http_ = c.httpConnect2(c.cupsServer(), c.ippPort(), nullptr, AF_UNSPEC, c.cupsEncryption(),
-                               1, stop.millisecondsLeft(), &cancel);
+        http_ = c.httpConnect2(server, port_, nullptr, AF_UNSPEC, c.cupsEncryption(), 1, 0, &cancel);
         if (!http_) {
-            const int e = errno;
-            const QString why = e != 0 ? QString::fromLocal8Bit(std::strerror(e))
-                                       : QString::fromUtf8(c.cupsLastErrorString());
+            error_ = QStringLiteral("%1: the address of the print service cannot be used")
+                             .arg(server_);
+            return;
+        }
+        errno = 0;
+        if (c.httpReconnect2(http_, stop.millisecondsLeft(), &cancel) != 0) {
+            // The library reports every failed connection as "host is
+            // down"; a connection of this program's own says what it was
+            // (refused, no such socket, no route).
+            QString why = stop.reached() ? QString() : connectFailure(server, port_, stop);
+            if (why.isEmpty())
+                why = systemReason(c.httpError(http_));
+            if (why.isEmpty())
+                why = stop.reached() ? QStringLiteral("no connection within the time allowed")
+                                     : QStringLiteral("the connection could not be made");
             error_ = QStringLiteral("%1: %2").arg(server_, why);
+            c.httpClose(http_);
+            http_ = nullptr;
             return;
         }
         // Short steps, so that the deadline and the caller's giving up are
@@ -172,33 +273,155 @@ public:
 
     http_t *get() const { return http_; }
     QString error() const { return error_; }
+    const QString &server() const { return server_; }
+    int port() const { return port_; }
+    const StopWhen &stop() const { return stop_; }
 
 private:
     const CupsFunctions &c_;
     const StopWhen &stop_;
     QString server_;
+    int port_ = 0;
     http_t *http_ = nullptr;
     QString error_;
 };
 
-QString lastError(const CupsFunctions &c)
-{
-    return QString::fromUtf8(c.cupsLastErrorString());
-}
+// A redirect is followed this often at most, and only on the same service:
+// one that sends a request back to itself for ever ends here.
+constexpr int MaxRedirects = 3;
+// A request asked again after the service wanted it authenticated or
+// encrypted (the library readies the connection for that), at most this often.
+constexpr int MaxRetries = 2;
 
-// What a failed request means: the service gone, slow, or saying no.
-PrintAnswer failureOf(const CupsFunctions &c, const StopWhen &stop)
+// How one request came out; the response is the caller's to delete.
+struct Exchange
 {
-    if (stop.reached())
-        return PrintAnswer::TimedOut;
-    return c.cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? PrintAnswer::Unreachable
-                                                                     : PrintAnswer::Refused;
-}
+    PrintAnswer answer = PrintAnswer::Unreachable;
+    ipp_t *response = nullptr;
+    QString error;
+};
 
 QString textOf(const CupsFunctions &c, ipp_attribute_t *a)
 {
     const char *s = c.ippGetString(a, 0, nullptr);
     return s ? QString::fromUtf8(s) : QString();
+}
+
+// The path of a redirect's target when it is on the connection's own
+// service; empty otherwise.
+std::string sameServicePath(const CupsFunctions &c, const Connection &http, const char *location)
+{
+    if (!location || !*location)
+        return {};
+    if (location[0] == '/')
+        return location;
+    char scheme[32], user[256], host[256], resource[1024];
+    int port = 0;
+    if (c.httpSeparateURI(HTTP_URI_CODING_NONE, location, scheme, sizeof scheme, user, sizeof user,
+                          host, sizeof host, &port, resource, sizeof resource)
+        < HTTP_URI_STATUS_OK)
+        return {};
+    const QString to = QString::fromUtf8(host);
+    const bool local = to == QLatin1String("localhost") || to == QLatin1String("127.0.0.1")
+            || to == QLatin1String("::1") || to == QLatin1String("[::1]");
+    const bool sameHost = to.compare(http.server(), Qt::CaseInsensitive) == 0
+            || (local && http.server().startsWith(QLatin1Char('/')));
+    if ((!sameHost && !local) || port != http.port())
+        return {};
+    return resource;
+}
+
+// Sends one request (and the document after it, where there is one) and
+// reads the answer. Done only for an answer the service gave in full with a
+// success status; every other ending says what it was.
+Exchange exchange(const CupsFunctions &c, const Connection &http, ipp_t *request,
+                  const char *resource, const QByteArray *document = nullptr)
+{
+    Exchange x;
+    const StopWhen &stop = http.stop();
+    std::string path = resource;
+    int retries = 0;
+    for (int redirects = 0;;) {
+        errno = 0;
+        // Sent in chunks: the library sets no length of its own.
+        http_status_t status =
+                c.cupsSendRequest(http.get(), request, path.c_str(), CUPS_LENGTH_VARIABLE);
+        constexpr qsizetype Chunk = qsizetype {64} * 1024;
+        for (qsizetype at = 0; document && status == HTTP_STATUS_CONTINUE && at < document->size();
+             at += Chunk) {
+            const size_t length = static_cast<size_t>(std::min(Chunk, document->size() - at));
+            status = c.cupsWriteRequestData(http.get(), document->constData() + at, length);
+        }
+        ipp_t *response = nullptr;
+        if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK)
+            response = c.cupsGetResponse(http.get(), path.c_str());
+        const int e = errno;
+        const http_status_t answered = c.httpGetStatus(http.get());
+        if (stop.reached()) {
+            c.ippDelete(response);
+            x.answer = PrintAnswer::TimedOut;
+            x.error = QStringLiteral("no answer within the time allowed");
+            return x;
+        }
+        if (response && answered == HTTP_STATUS_OK) {
+            const ipp_status_t ipp = c.ippGetStatusCode(response);
+            if (ipp <= IPP_STATUS_OK_CONFLICTING) {
+                x.answer = PrintAnswer::Done;
+                x.response = response;
+                return x;
+            }
+            ipp_attribute_t *message = c.ippFindAttribute(response, "status-message", IPP_TAG_TEXT);
+            x.error = message ? textOf(c, message) : QString();
+            if (x.error.isEmpty())
+                x.error = QString::fromUtf8(c.ippErrorString(ipp));
+            x.answer = ipp == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? PrintAnswer::Unreachable
+                                                                   : PrintAnswer::Refused;
+            x.response = response; // the answer may still say more
+            return x;
+        }
+        c.ippDelete(response);
+        if (answered >= HTTP_STATUS_MULTIPLE_CHOICES && answered < HTTP_STATUS_BAD_REQUEST) {
+            const std::string to =
+                    sameServicePath(c, http, c.httpGetField(http.get(), HTTP_FIELD_LOCATION));
+            c.httpFlush(http.get());
+            if (!to.empty() && redirects < MaxRedirects) {
+                ++redirects;
+                path = to;
+                continue;
+            }
+            x.answer = PrintAnswer::Refused;
+            x.error = QStringLiteral("the print service sent the request elsewhere (HTTP %1 %2)%3")
+                              .arg(int(answered))
+                              .arg(QString::fromUtf8(c.httpStatus(answered)),
+                                   to.empty() ? QString()
+                                              : QStringLiteral(" %1 times").arg(redirects + 1));
+            return x;
+        }
+        if ((answered == HTTP_STATUS_UNAUTHORIZED || answered == HTTP_STATUS_UPGRADE_REQUIRED)
+            && retries < MaxRetries) {
+            ++retries;
+            continue;
+        }
+        if (answered >= HTTP_STATUS_BAD_REQUEST) {
+            c.httpFlush(http.get());
+            x.answer = PrintAnswer::Refused;
+            x.error = QStringLiteral("the print service answered HTTP %1 %2")
+                              .arg(int(answered))
+                              .arg(QString::fromUtf8(c.httpStatus(answered)));
+            return x;
+        }
+        // No answer that could be read: the connection ended, or what came
+        // was not HTTP.
+        x.answer = PrintAnswer::Unreachable;
+        QString why = systemReason(c.httpError(http.get()));
+        if (why.isEmpty())
+            why = systemReason(e);
+        x.error = why.isEmpty() ? QStringLiteral("%1: the print service ended the connection "
+                                                 "without an answer that could be read")
+                                          .arg(http.server())
+                                : QStringLiteral("%1: %2").arg(http.server(), why);
+        return x;
+    }
 }
 
 class CupsPrintSystem : public PrintSystem
@@ -224,24 +447,26 @@ public:
         }
         static const char *const Wanted[] = {"printer-name",           "printer-info",
                                              "printer-make-and-model", "printer-state",
-                                             "printer-state-message",  "printer-is-accepting-jobs"};
+                                             "printer-state-message",  "printer-is-accepting-jobs",
+                                             "media-default"};
         ipp_t *request = c.ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
         c.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                         static_cast<int>(sizeof Wanted / sizeof *Wanted), nullptr, Wanted);
         c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                        c.cupsUser());
-        ipp_t *response = c.cupsDoRequest(http.get(), request, "/");
-        const ipp_status_t status = c.cupsLastError();
-        if (!response
-            || (status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND)) {
-            // Not found is the answer of a service with no printer at all.
-            c.ippDelete(response);
-            list.answer = failureOf(c, stop);
-            list.error = lastError(c);
-            if (list.answer == PrintAnswer::Refused)
-                list.answer = PrintAnswer::Unreachable;
+        Exchange got = exchange(c, http, request, "/");
+        c.ippDelete(request);
+        // Not found is the answer of a service with no printer at all.
+        const bool none = got.answer == PrintAnswer::Refused && got.response
+                && c.ippGetStatusCode(got.response) == IPP_STATUS_ERROR_NOT_FOUND;
+        if (got.answer != PrintAnswer::Done && !none) {
+            c.ippDelete(got.response);
+            list.answer =
+                    got.answer == PrintAnswer::Refused ? PrintAnswer::Unreachable : got.answer;
+            list.error = got.error;
             return list;
         }
+        ipp_t *response = got.response;
         for (ipp_attribute_t *a = c.ippFirstAttribute(response); a;
              a = c.ippNextAttribute(response)) {
             while (a && c.ippGetGroupTag(a) != IPP_TAG_PRINTER)
@@ -265,6 +490,8 @@ public:
                     q.stopped = c.ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
                 else if (!std::strcmp(name, "printer-is-accepting-jobs"))
                     q.acceptingJobs = c.ippGetBoolean(a, 0) != 0;
+                else if (!std::strcmp(name, "media-default"))
+                    q.defaultMedia = textOf(c, a);
             }
             if (!q.name.isEmpty())
                 list.printers.push_back(q);
@@ -273,16 +500,40 @@ public:
         }
         c.ippDelete(response);
 
-        // The user's own choice (LPDEST, PRINTER, lpoptions) first, then the
-        // service's; an instance ("name/instance") prints on its queue.
+        // The service's default, asked here with the same bounds as every
+        // other request ...
+        request = c.ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+        c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                       c.cupsUser());
+        got = exchange(c, http, request, "/");
+        c.ippDelete(request);
+        if (got.answer == PrintAnswer::TimedOut || got.answer == PrintAnswer::Unreachable) {
+            c.ippDelete(got.response);
+            list.answer = got.answer;
+            list.error = got.error;
+            list.printers.clear();
+            return list;
+        }
+        // (a refusal means there is none)
+        QString serviceDefault;
+        if (got.answer == PrintAnswer::Done) {
+            if (ipp_attribute_t *name =
+                        c.ippFindAttribute(got.response, "printer-name", IPP_TAG_NAME))
+                serviceDefault = textOf(c, name);
+        }
+        c.ippDelete(got.response);
+        // ... then the user's own choice (LPDEST, PRINTER, lpoptions), which
+        // wins; it asks the service only where the user has chosen nothing,
+        // and the service has just answered that well. An instance
+        // ("name/instance") is passed on as it is.
         const char *chosen = c.cupsGetDefault2(http.get());
         if (!chosen && stop.reached()) {
             list.answer = PrintAnswer::TimedOut;
-            list.error = lastError(c);
+            list.error = QStringLiteral("no answer within the time allowed");
+            list.printers.clear();
             return list;
         }
-        list.defaultPrinter =
-                chosen ? QString::fromUtf8(chosen).section(QLatin1Char('/'), 0, 0) : QString();
+        list.defaultPrinter = chosen ? QString::fromUtf8(chosen) : serviceDefault;
         list.answer = PrintAnswer::Done;
         return list;
     }
@@ -315,12 +566,10 @@ public:
         // as the system has them.
         if (queue.makeAndModel.contains(QLatin1String("PDF"), Qt::CaseInsensitive))
             optionCount = c.cupsAddOption("pdftops-renderer", "pdftocairo", optionCount, &options);
-        // The Create-Job request is made here rather than by cupsCreateJob,
-        // which looks the printer up over a connection of its own that no
-        // deadline reaches.
         char uri[HTTP_MAX_URI];
         c.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
                            c.ippPort(), "/printers/%s", name.constData());
+        const QByteArray resource = "/printers/" + name;
         ipp_t *request = c.ippNewRequest(IPP_OP_CREATE_JOB);
         c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
         c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
@@ -330,34 +579,43 @@ public:
         c.cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
         c.cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
         c.cupsFreeOptions(optionCount, options);
-        const QByteArray resource = "/printers/" + name;
-        ipp_t *response = c.cupsDoRequest(http.get(), request, resource.constData());
-        ipp_attribute_t *id =
-                response ? c.ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
-        const int job =
-                c.cupsLastError() <= IPP_STATUS_OK_CONFLICTING && id ? c.ippGetInteger(id, 0) : 0;
-        c.ippDelete(response);
+        Exchange created = exchange(c, http, request, resource.constData());
+        c.ippDelete(request);
+        ipp_attribute_t *id = created.answer == PrintAnswer::Done
+                ? c.ippFindAttribute(created.response, "job-id", IPP_TAG_INTEGER)
+                : nullptr;
+        const int job = id ? c.ippGetInteger(id, 0) : 0;
+        c.ippDelete(created.response);
         if (job <= 0) {
-            result.answer = failureOf(c, stop);
-            result.error = lastError(c);
+            result.answer =
+                    created.answer == PrintAnswer::Done ? PrintAnswer::Refused : created.answer;
+            result.error = created.answer == PrintAnswer::Done
+                    ? QStringLiteral("the print service gave the job no number")
+                    : created.error;
             return result;
         }
-        bool sent = c.cupsStartDocument(http.get(), name.constData(), job, jobTitle.constData(),
-                                        CUPS_FORMAT_PDF, 1)
-                == HTTP_STATUS_CONTINUE;
-        constexpr qsizetype Chunk = qsizetype {64} * 1024;
-        for (qsizetype at = 0; sent && at < pdf.size(); at += Chunk) {
-            const size_t length = static_cast<size_t>(std::min(Chunk, pdf.size() - at));
-            sent = c.cupsWriteRequestData(http.get(), pdf.constData() + at, length)
-                    == HTTP_STATUS_CONTINUE;
-        }
-        const ipp_status_t finished = c.cupsFinishDocument(http.get(), name.constData());
-        if (!sent || finished > IPP_STATUS_OK_CONFLICTING) {
-            result.answer = failureOf(c, stop);
-            result.error = lastError(c);
-            // A job without its document would wait in the queue for nothing.
-            if (!stop.reached())
-                c.cupsCancelJob2(http.get(), name.constData(), job, 0);
+
+        // The document goes with its request, and the answer read after it
+        // is the one that says whether the service took it.
+        request = c.ippNewRequest(IPP_OP_SEND_DOCUMENT);
+        c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        c.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+        c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                       c.cupsUser());
+        c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr,
+                       jobTitle.constData());
+        c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                       CUPS_FORMAT_PDF);
+        c.ippAddBoolean(request, IPP_TAG_OPERATION, "last-document", 1);
+        Exchange sent = exchange(c, http, request, resource.constData(), &pdf);
+        c.ippDelete(request);
+        c.ippDelete(sent.response);
+        if (sent.answer != PrintAnswer::Done) {
+            // A job without its document would wait in the queue for
+            // nothing, and might print half of it.
+            cancelJob(c, uri, resource, job);
+            result.answer = sent.answer;
+            result.error = sent.error;
             return result;
         }
         result.answer = PrintAnswer::Done;
@@ -366,6 +624,27 @@ public:
     }
 
 private:
+    // Cancels a job whose document did not arrive, over a connection of its
+    // own (the one that failed may be in any state) and with a short wait of
+    // its own: the call's may be over.
+    static void cancelJob(const CupsFunctions &c, const char *uri, const QByteArray &resource,
+                          int job)
+    {
+        const StopWhen stop(StopWhen::Clock::now() + CancelWait);
+        const Connection http(c, stop);
+        if (!http.get())
+            return;
+        ipp_t *request = c.ippNewRequest(IPP_OP_CANCEL_JOB);
+        c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        c.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+        c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                       c.cupsUser());
+        const Exchange x = exchange(c, http, request, resource.constData());
+        c.ippDelete(request);
+        c.ippDelete(x.response);
+    }
+    static constexpr std::chrono::seconds CancelWait {3};
+
     // The library's functions, loaded at the first call of any thread; null,
     // with why, when it cannot be.
     const CupsFunctions *functions(QString *why)

@@ -51,6 +51,7 @@ struct PrintQueue
     bool stopped = false; // the service has stopped it: it cannot be reached
     bool acceptingJobs = true;
     QString stateMessage; // why it is stopped, where the service says
+    QString defaultMedia; // the paper it prints on unless told ("iso_a4_210x297mm"); may be empty
 };
 
 // How a call came out.
@@ -66,7 +67,7 @@ struct PrinterList
     PrintAnswer answer = PrintAnswer::Unreachable;
     QString error; // why, when not Done, in the service's words
     std::vector<PrintQueue> printers;
-    QString defaultPrinter; // empty: none chosen
+    QString defaultPrinter; // empty: none chosen; may name an instance ("queue/instance")
 };
 
 struct JobResult

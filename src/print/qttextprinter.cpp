@@ -19,7 +19,7 @@ namespace kel {
 
 namespace {
 // Narrow side margins: the title lines run to print column 78, and 78 columns
-// at 10 characters per inch need 7.8 of A4's 8.27 inches.
+// at 10 characters per inch need 7.8 of A4's 8.27 inches (and of Letter's 8.5).
 const QMarginsF PageMargins(5, 12, 5, 12);
 constexpr int Resolution = 1200;
 
@@ -61,9 +61,18 @@ void QtTextPrinter::makeWriter()
     writer_->setResolution(Resolution);
     writer_->setCreator(QStringLiteral("Kelvane"));
     writer_->setTitle(title_);
-    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMargins,
-                                       QPageLayout::Millimeter));
+    writer_->setPageLayout(
+            QPageLayout(pageSize_, QPageLayout::Portrait, PageMargins, QPageLayout::Millimeter));
     writerUsed_ = false;
+}
+
+void QtTextPrinter::setPageSize(const QPageSize &size)
+{
+    if (!size.isValid() || (painter_ && painter_->isActive()))
+        return;
+    pageSize_ = size;
+    writer_->setPageLayout(
+            QPageLayout(pageSize_, QPageLayout::Portrait, PageMargins, QPageLayout::Millimeter));
 }
 
 QPagedPaintDevice &QtTextPrinter::device()

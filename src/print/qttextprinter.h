@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFont>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QString>
 
@@ -46,7 +47,11 @@ public:
     // The last document ended well (in memory or as saved).
     const QByteArray &pdf() const { return done_; }
 
-    // The page the lines are laid out on: A4 portrait with narrow margins.
+    // The paper of the pages, upright (A4 unless set); set before the first line.
+    void setPageSize(const QPageSize &size);
+    QPageSize pageSize() const { return pageSize_; }
+
+    // The page the lines are laid out on: the paper upright, narrow margins.
     QPagedPaintDevice &device();
     // The PDF file's path; empty for a document in memory.
     QString destinationName() const { return pdfPath_; }
@@ -72,6 +77,7 @@ private:
 
     QString pdfPath_;
     QString title_ = QStringLiteral("Kelvane");
+    QPageSize pageSize_ {QPageSize::A4};
     QBuffer buffer_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;

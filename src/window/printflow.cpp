@@ -4,6 +4,7 @@
 #include "files/wholefile.h"
 #include "print/cupsprintsystem.h"
 #include "print/qttextprinter.h"
+#include "print/recordedprintout.h"
 #include "window/messages.h"
 #include "window/plaintext.h"
 
@@ -268,8 +269,8 @@ bool savePdf(QWidget *parent, const QString &pdfName, const QByteArray &pdf)
     return saved.ok();
 }
 
-bool offerPdf(QWidget *parent, const QString &why, MessageIcon icon, const QString &pdfName,
-              const QByteArray &pdf)
+bool offerPdfInstead(QWidget *parent, const QString &why, MessageIcon icon, const QString &pdfName,
+                     const QByteArray &pdf)
 {
     const Message ask {QStringLiteral("Print"),
                        why + QStringLiteral("\n\nSave the printout as a PDF file instead?"), icon,
@@ -277,6 +278,28 @@ bool offerPdf(QWidget *parent, const QString &why, MessageIcon icon, const QStri
     if (showMessage(parent, ask) != MessageAnswer::Yes)
         return false;
     return savePdf(parent, pdfName, pdf);
+}
+
+// The printout laid out on this paper as a PDF document.
+bool layOut(const RecordedPrintout &printout, const QString &title, const QPageSize &paper,
+            QByteArray *pdf, QString *error)
+{
+    const BusyPointer busy;
+    const auto pages = QtTextPrinter::toPdfInMemory();
+    pages->setTitle(title);
+    pages->setPageSize(paper);
+    if (!printout.playOnto(*pages)) {
+        *error = QString::fromStdString(pages->error());
+        return false;
+    }
+    *pdf = pages->pdf();
+    return true;
+}
+
+RememberedChoice &remembered()
+{
+    static RememberedChoice last;
+    return last;
 }
 
 // The legacy way through one printer of the test's.
@@ -345,20 +368,32 @@ bool runPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
     // The window may go while the print system is asked; messages then stand alone.
     const QPointer<QWidget> parent(window);
 
-    // The pages first, from the window as it is now: it may change while
-    // the print system is asked.
-    const auto pages = QtTextPrinter::toPdfInMemory();
-    pages->setTitle(title);
-    bool made = false;
-    {
-        const BusyPointer busy;
-        made = job(*pages);
-    }
-    if (!made) {
-        reportFailure(parent, QString::fromStdString(pages->error()));
+    // The printout first, from the window as it is now: it may change while
+    // the print system is asked. It is laid out on paper once the paper is
+    // known.
+    RecordedPrintout printout;
+    if (!job(printout)) {
+        reportFailure(parent, QStringLiteral("The printout could not be made."));
         return false;
     }
-    const QByteArray pdf = pages->pdf();
+    const auto offerPdf = [&](const QString &why, MessageIcon icon) {
+        QByteArray pdf;
+        QString error;
+        if (!layOut(printout, title, localePaper(), &pdf, &error)) {
+            reportFailure(parent, error);
+            return false;
+        }
+        return offerPdfInstead(parent, why, icon, pdfName, pdf);
+    };
+    const auto savePdfNow = [&] {
+        QByteArray pdf;
+        QString error;
+        if (!layOut(printout, title, localePaper(), &pdf, &error)) {
+            reportFailure(parent, error);
+            return false;
+        }
+        return savePdf(parent, pdfName, pdf);
+    };
     const std::shared_ptr<PrintSystem> system = currentPrintSystem();
 
     PrinterList list;
@@ -373,52 +408,35 @@ bool runPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
     if (waited == Waited::TimedOut)
         list = PrinterList {PrintAnswer::TimedOut, QString(), {}, QString()};
     if (list.answer != PrintAnswer::Done)
-        return offerPdf(parent, QStringLiteral("The printout failed.\n\n") + serviceProblem(list),
-                        MessageIcon::Critical, pdfName, pdf);
-    if (list.printers.empty())
-        return offerPdf(parent, QStringLiteral("No printer is installed on this computer."),
-                        MessageIcon::Question, pdfName, pdf);
+        return offerPdf(QStringLiteral("The printout failed.\n\n") + serviceProblem(list),
+                        MessageIcon::Critical);
 
-    const auto byName = [&list](const QString &name) {
-        return std::find_if(list.printers.begin(), list.printers.end(),
-                            [&name](const PrintQueue &q) { return q.name == name; });
-    };
-    auto target = list.defaultPrinter.isEmpty() ? list.printers.end() : byName(list.defaultPrinter);
-    if (target == list.printers.end() || target->stopped) {
-        // No default to print to: the user picks a printer or a PDF file.
-        PrinterChoice choice;
-        if (list.defaultPrinter.isEmpty())
-            choice.text = QStringLiteral("No default printer is chosen on this computer.");
-        else if (target == list.printers.end())
-            choice.text =
-                    QStringLiteral("The default printer \"%1\" is not installed on this computer.")
-                            .arg(list.defaultPrinter);
-        else
-            choice.text =
-                    QStringLiteral("The default printer \"%1\" cannot be reached (%2).")
-                            .arg(target->name,
-                                 target->stateMessage.isEmpty() ? QStringLiteral("it is stopped")
-                                                                : target->stateMessage);
-        choice.text += QStringLiteral(" Print to:");
-        choice.preselected = -1;
-        for (int i = 0; i < int(list.printers.size()); ++i) {
-            const PrintQueue &q = list.printers[size_t(i)];
-            choice.entries << entryText(q, q.name == list.defaultPrinter);
-            if (choice.preselected < 0 && !q.stopped && q.acceptingJobs)
-                choice.preselected = i;
-        }
-        choice.entries << QStringLiteral("Save as PDF");
-        if (choice.preselected < 0)
-            choice.preselected = 0;
-        const int chosen = askPrinterChoice(parent, choice);
-        if (chosen < 0 || chosen >= int(choice.entries.size()))
+    const PrinterDecision decision = choosePrinter(list, remembered());
+    if (decision.action == PrinterDecision::Action::NoPrinter)
+        return offerPdf(QStringLiteral("No printer is installed on this computer."),
+                        MessageIcon::Question);
+    int target = decision.printer;
+    if (decision.action == PrinterDecision::Action::Ask) {
+        const int chosen = askPrinterChoice(parent, decision.choice);
+        if (chosen < 0 || chosen > int(list.printers.size()))
             return false;
-        if (chosen == int(list.printers.size()))
-            return savePdf(parent, pdfName, pdf);
-        target = list.printers.begin() + chosen;
+        if (chosen == int(list.printers.size())) {
+            remembered() = {QString(), true};
+            return savePdfNow();
+        }
+        target = chosen;
+        remembered() = {list.printers[size_t(chosen)].name, false};
     }
 
-    const PrintQueue queue = *target;
+    const PrintQueue queue = list.printers[size_t(target)];
+    // The printer's own paper where the pages fit on it as they are; the
+    // lines and page breaks stay those of the printout.
+    QByteArray pdf;
+    QString error;
+    if (!layOut(printout, title, paperFor(printout, queue.defaultMedia), &pdf, &error)) {
+        reportFailure(parent, error);
+        return false;
+    }
     JobResult result;
     {
         const BusyPointer busy;
@@ -432,10 +450,97 @@ bool runPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
         return false;
     if (waited == Waited::TimedOut)
         result = JobResult {PrintAnswer::TimedOut, 0, QString()};
-    if (result.answer == PrintAnswer::Done)
+    if (result.answer == PrintAnswer::Done) {
+        if (queue.stopped)
+            showMessage(
+                    parent,
+                    {QStringLiteral("Print"),
+                     QStringLiteral("The printer \"%1\" is stopped (%2): the printout waits "
+                                    "in its queue until the printer is started again.")
+                             .arg(queue.name,
+                                  queue.stateMessage.isEmpty() ? QStringLiteral("no reason given")
+                                                               : queue.stateMessage),
+                     MessageIcon::Information, MessageButtons::Ok});
         return true;
-    return offerPdf(parent, QStringLiteral("The printout failed.\n\n") + jobProblem(queue, result),
-                    MessageIcon::Critical, pdfName, pdf);
+    }
+    return offerPdf(QStringLiteral("The printout failed.\n\n") + jobProblem(queue, result),
+                    MessageIcon::Critical);
+}
+
+bool takesJobs(const PrintQueue &queue)
+{
+    return !queue.stopped && queue.acceptingJobs;
+}
+
+PrinterDecision choosePrinter(const PrinterList &list, const RememberedChoice &last)
+{
+    PrinterDecision d;
+    if (list.printers.empty())
+        return d;
+    const auto indexOf = [&list](const QString &name) {
+        for (int i = 0; i < int(list.printers.size()); ++i)
+            if (list.printers[size_t(i)].name == name)
+                return i;
+        return -1;
+    };
+    // A queue's name holds no "/": one in the default names an instance,
+    // unless a queue of that very name is listed.
+    QString defaultQueue = list.defaultPrinter;
+    if (indexOf(defaultQueue) < 0)
+        defaultQueue = defaultQueue.section(QLatin1Char('/'), 0, 0);
+    const int byDefault = defaultQueue.isEmpty() ? -1 : indexOf(defaultQueue);
+    if (byDefault >= 0 && takesJobs(list.printers[size_t(byDefault)])) {
+        d.action = PrinterDecision::Action::PrintOnDefault;
+        d.printer = byDefault;
+        return d;
+    }
+    // No default to print to: the user picks a printer or a PDF file.
+    d.action = PrinterDecision::Action::Ask;
+    PrinterChoice &choice = d.choice;
+    if (defaultQueue.isEmpty()) {
+        choice.text = QStringLiteral("No default printer is chosen on this computer.");
+    } else if (byDefault < 0) {
+        choice.text =
+                QStringLiteral("The default printer \"%1\" is not installed on this computer.")
+                        .arg(list.defaultPrinter);
+    } else {
+        const PrintQueue &q = list.printers[size_t(byDefault)];
+        if (q.stopped)
+            choice.text = QStringLiteral("The default printer \"%1\" cannot be reached (%2).")
+                                  .arg(q.name,
+                                       q.stateMessage.isEmpty() ? QStringLiteral("it is stopped")
+                                                                : q.stateMessage);
+        else
+            choice.text = QStringLiteral("The default printer \"%1\" does not accept jobs%2.")
+                                  .arg(q.name,
+                                       q.stateMessage.isEmpty()
+                                               ? QString()
+                                               : QStringLiteral(" (%1)").arg(q.stateMessage));
+    }
+    choice.text += QStringLiteral(" Print to:");
+    for (const PrintQueue &q : list.printers)
+        choice.entries << entryText(q, q.name == defaultQueue);
+    choice.entries << QStringLiteral("Save as PDF");
+    const int pdfEntry = int(list.printers.size());
+    // Enter prints where a job will print: the one picked last where it
+    // still takes jobs, else the first that does, else a PDF file.
+    choice.preselected = -1;
+    if (last.pdf)
+        choice.preselected = pdfEntry;
+    else if (const int i = last.printer.isEmpty() ? -1 : indexOf(last.printer);
+             i >= 0 && takesJobs(list.printers[size_t(i)]))
+        choice.preselected = i;
+    for (int i = 0; choice.preselected < 0 && i < pdfEntry; ++i)
+        if (takesJobs(list.printers[size_t(i)]))
+            choice.preselected = i;
+    if (choice.preselected < 0)
+        choice.preselected = pdfEntry;
+    return d;
+}
+
+void forgetPrinterChoice()
+{
+    remembered() = {};
 }
 
 } // namespace kel

@@ -46,6 +46,35 @@ struct PrinterChoice
     QStringList entries; // one per printer, then "Save as PDF"
     int preselected = 0;
 };
+
+// A printer takes jobs now: it is neither stopped nor refusing them.
+bool takesJobs(const PrintQueue &queue);
+
+// What was picked from the list last, offered first again for the next
+// printout of the same run.
+struct RememberedChoice
+{
+    QString printer;  // the queue's name; empty: none
+    bool pdf = false; // "Save as PDF"
+};
+
+// What a print command does with the printers the print service listed:
+// print on the default printer where it takes jobs, otherwise ask (with a
+// printer that takes jobs preselected, the one picked last where it still
+// does), or offer a PDF where no printer is installed. The default may name
+// an instance ("queue/instance"): it prints on its queue.
+struct PrinterDecision
+{
+    enum class Action { PrintOnDefault, Ask, NoPrinter };
+    Action action = Action::NoPrinter;
+    int printer = -1;     // the default's index in the list, for PrintOnDefault
+    PrinterChoice choice; // for Ask: the entries are the list's printers, then "Save as PDF"
+};
+PrinterDecision choosePrinter(const PrinterList &list, const RememberedChoice &last);
+
+// Forgets the choice kept for the next printout (tests).
+void forgetPrinterChoice();
+
 // The index of the chosen entry, or -1 for Cancel.
 using PrinterChoiceHandler = std::function<int(const PrinterChoice &)>;
 // Replaces the real list dialog (tests); an empty handler restores it.

@@ -212,7 +212,7 @@ void TestCupsPrintSystem::jobTakenThenRefused()
 
     const JobResult taken = submit(*system, QStringLiteral("desk"),
                                    QStringLiteral("Kelvane chart, March 15, 1960"), Document);
-    QCOMPARE(int(taken.answer), int(PrintAnswer::Done));
+    QVERIFY2(taken.answer == PrintAnswer::Done, qPrintable(taken.error));
     QVERIFY2(taken.jobId > 0, qPrintable(taken.error));
     QTRY_VERIFY_WITH_TIMEOUT(service.kept().count(taken.jobId) == 1, 20000);
     QCOMPARE(service.kept().at(taken.jobId).title, QStringLiteral("Kelvane chart, March 15, 1960"));

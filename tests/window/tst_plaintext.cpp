@@ -499,32 +499,28 @@ void TestPlainText::privatePrintService()
 
     QVERIFY2(boxes.unplain.isEmpty(), qPrintable(boxes.unplain.join(u'\n')));
     const QString first = description.isEmpty() ? name : description + " (" + name + ")";
-    if (!rejecting) {
-        QCOMPARE(choice.seen.size(), std::size_t(1));
-        const SeenChoice &s = choice.seen[0];
-        QCOMPARE(s.labelFormat, Qt::PlainText);
-        QCOMPARE(s.label,
-                 QStringLiteral("The default printer \"%1\" cannot be reached (%2). Print to:")
-                         .arg(name, reason));
-        // In the service's order of names, then the PDF.
-        QStringList entries = s.entries;
-        QCOMPARE(entries.takeLast(), QStringLiteral("Save as PDF"));
-        entries.sort();
-        QStringList wanted {first + QStringLiteral(", the default - stopped"),
-                            QStringLiteral("hall")};
-        wanted.sort();
-        QCOMPARE(entries, wanted);
-        QCOMPARE(boxes.seen.size(), std::size_t(1)); // ready? only
-        return;
-    }
-    QCOMPARE(choice.seen.size(), std::size_t(0));
-    QCOMPARE(boxes.seen.size(), std::size_t(2));
-    const SeenBox &report = boxes.seen[1];
-    QCOMPARE(report.format, Qt::PlainText);
-    QCOMPARE(report.labelFormat, Qt::PlainText);
-    QVERIFY2(report.text.contains(
-                     QStringLiteral("The printer \"%1\" did not accept the job").arg(name)),
-             qPrintable(report.text + service.log()));
+    // Stopped or refusing jobs, the default is not printed on: the list
+    // says why.
+    QCOMPARE(choice.seen.size(), std::size_t(1));
+    const SeenChoice &s = choice.seen[0];
+    QCOMPARE(s.labelFormat, Qt::PlainText);
+    QCOMPARE(s.label,
+             (rejecting ? QStringLiteral("The default printer \"%1\" does not accept jobs (%2). "
+                                         "Print to:")
+                        : QStringLiteral("The default printer \"%1\" cannot be reached (%2). "
+                                         "Print to:"))
+                     .arg(name, reason));
+    // In the service's order of names, then the PDF.
+    QStringList entries = s.entries;
+    QCOMPARE(entries.takeLast(), QStringLiteral("Save as PDF"));
+    entries.sort();
+    QStringList wanted {first
+                                + (rejecting ? QStringLiteral(", the default - not accepting jobs")
+                                             : QStringLiteral(", the default - stopped")),
+                        QStringLiteral("hall")};
+    wanted.sort();
+    QCOMPARE(entries, wanted);
+    QCOMPARE(boxes.seen.size(), std::size_t(1)); // ready? only
 }
 
 // File and folder names in the messages about saving and about the data

@@ -214,6 +214,7 @@ public:
         setPrintSystem({});
         setPrinterChoiceHandler({});
         setPrintSystemWait(std::chrono::milliseconds(0));
+        forgetPrinterChoice();
     }
 
     // Opens the view of a print command.
@@ -1356,8 +1357,10 @@ void TestPrintFlow::realPrintService()
                  qPrintable(why));
     }
 
-    // The queue rejects jobs: said, naming the printer, with the PDF offered.
+    // The default rejects jobs: the list, which says so; the user picks it
+    // anyway and the refusal is said, naming the printer, with the PDF offered.
     QVERIFY(service.run("cupsreject", {QStringLiteral("kelvane-desk")}));
+    f.choose = 0;
     QTest::mouseClick(plotWidgets(w).okButton, Qt::LeftButton);
     f.open(PrintCommand::Information);
     QTemporaryDir out;
@@ -1365,6 +1368,11 @@ void TestPrintFlow::realPrintService()
     setSaveFileHandler([&](const QString &, const QString &) { return pdf; });
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     f.clickPrint(PrintCommand::Information);
+    QCOMPARE(f.choices.size(), std::size_t(2));
+    QVERIFY2(f.choices[1].text.startsWith(
+                     QStringLiteral("The default printer \"kelvane-desk\" does not accept jobs")),
+             qPrintable(f.choices[1].text));
+    QCOMPARE(f.choices[1].preselected, 1); // the one picked before, which takes jobs
     QCOMPARE(f.messages.size(), std::size_t(4));
     const Message &report = f.messages[3];
     QCOMPARE(report.icon, MessageIcon::Critical);
