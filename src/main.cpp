@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/datafolder.h"
+#include "window/language.h"
 #include "window/mainwindow.h"
 #include "window/screenplace.h"
 
@@ -160,6 +161,7 @@ int main(int argc, char *argv[])
     // only until the user's own copy exists. A portable copy keeps kel.ini
     // beside the program.
     const kel::DataFolder data = kel::findDataFolder();
+    kel::installTranslations(kel::translationsFolder(data.path));
     kel::StartupOptions options;
     options.programDir = data.path;
     if (data.installed)
