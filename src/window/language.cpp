@@ -20,8 +20,8 @@ struct Installed
 
 Installed &installed()
 {
-    static Installed I;
-    return I;
+    static Installed state;
+    return state;
 }
 
 // The names of the cycles and their states as the model gives them, listed
@@ -155,9 +155,8 @@ QString localDateText(const CalendarDate &d)
         return {};
     if (englishTexts())
         return QString::fromStdString(dateText(d));
-    return QCoreApplication::translate(
-                   "kel::DateTexts", "%1 %2, %3",
-                   "A long date: %1 the month's name, %2 the day, %3 the year")
+    return QCoreApplication::translate("kel::DateTexts", "%1 %2, %3",
+                                       "A long date: %1 the month's name, %2 the day, %3 the year")
             .arg(monthNameText(d.month), QString::number(d.day), QString::number(d.year));
 }
 
