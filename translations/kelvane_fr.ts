@@ -189,7 +189,7 @@
     <message>
         <source>CHANGE DATES</source>
         <extracomment>The heading of the view that changes the dates, in capitals</extracomment>
-        <translation>MODIFIER LES DATES</translation>
+        <translation>DATES</translation>
     </message>
     <message>
         <source>Birth:</source>

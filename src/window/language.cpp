@@ -80,8 +80,12 @@ LanguageLoaded installTranslations(const QString &folder, const QLocale &locale)
         return in.loaded;
     in.loaded.files << program->filePath();
     // The user's own variant where it is of the translation's language
-    // (de_AT, fr_CA), so that its month names are the user's.
-    in.loaded.locale = locale.language() == translation.language() ? locale : translation;
+    // (de_AT, fr_CA), so that its month names are the user's. Made from
+    // language and territory alone: the system's locale object would take
+    // its names from LC_TIME, which may be another language than the texts.
+    in.loaded.locale = locale.language() == translation.language()
+            ? QLocale(locale.language(), locale.territory())
+            : QLocale(translation.language(), translation.territory());
     QCoreApplication::installTranslator(program.get());
     in.program = std::move(program);
 
