@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -175,6 +176,25 @@ QString localShortDateText(const CalendarDate &d)
                    "A short date: %1 the month's abbreviation, %2 the day, %3 the year")
             .arg(languageInUse().locale.monthName(d.month, QLocale::ShortFormat),
                  QString::number(d.day), QString::number(d.year));
+}
+
+QString dataFileInLanguage(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    if (!englishTexts()) {
+        const QFileInfo file(name);
+        const QString base = file.completeBaseName();
+        const QString suffix =
+                file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+        const QLocale &l = languageInUse().locale;
+        const QString language = l.name().section(QLatin1Char('_'), 0, 0);
+        for (const QString &tag : {l.name(), language}) {
+            const QString candidate = dir.filePath(base + QLatin1Char('_') + tag + suffix);
+            if (QFileInfo(candidate).isFile())
+                return candidate;
+        }
+    }
+    return dir.filePath(name);
 }
 
 QString cycleStateText(const char *englishState)

@@ -53,6 +53,12 @@ QString localDateText(const CalendarDate &d);
 // "Jan 5, 1999", "5. Jan. 1999", "5 janv. 1999".
 QString localShortDateText(const CalendarDate &d);
 
+// A data file in the window's language: for kel.hlp in a German window
+// kel_de_DE.hlp or kel_de.hlp where one stands in the folder, so that a
+// translation of the help or the information text is added as a file; the
+// file itself otherwise, and always in English.
+QString dataFileInLanguage(const QString &folder, const QString &name);
+
 // The seven cycle states in the window's language ("High",
 // "Positive-Rising", ..., "Low" as the model names them).
 QString cycleStateText(const char *englishState);

@@ -425,7 +425,7 @@ void MainWindow::openInformation()
 {
     leaveIdleView();
     currentView_ = View::Information;
-    information_->open(programDir_ + QStringLiteral("info.txt"));
+    information_->open(dataFileInLanguage(programDir_, QStringLiteral("info.txt")));
     client_->requestPaint();
 }
 
@@ -537,7 +537,7 @@ void MainWindow::showHelpContents()
 {
     if (!help_)
         help_ = new HelpWindow(this);
-    help_->showContents(programDir_ + QStringLiteral("kel.hlp"));
+    help_->showContents(dataFileInLanguage(programDir_, QStringLiteral("kel.hlp")));
 }
 
 void MainWindow::showAbout()
@@ -551,8 +551,8 @@ void MainWindow::showAbout()
 void MainWindow::printInformation()
 {
     std::vector<std::string> lines;
-    if (const DataFileError error =
-                readInfoLines(programDir_ + QStringLiteral("info.prt"), &lines)) {
+    if (const DataFileError error = readInfoLines(
+                dataFileInLanguage(programDir_, QStringLiteral("info.prt")), &lines)) {
         showMessage(this, {tr("Print"), error.message, MessageIcon::Warning, MessageButtons::Ok});
         return;
     }

@@ -11,6 +11,7 @@
 
 #include "drawing/viewlayouts.h"
 #include "window/clientarea.h"
+#include "window/helpwindow.h"
 #include "window/language.h"
 #include "window/qtcanvas.h"
 #include "window/screenplace.h"
@@ -20,9 +21,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <array>
@@ -185,8 +188,10 @@ private slots:
         // keeps numbers only.
         w.fileBirthDateInRecentList(dateText(w.dates().birth));
         QCOMPARE(test::recentDateAction(w, 0)->text(),
-                 QStringLiteral("&1 ") + w.windowTitle().section(QStringLiteral(":  "), 1).section(
-                         QStringLiteral(" ("), 0, 0));
+                 QStringLiteral("&1 ")
+                         + w.windowTitle()
+                                   .section(QStringLiteral(":  "), 1)
+                                   .section(QStringLiteral(" ("), 0, 0));
         w.exitProgram();
         QCOMPARE(f.readFile("kel.ini"),
                  QByteArray("3,15,1960\r\n3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
@@ -237,10 +242,10 @@ private slots:
         // The view's panel with its heading and captions, and the box, inside
         // their borders, are what a fresh paint of the expected texts draws.
         const QImage want = freshPaint(w, shown.size(), row_.view, row_.error);
-        const QRect viewPanel = w.clientArea()->toWidget(QRectF(242, 86, 148, 150)).adjusted(
-                2, 2, -2, -2);
-        const QRect errorBox = w.clientArea()->toWidget(QRectF(434, 100, 148, 122)).adjusted(
-                2, 2, -2, -2);
+        const QRect viewPanel =
+                w.clientArea()->toWidget(QRectF(242, 86, 148, 150)).adjusted(2, 2, -2, -2);
+        const QRect errorBox =
+                w.clientArea()->toWidget(QRectF(434, 100, 148, 122)).adjusted(2, 2, -2, -2);
         for (const QRect &r : {viewPanel, errorBox}) {
             const QString at = differenceIn(shown, want, r);
             if (!at.isEmpty()) {
@@ -337,28 +342,36 @@ private slots:
         QTest::addColumn<QString>("shortText");
         QTest::addColumn<QString>("weekday");
         using kel::test::Date;
-        QTest::newRow("C: the calendar's own")
-                << "C" << Date(1, 5, 1999) << "January 5, 1999" << "Jan 5, 1999" << "Tuesday";
+        QTest::newRow("C: the calendar's own") << "C" << Date(1, 5, 1999) << "January 5, 1999"
+                                               << "Jan 5, 1999"
+                                               << "Tuesday";
         QTest::newRow("en_US: the calendar's own, not Qt's")
-                << "en_US" << Date(9, 30, 2200) << "September 30, 2200" << "Sep 30, 2200"
+                << "en_US" << Date(9, 30, 2200) << "September 30, 2200"
+                << "Sep 30, 2200"
                 << "Tuesday";
         QTest::newRow("de: day first, Sunday is weekday 1")
-                << "de_DE" << Date(3, 15, 1960) << "15. März 1960" << "15. März 1960"
+                << "de_DE" << Date(3, 15, 1960) << "15. März 1960"
+                << "15. März 1960"
                 << "Dienstag";
         QTest::newRow("de: Saturday is weekday 7, the first year")
-                << "de_DE" << Date(1, 1, 1600) << "1. Januar 1600" << "1. Jan. 1600" << "Samstag";
-        QTest::newRow("de: Sunday")
-                << "de_DE" << Date(1, 2, 2000) << "2. Januar 2000" << "2. Jan. 2000" << "Sonntag";
+                << "de_DE" << Date(1, 1, 1600) << "1. Januar 1600"
+                << "1. Jan. 1600"
+                << "Samstag";
+        QTest::newRow("de: Sunday") << "de_DE" << Date(1, 2, 2000) << "2. Januar 2000"
+                                    << "2. Jan. 2000"
+                                    << "Sonntag";
         // The date editor keeps February 29 when the year steps to a common
         // year: it is written as it stands.
         QTest::newRow("fr: 29 February of a common year")
-                << "fr_FR" << Date(2, 29, 2001) << "29 février 2001" << "29 févr. 2001"
+                << "fr_FR" << Date(2, 29, 2001) << "29 février 2001"
+                << "29 févr. 2001"
                 << "jeudi";
-        QTest::newRow("fr: the last day")
-                << "fr_FR" << Date(12, 31, 2200) << "31 décembre 2200" << "31 déc. 2200"
-                << "mercredi";
-        QTest::newRow("de: an empty recent entry (month 0)")
-                << "de_DE" << CalendarDate {} << "" << "" << "";
+        QTest::newRow("fr: the last day") << "fr_FR" << Date(12, 31, 2200) << "31 décembre 2200"
+                                          << "31 déc. 2200"
+                                          << "mercredi";
+        QTest::newRow("de: an empty recent entry (month 0)") << "de_DE" << CalendarDate {} << ""
+                                                             << ""
+                                                             << "";
     }
     void dateTexts()
     {
@@ -367,13 +380,56 @@ private slots:
         const LanguageLoaded loaded =
                 installTranslations(QLatin1String(TranslationsDir), QLocale(locale));
         auto back = qScopeGuard([] { removeTranslations(); });
-        QCOMPARE(loaded.translated(), locale.startsWith(QLatin1String("de"))
-                         || locale.startsWith(QLatin1String("fr")));
+        QCOMPARE(loaded.translated(),
+                 locale.startsWith(QLatin1String("de")) || locale.startsWith(QLatin1String("fr")));
         QTEST(localDateText(date), "longText");
         QTEST(localShortDateText(date), "shortText");
         QTEST(weekdayNameText(date.month ? weekdayOf(date) : 0), "weekday");
         if (!loaded.translated())
             QCOMPARE(localDateText(date), QString::fromStdString(dateText(date)));
+    }
+
+    // The help file and the information text in the window's language, where
+    // a translation of them stands beside them; English otherwise.
+    void dataFilesInLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("files"); // written beside the English ones
+        QTest::addColumn<QString>("shown");     // the file whose text is shown
+        const QStringList both {QStringLiteral("de_DE"), QStringLiteral("de")};
+        QTest::newRow("de: the language's file") << "de_DE" << QStringList {"de"} << "de";
+        QTest::newRow("de: the territory's file before the language's")
+                << "de_DE" << both << "de_DE";
+        QTest::newRow("de: none, the English file") << "de_DE" << QStringList {} << "";
+        QTest::newRow("fr: another language's file is not taken")
+                << "fr_FR" << QStringList {"de"} << "";
+        QTest::newRow("C: English, whatever stands beside it") << "C" << both << "";
+    }
+    void dataFilesInLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, files);
+        QFETCH(QString, shown);
+        installTranslations(QLatin1String(TranslationsDir), QLocale(locale));
+        auto back = qScopeGuard([] { removeTranslations(); });
+        KelFixture f;
+        const auto mark = [](const QString &tag) {
+            return tag.isEmpty() ? QStringLiteral("English") : QStringLiteral("text for ") + tag;
+        };
+        for (const QString &tag : files) {
+            f.writeFile(qPrintable(QStringLiteral("info_%1.txt").arg(tag)), mark(tag).toUtf8());
+            f.writeFile(
+                    qPrintable(QStringLiteral("kel_%1.hlp").arg(tag)),
+                    QStringLiteral("<html><body><p>%1</p></body></html>").arg(mark(tag)).toUtf8());
+        }
+        f.writeFile("info.txt", "English");
+        f.writeFile("kel.hlp", "<html><body><p>English</p></body></html>");
+        MainWindow &w = f.start();
+        w.openInformation();
+        QCOMPARE(test::informationText(w)->toPlainText(), mark(shown));
+        w.showHelpContents();
+        QVERIFY(w.help());
+        QCOMPARE(w.help()->browser()->toPlainText().trimmed(), mark(shown));
     }
 
     // Every text of the window is translated, keeps its placeholders and
@@ -434,8 +490,8 @@ private:
         const QString base = name.section(QLatin1Char('.'), 0, 0);
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(localedef_, {QStringLiteral("-i"), base, QStringLiteral("-f"),
-                             QStringLiteral("UTF-8"), dir});
+        p.start(localedef_,
+                {QStringLiteral("-i"), base, QStringLiteral("-f"), QStringLiteral("UTF-8"), dir});
         QVERIFY(p.waitForStarted());
         QVERIFY(p.waitForFinished(120000));
         // localedef warns about some sources and still makes the locale.
