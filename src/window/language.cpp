@@ -189,7 +189,7 @@ QString dataFileInLanguage(const QString &folder, const QString &name)
         const QLocale &l = languageInUse().locale;
         const QString language = l.name().section(QLatin1Char('_'), 0, 0);
         for (const QString &tag : {l.name(), language}) {
-            const QString candidate = dir.filePath(base + QLatin1Char('_') + tag + suffix);
+            QString candidate = dir.filePath(base + QLatin1Char('_') + tag + suffix);
             if (QFileInfo(candidate).isFile())
                 return candidate;
         }
