@@ -45,8 +45,8 @@ void paintDateView(Canvas &c, const DateViewTexts &texts)
     printCentredAtCell(c, PaletteColour::LightCyan, 11, DateViewCentre, texts.start);
     printCentredAtCell(c, PaletteColour::Yellow, 13.5, DateViewCentre, texts.change);
     // The month, day and year themselves are labels on rows 10 and 12.
-    printAtCell(c, PaletteColour::White, 10, 41.5, ",");
-    printAtCell(c, PaletteColour::White, 12, 41.5, ",");
+    printAtCell(c, PaletteColour::White, 10, 41.5, texts.dayYearSeparator);
+    printAtCell(c, PaletteColour::White, 12, 41.5, texts.dayYearSeparator);
 }
 
 void drawDateErrorBox(Canvas &c)

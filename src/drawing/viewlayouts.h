@@ -29,6 +29,8 @@ struct DateViewTexts
     std::string birth = "Birth:";
     std::string start = "Start:";
     std::string change = "Change:";
+    // Drawn between the day field and the year field.
+    std::string dayYearSeparator = ",";
 };
 void paintDateView(Canvas &c, const DateViewTexts &texts);
 void paintDateView(Canvas &c);

@@ -48,6 +48,9 @@ DateViewTexts DateEditorPanel::viewTexts()
     t.start = utf8(tr("Start:"));
     //: Caption above the bar that changes the selected field
     t.change = utf8(tr("Change:"));
+    //: Drawn between the day field and the year field, which stand in the
+    //: order month, day, year; a blank where the language writes no comma there
+    t.dayYearSeparator = utf8(tr(","));
     return t;
 }
 

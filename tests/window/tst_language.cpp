@@ -78,7 +78,7 @@ const Row Rows[] = {
          "Biorhythmus-Diagramm",
          "Mär",
          "Abbrechen",
-         {"DATEN ÄNDERN", "Geburt:", "Start:", "Ändern:"},
+         {"DATEN ÄNDERN", "Geburt:", "Start:", "Ändern:", " "},
          {{"Das Startdatum", "liegt vor dem", "Geburtsdatum."}, "Bitte ändern."}},
         {"fr_FR",
          "fr_FR.UTF-8",
@@ -90,7 +90,7 @@ const Row Rows[] = {
          "Tracer les biorythmes",
          "mars",
          "Annuler",
-         {"DATES", "Naissance\u00a0:", "Début\u00a0:", "Modifier\u00a0:"},
+         {"DATES", "Naissance\u00a0:", "Début\u00a0:", "Modifier\u00a0:", " "},
          {{"La date de début", "précède la date", "de naissance."}, "Corrigez-la."}},
         // LANGUAGE names the languages in the user's order, before LANG.
         {"de_DE with LANGUAGE=fr:de",
@@ -103,7 +103,7 @@ const Row Rows[] = {
          "Tracer les biorythmes",
          "mars",
          "Annuler",
-         {"DATES", "Naissance\u00a0:", "Début\u00a0:", "Modifier\u00a0:"},
+         {"DATES", "Naissance\u00a0:", "Début\u00a0:", "Modifier\u00a0:", " "},
          {{"La date de début", "précède la date", "de naissance."}, "Corrigez-la."}},
         // A language the program has no translation for stays English, with
         // English dates and Qt's dialogs in English too.
