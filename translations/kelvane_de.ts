@@ -49,6 +49,11 @@
         <source>Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
         <translation>Lizenziert unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later)</translation>
     </message>
+    <message>
+        <source>BIORHYTHMS</source>
+        <extracomment>Under the program&apos;s name in the About box&apos;s logo, in capitals (about ten letters fit)</extracomment>
+        <translation>BIORHYTHMEN</translation>
+    </message>
 </context>
 <context>
     <name>kel::ChartPicture</name>

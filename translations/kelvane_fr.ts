@@ -49,6 +49,11 @@
         <source>Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
         <translation>Sous licence GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later)</translation>
     </message>
+    <message>
+        <source>BIORHYTHMS</source>
+        <extracomment>Under the program&apos;s name in the About box&apos;s logo, in capitals (about ten letters fit)</extracomment>
+        <translation>BIORYTHMES</translation>
+    </message>
 </context>
 <context>
     <name>kel::ChartPicture</name>
