@@ -72,6 +72,7 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/data/kel.hlp
     ${PROJECT_SOURCE_DIR}/data/kel.ini
   DESTINATION ${KEL_DATA_DIR})
+install(FILES ${KEL_QM_FILES} DESTINATION ${KEL_DATA_DIR}/translations)
 
 install(CODE [[
   set(kel_bin "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
@@ -142,7 +143,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2 (>= 1.7.0), fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
 # Qt's Wayland platform plugin, so that the program runs as a Wayland client on
 # a Wayland desktop (without it, Qt falls back on X11 through Xwayland).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own translations, for the standard dialogs of a translated window.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KEL_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

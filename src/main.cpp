@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/datafolder.h"
 #include "window/endwatcher.h"
+#include "window/language.h"
 #include "window/mainwindow.h"
 #include "window/outsidestate.h"
 #include "window/screenplace.h"
@@ -212,6 +213,7 @@ int runProgram(int &argc, char *argv[], int *endedBy)
     // only until the user's own copy exists. A portable copy keeps kel.ini
     // beside the program.
     const kel::DataFolder data = kel::findDataFolder();
+    kel::installTranslations(kel::translationsFolder(data.path));
     kel::StartupOptions options;
     options.programDir = data.path;
     if (data.installed)

@@ -31,28 +31,36 @@ void paintInformationView(Canvas &c)
 
 void paintDateView(Canvas &c)
 {
+    paintDateView(c, DateViewTexts {});
+}
+
+void paintDateView(Canvas &c, const DateViewTexts &texts)
+{
     drawPanel(c, PaletteColour::LightRed, PaletteColour::Blue, 7, 31, 11, 19);
     // Bold before centring, so that the heading is measured as it is drawn.
     c.setBold(true);
-    printCentredAtCell(c, PaletteColour::Yellow, 7.75, DateViewCentre, "CHANGE DATES");
+    printCentredAtCell(c, PaletteColour::Yellow, 7.75, DateViewCentre, texts.heading);
     c.setBold(false);
-    printCentredAtCell(c, PaletteColour::LightCyan, 9, DateViewCentre, "Birth:");
-    printCentredAtCell(c, PaletteColour::LightCyan, 11, DateViewCentre, "Start:");
-    printCentredAtCell(c, PaletteColour::Yellow, 13.5, DateViewCentre, "Change:");
+    printCentredAtCell(c, PaletteColour::LightCyan, 9, DateViewCentre, texts.birth);
+    printCentredAtCell(c, PaletteColour::LightCyan, 11, DateViewCentre, texts.start);
+    printCentredAtCell(c, PaletteColour::Yellow, 13.5, DateViewCentre, texts.change);
     // The month, day and year themselves are labels on rows 10 and 12.
-    printAtCell(c, PaletteColour::White, 10, 41.5, ",");
-    printAtCell(c, PaletteColour::White, 12, 41.5, ",");
+    printAtCell(c, PaletteColour::White, 10, 41.5, texts.dayYearSeparator);
+    printAtCell(c, PaletteColour::White, 12, 41.5, texts.dayYearSeparator);
 }
 
 void drawDateErrorBox(Canvas &c)
 {
+    drawDateErrorBox(c, DateErrorTexts {});
+}
+
+void drawDateErrorBox(Canvas &c, const DateErrorTexts &texts)
+{
     drawPanel(c, PaletteColour::Red, PaletteColour::Yellow, 8, 55, 9, 19);
-    // The trailing blanks belong to the texts as they were designed.
-    printAtCell(c, PaletteColour::Blue, 9, 58, "Start date is");
-    printAtCell(c, PaletteColour::Blue, 10, 58, "before birth ");
-    printAtCell(c, PaletteColour::Blue, 11, 58, "date.");
+    for (std::size_t i = 0; i < texts.message.size(); ++i)
+        printAtCell(c, PaletteColour::Blue, 9 + static_cast<double>(i), 58, texts.message[i]);
     // The request stands half a row apart from the three lines of the message.
-    printAtCell(c, PaletteColour::Blue, 12.5, 58, "Please adjust. ");
+    printAtCell(c, PaletteColour::Blue, 12.5, 58, texts.request);
 }
 
 void eraseDateErrorBox(Canvas &c)

@@ -8,6 +8,9 @@
 #include "calendar/calendar.h"
 #include "drawing/canvas.h"
 
+#include <array>
+#include <string>
+
 namespace kel {
 
 // Blanks the client area below the toolbar, panels and shadows included.
@@ -18,10 +21,29 @@ void paintInformationView(Canvas &c);
 
 // The date-changing view's panel, bold heading, captions and the commas
 // between day and year. Selecting the field and redrawing the date-error box
-// are the window's, since they touch its controls.
+// are the window's, since they touch its controls. The texts are the
+// window's, in its language; English unless given.
+struct DateViewTexts
+{
+    std::string heading = "CHANGE DATES";
+    std::string birth = "Birth:";
+    std::string start = "Start:";
+    std::string change = "Change:";
+    // Drawn between the day field and the year field.
+    std::string dayYearSeparator = ",";
+};
+void paintDateView(Canvas &c, const DateViewTexts &texts);
 void paintDateView(Canvas &c);
 
-// The message panel shown when the start date lies before the birth date.
+// The message panel shown when the start date lies before the birth date:
+// three lines of the message and the request below them.
+struct DateErrorTexts
+{
+    // The trailing blanks belong to the texts as they were designed.
+    std::array<std::string, 3> message = {"Start date is", "before birth ", "date."};
+    std::string request = "Please adjust. ";
+};
+void drawDateErrorBox(Canvas &c, const DateErrorTexts &texts);
 void drawDateErrorBox(Canvas &c);
 // Erases the box with its border and shadow.
 void eraseDateErrorBox(Canvas &c);

@@ -67,11 +67,13 @@ QFrame *makePanel(QWidget *parent, const QString &caption, const QFont &font, co
 
 // Every item is invented: reserved example domains and 555 numbers.
 const char *const ContactLines[] = {
-        "(c) 2026 The Kelvane developers",
+        QT_TRANSLATE_NOOP("kel::AboutBox", "(c) 2026 The Kelvane developers"),
         "12 Example Lane",
         "Sampletown, XX 00000",
-        "Tel. (555) 555-0147",
-        "Fax (555) 555-0148",
+        //: A telephone number follows
+        QT_TRANSLATE_NOOP("kel::AboutBox", "Tel. (555) 555-0147"),
+        //: A fax number follows
+        QT_TRANSLATE_NOOP("kel::AboutBox", "Fax (555) 555-0148"),
         "kelvane@example.org",
         "www.example.org/kelvane",
 };
@@ -80,7 +82,7 @@ const char *const ContactLines[] = {
 
 AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("About Kelvane"));
+    setWindowTitle(tr("About Kelvane"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("aboutBox"));
 
@@ -99,24 +101,23 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
     logoLabel_->setGeometry(twipsToPixels(120, 120, 2700, 3000));
     // The logo is drawn for its pixel size; it is centred, never stretched.
     logoLabel_->setAlignment(Qt::AlignCenter);
-    logoLabel_->setAccessibleName(QStringLiteral("Kelvane logo"));
+    logoLabel_->setAccessibleName(tr("Kelvane logo"));
     showLogo();
 
     panels_[0] = makePanel(this, QStringLiteral("Kelvane"),
                            makeFont("Comic Sans MS", 14.25, false, true, QFont::Cursive), Qt::white,
                            QColor(0, 0, 192), &panelCaptions_[0]);
     panels_[0]->setGeometry(twipsToPixels(2880, 120, 4095, 855));
-    panels_[0]->setAccessibleName(QStringLiteral("Program name"));
+    panels_[0]->setAccessibleName(tr("Program name"));
 
-    panels_[1] = makePanel(
-            this,
-            QStringLiteral("Kelvane follows your physical, emotional and intellectual cycles "
-                           "from the day you were born, finds the days when all three agree, "
-                           "and prints the chart for you."),
-            makeFont("Comic Sans MS", 9.75, false, true, QFont::Cursive), QColor(255, 255, 0),
-            QColor(192, 0, 0), &panelCaptions_[1]);
+    panels_[1] = makePanel(this,
+                           tr("Kelvane follows your physical, emotional and intellectual cycles "
+                              "from the day you were born, finds the days when all three agree, "
+                              "and prints the chart for you."),
+                           makeFont("Comic Sans MS", 9.75, false, true, QFont::Cursive),
+                           QColor(255, 255, 0), QColor(192, 0, 0), &panelCaptions_[1]);
     panels_[1]->setGeometry(twipsToPixels(2880, 1080, 4095, 1575));
-    panels_[1]->setAccessibleName(QStringLiteral("About the program"));
+    panels_[1]->setAccessibleName(tr("About the program"));
     for (int i = 0; i < 2; ++i) {
         panels_[i]->setObjectName(QStringLiteral("panel%1").arg(i));
         panelCaptions_[i]->setObjectName(QStringLiteral("panelCaption%1").arg(i));
@@ -133,14 +134,14 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
     contactText_->setFont(makeFont("Times New Roman", 12, true, false, QFont::Serif));
     contactText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     contactText_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    contactText_->setAccessibleName(QStringLiteral("How to reach the Kelvane developers"));
+    contactText_->setAccessibleName(tr("How to reach the Kelvane developers"));
     QPalette tp = contactText_->palette();
     tp.setColor(QPalette::Base, Qt::white);
     tp.setColor(QPalette::Text, QColor(0, 0, 192));
     contactText_->setPalette(tp);
     QStringList lines;
     for (const char *line : ContactLines)
-        lines << QLatin1String(line);
+        lines << tr(line);
     // One paragraph per item; a line break after the last would only add an
     // empty paragraph that pushes the block out of its box.
     contactText_->setPlainText(lines.join(QLatin1Char('\n')));
@@ -150,7 +151,7 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
 
-    okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+    okButton_ = new QPushButton(tr("&OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(twipsToPixels(960, 3240, 975, 495));
     okButton_->setFont(makeFont("MS Sans Serif", 8.25, true, false, QFont::SansSerif));
@@ -178,8 +179,8 @@ QString AboutBox::versionText()
 
 QString AboutBox::licenceText()
 {
-    return QStringLiteral(
-            "Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later)");
+    return tr("Licensed under the GNU General Public License, version 3 or later "
+              "(GPL-3.0-or-later)");
 }
 
 QRect AboutBox::twipsToPixels(int left, int top, int width, int height) const

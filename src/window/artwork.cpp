@@ -668,8 +668,10 @@ QImage aboutLogo(int scale)
     small.setLetterSpacing(QFont::AbsoluteSpacing, 2 * scale);
     p.setFont(small);
     p.setPen(qtColour(LightCyan));
+    //: Under the program's name in the About box's logo, in capitals (about
+    //: ten letters fit)
     p.drawText(QRect(0, 176 * scale, 180 * scale, 18 * scale), Qt::AlignCenter,
-               QStringLiteral("BIORHYTHMS"));
+               QCoreApplication::translate("kel::AboutBox", "BIORHYTHMS"));
 
     // A black frame round the whole picture, to set it off the grey box.
     p.setPen(Qt::NoPen);

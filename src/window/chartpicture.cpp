@@ -4,10 +4,12 @@
 #include "drawing/textgrid.h"
 #include "drawing/viewlayouts.h"
 #include "files/wholefile.h"
+#include "window/language.h"
 #include "window/messages.h"
 #include "window/qtcanvas.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -147,15 +149,20 @@ void draw(const ChartPictureSource &source, QPaintDevice *device, QSize deviceSi
 
 QString title(const ChartPictureSource &source)
 {
-    return QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(dateText(source.birth)));
+    //: The title of a saved chart picture; %1 is the birth date
+    return QCoreApplication::translate("kel::ChartPicture", "Kelvane chart, %1")
+            .arg(localDateText(source.birth));
 }
 
 QString description(const ChartPictureSource &source)
 {
-    return QStringLiteral("Biorhythm chart for a birth on %1, from %2 to %3")
-            .arg(QString::fromStdString(dateText(source.birth)),
-                 QString::fromStdString(dateText(dayNumberToDate(source.state.windowStart))),
-                 QString::fromStdString(dateText(dayNumberToDate(source.state.windowEnd))));
+    //: The description of a saved chart picture; %1 the birth date, %2 and %3
+    //: the chart's first and last day
+    return QCoreApplication::translate("kel::ChartPicture",
+                                       "Biorhythm chart for a birth on %1, from %2 to %3")
+            .arg(localDateText(source.birth),
+                 localDateText(dayNumberToDate(source.state.windowStart)),
+                 localDateText(dayNumberToDate(source.state.windowEnd)));
 }
 
 } // namespace
@@ -261,7 +268,8 @@ bool saveChartPicture(const ChartPictureSource &source, const QString &path, QSt
 {
     PictureFormat format = PictureFormat::Png;
     if (!pictureFormatOf(path, &format)) {
-        *error = QStringLiteral("\"%1\" is not a PNG, SVG or PDF file name.")
+        *error = QCoreApplication::translate("kel::ChartPicture",
+                                             "\"%1\" is not a PNG, SVG or PDF file name.")
                          .arg(QDir::toNativeSeparators(path));
         return false;
     }
@@ -270,7 +278,7 @@ bool saveChartPicture(const ChartPictureSource &source, const QString &path, QSt
     QBuffer picture;
     picture.open(QIODevice::WriteOnly);
     if (!writeChartPicture(source, format, &picture)) {
-        *error = QStringLiteral("The picture could not be made.");
+        *error = QCoreApplication::translate("kel::ChartPicture", "The picture could not be made.");
         return false;
     }
     WholeFile file(path);
@@ -282,9 +290,14 @@ bool saveChartPicture(const ChartPictureSource &source, const QString &path, QSt
 
 void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *folder)
 {
-    const QList<SaveFileType> types {{QStringLiteral("PNG picture"), QStringLiteral("png")},
-                                     {QStringLiteral("SVG drawing"), QStringLiteral("svg")},
-                                     {QStringLiteral("PDF document"), QStringLiteral("pdf")}};
+    //: File types offered by the save dialog
+    const QList<SaveFileType> types {
+            {QCoreApplication::translate("kel::ChartPicture", "PNG picture"), QStringLiteral("png")},
+            {QCoreApplication::translate("kel::ChartPicture", "SVG drawing"), QStringLiteral("svg")},
+            {QCoreApplication::translate("kel::ChartPicture", "PDF document"),
+             QStringLiteral("pdf")}};
+    //: The save dialog's title, and that of the message when saving fails
+    const QString caption = QCoreApplication::translate("kel::ChartPicture", "Save Chart As");
     if (folder->isEmpty() || !QDir(*folder).exists()) {
         *folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         if (folder->isEmpty() || !QDir(*folder).exists())
@@ -292,20 +305,25 @@ void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *fold
     }
     const QString proposed = QDir(*folder).filePath(
             proposedChartFileName(source.birth, source.state.windowStartDate));
-    const QString path = askSaveFileName(owner, QStringLiteral("Save Chart As"), proposed, types);
+    const QString path = askSaveFileName(owner, caption, proposed, types);
     if (path.isEmpty())
         return;
     *folder = QFileInfo(path).absolutePath();
     QString error;
     if (!saveChartPicture(source, path, &error)) {
         const bool existed = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-        showMessage(owner,
-                    {QStringLiteral("Save Chart As"),
-                     QStringLiteral("The chart could not be saved as \"%1\".\n\n%2\n\n%3")
-                             .arg(QDir::toNativeSeparators(path), error,
-                                  existed ? QStringLiteral("The file that was there is unchanged.")
-                                          : QStringLiteral("Nothing was written.")),
-                     MessageIcon::Critical, MessageButtons::Ok});
+        showMessage(
+                owner,
+                {caption,
+                 //: %1 the file's name, %2 why, %3 what became of the file
+                 QCoreApplication::translate("kel::ChartPicture",
+                                             "The chart could not be saved as \"%1\".\n\n%2\n\n%3")
+                         .arg(QDir::toNativeSeparators(path), error,
+                              existed ? QCoreApplication::translate(
+                                      "kel::ChartPicture", "The file that was there is unchanged.")
+                                      : QCoreApplication::translate("kel::ChartPicture",
+                                                                    "Nothing was written.")),
+                 MessageIcon::Critical, MessageButtons::Ok});
     }
 }
 

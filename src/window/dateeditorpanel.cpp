@@ -4,6 +4,7 @@
 #include "drawing/viewlayouts.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
+#include "window/language.h"
 
 #include <QElapsedTimer>
 #include <QFontMetricsF>
@@ -15,8 +16,66 @@
 namespace kel {
 
 namespace {
-const char *const FieldRole[6] = {"Birth month", "Birth day", "Birth year",
-                                  "Start month", "Start day", "Start year"};
+// What a screen reader says of each field.
+const char *const FieldRole[6] = {QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth month"),
+                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth day"),
+                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth year"),
+                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start month"),
+                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start day"),
+                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start year")};
+
+std::string utf8(const QString &s)
+{
+    return s.toStdString();
+}
+
+// The month field's label text: the calendar's own in English.
+QString monthFieldText(const DatePair &dates, int field)
+{
+    const CalendarDate &d = field == 1 ? dates.birth : dates.start;
+    return monthAbbrevText(d.month);
+}
+} // namespace
+
+DateViewTexts DateEditorPanel::viewTexts()
+{
+    DateViewTexts t;
+    //: The heading of the view that changes the dates, in capitals
+    t.heading = utf8(tr("CHANGE DATES"));
+    //: Caption above the birth date's fields
+    t.birth = utf8(tr("Birth:"));
+    //: Caption above the start date's fields (the chart's first day)
+    t.start = utf8(tr("Start:"));
+    //: Caption above the bar that changes the selected field
+    t.change = utf8(tr("Change:"));
+    //: Drawn between the day field and the year field, which stand in the
+    //: order month, day, year; a blank where the language writes no comma there
+    t.dayYearSeparator = utf8(tr(","));
+    return t;
+}
+
+DateErrorTexts DateEditorPanel::errorTexts()
+{
+    DateErrorTexts t;
+    //: First of three lines of a message in a narrow box (about 16 characters a line)
+    t.message[0] = utf8(tr("Start date is"));
+    //: Second of three lines of a message in a narrow box
+    t.message[1] = utf8(tr("before birth "));
+    //: Third of three lines of a message in a narrow box
+    t.message[2] = utf8(tr("date."));
+    //: Below the message: the user is to change a date (about 16 characters)
+    t.request = utf8(tr("Please adjust. "));
+    return t;
+}
+
+QStringList DateEditorPanel::monthFieldSamples()
+{
+    if (englishTexts())
+        return {QStringLiteral("May")};
+    QStringList samples;
+    for (int m = 1; m <= 12; ++m)
+        samples << monthAbbrevText(m);
+    return samples;
 }
 
 DateEditorPanel::DateEditorPanel(ClientArea *area, DatePair &dates)
@@ -44,7 +103,7 @@ void DateEditorPanel::makeControls()
     }
     adjustBar_ = new AdjustBar(area_);
     adjustBar_->setObjectName(QStringLiteral("adjustBar"));
-    adjustBar_->setAccessibleName(QStringLiteral("Adjust the selected date field"));
+    adjustBar_->setAccessibleName(tr("Adjust the selected date field"));
     adjustBar_->hide();
     connect(adjustBar_, &QScrollBar::valueChanged, this, &DateEditorPanel::applyFieldValue);
     connect(adjustBar_, &AdjustBar::nextFieldKey, this,
@@ -58,13 +117,13 @@ void DateEditorPanel::makeControls()
     typingPause_->setTimerType(Qt::PreciseTimer);
     connect(typingPause_, &QTimer::timeout, this, &DateEditorPanel::endTypingPause);
 
-    okButton_ = new QPushButton(QStringLiteral("&OK"), area_);
+    okButton_ = new QPushButton(tr("&OK"), area_);
     okButton_->setObjectName(QStringLiteral("datesOkButton"));
     okButton_->hide();
     connect(okButton_, &QPushButton::clicked, this, &DateEditorPanel::confirmRequested);
-    errorOkButton_ = new QPushButton(QStringLiteral("&OK"), area_);
+    errorOkButton_ = new QPushButton(tr("&OK"), area_);
     errorOkButton_->setObjectName(QStringLiteral("dateErrorOkButton"));
-    errorOkButton_->setAccessibleName(QStringLiteral("OK, close the date error"));
+    errorOkButton_->setAccessibleName(tr("OK, close the date error"));
     // The box takes the focus when it comes up; Enter closes it as it would a
     // message box, not only Space.
     errorOkButton_->setAutoDefault(true);
@@ -85,17 +144,29 @@ void DateEditorPanel::styleControls()
 {
     // Each label is as wide as its widest text in the window's font; the font
     // is fixed in points, so the width in logical units follows the area's size.
+    // A month field wider than the English one ("May") keeps its right edge
+    // where the English one has it and grows to the left, away from the day.
     const double lefts[3] = {272, 304, 328};
-    const QString samples[3] = {QStringLiteral("May"), QStringLiteral("00"), QStringLiteral("0000")};
+    const QStringList samples[3] = {
+            monthFieldSamples(), {QStringLiteral("00")}, {QStringLiteral("0000")}};
     for (int i = 0; i < 6; ++i) {
         fieldLabels_[i]->setFont(labelFont_);
         const double left = lefts[i % 3];
         const double top = i < 3 ? 126 : 154;
-        const QString sample = samples[i % 3];
-        area_->place(fieldLabels_[i], [this, left, top, sample, font = labelFont_] {
-            const double w =
-                    QFontMetricsF(font).horizontalAdvance(sample) * area_->logicalPerPixelX();
-            return QRectF(left, top, w, 14);
+        const QStringList sample = samples[i % 3];
+        const bool month = i % 3 == 0;
+        area_->place(fieldLabels_[i], [this, left, top, sample, month, font = labelFont_] {
+            const QFontMetricsF fm(font);
+            double widest = 0;
+            for (const QString &s : sample)
+                widest = std::max(widest, fm.horizontalAdvance(s));
+            const double w = widest * area_->logicalPerPixelX();
+            if (!month || englishTexts())
+                return QRectF(left, top, w, 14);
+            const double english =
+                    fm.horizontalAdvance(QStringLiteral("May")) * area_->logicalPerPixelX();
+            const double grow = std::max(0.0, w - english);
+            return QRectF(left - grow, top, w, 14);
         });
         setFieldColour(i + 1, PaletteColour::Blue);
     }
@@ -120,11 +191,14 @@ void DateEditorPanel::refreshLabel(int field)
 {
     // Digits on their way to a value stand in the label until they are one.
     const std::string pending = field == currentField_ ? typing_.pending() : std::string();
-    const QString text =
-            QString::fromStdString(pending.empty() ? fieldText(dates_, field) : pending);
+    const bool monthField = field == 1 || field == 4;
+    const QString text = !pending.empty() ? QString::fromStdString(pending)
+            : monthField                  ? monthFieldText(dates_, field)
+                                          : QString::fromStdString(fieldText(dates_, field));
     fieldLabels_[field - 1]->setText(text);
     fieldLabels_[field - 1]->setAccessibleName(
-            QStringLiteral("%1: %2").arg(QLatin1String(FieldRole[field - 1]), text));
+            //: A date field for a screen reader: %1 its role, %2 its value
+            tr("%1: %2").arg(tr(FieldRole[field - 1]), text));
 }
 
 void DateEditorPanel::open()
@@ -259,7 +333,7 @@ bool DateEditorPanel::validateDates()
         return true;
     if (!controlsMade())
         makeControls();
-    drawDateErrorBox(area_->canvas());
+    drawDateErrorBox(area_->canvas(), errorTexts());
     adjustBar_->setEnabled(false);
     okButton_->setEnabled(false);
     errorOkButton_->show();

@@ -8,9 +8,11 @@
 #include "calendar/dateeditor.h"
 #include "calendar/datetyping.h"
 #include "drawing/palette.h"
+#include "drawing/viewlayouts.h"
 
 #include <QFont>
 #include <QObject>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -49,6 +51,14 @@ public:
     // Leaving without confirming (Esc): the dates go back to what they were
     // when the view opened, and the controls are hidden.
     void cancel();
+
+    // The view's drawn heading and captions, and the date-error box's
+    // message, in the window's language.
+    static DateViewTexts viewTexts();
+    static DateErrorTexts errorTexts();
+    // The texts the month fields are measured on: "May" in English, every
+    // month's name in a language whose names are longer.
+    static QStringList monthFieldSamples();
 
     // Selects field 1..6 for the adjust bar, as a click on its label does.
     void selectField(int field);

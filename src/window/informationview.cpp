@@ -32,16 +32,16 @@ void InformationView::makeControls()
     text_->setObjectName(QStringLiteral("informationText"));
     text_->setReadOnly(true);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text_->setAccessibleName(QStringLiteral("Biorhythm information"));
+    text_->setAccessibleName(tr("Biorhythm information"));
     QPalette ip = text_->palette();
     ip.setColor(QPalette::Base, Qt::white);
     ip.setColor(QPalette::Text, Qt::black);
     text_->setPalette(ip);
     text_->setFont(textFont_);
     text_->hide();
-    okButton_ = new QPushButton(QStringLiteral("&OK"), area_);
+    okButton_ = new QPushButton(tr("&OK"), area_);
     okButton_->setObjectName(QStringLiteral("informationOkButton"));
-    printButton_ = new QPushButton(QStringLiteral("&Print"), area_);
+    printButton_ = new QPushButton(tr("&Print"), area_);
     printButton_->setObjectName(QStringLiteral("informationPrintButton"));
     okButton_->setFont(buttonFont());
     printButton_->setFont(buttonFont());
@@ -75,8 +75,9 @@ void InformationView::loadText(const QString &textFile)
         text_->setPlainText(read.text);
     } else {
         text_->setPlainText(
-                QStringLiteral("%1\n\nReinstall Kelvane to get it back; the rest of the program "
-                               "works without it.")
+                //: %1 says why the information text could not be read
+                tr("%1\n\nReinstall Kelvane to get it back; the rest of the program "
+                   "works without it.")
                         .arg(read.error.message));
     }
 }

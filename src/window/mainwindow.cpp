@@ -14,6 +14,7 @@
 #include "window/dateeditorpanel.h"
 #include "window/helpwindow.h"
 #include "window/informationview.h"
+#include "window/language.h"
 #include "window/messages.h"
 #include "window/plotview.h"
 #include "window/printflow.h"
@@ -80,15 +81,13 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createMenus()
 {
-    viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
+    viewMenu_ = menuBar()->addMenu(tr("&View"));
     viewMenu_->setObjectName(QStringLiteral("viewMenu"));
-    changeDatesAction_ =
-            viewMenu_->addAction(QStringLiteral("&Change Dates"), this, [this] { openDates(); });
+    changeDatesAction_ = viewMenu_->addAction(tr("&Change Dates"), this, [this] { openDates(); });
     changeDatesAction_->setObjectName(QStringLiteral("changeDatesAction"));
-    plotAction_ =
-            viewMenu_->addAction(QStringLiteral("&Plot Bio-Rhythms"), this, [this] { openPlot(); });
+    plotAction_ = viewMenu_->addAction(tr("&Plot Bio-Rhythms"), this, [this] { openPlot(); });
     plotAction_->setObjectName(QStringLiteral("plotAction"));
-    informationAction_ = viewMenu_->addAction(QStringLiteral("&Bio-Rhythms Information"), this,
+    informationAction_ = viewMenu_->addAction(tr("&Bio-Rhythms Information"), this,
                                               [this] { openInformation(); });
     informationAction_->setObjectName(QStringLiteral("informationAction"));
     recentSeparator_ = viewMenu_->addSeparator();
@@ -102,20 +101,19 @@ void MainWindow::createMenus()
     }
     exitSeparator_ = viewMenu_->addSeparator();
     exitSeparator_->setObjectName(QStringLiteral("exitSeparator"));
-    exitAction_ = viewMenu_->addAction(QStringLiteral("E&xit"), this, [this] { exitProgram(); });
+    exitAction_ = viewMenu_->addAction(tr("E&xit"), this, [this] { exitProgram(); });
     exitAction_->setObjectName(QStringLiteral("exitAction"));
 
-    helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu_ = menuBar()->addMenu(tr("&Help"));
     helpMenu_->setObjectName(QStringLiteral("helpMenu"));
     helpContentsAction_ =
-            helpMenu_->addAction(QStringLiteral("&Contents"), this, [this] { showHelpContents(); });
+            helpMenu_->addAction(tr("&Contents"), this, [this] { showHelpContents(); });
     helpContentsAction_->setObjectName(QStringLiteral("helpContentsAction"));
     helpContentsAction_->setShortcut(QKeySequence(Qt::Key_F1));
     helpContentsAction_->setShortcutContext(Qt::WindowShortcut);
     aboutSeparator_ = helpMenu_->addSeparator();
     aboutSeparator_->setObjectName(QStringLiteral("aboutSeparator"));
-    aboutAction_ =
-            helpMenu_->addAction(QStringLiteral("&About Kelvane"), this, [this] { showAbout(); });
+    aboutAction_ = helpMenu_->addAction(tr("&About Kelvane"), this, [this] { showAbout(); });
     aboutAction_->setObjectName(QStringLiteral("aboutAction"));
 }
 
@@ -311,21 +309,29 @@ QSize MainWindow::smallestClientSize() const
     // follow the area: the area must be wide and high enough for the longest
     // caption against its button's logical size (the views' labels and texts
     // follow the area with the base font and fit at any size).
+    // Measured in English and in the window's language, whichever is wider:
+    // the plot view's buttons may still show the English texts.
     struct Caption
     {
+        const char *context;
         const char *text;
         double logicalWidth;
     };
     static constexpr Caption Captions[] = {
-            {"Triple Search", 128}, {"Stop Search", 128}, {"Print", 64}, {"OK", 48}};
+            {"kel::PlotView", QT_TRANSLATE_NOOP("kel::PlotView", "Triple &Search"), 128},
+            {"kel::PlotView", QT_TRANSLATE_NOOP("kel::PlotView", "&Stop Search"), 128},
+            {"kel::InformationView", "&Print", 64},
+            {"kel::DateEditorPanel", "&OK", 48}};
     const QFontMetricsF fm(buttonFont());
     // Room for the button's bevel and margins on both sides.
     constexpr double Padding = 14;
     double width = twipsToPixels(Toolbar::buttonsWidthTwips());
     for (const Caption &c : Captions)
-        width = std::max(width,
-                         (fm.horizontalAdvance(QLatin1String(c.text)) + Padding) * LogicalRight
-                                 / c.logicalWidth);
+        for (QString text :
+             {QString::fromLatin1(c.text), QCoreApplication::translate(c.context, c.text)})
+            width = std::max(width,
+                             (fm.horizontalAdvance(text.remove(QLatin1Char('&'))) + Padding)
+                                     * LogicalRight / c.logicalWidth);
     // A button is 21 units high; the scroll bars, 14 units, need less.
     const double height = (fm.height() + 8) * LogicalBottom / 21.0;
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
@@ -363,10 +369,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::setCaption()
 {
-    setWindowTitle(QStringLiteral("Kelvane, Dates:  ")
-                   + QString::fromStdString(dateText(dates_.birth)) + QStringLiteral(" (Birth), "));
-    setWindowTitle(windowTitle() + QString::fromStdString(dateText(dates_.start))
-                   + QStringLiteral(" (Start)"));
+    //: The first half of the window's caption; %1 is the birth date
+    setWindowTitle(tr("Kelvane, Dates:  %1 (Birth), ").arg(localDateText(dates_.birth)));
+    //: The second half of the window's caption; %1 is the start date
+    setWindowTitle(windowTitle() + tr("%1 (Start)").arg(localDateText(dates_.start)));
 }
 
 void MainWindow::computeDayNumbers()
@@ -397,7 +403,7 @@ void MainWindow::paintHandler()
         paintInformationView(c);
         break;
     case View::Dates:
-        paintDateView(c);
+        paintDateView(c, DateEditorPanel::viewTexts());
         editor_->repaint();
         break;
     case View::Plot:
@@ -421,7 +427,7 @@ void MainWindow::openInformation()
 {
     leaveIdleView();
     currentView_ = View::Information;
-    information_->open(programDir_ + QStringLiteral("info.txt"));
+    information_->open(dataFileInLanguage(programDir_, QStringLiteral("info.txt")));
     client_->requestPaint();
 }
 
@@ -544,8 +550,13 @@ void MainWindow::refreshRecentMenu()
     recentSeparator_->setVisible(recent_.count() > 0);
     for (int i = 0; i < 4; ++i) {
         const bool used = i < recent_.count();
+        // The list keeps its entries under their English texts, which the
+        // menu shows in the window's language.
         if (used)
-            recentDateActions_[i]->setText(QString::fromStdString(recent_.caption(i)));
+            recentDateActions_[i]->setText(englishTexts()
+                                                   ? QString::fromStdString(recent_.caption(i))
+                                                   : QStringLiteral("&%1 %2").arg(i + 1).arg(
+                                                           localDateText(recent_.entry(i).date)));
         recentDateActions_[i]->setVisible(used);
     }
 }
@@ -554,7 +565,7 @@ void MainWindow::showHelpContents()
 {
     if (!help_)
         help_ = new HelpWindow(this);
-    help_->showContents(programDir_ + QStringLiteral("kel.hlp"));
+    help_->showContents(dataFileInLanguage(programDir_, QStringLiteral("kel.hlp")));
 }
 
 void MainWindow::showAbout()
@@ -568,15 +579,13 @@ void MainWindow::showAbout()
 void MainWindow::printInformation()
 {
     std::vector<std::string> lines;
-    if (const DataFileError error =
-                readInfoLines(programDir_ + QStringLiteral("info.prt"), &lines)) {
-        showMessage(
-                this,
-                {QStringLiteral("Print"), error.message, MessageIcon::Warning, MessageButtons::Ok});
+    if (const DataFileError error = readInfoLines(
+                dataFileInLanguage(programDir_, QStringLiteral("info.prt")), &lines)) {
+        showMessage(this, {tr("Print"), error.message, MessageIcon::Warning, MessageButtons::Ok});
         return;
     }
-    runPrintJob(this, QStringLiteral("Kelvane information"),
-                QStringLiteral("kelvane-information.pdf"),
+    //: The print job's name in the printer's queue
+    runPrintJob(this, tr("Kelvane information"), QStringLiteral("kelvane-information.pdf"),
                 [&lines](TextPrinter &printer) { return kel::printInformation(printer, lines); });
 }
 
@@ -586,8 +595,8 @@ void MainWindow::printChart()
         return;
     const PlotState &shown = plot_->state();
     const ChartPrintData data {dates_.birth, shown.windowStartDate, shown.windowStart, &shown.table};
-    const QString title =
-            QStringLiteral("Kelvane chart, %1").arg(QString::fromStdString(dateText(dates_.birth)));
+    //: The print job's name in the printer's queue; %1 is the birth date
+    const QString title = tr("Kelvane chart, %1").arg(localDateText(dates_.birth));
     runPrintJob(this, title, QStringLiteral("kelvane-chart.pdf"),
                 [&data](TextPrinter &printer) { return kel::printChart(printer, data); });
 }
@@ -607,17 +616,17 @@ void MainWindow::writeSettings()
         return;
     }
     if (!settings_.save(record, &error)) {
-        showMessage(this,
-                    {QStringLiteral("Kelvane"),
-                     QStringLiteral("%1\n\nThe birth date in use was %2.")
-                             .arg(error, QString::fromStdString(dateText(dates_.birth))),
-                     MessageIcon::Critical, MessageButtons::Ok});
+        showMessage(
+                this,
+                {QStringLiteral("Kelvane"),
+                 //: %1 says why the settings could not be saved; %2 is a date
+                 tr("%1\n\nThe birth date in use was %2.").arg(error, localDateText(dates_.birth)),
+                 MessageIcon::Critical, MessageButtons::Ok});
     } else if (!settings_.saveNotice().isEmpty()) {
         showMessage(this,
                     {QStringLiteral("Kelvane"),
-                     QStringLiteral("%1\n\nThe birth date in use was %2.")
-                             .arg(settings_.saveNotice(),
-                                  QString::fromStdString(dateText(dates_.birth))),
+                     tr("%1\n\nThe birth date in use was %2.")
+                             .arg(settings_.saveNotice(), localDateText(dates_.birth)),
                      MessageIcon::Warning, MessageButtons::Ok});
     }
 }

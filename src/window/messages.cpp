@@ -198,7 +198,9 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
         }
         const Message replace {
                 title,
-                QStringLiteral("\"%1\" already exists.\n\nDo you want to replace it?")
+                //: %1 is a file's name
+                QCoreApplication::translate("kel::Messages",
+                                            "\"%1\" already exists.\n\nDo you want to replace it?")
                         .arg(QDir::toNativeSeparators(path)),
                 MessageIcon::Warning, MessageButtons::YesNo};
         if (showMessage(parent, replace) == MessageAnswer::Yes) {

@@ -27,10 +27,11 @@ constexpr std::array<double, Toolbar::ButtonCount> ButtonLeftTwips = {120, 600, 
 
 // What each button does, for assistive tools.
 constexpr std::array<const char *, Toolbar::ButtonCount> ButtonDescription = {
-        "Opens the view to change the birth date and the start date",
-        "Opens the chart of the three cycles from the start date",
-        "Opens the information text about biorhythms",
-        "Opens the help window",
+        QT_TRANSLATE_NOOP("kel::Toolbar",
+                          "Opens the view to change the birth date and the start date"),
+        QT_TRANSLATE_NOOP("kel::Toolbar", "Opens the chart of the three cycles from the start date"),
+        QT_TRANSLATE_NOOP("kel::Toolbar", "Opens the information text about biorhythms"),
+        QT_TRANSLATE_NOOP("kel::Toolbar", "Opens the help window"),
 };
 
 // A toolbar button that shows the keyboard focus by a frame of its own: the
@@ -82,7 +83,7 @@ Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
     setFont(tf);
     setMouseTracking(true);
     installEventFilter(this);
-    setAccessibleName(QStringLiteral("Toolbar"));
+    setAccessibleName(tr("Toolbar"));
 
     for (int i = 0; i < ButtonCount; ++i) {
         auto *b = new ToolButton(this);
@@ -98,7 +99,7 @@ Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
         b->setAttribute(Qt::WA_NoMousePropagation);
         b->installEventFilter(this);
         b->setAccessibleName(tipText(i));
-        b->setAccessibleDescription(QLatin1String(ButtonDescription[static_cast<std::size_t>(i)]));
+        b->setAccessibleDescription(tr(ButtonDescription[static_cast<std::size_t>(i)]));
         buttons_[static_cast<std::size_t>(i)] = b;
     }
     connect(buttons_[0], &QToolButton::clicked, this, &Toolbar::changeDatesClicked);
@@ -140,13 +141,17 @@ QString Toolbar::tipText(int button)
 {
     switch (button) {
     case 0:
-        return QStringLiteral("Change Dates");
+        //: Tip of the toolbar button that opens the date view
+        return tr("Change Dates");
     case 1:
-        return QStringLiteral("Plot Bio-Rhythms");
+        //: Tip of the toolbar button that opens the chart
+        return tr("Plot Bio-Rhythms");
     case 2:
-        return QStringLiteral("Bio-Rhythm Information");
+        //: Tip of the toolbar button that opens the information text
+        return tr("Bio-Rhythm Information");
     case 3:
-        return QStringLiteral("Help!");
+        //: Tip of the toolbar button that opens the help
+        return tr("Help!");
     default:
         return {};
     }

@@ -171,6 +171,12 @@ private slots:
             QTest::newRow(qPrintable(
                     QStringLiteral("data file %1 in share/kelvane").arg(QLatin1String(f))))
                     << QStringLiteral("share/kelvane/") + QLatin1String(f) << false;
+        for (const char *lang : {"de", "fr"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 translation in share/kelvane/translations")
+                                             .arg(QLatin1String(lang))))
+                    << QStringLiteral("share/kelvane/translations/kelvane_%1.qm")
+                               .arg(QLatin1String(lang))
+                    << false;
         QTest::newRow("installed-copy marker beside the program")
                 << QStringLiteral("lib/kelvane/kelvane.installed") << false;
         QTest::newRow("desktop entry")

@@ -210,7 +210,8 @@ private slots:
             QVERIFY2(fonts.contains(d) || d == opened || owners.contains(d),
                      qPrintable(d + QStringLiteral(" (the program links: ") + owners.join(u' ')
                                 + u')'));
-        QCOMPARE(field(QStringLiteral("Recommends")), QStringLiteral("qt6-wayland"));
+        QCOMPARE(field(QStringLiteral("Recommends")),
+                 QStringLiteral("qt6-wayland, qt6-translations-l10n"));
     }
 
     void changelogNamesThePackageVersion()

@@ -1,0 +1,428 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>kel::AboutBox</name>
+    <message>
+        <source>(c) 2026 The Kelvane developers</source>
+        <translation>(c) 2026 Die Kelvane-Entwickler</translation>
+    </message>
+    <message>
+        <source>Tel. (555) 555-0147</source>
+        <extracomment>A telephone number follows</extracomment>
+        <translation>Tel. (555) 555-0147</translation>
+    </message>
+    <message>
+        <source>Fax (555) 555-0148</source>
+        <extracomment>A fax number follows</extracomment>
+        <translation>Fax (555) 555-0148</translation>
+    </message>
+    <message>
+        <source>About Kelvane</source>
+        <translation>Über Kelvane</translation>
+    </message>
+    <message>
+        <source>Kelvane logo</source>
+        <translation>Kelvane-Logo</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Programmname</translation>
+    </message>
+    <message>
+        <source>Kelvane follows your physical, emotional and intellectual cycles from the day you were born, finds the days when all three agree, and prints the chart for you.</source>
+        <translation>Kelvane begleitet Ihre körperlichen, seelischen und geistigen Zyklen von Ihrer Geburt an, findet die Tage, an denen alle drei zusammentreffen, und druckt Ihnen das Diagramm.</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>How to reach the Kelvane developers</source>
+        <translation>So erreichen Sie die Kelvane-Entwickler</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
+        <translation>Lizenziert unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later)</translation>
+    </message>
+    <message>
+        <source>BIORHYTHMS</source>
+        <extracomment>Under the program&apos;s name in the About box&apos;s logo, in capitals (about ten letters fit)</extracomment>
+        <translation>BIORHYTHMEN</translation>
+    </message>
+</context>
+<context>
+    <name>kel::ChartPicture</name>
+    <message>
+        <source>Kelvane chart, %1</source>
+        <extracomment>The title of a saved chart picture; %1 is the birth date</extracomment>
+        <translation>Kelvane-Diagramm, %1</translation>
+    </message>
+    <message>
+        <source>Biorhythm chart for a birth on %1, from %2 to %3</source>
+        <extracomment>The description of a saved chart picture; %1 the birth date, %2 and %3 the chart&apos;s first and last day</extracomment>
+        <translation>Biorhythmus-Diagramm für eine Geburt am %1, vom %2 bis zum %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a PNG, SVG or PDF file name.</source>
+        <translation>„%1“ ist kein Name einer PNG-, SVG- oder PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made.</source>
+        <translation>Das Bild konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <extracomment>File types offered by the save dialog</extracomment>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <extracomment>The save dialog&apos;s title, and that of the message when saving fails</extracomment>
+        <translation>Diagramm speichern unter</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;.
+
+%2
+
+%3</source>
+        <extracomment>%1 the file&apos;s name, %2 why, %3 what became of the file</extracomment>
+        <translation>Das Diagramm konnte nicht als „%1“ gespeichert werden.
+
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The file that was there is unchanged.</source>
+        <translation>Die vorhandene Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::Cycles</name>
+    <message>
+        <source>Physical</source>
+        <translation>Körperlich</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Seelisch</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Geistig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>A cycle at its peak</extracomment>
+        <translation>Höhepunkt</translation>
+    </message>
+    <message>
+        <source>Positive-Rising</source>
+        <extracomment>A cycle above the axis and climbing</extracomment>
+        <translation>Positiv, steigend</translation>
+    </message>
+    <message>
+        <source>Positive-Dropping</source>
+        <extracomment>A cycle above the axis and falling</extracomment>
+        <translation>Positiv, fallend</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <extracomment>A cycle crossing the axis: the day of change</extracomment>
+        <translation>Kritisch</translation>
+    </message>
+    <message>
+        <source>Negative-Rising</source>
+        <extracomment>A cycle below the axis and climbing</extracomment>
+        <translation>Negativ, steigend</translation>
+    </message>
+    <message>
+        <source>Negative-Dropping</source>
+        <extracomment>A cycle below the axis and falling</extracomment>
+        <translation>Negativ, fallend</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <extracomment>A cycle at its lowest</extracomment>
+        <translation>Tiefpunkt</translation>
+    </message>
+</context>
+<context>
+    <name>kel::DateEditorPanel</name>
+    <message>
+        <source>Birth month</source>
+        <translation>Geburtsmonat</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>Tag der Geburt</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>Start month</source>
+        <translation>Startmonat</translation>
+    </message>
+    <message>
+        <source>Start day</source>
+        <translation>Starttag</translation>
+    </message>
+    <message>
+        <source>Start year</source>
+        <translation>Startjahr</translation>
+    </message>
+    <message>
+        <source>CHANGE DATES</source>
+        <extracomment>The heading of the view that changes the dates, in capitals</extracomment>
+        <translation>DATEN ÄNDERN</translation>
+    </message>
+    <message>
+        <source>Birth:</source>
+        <extracomment>Caption above the birth date&apos;s fields</extracomment>
+        <translation>Geburt:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <extracomment>Caption above the start date&apos;s fields (the chart&apos;s first day)</extracomment>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <extracomment>Caption above the bar that changes the selected field</extracomment>
+        <translation>Ändern:</translation>
+    </message>
+    <message>
+        <source>Start date is</source>
+        <extracomment>First of three lines of a message in a narrow box (about 16 characters a line)</extracomment>
+        <translation>Das Startdatum</translation>
+    </message>
+    <message>
+        <source>before birth </source>
+        <extracomment>Second of three lines of a message in a narrow box</extracomment>
+        <translation>liegt vor dem</translation>
+    </message>
+    <message>
+        <source>date.</source>
+        <extracomment>Third of three lines of a message in a narrow box</extracomment>
+        <translation>Geburtsdatum.</translation>
+    </message>
+    <message>
+        <source>Please adjust. </source>
+        <extracomment>Below the message: the user is to change a date (about 16 characters)</extracomment>
+        <translation>Bitte ändern.</translation>
+    </message>
+    <message>
+        <source>Adjust the selected date field</source>
+        <translation>Das gewählte Datumsfeld einstellen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK, close the date error</source>
+        <translation>OK, Datumsfehler schließen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A date field for a screen reader: %1 its role, %2 its value</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>Drawn between the day field and the year field, which stand in the order month, day, year; a blank where the language writes no comma there</extracomment>
+        <translation> </translation>
+    </message>
+</context>
+<context>
+    <name>kel::DateTexts</name>
+    <message>
+        <source>%1 %2, %3</source>
+        <comment>A long date: %1 the month&apos;s name, %2 the day, %3 the year</comment>
+        <translation>%2. %1 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <comment>A short date: %1 the month&apos;s abbreviation, %2 the day, %3 the year</comment>
+        <translation>%2. %1 %3</translation>
+    </message>
+</context>
+<context>
+    <name>kel::InformationView</name>
+    <message>
+        <source>Biorhythm information</source>
+        <translation>Informationen zum Biorhythmus</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>%1
+
+Reinstall Kelvane to get it back; the rest of the program works without it.</source>
+        <extracomment>%1 says why the information text could not be read</extracomment>
+        <translation>%1
+
+Installieren Sie Kelvane neu, um den Text wiederherzustellen; der Rest des Programms funktioniert auch ohne ihn.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::MainWindow</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Change Dates</source>
+        <translation>Daten ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Plot Bio-Rhythms</source>
+        <translation>Biorhythmus-&amp;Diagramm</translation>
+    </message>
+    <message>
+        <source>&amp;Bio-Rhythms Information</source>
+        <translation>&amp;Informationen zum Biorhythmus</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;About Kelvane</source>
+        <translation>Ü&amp;ber Kelvane</translation>
+    </message>
+    <message>
+        <source>Kelvane, Dates:  %1 (Birth), </source>
+        <extracomment>The first half of the window&apos;s caption; %1 is the birth date</extracomment>
+        <translation>Kelvane, Daten:  %1 (Geburt), </translation>
+    </message>
+    <message>
+        <source>%1 (Start)</source>
+        <extracomment>The second half of the window&apos;s caption; %1 is the start date</extracomment>
+        <translation>%1 (Start)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Kelvane information</source>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
+        <translation>Kelvane-Informationen</translation>
+    </message>
+    <message>
+        <source>Kelvane chart, %1</source>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the birth date</extracomment>
+        <translation>Kelvane-Diagramm, %1</translation>
+    </message>
+    <message>
+        <source>%1
+
+The birth date in use was %2.</source>
+        <extracomment>%1 says why the settings could not be saved; %2 is a date</extracomment>
+        <translation>%1
+
+Das verwendete Geburtsdatum war der %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::Messages</name>
+    <message>
+        <source>&quot;%1&quot; already exists.
+
+Do you want to replace it?</source>
+        <extracomment>%1 is a file&apos;s name</extracomment>
+        <translation>„%1“ existiert bereits.
+
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>kel::PlotView</name>
+    <message>
+        <source>Triple &amp;Search</source>
+        <translation>&amp;Dreifachsuche</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Search</source>
+        <translation>Suche &amp;anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>kel::Toolbar</name>
+    <message>
+        <source>Opens the view to change the birth date and the start date</source>
+        <translation>Öffnet die Ansicht zum Ändern von Geburts- und Startdatum</translation>
+    </message>
+    <message>
+        <source>Opens the chart of the three cycles from the start date</source>
+        <translation>Öffnet das Diagramm der drei Zyklen ab dem Startdatum</translation>
+    </message>
+    <message>
+        <source>Opens the information text about biorhythms</source>
+        <translation>Öffnet den Informationstext über Biorhythmen</translation>
+    </message>
+    <message>
+        <source>Opens the help window</source>
+        <translation>Öffnet das Hilfefenster</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Change Dates</source>
+        <extracomment>Tip of the toolbar button that opens the date view</extracomment>
+        <translation>Daten ändern</translation>
+    </message>
+    <message>
+        <source>Plot Bio-Rhythms</source>
+        <extracomment>Tip of the toolbar button that opens the chart</extracomment>
+        <translation>Biorhythmus-Diagramm</translation>
+    </message>
+    <message>
+        <source>Bio-Rhythm Information</source>
+        <extracomment>Tip of the toolbar button that opens the information text</extracomment>
+        <translation>Biorhythmus-Informationen</translation>
+    </message>
+    <message>
+        <source>Help!</source>
+        <extracomment>Tip of the toolbar button that opens the help</extracomment>
+        <translation>Hilfe!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,428 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>kel::AboutBox</name>
+    <message>
+        <source>(c) 2026 The Kelvane developers</source>
+        <translation>(c) 2026 Les développeurs de Kelvane</translation>
+    </message>
+    <message>
+        <source>Tel. (555) 555-0147</source>
+        <extracomment>A telephone number follows</extracomment>
+        <translation>Tél. (555) 555-0147</translation>
+    </message>
+    <message>
+        <source>Fax (555) 555-0148</source>
+        <extracomment>A fax number follows</extracomment>
+        <translation>Fax (555) 555-0148</translation>
+    </message>
+    <message>
+        <source>About Kelvane</source>
+        <translation>À propos de Kelvane</translation>
+    </message>
+    <message>
+        <source>Kelvane logo</source>
+        <translation>Logo de Kelvane</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Nom du programme</translation>
+    </message>
+    <message>
+        <source>Kelvane follows your physical, emotional and intellectual cycles from the day you were born, finds the days when all three agree, and prints the chart for you.</source>
+        <translation>Kelvane suit vos cycles physique, émotionnel et intellectuel depuis votre naissance, trouve les jours où les trois concordent et imprime le graphique pour vous.</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>À propos du programme</translation>
+    </message>
+    <message>
+        <source>How to reach the Kelvane developers</source>
+        <translation>Comment joindre les développeurs de Kelvane</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
+        <translation>Sous licence GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later)</translation>
+    </message>
+    <message>
+        <source>BIORHYTHMS</source>
+        <extracomment>Under the program&apos;s name in the About box&apos;s logo, in capitals (about ten letters fit)</extracomment>
+        <translation>BIORYTHMES</translation>
+    </message>
+</context>
+<context>
+    <name>kel::ChartPicture</name>
+    <message>
+        <source>Kelvane chart, %1</source>
+        <extracomment>The title of a saved chart picture; %1 is the birth date</extracomment>
+        <translation>Graphique Kelvane, %1</translation>
+    </message>
+    <message>
+        <source>Biorhythm chart for a birth on %1, from %2 to %3</source>
+        <extracomment>The description of a saved chart picture; %1 the birth date, %2 and %3 the chart&apos;s first and last day</extracomment>
+        <translation>Graphique des biorythmes pour une naissance le %1, du %2 au %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a PNG, SVG or PDF file name.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de fichier PNG, SVG ou PDF.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made.</source>
+        <translation>L’image n’a pas pu être créée.</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <extracomment>File types offered by the save dialog</extracomment>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Dessin SVG</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <extracomment>The save dialog&apos;s title, and that of the message when saving fails</extracomment>
+        <translation>Enregistrer le graphique sous</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;.
+
+%2
+
+%3</source>
+        <extracomment>%1 the file&apos;s name, %2 why, %3 what became of the file</extracomment>
+        <translation>Le graphique n’a pas pu être enregistré sous «&#xa0;%1&#xa0;».
+
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The file that was there is unchanged.</source>
+        <translation>Le fichier existant n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n’a été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::Cycles</name>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>A cycle at its peak</extracomment>
+        <translation>Au plus haut</translation>
+    </message>
+    <message>
+        <source>Positive-Rising</source>
+        <extracomment>A cycle above the axis and climbing</extracomment>
+        <translation>Positif en hausse</translation>
+    </message>
+    <message>
+        <source>Positive-Dropping</source>
+        <extracomment>A cycle above the axis and falling</extracomment>
+        <translation>Positif en baisse</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <extracomment>A cycle crossing the axis: the day of change</extracomment>
+        <translation>Critique</translation>
+    </message>
+    <message>
+        <source>Negative-Rising</source>
+        <extracomment>A cycle below the axis and climbing</extracomment>
+        <translation>Négatif en hausse</translation>
+    </message>
+    <message>
+        <source>Negative-Dropping</source>
+        <extracomment>A cycle below the axis and falling</extracomment>
+        <translation>Négatif en baisse</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <extracomment>A cycle at its lowest</extracomment>
+        <translation>Au plus bas</translation>
+    </message>
+</context>
+<context>
+    <name>kel::DateEditorPanel</name>
+    <message>
+        <source>Birth month</source>
+        <translation>Mois de naissance</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>Jour de naissance</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Année de naissance</translation>
+    </message>
+    <message>
+        <source>Start month</source>
+        <translation>Mois de début</translation>
+    </message>
+    <message>
+        <source>Start day</source>
+        <translation>Jour de début</translation>
+    </message>
+    <message>
+        <source>Start year</source>
+        <translation>Année de début</translation>
+    </message>
+    <message>
+        <source>CHANGE DATES</source>
+        <extracomment>The heading of the view that changes the dates, in capitals</extracomment>
+        <translation>DATES</translation>
+    </message>
+    <message>
+        <source>Birth:</source>
+        <extracomment>Caption above the birth date&apos;s fields</extracomment>
+        <translation>Naissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <extracomment>Caption above the start date&apos;s fields (the chart&apos;s first day)</extracomment>
+        <translation>Début&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <extracomment>Caption above the bar that changes the selected field</extracomment>
+        <translation>Modifier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start date is</source>
+        <extracomment>First of three lines of a message in a narrow box (about 16 characters a line)</extracomment>
+        <translation>La date de début</translation>
+    </message>
+    <message>
+        <source>before birth </source>
+        <extracomment>Second of three lines of a message in a narrow box</extracomment>
+        <translation>précède la date</translation>
+    </message>
+    <message>
+        <source>date.</source>
+        <extracomment>Third of three lines of a message in a narrow box</extracomment>
+        <translation>de naissance.</translation>
+    </message>
+    <message>
+        <source>Please adjust. </source>
+        <extracomment>Below the message: the user is to change a date (about 16 characters)</extracomment>
+        <translation>Corrigez-la.</translation>
+    </message>
+    <message>
+        <source>Adjust the selected date field</source>
+        <translation>Régler le champ de date choisi</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK, close the date error</source>
+        <translation>OK, fermer l’erreur de date</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A date field for a screen reader: %1 its role, %2 its value</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>Drawn between the day field and the year field, which stand in the order month, day, year; a blank where the language writes no comma there</extracomment>
+        <translation> </translation>
+    </message>
+</context>
+<context>
+    <name>kel::DateTexts</name>
+    <message>
+        <source>%1 %2, %3</source>
+        <comment>A long date: %1 the month&apos;s name, %2 the day, %3 the year</comment>
+        <translation>%2 %1 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <comment>A short date: %1 the month&apos;s abbreviation, %2 the day, %3 the year</comment>
+        <translation>%2 %1 %3</translation>
+    </message>
+</context>
+<context>
+    <name>kel::InformationView</name>
+    <message>
+        <source>Biorhythm information</source>
+        <translation>Informations sur les biorythmes</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>%1
+
+Reinstall Kelvane to get it back; the rest of the program works without it.</source>
+        <extracomment>%1 says why the information text could not be read</extracomment>
+        <translation>%1
+
+Réinstallez Kelvane pour retrouver ce texte&#xa0;; le reste du programme fonctionne sans lui.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::MainWindow</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Change Dates</source>
+        <translation>&amp;Modifier les dates</translation>
+    </message>
+    <message>
+        <source>&amp;Plot Bio-Rhythms</source>
+        <translation>&amp;Tracer les biorythmes</translation>
+    </message>
+    <message>
+        <source>&amp;Bio-Rhythms Information</source>
+        <translation>&amp;Informations sur les biorythmes</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;About Kelvane</source>
+        <translation>À &amp;propos de Kelvane</translation>
+    </message>
+    <message>
+        <source>Kelvane, Dates:  %1 (Birth), </source>
+        <extracomment>The first half of the window&apos;s caption; %1 is the birth date</extracomment>
+        <translation>Kelvane, dates&#xa0;:  %1 (naissance), </translation>
+    </message>
+    <message>
+        <source>%1 (Start)</source>
+        <extracomment>The second half of the window&apos;s caption; %1 is the start date</extracomment>
+        <translation>%1 (début)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Kelvane information</source>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue</extracomment>
+        <translation>Informations Kelvane</translation>
+    </message>
+    <message>
+        <source>Kelvane chart, %1</source>
+        <extracomment>The print job&apos;s name in the printer&apos;s queue; %1 is the birth date</extracomment>
+        <translation>Graphique Kelvane, %1</translation>
+    </message>
+    <message>
+        <source>%1
+
+The birth date in use was %2.</source>
+        <extracomment>%1 says why the settings could not be saved; %2 is a date</extracomment>
+        <translation>%1
+
+La date de naissance utilisée était le %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::Messages</name>
+    <message>
+        <source>&quot;%1&quot; already exists.
+
+Do you want to replace it?</source>
+        <extracomment>%1 is a file&apos;s name</extracomment>
+        <translation>«&#xa0;%1&#xa0;» existe déjà.
+
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>kel::PlotView</name>
+    <message>
+        <source>Triple &amp;Search</source>
+        <translation>&amp;Recherche triple</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Search</source>
+        <translation>&amp;Arrêter la recherche</translation>
+    </message>
+</context>
+<context>
+    <name>kel::Toolbar</name>
+    <message>
+        <source>Opens the view to change the birth date and the start date</source>
+        <translation>Ouvre la vue qui modifie la date de naissance et la date de début</translation>
+    </message>
+    <message>
+        <source>Opens the chart of the three cycles from the start date</source>
+        <translation>Ouvre le graphique des trois cycles à partir de la date de début</translation>
+    </message>
+    <message>
+        <source>Opens the information text about biorhythms</source>
+        <translation>Ouvre le texte d’information sur les biorythmes</translation>
+    </message>
+    <message>
+        <source>Opens the help window</source>
+        <translation>Ouvre la fenêtre d’aide</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>Change Dates</source>
+        <extracomment>Tip of the toolbar button that opens the date view</extracomment>
+        <translation>Modifier les dates</translation>
+    </message>
+    <message>
+        <source>Plot Bio-Rhythms</source>
+        <extracomment>Tip of the toolbar button that opens the chart</extracomment>
+        <translation>Tracer les biorythmes</translation>
+    </message>
+    <message>
+        <source>Bio-Rhythm Information</source>
+        <extracomment>Tip of the toolbar button that opens the information text</extracomment>
+        <translation>Informations sur le biorythme</translation>
+    </message>
+    <message>
+        <source>Help!</source>
+        <extracomment>Tip of the toolbar button that opens the help</extracomment>
+        <translation>Aide&#xa0;!</translation>
+    </message>
+</context>
+</TS>
