@@ -565,7 +565,7 @@ QIcon windowIcon()
 
 QIcon programIcon()
 {
-    const QIcon drawn = windowIcon();
+    QIcon drawn = windowIcon();
     const QString name = QStringLiteral("org.kelvane.Kelvane");
     if (!QIcon::hasThemeIcon(name))
         return drawn;

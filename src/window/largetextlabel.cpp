@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/largetextlabel.h"
 
+#include "window/plaintext.h"
 #include "window/qtcanvas.h"
 
 #include <QFontMetricsF>
@@ -21,7 +22,7 @@ LargeGlyphs &labelGlyphs()
 
 LargeTextLabel::LargeTextLabel(QWidget *parent) : QLabel(parent)
 {
-    setTextFormat(Qt::PlainText);
+    makePlain(this);
 }
 
 void LargeTextLabel::setShownText(const QString &text)
