@@ -33,7 +33,7 @@ set(KEL_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 # The hicolor icons are drawn by the program's own artwork code at build time,
 # one drawing per size, so they always match the window icon.
 add_executable(kel_make_icons ${PROJECT_SOURCE_DIR}/packaging/make_icons.cpp)
-target_link_libraries(kel_make_icons PRIVATE kelvane_core)
+target_link_libraries(kel_make_icons PRIVATE kelvane_core Qt6::Svg)
 target_compile_options(kel_make_icons PRIVATE -Wall -Wextra)
 set_target_properties(kel_make_icons PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
 
@@ -42,8 +42,9 @@ set(KEL_ICON_FILES)
 foreach(size ${KEL_ICON_SIZES})
   list(APPEND KEL_ICON_FILES ${KEL_ICON_DIR}/${size}x${size}/apps/${KEL_APP_ID}.png)
 endforeach()
+list(APPEND KEL_ICON_FILES ${KEL_ICON_DIR}/scalable/apps/${KEL_APP_ID}.svg)
 add_custom_command(OUTPUT ${KEL_ICON_FILES}
-  COMMAND kel_make_icons ${KEL_ICON_DIR} ${KEL_APP_ID} ${KEL_ICON_SIZES}
+  COMMAND kel_make_icons ${KEL_ICON_DIR} ${KEL_APP_ID} ${KEL_ICON_SIZES} scalable
   DEPENDS kel_make_icons
   COMMENT "Drawing the hicolor icons")
 add_custom_target(kel_icons ALL DEPENDS ${KEL_ICON_FILES})
@@ -88,6 +89,7 @@ foreach(size ${KEL_ICON_SIZES})
   install(FILES ${KEL_ICON_DIR}/${size}x${size}/apps/${KEL_APP_ID}.png
     DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES ${KEL_ICON_DIR}/scalable/apps/${KEL_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
 
 # The manual page and the changelog, compressed as Debian wants them (gzip -9,
 # no name or time stamp in the header, so a rebuild gives the same bytes). The

@@ -511,11 +511,8 @@ QIcon drawnToolIcon(int index, bool letter)
 
 } // namespace
 
-QImage windowIconImage(int size)
+void paintWindowIcon(QPainter &p, int size)
 {
-    if (size < MinIconSize || size > MaxIconSize)
-        return QImage();
-
     // The plate and its shadow repeat the shadowed panels of the views. The
     // measures grow with the size but never fall below one pixel, so the
     // small sizes stay legible instead of turning into a smudge.
@@ -525,8 +522,6 @@ QImage windowIconImage(int size)
     const int dot = std::max(1, static_cast<int>(std::lround(size / 48.0)));
     const double pen = std::max(1.0, std::round(size / 20.0));
 
-    QImage image = transparentImage(size, size);
-    QPainter p(&image);
     crisp(p);
     p.fillRect(shadow, shadow, plate, plate, qtColour(DarkGrey));
     p.fillRect(0, 0, plate, plate, qtColour(Black));
@@ -543,6 +538,15 @@ QImage windowIconImage(int size)
     p.setClipRect(border, border, inner, inner);
     drawDottedAxis(p, border + 1, plate - border - 1, axis + 0.5, dot, Black);
     drawThreeWaves(p, left, right, axis, amplitude, 1.0, pen, 1.0);
+}
+
+QImage windowIconImage(int size)
+{
+    if (size < MinIconSize || size > MaxIconSize)
+        return QImage();
+    QImage image = transparentImage(size, size);
+    QPainter p(&image);
+    paintWindowIcon(p, size);
     p.end();
     return image;
 }
@@ -561,13 +565,22 @@ QIcon windowIcon()
 
 QIcon programIcon()
 {
+    QIcon drawn = windowIcon();
     const QString name = QStringLiteral("org.kelvane.Kelvane");
-    if (QIcon::hasThemeIcon(name)) {
-        QIcon themed = QIcon::fromTheme(name);
-        if (!themed.isNull() && !themed.availableSizes().isEmpty())
-            return themed;
-    }
-    return windowIcon();
+    if (!QIcon::hasThemeIcon(name))
+        return drawn;
+    const QIcon themed = QIcon::fromTheme(name);
+    const QList<QSize> has = themed.isNull() ? QList<QSize>() : themed.availableSizes();
+    if (has.isEmpty())
+        return drawn;
+    // Only the sizes a window frame and a task switcher show: Qt's X
+    // platform turns every size an icon has into the window's icon
+    // property, and the theme's would have it decode its 256 and 512 pixel
+    // pictures too. A size the theme lacks is drawn, not scaled from another.
+    QIcon shown;
+    for (const QSize &size : drawn.availableSizes())
+        shown.addPixmap(has.contains(size) ? themed.pixmap(size, 1.0) : drawn.pixmap(size, 1.0));
+    return shown;
 }
 
 QSize toolPictureSize(int index)

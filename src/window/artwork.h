@@ -9,20 +9,25 @@
 #include <QIcon>
 #include <QImage>
 
+class QPainter;
+
 namespace kel {
 
 // A square icon of size × size pixels: three sine curves in the cycle
 // colours, all starting on a dotted horizontal axis, on a white plate with a
 // dark-grey shadow. Sizes below 16 or above 1024 give a null image.
 QImage windowIconImage(int size = 32);
+// The same drawing on any painter, over size × size of its units (a vector
+// drawing of the icon, for the desktop's scalable icon).
+void paintWindowIcon(QPainter &painter, int size);
 
 // The window icon at 16, 32, 48 and 64 pixels (or any other size asked
 // for), each drawn when it is first asked for.
 QIcon windowIcon();
-// The icon the main window shows: the icon theme's "org.kelvane.Kelvane"
-// where the theme has it (as it has once the program is installed), else
-// windowIcon(). It reads the theme's index, so the main window asks for it
-// only after its first paint.
+// The icon the main window shows, at the sizes of windowIcon(): each the icon
+// theme's "org.kelvane.Kelvane" where the theme has that size (as it has
+// once the program is installed), else drawn. It reads the theme's index,
+// so the main window asks for it only after its first paint.
 QIcon programIcon();
 
 // The picture of toolbar button `index` (0..3). At scale 1:

@@ -5,6 +5,7 @@
 #include "drawing/viewlayouts.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
+#include "window/largetextlabel.h"
 #include "window/messages.h"
 #include "window/plaintext.h"
 
@@ -78,7 +79,7 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
                                               "Physical cycle state", "Emotional cycle state",
                                               "Intellectual cycle state"};
     for (int i = 0; i < 5; ++i) {
-        dayPanel_[i] = makePlainLabel(area);
+        dayPanel_[i] = new LargeTextLabel(area);
         dayPanel_[i]->setObjectName(QStringLiteral("dayPanel%1").arg(i));
         dayPanel_[i]->setAlignment(Qt::AlignCenter);
         dayPanel_[i]->setAutoFillBackground(true);
@@ -310,7 +311,7 @@ void PlotView::showControls()
     const auto texts = dayPanelTexts(state());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const QString shown = text(texts[i]);
-        dayPanel_[i]->setText(shown);
+        dayPanel_[i]->setShownText(shown);
         // A screen reader hears what the panel says, not just what it is
         // for, and only when it says something new.
         tell(dayPanel_[i], QAccessible::NameChanged,
@@ -350,7 +351,7 @@ void PlotView::enter(const CalendarDate &birth, DayNumber startDay)
     for (QWidget *w : std::initializer_list<QWidget *> {searchButton_, dayScrollBar_,
                                                         lifeScrollBar_, okButton_, printButton_})
         w->show();
-    for (QLabel *l : dayPanel_)
+    for (LargeTextLabel *l : dayPanel_)
         l->show();
     printButton_->setEnabled(true);
     okButton_->setEnabled(true);
@@ -386,7 +387,7 @@ void PlotView::leave()
          std::initializer_list<QWidget *> {printButton_, okButton_, searchButton_,
                                            stopSearchButton_, dayScrollBar_, lifeScrollBar_})
         w->hide();
-    for (QLabel *l : dayPanel_)
+    for (LargeTextLabel *l : dayPanel_)
         l->hide();
     chartFace_->hide();
     searchStatus_->hide();

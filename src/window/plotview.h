@@ -22,6 +22,7 @@ class QScrollBar;
 namespace kel {
 
 class ClientArea;
+class LargeTextLabel;
 
 // Where the triple search is.
 enum class Search {
@@ -106,7 +107,7 @@ private:
     // Idle, Running or Stopping; Finished is read from the paint gate.
     Search searchState_ = Search::Idle;
 
-    std::array<QLabel *, 5> dayPanel_ {};
+    std::array<LargeTextLabel *, 5> dayPanel_ {};
     QPushButton *searchButton_ = nullptr;
     QPushButton *stopSearchButton_ = nullptr;
     QScrollBar *dayScrollBar_ = nullptr;

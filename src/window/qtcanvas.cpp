@@ -345,6 +345,11 @@ void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
         else
             (a.x() <= b.x() ? to : from).rx() += far;
         const QPointF centre(0.5, 0.5);
+        const bool level = a.x() == b.x() || a.y() == b.y();
+        if (region && level && region->rectCount() > 1) {
+            drawLevelLinePieces(p, c, from + centre, to + centre, steep, w, *region);
+            break;
+        }
         for (int k = 0; k < w; ++k) {
             const QPointF across = steep ? QPointF(k, 0) : QPointF(0, k);
             p.drawLine(from + centre + across, to + centre + across);
@@ -357,6 +362,53 @@ void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
             p.setClipRegion(*region);
         else
             p.setClipping(false);
+    }
+}
+
+void QtCanvas::drawLevelLinePieces(QPainter &p, const Command &c, QPointF from, QPointF to,
+                                   bool steep, int width, const QRegion &region) const
+{
+    // Qt walks a line through the whole bounding rectangle of a clip region
+    // and tests each pixel against the region's rectangles: under a marker
+    // step's region (both marker columns, the zero line and the label strip,
+    // which together span the plot) every level line was walked end to end
+    // for a few pixels painted. A level line is cut here to a little more
+    // than each rectangle it crosses, still under the whole region: a cut
+    // starts a whole number of dot periods from the line's start and ends
+    // on one of its pixels, so its pixels are the whole line's there, and
+    // the pieces together
+    // paint what the whole line paints in the region. (A slanted line's
+    // steps would move with the cut, so those are drawn whole as before.)
+    const double period = c.style == LineStyle::Dotted ? 3.0 * width : 1.0;
+    const auto along = [steep](QPointF pt) { return steep ? pt.y() : pt.x(); };
+    const double start = along(from), end = along(to);
+    const double dir = end >= start ? 1.0 : -1.0;
+    const double length = std::abs(end - start);
+    for (const QRect &r : region) {
+        QRect piece = r & c.box;
+        if (c.clipped)
+            piece &= clipOf(c);
+        if (piece.isEmpty())
+            continue;
+        const double lo = steep ? piece.top() : piece.left();
+        const double hi = steep ? piece.bottom() + 1 : piece.right() + 1;
+        // The distances along the line, from its start, where the piece's
+        // first and last pixels lie, widened by a period either side.
+        const double first = dir > 0 ? lo - start : start - hi;
+        const double last = dir > 0 ? hi - start : start - lo;
+        const double skip = std::max(0.0, std::floor((first - period) / period) * period);
+        const double keep = std::min(length, last + 2 * period);
+        if (keep < skip)
+            continue;
+        const auto at = [&](double d) {
+            QPointF pt = from;
+            (steep ? pt.ry() : pt.rx()) = start + dir * d;
+            return pt;
+        };
+        for (int k = 0; k < width; ++k) {
+            const QPointF across = steep ? QPointF(k, 0) : QPointF(0, k);
+            p.drawLine(at(skip) + across, at(keep) + across);
+        }
     }
 }
 

@@ -186,6 +186,10 @@ private:
     double baselineY(const Command &c) const;
     QRect boxOf(const Command &c) const;
     void paint(QPainter &p, const Command &c, const QRegion *region) const;
+    // A level (horizontal or vertical) line under a region of several
+    // rectangles, piece by piece; `from` and `to` are its pixel centres.
+    void drawLevelLinePieces(QPainter &p, const Command &c, QPointF from, QPointF to, bool steep,
+                             int width, const QRegion &region) const;
     void add(Command c);
     void updateFont();
     void replayList(QPainter &p, const std::vector<Command> &list, const QRegion *region) const;

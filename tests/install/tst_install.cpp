@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -252,6 +254,43 @@ private slots:
         const QImage drawn = kel::windowIconImage(size);
         QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32),
                  drawn.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void scalableIcon_data()
+    {
+        QTest::addColumn<int>("size");
+        // At the size it is drawn at, and at the desktop's large sizes.
+        QTest::newRow("64 px") << 64;
+        QTest::newRow("256 px") << 256;
+    }
+    void scalableIcon()
+    {
+        // The scalable icon is the window icon's own drawing: rendered back,
+        // it matches the icon drawn at that size but for the edges a vector
+        // renderer smooths.
+        QFETCH(int, size);
+        const QString path =
+                prefix_ + QStringLiteral("/share/icons/hicolor/scalable/apps/%1.svg").arg(AppId);
+        QSvgRenderer svg(path);
+        QVERIFY2(svg.isValid(), qPrintable(path));
+        QCOMPARE(svg.viewBox().width(), svg.viewBox().height());
+        QImage shown(size, size, QImage::Format_ARGB32);
+        shown.fill(Qt::transparent);
+        {
+            QPainter p(&shown);
+            svg.render(&p);
+        }
+        const QImage drawn = kel::windowIconImage(size).convertToFormat(QImage::Format_ARGB32);
+        int alike = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QColor a = shown.pixelColor(x, y), b = drawn.pixelColor(x, y);
+                alike += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+                                + std::abs(a.blue() - b.blue()) + std::abs(a.alpha() - b.alpha())
+                        < 64;
+            }
+        QVERIFY2(alike >= size * size * 9 / 10,
+                 qPrintable(QStringLiteral("%1 of %2 pixels alike").arg(alike).arg(size * size)));
     }
 
     void desktopEntry()

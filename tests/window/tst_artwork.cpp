@@ -148,6 +148,7 @@ private slots:
     void informationButtonCarriesTheLetter_data();
     void informationButtonCarriesTheLetter();
     void programIconFromTheThemeWhereItHasOne();
+    void programIconHoldsOnlyTheWindowSizes();
     void windowTakesTheThemeIconAfterItsFirstPaint();
 };
 
@@ -521,6 +522,45 @@ void TestArtwork::informationButtonCarriesTheLetter()
                 if (x < third || x >= shown.width() - third)
                     QCOMPARE(shown.pixel(x, y), plain.pixel(x, y));
     }
+}
+
+void TestArtwork::programIconHoldsOnlyTheWindowSizes()
+{
+    // A theme with the window's 32 pixels and a large 256 pixel picture:
+    // the icon takes the 32 from the theme, draws the other window sizes,
+    // and has no 256 (Qt's X platform would put each size it has into the
+    // window's icon property, decoding it first).
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath(QStringLiteral("big/32x32/apps")));
+    QVERIFY(root.mkpath(QStringLiteral("big/256x256/apps")));
+    QFile index(root.filePath(QStringLiteral("big/index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=big\nDirectories=32x32/apps,256x256/apps\n\n"
+                "[32x32/apps]\nSize=32\nType=Fixed\n\n[256x256/apps]\nSize=256\nType=Fixed\n");
+    index.close();
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(QColor(255, 0, 0));
+    QVERIFY(red.save(root.filePath(QStringLiteral("big/32x32/apps/org.kelvane.Kelvane.png"))));
+    QImage blue(256, 256, QImage::Format_ARGB32);
+    blue.fill(QColor(0, 0, 255));
+    QVERIFY(blue.save(root.filePath(QStringLiteral("big/256x256/apps/org.kelvane.Kelvane.png"))));
+
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString name = QIcon::themeName();
+    QIcon::setThemeSearchPaths({dir.path()});
+    QIcon::setThemeName(QStringLiteral("big"));
+    const QIcon icon = kel::programIcon();
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(name);
+
+    QCOMPARE(icon.availableSizes(),
+             QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+    QCOMPARE(argb(icon.pixmap(QSize(32, 32), 1.0).toImage()), argb(red));
+    for (int size : {16, 48, 64})
+        QCOMPARE(argb(icon.pixmap(QSize(size, size), 1.0).toImage()),
+                 argb(kel::windowIconImage(size)));
 }
 
 void TestArtwork::programIconFromTheThemeWhereItHasOne()
