@@ -259,13 +259,12 @@ bool savePdf(QWidget *parent, const QString &pdfName, const QByteArray &pdf)
                                          {{QStringLiteral("PDF files"), QStringLiteral("pdf")}});
     if (path.isEmpty())
         return false;
-    SaveResult saved;
-    {
+    const Result saved = [&] {
         const BusyPointer busy;
-        saved = saveWholeFile(path, pdf, QStringLiteral("PDF file"));
-    }
+        return saveWholeFile(path, pdf, QStringLiteral("PDF file"));
+    }();
     if (!saved)
-        reportFailure(parent, saved.error);
+        reportFailure(parent, saved.error());
     return saved.ok();
 }
 
@@ -281,19 +280,17 @@ bool offerPdfInstead(QWidget *parent, const QString &why, MessageIcon icon, cons
 }
 
 // The printout laid out on this paper as a PDF document.
-bool layOut(const RecordedPrintout &printout, const QString &title, const QPageSize &paper,
-            QByteArray *pdf, QString *error)
+Result layOut(const RecordedPrintout &printout, const QString &title, const QPageSize &paper,
+              QByteArray *pdf)
 {
     const BusyPointer busy;
     const auto pages = QtTextPrinter::toPdfInMemory();
     pages->setTitle(title);
     pages->setPageSize(paper);
-    if (!printout.playOnto(*pages)) {
-        *error = QString::fromStdString(pages->error());
-        return false;
-    }
-    *pdf = pages->pdf();
-    return true;
+    Result laidOut = printout.playOnto(*pages);
+    if (laidOut)
+        *pdf = pages->pdf();
+    return laidOut;
 }
 
 RememberedChoice &remembered()
@@ -306,18 +303,17 @@ RememberedChoice &remembered()
 bool runOnFactoryPrinter(QWidget *parent, const PrintJob &job)
 {
     std::unique_ptr<TextPrinter> printer = installedPrinterFactory()();
-    bool ok = false;
-    {
+    const Result printed = [&] {
         const BusyPointer busy;
-        ok = printer && job(*printer);
-    }
-    if (!ok) {
-        QString why = printer ? QString::fromStdString(printer->error()) : QString();
+        return printer ? job(*printer) : Result::failed(QString());
+    }();
+    if (!printed) {
+        QString why = printed.error();
         if (why.isEmpty())
             why = QStringLiteral("The printer did not accept the job.");
         reportFailure(parent, why);
     }
-    return ok;
+    return printed.ok();
 }
 } // namespace
 
@@ -378,18 +374,16 @@ bool runPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
     }
     const auto offerPdf = [&](const QString &why, MessageIcon icon) {
         QByteArray pdf;
-        QString error;
-        if (!layOut(printout, title, localePaper(), &pdf, &error)) {
-            reportFailure(parent, error);
+        if (const Result laidOut = layOut(printout, title, localePaper(), &pdf); !laidOut) {
+            reportFailure(parent, laidOut.error());
             return false;
         }
         return offerPdfInstead(parent, why, icon, pdfName, pdf);
     };
     const auto savePdfNow = [&] {
         QByteArray pdf;
-        QString error;
-        if (!layOut(printout, title, localePaper(), &pdf, &error)) {
-            reportFailure(parent, error);
+        if (const Result laidOut = layOut(printout, title, localePaper(), &pdf); !laidOut) {
+            reportFailure(parent, laidOut.error());
             return false;
         }
         return savePdf(parent, pdfName, pdf);
@@ -432,9 +426,9 @@ bool runPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
     // The printer's own paper where the pages fit on it as they are; the
     // lines and page breaks stay those of the printout.
     QByteArray pdf;
-    QString error;
-    if (!layOut(printout, title, paperFor(printout, queue.defaultMedia), &pdf, &error)) {
-        reportFailure(parent, error);
+    if (const Result laidOut = layOut(printout, title, paperFor(printout, queue.defaultMedia), &pdf);
+        !laidOut) {
+        reportFailure(parent, laidOut.error());
         return false;
     }
     JobResult result;
