@@ -390,7 +390,7 @@ bool SettingsFile::save(const SettingsRecord &record, QString *errorMessage)
                 writePath_ = program;
                 return true;
             }
-            const QString why = written.error();
+            const QString &why = written.error();
             failures << QStringLiteral("%1 could not be written (%2); it is as it was.")
                                 .arg(shownPath(program), why);
             movedNotice = QStringLiteral("The birth date and the recent birth dates could not be "
