@@ -33,7 +33,7 @@ set(KEL_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 # The hicolor icons are drawn by the program's own artwork code at build time,
 # one drawing per size, so they always match the window icon.
 add_executable(kel_make_icons ${PROJECT_SOURCE_DIR}/packaging/make_icons.cpp)
-target_link_libraries(kel_make_icons PRIVATE kelvane_core Qt6::Svg)
+target_link_libraries(kel_make_icons PRIVATE kel_all_layers Qt6::Svg)
 target_compile_options(kel_make_icons PRIVATE -Wall -Wextra)
 set_target_properties(kel_make_icons PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
 

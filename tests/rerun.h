@@ -15,7 +15,7 @@
 
 namespace kel::test {
 
-inline QString ThisTestRun()
+inline QString thisTestRun()
 {
     QString run = QString::fromLatin1(QTest::currentTestFunction());
     if (QTest::currentDataTag() && *QTest::currentDataTag())
@@ -26,7 +26,7 @@ inline QString ThisTestRun()
 // Runs the current test function and row again in a child process started
 // through `wrapper`, with `marker` set in its environment, and passes on what
 // it found: its failure, its skip, or nothing when it passed.
-inline void RunAgainThrough(const QStringList &wrapper, const char *marker)
+inline void runAgainThrough(const QStringList &wrapper, const char *marker)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -34,7 +34,7 @@ inline void RunAgainThrough(const QStringList &wrapper, const char *marker)
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(wrapper.first(),
-            wrapper.mid(1) << QCoreApplication::applicationFilePath() << ThisTestRun());
+            wrapper.mid(1) << QCoreApplication::applicationFilePath() << thisTestRun());
     QVERIFY2(p.waitForStarted(),
              qPrintable(wrapper.first() + QStringLiteral(" could not be started")));
     QVERIFY(p.waitForFinished(300000));
@@ -54,11 +54,11 @@ inline void RunAgainThrough(const QStringList &wrapper, const char *marker)
 
 // Run as root, a row that needs a normal user runs again as "nobody", and the
 // caller returns; as a normal user it runs here.
-inline bool RanAsNormalUser()
+inline bool ranAsNormalUser()
 {
     if (::geteuid() != 0 || qEnvironmentVariableIsSet("KEL_TEST_AS_NOBODY"))
         return false;
-    RunAgainThrough({QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
+    runAgainThrough({QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
                      QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups")},
                     "KEL_TEST_AS_NOBODY");
     return true;
@@ -67,7 +67,7 @@ inline bool RanAsNormalUser()
 // A row that mounts a file system runs again in a child process with a mount
 // namespace of its own, whose mounts nothing else sees and which go when it
 // ends; the caller returns. Inside it, the row runs here.
-inline bool RanInPrivateMountNamespace()
+inline bool ranInPrivateMountNamespace()
 {
     if (qEnvironmentVariableIsSet("KEL_TEST_IN_MOUNT_NAMESPACE"))
         return false;
@@ -77,7 +77,7 @@ inline bool RanInPrivateMountNamespace()
         wrapper << QStringLiteral("--user") << QStringLiteral("--map-root-user");
     wrapper << QStringLiteral("--mount") << QStringLiteral("--propagation")
             << QStringLiteral("private");
-    RunAgainThrough(wrapper, "KEL_TEST_IN_MOUNT_NAMESPACE");
+    runAgainThrough(wrapper, "KEL_TEST_IN_MOUNT_NAMESPACE");
     return true;
 }
 

@@ -367,13 +367,13 @@ QString wholeFileError(const WholeFile &file, const QString &kind)
     return text;
 }
 
-SaveResult saveWholeFile(const QString &target, QByteArrayView bytes, const QString &kind,
-                         const WholeFileRules &rules)
+Result saveWholeFile(const QString &target, QByteArrayView bytes, const QString &kind,
+                     const WholeFileRules &rules)
 {
     WholeFile file(target, rules);
     if (file.open() && file.write(bytes) && file.commit())
-        return {};
-    return {wholeFileError(file, kind)};
+        return Result::done();
+    return Result::failed(wholeFileError(file, kind));
 }
 
 } // namespace kel

@@ -18,15 +18,9 @@
 
 #include <functional>
 
-namespace kel {
+#include "files/result.h"
 
-// The result of a save: done, or the sentence that tells the user why not.
-struct SaveResult
-{
-    QString error; // empty when the file was saved
-    bool ok() const { return error.isEmpty(); }
-    explicit operator bool() const { return ok(); }
-};
+namespace kel {
 
 // The steps of a save, for tests that make one of them fail.
 enum class SaveStep { Create, Write, Flush, ReadBack, Rename };
@@ -109,8 +103,8 @@ QString unsaveableTargetKind(const QString &path);
 
 // The whole save in one call: open, write, commit. The error is a sentence
 // naming the file as `kind` ("PDF file") and saying why.
-SaveResult saveWholeFile(const QString &target, QByteArrayView bytes, const QString &kind,
-                         const WholeFileRules &rules = {});
+Result saveWholeFile(const QString &target, QByteArrayView bytes, const QString &kind,
+                     const WholeFileRules &rules = {});
 
 // "The <kind> "<target>" could not be written: <why>." and, where part of it
 // had been written, that the incomplete file was removed.

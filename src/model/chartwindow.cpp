@@ -145,7 +145,7 @@ std::array<std::string, DayPanelItems> dayPanelTexts(const PlotState &state)
     if (row < 0 || row >= CycleTableRows)
         return texts;
     for (int c = 1; c <= CycleCount; ++c)
-        texts[static_cast<std::size_t>(c) + 1] = classifyDay(
+        texts[static_cast<std::size_t>(c) + 1] = dayStateName(
                 roundCycleValue(state.table.value[row][c]), state.table.direction[row][c]);
     return texts;
 }

@@ -23,16 +23,18 @@ std::int16_t roundCycleValue(double value)
     return static_cast<std::int16_t>(std::nearbyint(value));
 }
 
-const char *classifyDay(int v, int r)
+const char *dayStateName(int roundedValue, int direction)
 {
+    const int v = roundedValue;
+    const bool rising = direction == 1;
     if (v >= 16)
         return "High";
     if (v >= 5 && v <= 15)
-        return r == 1 ? "Positive-Rising" : "Positive-Dropping";
+        return rising ? "Positive-Rising" : "Positive-Dropping";
     if (v >= -4 && v <= 4)
         return "Critical";
     if (v >= -15 && v <= -5)
-        return r == 1 ? "Negative-Rising" : "Negative-Dropping";
+        return rising ? "Negative-Rising" : "Negative-Dropping";
     return "Low";
 }
 
@@ -43,19 +45,19 @@ int firstTablePhase(DayNumber windowStart, DayNumber birthDay, int period)
     return static_cast<int>(d0 - period * q - 1);
 }
 
-void setCycleEntry(CycleTable &table, int k, int c, int t)
+void storeCycleDay(CycleTable &table, int row, int cycle, int phase)
 {
-    const int p = CyclePeriod[c];
-    table.value[k][c] = cycleValue(p, t);
-    table.direction[k][c] = cycleDirection(p, t);
+    const int period = CyclePeriod[cycle];
+    table.value[row][cycle] = cycleValue(period, phase);
+    table.direction[row][cycle] = cycleDirection(period, phase);
 }
 
 void fillCycleTable(CycleTable &table, DayNumber windowStart, DayNumber birthDay)
 {
     for (int c = 1; c <= CycleCount; ++c) {
         int t = firstTablePhase(windowStart, birthDay, CyclePeriod[c]);
-        for (int k = 0; k < CycleTableRows; ++k, ++t)
-            setCycleEntry(table, k, c, t);
+        for (int row = 0; row < CycleTableRows; ++row, ++t)
+            storeCycleDay(table, row, c, t);
     }
 }
 

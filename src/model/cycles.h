@@ -24,9 +24,10 @@ double cycleValue(int period, double phase);
 std::int16_t cycleDirection(int period, double phase);
 // Nearest integer, halves to the even neighbour.
 std::int16_t roundCycleValue(double value);
-// One of "High", "Positive-Rising", "Positive-Dropping", "Critical",
+// The day's state in a cycle, from its rounded value and its direction (1
+// rising): one of "High", "Positive-Rising", "Positive-Dropping", "Critical",
 // "Negative-Rising", "Negative-Dropping", "Low".
-const char *classifyDay(int rounded, int direction);
+const char *dayStateName(int roundedValue, int direction);
 
 // Rows 0..52 are the days windowStart - 1 .. windowStart + 51; columns 1..3 the cycles.
 constexpr int CycleTableRows = 53;
@@ -38,8 +39,9 @@ struct CycleTable
 
 // The phase of the day before the window, reduced once into -1 .. P - 2.
 int firstTablePhase(DayNumber windowStart, DayNumber birthDay, int period);
-// Stores row k of cycle c for phase t.
-void setCycleEntry(CycleTable &table, int k, int c, int t);
+// Stores the value and direction of one cycle on one row of the table, for
+// the day at `phase` days into that cycle.
+void storeCycleDay(CycleTable &table, int row, int cycle, int phase);
 void fillCycleTable(CycleTable &table, DayNumber windowStart, DayNumber birthDay);
 
 enum class TripleKind { None, High, Low, Critical };

@@ -55,7 +55,7 @@ std::string chartDayLine(DayNumber day, const CycleTable &table, int row)
     return line;
 }
 
-bool printChart(TextPrinter &printer, const ChartPrintData &data)
+Result printChart(TextPrinter &printer, const ChartPrintData &data)
 {
     printer.setFont(ChartPrintFont, ChartPrintPoints);
     printer.printEmpty();

@@ -36,8 +36,8 @@ int printoutValue(double value);
 // The 63-character line for day `day`, from row `row` of the table.
 std::string chartDayLine(DayNumber day, const CycleTable &table, int row);
 
-// Prints the whole page (57 lines) and ends the document; returns endDoc's
-// result, so false means the job failed and printer.error() says why.
-bool printChart(TextPrinter &printer, const ChartPrintData &data);
+// Prints the whole page (57 lines) and ends the document; what endDoc gives
+// back, so a failed job says why.
+Result printChart(TextPrinter &printer, const ChartPrintData &data);
 
 } // namespace kel

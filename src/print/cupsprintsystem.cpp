@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/cupsprintsystem.h"
+#include "files/result.h"
 
 #include <cups/cups.h>
 
@@ -82,15 +83,15 @@ struct CupsFunctions
 #undef KEL_CUPS_FIELD
 };
 
-// Opens the library and finds each function; false, with why, when it is not
-// installed or lacks one. It stays open for the rest of the run.
-bool loadCups(const QByteArray &library, CupsFunctions *c, QString *why)
+// Opens the library and finds each function; fails, saying why, when it is
+// not installed or lacks one. It stays open for the rest of the run.
+Result loadCups(const QByteArray &library, CupsFunctions *c)
 {
     void *handle = dlopen(library.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        *why = QStringLiteral("the print service's client library %1 could not be loaded: %2")
-                       .arg(QString::fromLocal8Bit(library), QString::fromLocal8Bit(dlerror()));
-        return false;
+        return Result::failed(
+                QStringLiteral("the print service's client library %1 could not be loaded: %2")
+                        .arg(QString::fromLocal8Bit(library), QString::fromLocal8Bit(dlerror())));
     }
     const char *missing = nullptr;
     const auto find = [handle, &missing](auto *&field, const char *name) {
@@ -105,13 +106,13 @@ bool loadCups(const QByteArray &library, CupsFunctions *c, QString *why)
     KEL_CUPS_FUNCTIONS(KEL_CUPS_FIND)
 #undef KEL_CUPS_FIND
     if (missing) {
-        *why = QStringLiteral("the print service's client library %1 has no function %2")
-                       .arg(QString::fromLocal8Bit(library), QLatin1String(missing));
         *c = CupsFunctions();
         dlclose(handle);
-        return false;
+        return Result::failed(
+                QStringLiteral("the print service's client library %1 has no function %2")
+                        .arg(QString::fromLocal8Bit(library), QLatin1String(missing)));
     }
-    return true;
+    return Result::done();
 }
 
 // A write to a connection the service has closed raises SIGPIPE, which would
@@ -649,17 +650,16 @@ private:
     // with why, when it cannot be.
     const CupsFunctions *functions(QString *why)
     {
-        std::call_once(loaded_, [this] { usable_ = loadCups(library_, &functions_, &loadError_); });
-        if (!usable_)
-            *why = loadError_;
-        return usable_ ? &functions_ : nullptr;
+        std::call_once(loaded_, [this] { load_ = loadCups(library_, &functions_); });
+        if (!load_)
+            *why = load_.error();
+        return load_ ? &functions_ : nullptr;
     }
 
     const QByteArray library_;
     std::once_flag loaded_;
-    bool usable_ = false;
+    Result load_ = Result::failed(QString()); // until the library is loaded
     CupsFunctions functions_;
-    QString loadError_;
 };
 
 } // namespace

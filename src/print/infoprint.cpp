@@ -43,7 +43,7 @@ std::string infoTitleLine()
     return std::string(ProductName) + ", " + PublisherNotice;
 }
 
-bool printInformation(TextPrinter &printer, const std::vector<std::string> &lines)
+Result printInformation(TextPrinter &printer, const std::vector<std::string> &lines)
 {
     printer.setFont("Courier New", 12);
     const std::string title = infoTitleLine();

@@ -30,6 +30,6 @@ std::string infoTitleLine();
 
 // Prints the lines page by page in "Courier New" 12 and ends the job; returns
 // what the printer's endDoc returns. No lines gives a page with the heading only.
-bool printInformation(TextPrinter &printer, const std::vector<std::string> &lines);
+Result printInformation(TextPrinter &printer, const std::vector<std::string> &lines);
 
 } // namespace kel

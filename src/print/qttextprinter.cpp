@@ -246,7 +246,7 @@ void QtTextPrinter::newPage()
         breakPending_ = true;
 }
 
-bool QtTextPrinter::endDoc()
+Result QtTextPrinter::endDoc()
 {
     finishLine();
     breakPending_ = false;
@@ -261,11 +261,10 @@ bool QtTextPrinter::endDoc()
     if (printed && ok) {
         const QByteArray document = buffer_.data();
         if (!pdfPath_.isEmpty()) {
-            if (const SaveResult saved =
-                        saveWholeFile(pdfPath_, document, QStringLiteral("PDF file"));
+            if (const Result saved = saveWholeFile(pdfPath_, document, QStringLiteral("PDF file"));
                 !saved) {
                 ok = false;
-                error = saved.error;
+                error = saved.error();
             }
         }
         if (ok)
@@ -275,7 +274,7 @@ bool QtTextPrinter::endDoc()
     failed_ = false;
     row_ = 0;
     error_ = ok ? QString() : error;
-    return ok;
+    return ok ? Result::done() : Result::failed(error);
 }
 
 } // namespace kel

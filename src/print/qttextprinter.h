@@ -39,8 +39,7 @@ public:
     void printAt(int column, const std::string &text, bool endLine = true) override;
     void continueLine(const std::string &text, bool endLine = true) override;
     void newPage() override;
-    bool endDoc() override;
-    std::string error() const override { return error_.toStdString(); }
+    Result endDoc() override;
 
     // The document's title, shown by PDF viewers (set before the first line).
     void setTitle(const QString &title) { title_ = title; }

@@ -70,13 +70,13 @@ void RecordedPrintout::newPage()
     pageLines_ = 0;
 }
 
-bool RecordedPrintout::endDoc()
+Result RecordedPrintout::endDoc()
 {
     lineOpen_ = false;
-    return true;
+    return Result::done();
 }
 
-bool RecordedPrintout::playOnto(TextPrinter &printer) const
+Result RecordedPrintout::playOnto(TextPrinter &printer) const
 {
     for (const Call &call : calls_) {
         switch (call.kind) {

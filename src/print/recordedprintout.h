@@ -21,11 +21,10 @@ public:
     void printAt(int column, const std::string &text, bool endLine = true) override;
     void continueLine(const std::string &text, bool endLine = true) override;
     void newPage() override;
-    bool endDoc() override;
-    std::string error() const override { return {}; }
+    Result endDoc() override;
 
     // Makes the same calls on `printer`, endDoc last; what its endDoc says.
-    bool playOnto(TextPrinter &printer) const;
+    Result playOnto(TextPrinter &printer) const;
 
     // The most lines any page holds and the most columns any line reaches
     // (the last column a character is printed in).

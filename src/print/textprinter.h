@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "files/result.h"
+
 namespace kel {
 
 class TextPrinter
@@ -23,9 +25,8 @@ public:
     void printEmpty() { continueLine(std::string()); }
     virtual void newPage() = 0;
     // Ends the document and sends the job. Ending it right after newPage adds
-    // no blank page. Returns false when the job failed; error() then says why.
-    virtual bool endDoc() = 0;
-    virtual std::string error() const = 0;
+    // no blank page. A failed job says why.
+    virtual Result endDoc() = 0;
 };
 
 } // namespace kel

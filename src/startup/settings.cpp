@@ -8,8 +8,8 @@ namespace kel {
 
 namespace {
 
-constexpr int FieldCount = 15;
-constexpr int RecentSize = 4;
+// Month, day and year of the birth date and of each recent date.
+constexpr int FieldCount = 3 * (1 + RecentList::Size);
 
 bool isBlank(char c)
 {
@@ -227,7 +227,7 @@ SettingsReadResult parseSettings(std::string_view text)
 
     std::vector<std::string> dropped;
     int used = 0;
-    for (int i = 0; i < RecentSize; ++i) {
+    for (int i = 0; i < RecentList::Size; ++i) {
         const int first = 3 * (i + 1);
         if (first + 3 > count)
             break; // reported below as a short file

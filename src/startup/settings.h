@@ -9,13 +9,14 @@
 #include <string_view>
 
 #include "calendar/calendar.h"
+#include "startup/recentlist.h"
 
 namespace kel {
 
 struct SettingsRecord
 {
     CalendarDate birth;
-    std::array<CalendarDate, 4> recent {}; // used entries first; month 0 = empty
+    std::array<CalendarDate, RecentList::Size> recent {}; // used entries first; month 0 = empty
     friend bool operator==(const SettingsRecord &, const SettingsRecord &) = default;
 };
 

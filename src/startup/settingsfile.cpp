@@ -130,7 +130,7 @@ Replaceable checkReplaceable(const QString &path)
 }
 
 // Creates the missing folders of dir, each private to the user (0700).
-bool makePrivateFolder(const QString &dir, QString *why)
+Result makePrivateFolder(const QString &dir)
 {
     const QString clean = QDir::cleanPath(QDir(dir).absolutePath());
     QStringList missing;
@@ -143,15 +143,11 @@ bool makePrivateFolder(const QString &dir, QString *why)
         at = up;
     }
     for (const QString &folder : missing) {
-        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
-            *why = errorText(errno);
-            return false;
-        }
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            return Result::failed(errorText(errno));
     }
-    if (!QFileInfo(clean).isDir()) {
-        *why = QStringLiteral("not a folder");
-        return false;
-    }
+    if (!QFileInfo(clean).isDir())
+        return Result::failed(QStringLiteral("not a folder"));
     // A folder of the user's own that was made open to others (by hand, an
     // older copy, a backup tool) is made private as well; a link in its
     // place, and a folder of another user's (root saving a user's copy),
@@ -163,7 +159,7 @@ bool makePrivateFolder(const QString &dir, QString *why)
         ::fchmod(fd, st.st_mode & 07700);
     if (fd >= 0)
         ::close(fd);
-    return true;
+    return Result::done();
 }
 
 // The name of a save's temporary file: kel.ini.save- and six letters or digits.
@@ -213,8 +209,8 @@ void removeStaleTemporaries(const QString &dir)
 // Writes bytes to a new file beside path and renames it over path, never
 // through a link. A private file, and any new one, is 0600; otherwise the old
 // file's mode is kept.
-bool writeReplacing(const QString &path, const QByteArray &bytes,
-                    const std::optional<struct stat> &old, bool privateFile, QString *why)
+Result writeReplacing(const QString &path, const QByteArray &bytes,
+                      const std::optional<struct stat> &old, bool privateFile)
 {
     removeStaleTemporaries(QFileInfo(path).absolutePath());
     WholeFileRules rules;
@@ -226,9 +222,8 @@ bool writeReplacing(const QString &path, const QByteArray &bytes,
     rules.fault = [path](SaveStep step) { return faultAt(step, path); };
     WholeFile file(path, rules);
     if (file.open() && file.write(bytes) && file.commit())
-        return true;
-    *why = file.error();
-    return false;
+        return Result::done();
+    return Result::failed(file.error());
 }
 
 } // namespace
@@ -390,11 +385,12 @@ bool SettingsFile::save(const SettingsRecord &record, QString *errorMessage)
     if (usesProgramCopy()) {
         const Replaceable now = checkReplaceable(program);
         if (now.why == Replaceable::Why::None) {
-            QString why;
-            if (writeReplacing(program, bytes, now.file, false, &why)) {
+            const Result written = writeReplacing(program, bytes, now.file, false);
+            if (written) {
                 writePath_ = program;
                 return true;
             }
+            const QString &why = written.error();
             failures << QStringLiteral("%1 could not be written (%2); it is as it was.")
                                 .arg(shownPath(program), why);
             movedNotice = QStringLiteral("The birth date and the recent birth dates could not be "
@@ -417,16 +413,16 @@ bool SettingsFile::save(const SettingsRecord &record, QString *errorMessage)
 
     // The user folder is the place of a read-only install, a special file in
     // the program folder's kel.ini, and the fallback of a failed write there.
-    QString why;
     if (user.isEmpty()) {
         failures << userFolderMissing();
-    } else if (!makePrivateFolder(userDir_, &why)) {
+    } else if (const Result folder = makePrivateFolder(userDir_); !folder) {
         failures << QStringLiteral("The folder %1 could not be created (%2).")
-                            .arg(shownPath(userDir_), why);
+                            .arg(shownPath(userDir_), folder.error());
     } else if (const Replaceable r = checkReplaceable(user); r.why != Replaceable::Why::None) {
         failures << r.text;
-    } else if (!writeReplacing(user, bytes, r.file, true, &why)) {
-        failures << QStringLiteral("%1 could not be written (%2).").arg(shownPath(user), why);
+    } else if (const Result written = writeReplacing(user, bytes, r.file, true); !written) {
+        failures << QStringLiteral("%1 could not be written (%2).")
+                            .arg(shownPath(user), written.error());
     } else {
         writePath_ = user;
         saveNotice_ = movedNotice;
@@ -448,8 +444,7 @@ bool SettingsFile::lockForThisRun(QString *notice)
     const QString folder = beside ? programDir_ : userDir_;
     if (folder.isEmpty())
         return true;
-    QString why;
-    if (!beside && !makePrivateFolder(folder, &why))
+    if (!beside && !makePrivateFolder(folder))
         return true;
     const QString lockPath =
             QDir(folder).filePath(QString::fromLatin1(FileName) + QStringLiteral(".lock"));

@@ -92,14 +92,14 @@ enum class Waited { Answered, TimedOut, Interrupted };
 // Runs `work` on a thread of its own while the window's events go on, until
 // it answers or the wait runs out. A call that does not answer in time is
 // told to give up and left to end by itself: it holds nothing of the window.
-template<class Result>
-Waited answerOffThread(std::function<Result(const StopWhen &)> work, Result *out)
+template<class Answer>
+Waited answerOffThread(std::function<Answer(const StopWhen &)> work, Answer *out)
 {
     struct Shared
     {
         std::atomic<bool> cancelled {false};
         std::atomic<bool> done {false};
-        Result result;
+        Answer result;
     };
     const milliseconds limit = printSystemWait();
     const auto deadline = StopWhen::Clock::now() + limit;
@@ -259,13 +259,12 @@ bool savePdf(QWidget *parent, const QString &pdfName, const QByteArray &pdf)
                                          {{QStringLiteral("PDF files"), QStringLiteral("pdf")}});
     if (path.isEmpty())
         return false;
-    SaveResult saved;
-    {
+    const Result saved = [&] {
         const BusyPointer busy;
-        saved = saveWholeFile(path, pdf, QStringLiteral("PDF file"));
-    }
+        return saveWholeFile(path, pdf, QStringLiteral("PDF file"));
+    }();
     if (!saved)
-        reportFailure(parent, saved.error);
+        reportFailure(parent, saved.error());
     return saved.ok();
 }
 
@@ -281,19 +280,17 @@ bool offerPdfInstead(QWidget *parent, const QString &why, MessageIcon icon, cons
 }
 
 // The printout laid out on this paper as a PDF document.
-bool layOut(const RecordedPrintout &printout, const QString &title, const QPageSize &paper,
-            QByteArray *pdf, QString *error)
+Result layOut(const RecordedPrintout &printout, const QString &title, const QPageSize &paper,
+              QByteArray *pdf)
 {
     const BusyPointer busy;
     const auto pages = QtTextPrinter::toPdfInMemory();
     pages->setTitle(title);
     pages->setPageSize(paper);
-    if (!printout.playOnto(*pages)) {
-        *error = QString::fromStdString(pages->error());
-        return false;
-    }
-    *pdf = pages->pdf();
-    return true;
+    Result laidOut = printout.playOnto(*pages);
+    if (laidOut)
+        *pdf = pages->pdf();
+    return laidOut;
 }
 
 RememberedChoice &remembered()
@@ -306,18 +303,17 @@ RememberedChoice &remembered()
 bool runOnFactoryPrinter(QWidget *parent, const PrintJob &job)
 {
     std::unique_ptr<TextPrinter> printer = installedPrinterFactory()();
-    bool ok = false;
-    {
+    const Result printed = [&] {
         const BusyPointer busy;
-        ok = printer && job(*printer);
-    }
-    if (!ok) {
-        QString why = printer ? QString::fromStdString(printer->error()) : QString();
+        return printer ? job(*printer) : Result::failed(QString());
+    }();
+    if (!printed) {
+        QString why = printed.error();
         if (why.isEmpty())
             why = QStringLiteral("The printer did not accept the job.");
         reportFailure(parent, why);
     }
-    return ok;
+    return printed.ok();
 }
 } // namespace
 
@@ -350,6 +346,149 @@ bool printerReady(QWidget *parent)
     return showMessage(parent, m) == MessageAnswer::Ok;
 }
 
+namespace {
+
+// One printout on its way through the print system, from the recorded pages
+// to the job sent: each step below is one thing the user may see happen.
+class PrintRun
+{
+public:
+    PrintRun(QWidget *window, QString title, QString pdfName)
+        : parent_(window), title_(std::move(title)), pdfName_(std::move(pdfName))
+    { }
+
+    // The printout first, from the window as it is now: it may change while
+    // the print system is asked. It is laid out on paper once the paper is
+    // known.
+    bool record(const PrintJob &job)
+    {
+        if (job(printout_))
+            return true;
+        reportFailure(parent_, QStringLiteral("The printout could not be made."));
+        return false;
+    }
+
+    bool run()
+    {
+        system_ = currentPrintSystem();
+        PrinterList list;
+        const Waited waited = askPrinters(&list);
+        if (waited == Waited::Interrupted)
+            return false;
+        if (list.answer != PrintAnswer::Done)
+            return offerPdf(QStringLiteral("The printout failed.\n\n") + serviceProblem(list),
+                            MessageIcon::Critical);
+        const PrinterDecision decision = choosePrinter(list, remembered());
+        if (decision.action == PrinterDecision::Action::NoPrinter)
+            return offerPdf(QStringLiteral("No printer is installed on this computer."),
+                            MessageIcon::Question);
+        int target = decision.printer;
+        if (decision.action == PrinterDecision::Action::Ask) {
+            const int chosen = askPrinterChoice(parent_, decision.choice);
+            if (chosen < 0 || chosen > int(list.printers.size()))
+                return false;
+            if (chosen == int(list.printers.size())) {
+                remembered() = {QString(), true};
+                return savePdfNow();
+            }
+            target = chosen;
+            remembered() = {list.printers[size_t(chosen)].name, false};
+        }
+        return send(list.printers[size_t(target)]);
+    }
+
+private:
+    Waited askPrinters(PrinterList *list)
+    {
+        Waited waited = Waited::Answered;
+        {
+            const BusyPointer busy;
+            waited = answerOffThread<PrinterList>(
+                    [system = system_](const StopWhen &stop) { return system->printers(stop); },
+                    list);
+        }
+        if (waited == Waited::TimedOut)
+            *list = PrinterList {PrintAnswer::TimedOut, QString(), {}, QString()};
+        return waited;
+    }
+
+    bool send(const PrintQueue &queue)
+    {
+        // The printer's own paper where the pages fit on it as they are; the
+        // lines and page breaks stay those of the printout.
+        QByteArray pdf;
+        if (const Result laidOut =
+                    layOut(printout_, title_, paperFor(printout_, queue.defaultMedia), &pdf);
+            !laidOut) {
+            reportFailure(parent_, laidOut.error());
+            return false;
+        }
+        JobResult result;
+        Waited waited = Waited::Answered;
+        {
+            const BusyPointer busy;
+            waited = answerOffThread<JobResult>(
+                    [system = system_, queue, title = title_, pdf](const StopWhen &stop) {
+                        return system->submit(queue, title, pdf, stop);
+                    },
+                    &result);
+        }
+        if (waited == Waited::Interrupted)
+            return false;
+        if (waited == Waited::TimedOut)
+            result = JobResult {PrintAnswer::TimedOut, 0, QString()};
+        if (result.answer != PrintAnswer::Done)
+            return offerPdf(QStringLiteral("The printout failed.\n\n") + jobProblem(queue, result),
+                            MessageIcon::Critical);
+        if (queue.stopped)
+            tellWaitingInStoppedQueue(queue);
+        return true;
+    }
+
+    void tellWaitingInStoppedQueue(const PrintQueue &queue)
+    {
+        showMessage(parent_,
+                    {QStringLiteral("Print"),
+                     QStringLiteral("The printer \"%1\" is stopped (%2): the printout waits "
+                                    "in its queue until the printer is started again.")
+                             .arg(queue.name,
+                                  queue.stateMessage.isEmpty() ? QStringLiteral("no reason given")
+                                                               : queue.stateMessage),
+                     MessageIcon::Information, MessageButtons::Ok});
+    }
+
+    // The printout on the locale's paper, for a PDF file.
+    bool layOutOnLocalePaper(QByteArray *pdf)
+    {
+        if (const Result laidOut = layOut(printout_, title_, localePaper(), pdf); !laidOut) {
+            reportFailure(parent_, laidOut.error());
+            return false;
+        }
+        return true;
+    }
+
+    bool offerPdf(const QString &why, MessageIcon icon)
+    {
+        QByteArray pdf;
+        return layOutOnLocalePaper(&pdf) && offerPdfInstead(parent_, why, icon, pdfName_, pdf);
+    }
+
+    bool savePdfNow()
+    {
+        QByteArray pdf;
+        return layOutOnLocalePaper(&pdf) && savePdf(parent_, pdfName_, pdf);
+    }
+
+    // The window may go while the print system is asked; messages then stand alone.
+    const QPointer<QWidget> parent_;
+    const QString title_;
+    const QString pdfName_;
+    std::shared_ptr<PrintSystem> system_;
+    RecordedPrintout printout_;
+};
+
+} // namespace
+
 bool runPrintJob(QWidget *window, const QString &title, const QString &pdfName, const PrintJob &job)
 {
     if (sending()) {
@@ -365,106 +504,8 @@ bool runPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
     const SendingNow sending;
     if (installedPrinterFactory())
         return runOnFactoryPrinter(window, job);
-    // The window may go while the print system is asked; messages then stand alone.
-    const QPointer<QWidget> parent(window);
-
-    // The printout first, from the window as it is now: it may change while
-    // the print system is asked. It is laid out on paper once the paper is
-    // known.
-    RecordedPrintout printout;
-    if (!job(printout)) {
-        reportFailure(parent, QStringLiteral("The printout could not be made."));
-        return false;
-    }
-    const auto offerPdf = [&](const QString &why, MessageIcon icon) {
-        QByteArray pdf;
-        QString error;
-        if (!layOut(printout, title, localePaper(), &pdf, &error)) {
-            reportFailure(parent, error);
-            return false;
-        }
-        return offerPdfInstead(parent, why, icon, pdfName, pdf);
-    };
-    const auto savePdfNow = [&] {
-        QByteArray pdf;
-        QString error;
-        if (!layOut(printout, title, localePaper(), &pdf, &error)) {
-            reportFailure(parent, error);
-            return false;
-        }
-        return savePdf(parent, pdfName, pdf);
-    };
-    const std::shared_ptr<PrintSystem> system = currentPrintSystem();
-
-    PrinterList list;
-    Waited waited = Waited::Answered;
-    {
-        const BusyPointer busy;
-        waited = answerOffThread<PrinterList>(
-                [system](const StopWhen &stop) { return system->printers(stop); }, &list);
-    }
-    if (waited == Waited::Interrupted)
-        return false;
-    if (waited == Waited::TimedOut)
-        list = PrinterList {PrintAnswer::TimedOut, QString(), {}, QString()};
-    if (list.answer != PrintAnswer::Done)
-        return offerPdf(QStringLiteral("The printout failed.\n\n") + serviceProblem(list),
-                        MessageIcon::Critical);
-
-    const PrinterDecision decision = choosePrinter(list, remembered());
-    if (decision.action == PrinterDecision::Action::NoPrinter)
-        return offerPdf(QStringLiteral("No printer is installed on this computer."),
-                        MessageIcon::Question);
-    int target = decision.printer;
-    if (decision.action == PrinterDecision::Action::Ask) {
-        const int chosen = askPrinterChoice(parent, decision.choice);
-        if (chosen < 0 || chosen > int(list.printers.size()))
-            return false;
-        if (chosen == int(list.printers.size())) {
-            remembered() = {QString(), true};
-            return savePdfNow();
-        }
-        target = chosen;
-        remembered() = {list.printers[size_t(chosen)].name, false};
-    }
-
-    const PrintQueue queue = list.printers[size_t(target)];
-    // The printer's own paper where the pages fit on it as they are; the
-    // lines and page breaks stay those of the printout.
-    QByteArray pdf;
-    QString error;
-    if (!layOut(printout, title, paperFor(printout, queue.defaultMedia), &pdf, &error)) {
-        reportFailure(parent, error);
-        return false;
-    }
-    JobResult result;
-    {
-        const BusyPointer busy;
-        waited = answerOffThread<JobResult>(
-                [system, queue, title, pdf](const StopWhen &stop) {
-                    return system->submit(queue, title, pdf, stop);
-                },
-                &result);
-    }
-    if (waited == Waited::Interrupted)
-        return false;
-    if (waited == Waited::TimedOut)
-        result = JobResult {PrintAnswer::TimedOut, 0, QString()};
-    if (result.answer == PrintAnswer::Done) {
-        if (queue.stopped)
-            showMessage(
-                    parent,
-                    {QStringLiteral("Print"),
-                     QStringLiteral("The printer \"%1\" is stopped (%2): the printout waits "
-                                    "in its queue until the printer is started again.")
-                             .arg(queue.name,
-                                  queue.stateMessage.isEmpty() ? QStringLiteral("no reason given")
-                                                               : queue.stateMessage),
-                     MessageIcon::Information, MessageButtons::Ok});
-        return true;
-    }
-    return offerPdf(QStringLiteral("The printout failed.\n\n") + jobProblem(queue, result),
-                    MessageIcon::Critical);
+    PrintRun run(window, title, pdfName);
+    return run.record(job) && run.run();
 }
 
 bool takesJobs(const PrintQueue &queue)

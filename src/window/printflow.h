@@ -23,7 +23,7 @@ namespace kel {
 // The confirmation asked before every printout: true for OK.
 bool printerReady(QWidget *parent);
 
-using PrintJob = std::function<bool(TextPrinter &printer)>;
+using PrintJob = std::function<Result(TextPrinter &printer)>;
 using PrinterFactory = std::function<std::unique_ptr<TextPrinter>()>;
 
 // Replaces the whole way to paper with one printer of the test's (no choice,

@@ -64,7 +64,7 @@ private:
     }
 };
 
-inline DayNumber Day(int m, int d, int y)
+inline DayNumber dayNumberOf(int m, int d, int y)
 {
     return dateToDayNumber(m, d, y);
 }

@@ -22,7 +22,7 @@
 #include <unistd.h>
 
 using namespace kel;
-using kel::test::Day;
+using kel::test::dayNumberOf;
 using kel::test::FakeControls;
 
 namespace {
@@ -71,7 +71,7 @@ DayNumber parseDay(const QString &text, DayNumber birth = 0, DayNumber start = 0
         return base + (text.size() > 1 ? text.mid(1).toInt() : 0);
     }
     const QStringList p = text.split('/');
-    return Day(p[0].toInt(), p[1].toInt(), p[2].toInt());
+    return kel::test::dayNumberOf(p[0].toInt(), p[1].toInt(), p[2].toInt());
 }
 
 // A proportional measure, so that label widths differ as in a real font;
@@ -188,7 +188,7 @@ private slots:
     {
         Rig rig;
         rig.controls.day = 30; // a bar that does not show the current day yet
-        rig.open(Day(3, 15, 1985), Day(5, 5, 1999));
+        rig.open(kel::test::dayNumberOf(3, 15, 1985), kel::test::dayNumberOf(5, 5, 1999));
         const auto &ops = rig.canvas.ops();
         QVERIFY(isPlotAreaFill(ops.front()));
         QCOMPARE(rig.controls.day, 1);
@@ -248,7 +248,7 @@ private slots:
     void curveOnTheBirthWindowPassesZeroAtTheBirthDay()
     {
         Rig rig;
-        rig.open(Day(1, 1, 1970), Day(1, 1, 1970));
+        rig.open(kel::test::dayNumberOf(1, 1, 1970), kel::test::dayNumberOf(1, 1, 1970));
         const auto curves = curvesOf(rig.canvas);
         for (int c = 1; c <= 3; ++c) {
             const Curve &curve = curves[static_cast<std::size_t>(c - 1)];
@@ -317,7 +317,7 @@ private slots:
         QFETCH(int, endRight);
         Rig rig(measureWith(
                 {{startText.toStdString(), startWidth}, {endText.toStdString(), endWidth}}));
-        rig.open(Day(3, 15, 1985), parseDay(start));
+        rig.open(kel::test::dayNumberOf(3, 15, 1985), parseDay(start));
 
         const Rgb red = paletteColour(PaletteColour::Red),
                   yellow = paletteColour(PaletteColour::Yellow),
@@ -352,11 +352,11 @@ private slots:
     void windowClampedToEndOnTheLastDay()
     {
         Rig rig;
-        rig.open(Day(1, 1, 1950), Day(12, 1, 2200));
-        QCOMPARE(rig.state().windowStart, Day(11, 11, 2200));
+        rig.open(kel::test::dayNumberOf(1, 1, 1950), kel::test::dayNumberOf(12, 1, 2200));
+        QCOMPARE(rig.state().windowStart, kel::test::dayNumberOf(11, 11, 2200));
         QCOMPARE(rig.state().windowEnd, LastDayNumber);
         QVERIFY(rig.state().windowStartDate == (CalendarDate {11, 11, 2200}));
-        QCOMPARE(rig.state().currentDay, Day(12, 1, 2200));
+        QCOMPARE(rig.state().currentDay, kel::test::dayNumberOf(12, 1, 2200));
         QCOMPARE(textAfter(rig.canvas, "Start: "), std::string("Nov 11, 2200"));
         QCOMPARE(textAfter(rig.canvas, "End: "), std::string("Dec 31, 2200"));
         QCOMPARE(rig.controls.day, 21);
@@ -385,7 +385,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(bool, labelLeft);
         Rig rig;
-        rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
+        rig.open(kel::test::dayNumberOf(1, 1, 1970), kel::test::dayNumberOf(5, 5, 1999));
         const PlotState shown = rig.on(rig.state().windowStart + offset);
         rig.canvas.reset();
         rig.chart.showDayInfo(shown);
@@ -418,13 +418,13 @@ private slots:
         // Offset 10: marker x 128, column 19, box from 141; 141 + w + 3 lands on halves.
         auto boxOf = [](DayNumber day, const std::string &label, double width) {
             Rig rig(measureWith({{label, width}}));
-            rig.open(Day(1, 1, 1970), day - 10);
+            rig.open(kel::test::dayNumberOf(1, 1, 1970), day - 10);
             rig.canvas.reset();
             rig.chart.showDayInfo(rig.on(day));
             return rig.canvas.ops().front();
         };
-        const CanvasOp may = boxOf(Day(5, 5, 1999), "May 5, 1999", 55.5);
-        const CanvasOp sep = boxOf(Day(9, 25, 1999), "Sep 25, 1999", 60.5);
+        const CanvasOp may = boxOf(kel::test::dayNumberOf(5, 5, 1999), "May 5, 1999", 55.5);
+        const CanvasOp sep = boxOf(kel::test::dayNumberOf(9, 25, 1999), "Sep 25, 1999", 60.5);
         QCOMPARE(may.x1, 141.0);
         QCOMPARE(sep.x1, 141.0);
         QCOMPARE(may.x2, 200.0); // 199.5 up to even
@@ -482,7 +482,7 @@ private slots:
     {
         QFETCH(int, offset);
         Rig rig;
-        rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
+        rig.open(kel::test::dayNumberOf(1, 1, 1970), kel::test::dayNumberOf(5, 5, 1999));
         const PlotState shown = rig.on(rig.state().windowStart + offset);
         rig.canvas.reset();
         rig.chart.drawChart(shown);
@@ -524,7 +524,7 @@ private slots:
     void clearLabelStripUsesTheBackground()
     {
         Rig rig;
-        rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
+        rig.open(kel::test::dayNumberOf(1, 1, 1970), dayNumberOf(5, 5, 1999));
         rig.canvas.reset();
         rig.chart.clearLabelStrip();
         // From the frame's bottom edge, where the old pointers started, and
@@ -542,7 +542,7 @@ private slots:
     void handlersIgnoreThePresentPosition()
     {
         Rig rig;
-        rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
+        rig.open(dayNumberOf(1, 1, 1970), dayNumberOf(5, 5, 1999));
         rig.controls.setDayBar(20);
         const PlotState before = rig.state();
         rig.canvas.reset();
@@ -920,7 +920,7 @@ private slots:
         if (child == 0) {
             dup2(err[1], STDERR_FILENO);
             Rig rig;
-            rig.open(Day(1, 1, 1970), Day(5, 5, 1999));
+            rig.open(dayNumberOf(1, 1, 1970), dayNumberOf(5, 5, 1999));
             const PlotState shown = rig.on(rig.state().windowStart + offset);
             if (erase)
                 rig.chart.eraseMarker(shown, shown.currentDay);
@@ -946,14 +946,14 @@ private slots:
         QTest::addColumn<int>("maximum");
         QTest::newRow("young person keeps the layout's range") << "1/1/2150" << 32767;
         QTest::newRow("birth on the first day of 1600")
-                << "1/1/1600" << int(LastDayNumber - Day(1, 1, 1600) + 1);
+                << "1/1/1600" << int(LastDayNumber - dayNumberOf(1, 1, 1600) + 1);
     }
     void lifeBarMaximumReachesTheLastDay()
     {
         QFETCH(QString, birth);
         QFETCH(int, maximum);
         Rig rig;
-        rig.open(parseDay(birth), Day(12, 31, 2200));
+        rig.open(parseDay(birth), dayNumberOf(12, 31, 2200));
         QCOMPARE(rig.window.lifeBarMaximum(), maximum);
         QCOMPARE(rig.controls.life, rig.state().currentDay - rig.state().birthDayNumber + 1);
     }

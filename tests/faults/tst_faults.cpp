@@ -59,17 +59,17 @@
 #include <unistd.h>
 
 using namespace kel;
+using kel::test::dateTextOf;
 using kel::test::informationOkButton;
 using kel::test::informationPrintButton;
 using kel::test::informationText;
 using kel::test::KelFixture;
 using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
-using kel::test::RanAsNormalUser;
-using kel::test::RanInPrivateMountNamespace;
+using kel::test::ranAsNormalUser;
+using kel::test::ranInPrivateMountNamespace;
 using kel::test::readBytes;
 using kel::test::settingsText;
-using kel::test::Text;
 using kel::test::toolbarOf;
 using kel::test::writeBytes;
 
@@ -202,7 +202,7 @@ void useTheProgram(MainWindow &w)
     w.setBirthDate(NewBirth);
     w.confirmDates();
     QCOMPARE(w.currentView(), kel::View::Idle);
-    QVERIFY(w.windowTitle().contains(Text(NewBirth)));
+    QVERIFY(w.windowTitle().contains(dateTextOf(NewBirth)));
     w.openPlot();
     QCOMPARE(w.currentView(), kel::View::Plot);
     QVERIFY(plotWidgets(w).dayScrollBar->isVisible());
@@ -583,7 +583,7 @@ void TestFaults::settingsFile()
     QFETCH(QString, instead);
     QFETCH(QString, birth);
     QFETCH(bool, leftAlone);
-    if (damage == QLatin1String("no permission") && RanAsNormalUser())
+    if (damage == QLatin1String("no permission") && ranAsNormalUser())
         return;
     if (const QString why = cannotMake(damage); !why.isEmpty())
         QSKIP(qPrintable(why));
@@ -604,7 +604,7 @@ void TestFaults::settingsFile()
     // Told once, at start: where the dates go instead.
     if (leftAlone)
         QVERIFY2(m.text.contains(QStringLiteral("saved to ") + native(userIni)), qPrintable(m.text));
-    QCOMPARE(Text(w.dates().birth), birth);
+    QCOMPARE(dateTextOf(w.dates().birth), birth);
     QVERIFY(w.windowTitle().contains(birth + QStringLiteral(" (Birth)")));
 
     if (!usedAndExited(w))
@@ -632,7 +632,7 @@ void TestFaults::readOnlyPlaces()
 {
     QFETCH(bool, folderWritable);
     QFETCH(bool, fileWritable);
-    if (!fileWritable && RanAsNormalUser())
+    if (!fileWritable && ranAsNormalUser())
         return;
     KelFixture f(ShippedIni.constData());
     if (!fileWritable)
@@ -670,7 +670,7 @@ void TestFaults::nowhereToWriteAtExit()
     QVERIFY2(m.text.contains(native(f.path("blocker") + QStringLiteral("/config"))),
              qPrintable(m.text));
     // The user is told the birth date, so it can be set again by hand.
-    QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
+    QVERIFY2(m.text.contains(dateTextOf(NewBirth)), qPrintable(m.text));
     QCOMPARE(f.readFile("kel.ini"), ShippedIni);
     // The window is gone from the screen but the program is sound: a second
     // close neither writes nor tells again.
@@ -718,7 +718,7 @@ void TestFaults::dataFiles()
     QFETCH(QString, file);
     QFETCH(QString, damage);
     QFETCH(QString, told);
-    if (damage == QLatin1String("no permission") && RanAsNormalUser())
+    if (damage == QLatin1String("no permission") && ranAsNormalUser())
         return;
     if (const QString why = cannotMake(damage); !why.isEmpty())
         QSKIP(qPrintable(why));
@@ -1051,9 +1051,9 @@ void TestFaults::printSystemFails()
     QFETCH(QString, fault);
     QFETCH(QString, told);
     const bool fullDisk = fault == QLatin1String("pdf on a full disk");
-    const QString smallDisk = test::FullDiskFolder();
+    const QString smallDisk = test::fullDiskFolder();
     if (fullDisk && smallDisk.isEmpty()) {
-        test::RunAgainOnSmallDisk("printSystemFails", QTest::currentDataTag());
+        test::runAgainOnSmallDisk("printSystemFails", QTest::currentDataTag());
         return;
     }
     KelFixture f(ShippedIni.constData());
@@ -1069,7 +1069,7 @@ void TestFaults::printSystemFails()
     setPrintSystem(system);
     setPrintSystemWait(std::chrono::milliseconds(300));
     if (!fullDisk)
-        system->setPrinters({test::FakePrintSystem::Queue(QStringLiteral("desk"))},
+        system->setPrinters({test::FakePrintSystem::queueNamed(QStringLiteral("desk"))},
                             QStringLiteral("desk"));
     if (fault == QLatin1String("queue rejecting jobs"))
         system->refusal = QStringLiteral("Destination \"desk\" is not accepting jobs.");
@@ -1081,8 +1081,8 @@ void TestFaults::printSystemFails()
         system->jobs = test::FakePrintSystem::Behaviour::Hang;
     QString pdf;
     if (fullDisk) {
-        QVERIFY2(test::IsSmallTmpfs(smallDisk), qPrintable(smallDisk));
-        QVERIFY(test::FillSmallDisk(smallDisk, 4 * 1024));
+        QVERIFY2(test::isSmallTmpfs(smallDisk), qPrintable(smallDisk));
+        QVERIFY(test::fillSmallDisk(smallDisk, 4 * 1024));
         pdf = QDir(smallDisk).filePath(QStringLiteral("printout.pdf"));
         setSaveFileHandler([pdf](const QString &, const QString &) { return pdf; });
     }
@@ -1247,7 +1247,7 @@ void TestFaults::closedWhileMessageOpen()
     if (when == QLatin1String("not saved")) {
         QCOMPARE(f.readFile("kel.ini"), QByteArray("written only once"));
         QCOMPARE(asked, std::size_t(1));
-        QVERIFY2(f.messages[0].text.contains(Text(NewBirth)), qPrintable(f.messages[0].text));
+        QVERIFY2(f.messages[0].text.contains(dateTextOf(NewBirth)), qPrintable(f.messages[0].text));
         return;
     }
     QCOMPARE(f.readFile("kel.ini"), QByteArray("written only once"));
@@ -1290,7 +1290,7 @@ void setTime(const QString &path, qint64 secondsFromNow)
 void copyDataFiles(const QString &to)
 {
     for (const char *name : {"info.txt", "info.prt", "kel.hlp"})
-        QVERIFY(QFile::copy(QDir(kel::test::SourceDataDir()).filePath(QLatin1String(name)),
+        QVERIFY(QFile::copy(QDir(kel::test::sourceDataDir()).filePath(QLatin1String(name)),
                             QDir(to).filePath(QLatin1String(name))));
 }
 
@@ -1316,7 +1316,7 @@ void TestFaults::whichCopy()
     QFETCH(QString, programCopy);
     QFETCH(bool, userCopyRead);
     const bool readOnlyFile = programCopy == QLatin1String("read-only file");
-    if (readOnlyFile && RanAsNormalUser())
+    if (readOnlyFile && ranAsNormalUser())
         return;
     KelFixture f(ShippedIni.constData());
     const QString userIni = f.userDir() + QStringLiteral("/kel.ini");
@@ -1359,7 +1359,7 @@ void TestFaults::fullDisk()
 {
     QFETCH(QString, full);
     QFETCH(bool, noInodes);
-    if (RanInPrivateMountNamespace())
+    if (ranInPrivateMountNamespace())
         return;
     KelFixture f(ShippedIni.constData());
     SmallDisk disk(noInodes ? "size=512k,nr_inodes=64,mode=0755" : "size=512k,mode=0755");
@@ -1400,7 +1400,7 @@ void TestFaults::fullDisk()
     // the birth date in use.
     QVERIFY2(m.text.contains(errorText(ENOSPC)), qPrintable(m.text));
     QVERIFY2(m.text.contains(native(keptPath)), qPrintable(m.text));
-    QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
+    QVERIFY2(m.text.contains(dateTextOf(NewBirth)), qPrintable(m.text));
     if (both || installed) {
         QCOMPARE(m.icon, MessageIcon::Critical);
         QVERIFY2(m.text.startsWith(QStringLiteral(
@@ -1460,7 +1460,7 @@ void TestFaults::saveStepFails()
     QVERIFY2(m.text.contains(QStringLiteral("They were saved to ")
                              + native(f.userDir() + QStringLiteral("/kel.ini"))),
              qPrintable(m.text));
-    QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
+    QVERIFY2(m.text.contains(dateTextOf(NewBirth)), qPrintable(m.text));
     QCOMPARE(f.readFile("kel.ini"), ShippedIni);
     QCOMPARE(readBytes(f.userDir() + QStringLiteral("/kel.ini")), NewBirthIni);
     QCOMPARE(temporaryFiles(f.programDir()), QStringList());
@@ -1537,7 +1537,7 @@ void TestFaults::twoCopies()
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--role=first-copy"), f.programDir(), f.userDir(),
-                     Text(firstBirth)});
+                     dateTextOf(firstBirth)});
         QVERIFY(child.waitForStarted());
         QByteArray said;
         while (!said.contains("started") && child.waitForReadyRead(30000))
@@ -1665,7 +1665,7 @@ void TestFaults::noUsableHome()
     QVERIFY2(m.text.contains(native(f.programDir())), qPrintable(m.text));
     QVERIFY2(m.text.contains(QStringLiteral("No folder for your own settings is known")),
              qPrintable(m.text));
-    QVERIFY2(m.text.contains(Text(NewBirth)), qPrintable(m.text));
+    QVERIFY2(m.text.contains(dateTextOf(NewBirth)), qPrintable(m.text));
     QCOMPARE(f.readFile("kel.ini"), ShippedIni);
 }
 

@@ -73,7 +73,7 @@ private slots:
         if (otherUsers && ::geteuid() != 0)
             QSKIP("only root can save into another user's folder");
         // Also as a normal user, where the mode bits are what counts.
-        if (!otherUsers && RanAsNormalUser())
+        if (!otherUsers && ranAsNormalUser())
             return;
         KelFixture f;
         QString folder = f.userDir();

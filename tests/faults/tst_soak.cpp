@@ -78,7 +78,7 @@ bool isTripleDay(DayNumber day)
 // Where a search from `current` in the window starting at `windowStart` stops.
 DayNumber expectedStop(DayNumber current, DayNumber windowStart, int direction)
 {
-    return kel::test::WalkSearch(Birth, current, windowStart, direction, isTripleDay).day;
+    return kel::test::walkSearch(Birth, current, windowStart, direction, isTripleDay).day;
 }
 
 // The program on a scratch folder, in the plot view, for the birth above.

@@ -236,9 +236,9 @@ void TestFileWriter::targetKinds()
     QFETCH(QString, kind);
     QFETCH(QString, refusedBecause);
     const QString ext = QLatin1String(extensionOf(path));
-    const QString smallDisk = FullDiskFolder();
+    const QString smallDisk = fullDiskFolder();
     if (kind == QLatin1String("full disk") && smallDisk.isEmpty()) {
-        RunAgainOnSmallDisk("targetKinds", QTest::currentDataTag());
+        runAgainOnSmallDisk("targetKinds", QTest::currentDataTag());
         return;
     }
     if (kind.startsWith(QLatin1String("read-only")) && ranAsNobody("targetKinds"))
@@ -313,8 +313,8 @@ void TestFileWriter::targetKinds()
         mode = 0600;
         asked = true;
     } else if (kind == QLatin1String("full disk")) {
-        QVERIFY2(IsSmallTmpfs(out), qPrintable(out));
-        QVERIFY(FillSmallDisk(out, 4 * 1024));
+        QVERIFY2(isSmallTmpfs(out), qPrintable(out));
+        QVERIFY(fillSmallDisk(out, 4 * 1024));
         expectedEntries = {QStringLiteral("filler")};
     }
     const struct stat before = statOf(typed, false);
@@ -467,10 +467,10 @@ void TestFileWriter::temporaryNameFitsTheFolder()
     QFETCH(bool, saved);
     QTemporaryDir out;
     const QString path = QDir(out.path()).filePath(QString::fromUtf8(name));
-    const SaveResult r = saveWholeFile(path, "%PDF-1.4", QStringLiteral("PDF file"));
+    const Result r = saveWholeFile(path, "%PDF-1.4", QStringLiteral("PDF file"));
     QCOMPARE(r.ok(), saved);
     if (!saved)
-        QVERIFY2(r.error.contains(QLatin1String("File name too long")), qPrintable(r.error));
+        QVERIFY2(r.error().contains(QLatin1String("File name too long")), qPrintable(r.error()));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
              saved ? QStringList {QString::fromUtf8(name)} : QStringList {});
 }
@@ -485,10 +485,10 @@ void TestFileWriter::programFileNeverThroughALink()
                         dir.filePath(QStringLiteral("kel.ini"))));
     WholeFileRules rules;
     rules.followLinks = false;
-    const SaveResult r = saveWholeFile(dir.filePath(QStringLiteral("kel.ini")), "1,1,1990\r\n",
-                                       QStringLiteral("settings file"), rules);
+    const Result r = saveWholeFile(dir.filePath(QStringLiteral("kel.ini")), "1,1,1990\r\n",
+                                   QStringLiteral("settings file"), rules);
     QVERIFY(!r.ok());
-    QVERIFY2(r.error.contains(QLatin1String("symbolic link")), qPrintable(r.error));
+    QVERIFY2(r.error().contains(QLatin1String("symbolic link")), qPrintable(r.error()));
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("elsewhere"))), QByteArray("theirs"));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("kel.ini"))).isSymLink());
 }

@@ -108,7 +108,7 @@ bool printerPromptAsked(const KelFixture &fx)
 
 } // namespace
 
-class TstAccessibility : public QObject
+class TestAccessibility : public QObject
 {
     Q_OBJECT
 
@@ -524,5 +524,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAccessibility)
+QTEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

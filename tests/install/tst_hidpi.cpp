@@ -91,7 +91,7 @@ void plotFrame(kel::Canvas &c)
 
 Q_DECLARE_METATYPE(Painter)
 
-class TstHiDpi : public QObject
+class TestHiDpi : public QObject
 {
     Q_OBJECT
 
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(compared >= 1);
     }
 
-    void chartEqualsAFreshPaintAfterMoves_data() { kel::test::AddMoveRows(); }
+    void chartEqualsAFreshPaintAfterMoves_data() { kel::test::addMoveRows(); }
     void chartEqualsAFreshPaintAfterMoves()
     {
         // At this ratio a point is a block of 2 x 2 pixels and a line two
@@ -190,9 +190,9 @@ private slots:
         KelFixture fx;
         kel::MainWindow &w = fx.start();
         w.openPlot();
-        kel::test::Settle(w);
-        kel::test::RunMoves(w, moves);
-        const QString diff = kel::test::DifferenceFromFreshPaint(w);
+        kel::test::settle(w);
+        kel::test::runMoves(w, moves);
+        const QString diff = kel::test::differenceFromFreshPaint(w);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
@@ -285,7 +285,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
     }
     QApplication app(argc, argv);
-    TstHiDpi test;
+    TestHiDpi test;
     return QTest::qExec(&test, argc, argv);
 }
 

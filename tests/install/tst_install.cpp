@@ -54,7 +54,7 @@ QByteArray readBytes(const fs::path &path)
     return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(f), {}));
 }
 
-class TstInstall : public QObject
+class TestInstall : public QObject
 {
     Q_OBJECT
 
@@ -654,5 +654,5 @@ private slots:
 
 } // namespace
 
-QTEST_MAIN(TstInstall)
+QTEST_MAIN(TestInstall)
 #include "tst_install.moc"

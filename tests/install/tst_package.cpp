@@ -93,7 +93,7 @@ QStringList neededLibraries(const QString &path)
     return names;
 }
 
-class TstPackage : public QObject
+class TestPackage : public QObject
 {
     Q_OBJECT
 
@@ -276,5 +276,5 @@ private slots:
 
 } // namespace
 
-QTEST_MAIN(TstPackage)
+QTEST_MAIN(TestPackage)
 #include "tst_package.moc"

@@ -11,7 +11,7 @@ using namespace kel;
 
 namespace {
 
-DayNumber Day(int m, int d, int y)
+DayNumber dayNumberOf(int m, int d, int y)
 {
     return dateToDayNumber(m, d, y);
 }
@@ -28,7 +28,7 @@ DayNumber parseDay(const QString &text, DayNumber birth = 0, DayNumber start = 0
         return from + (text.size() > 1 ? text.mid(1).toInt() : 0);
     }
     const QStringList p = text.split(QLatin1Char('/'));
-    return Day(p[0].toInt(), p[1].toInt(), p[2].toInt());
+    return dayNumberOf(p[0].toInt(), p[1].toInt(), p[2].toInt());
 }
 
 Redraw redrawOf(const QString &name)
@@ -454,7 +454,8 @@ private slots:
                 << 32766 << 32767;
         QTest::newRow("the last day is position 32768: the range grows by one") << 32767 << 32768;
         QTest::newRow("birth on the first day of 1600")
-                << int(LastDayNumber - Day(1, 1, 1600)) << int(LastDayNumber - Day(1, 1, 1600) + 1);
+                << int(LastDayNumber - dayNumberOf(1, 1, 1600))
+                << int(LastDayNumber - dayNumberOf(1, 1, 1600) + 1);
     }
     void lifeBarMaximum()
     {
@@ -500,7 +501,7 @@ private slots:
         QFETCH(int, direction);
         QFETCH(QString, steppedOnto);
         QFETCH(bool, goesOn);
-        const DayNumber b = Day(3, 15, 1985);
+        const DayNumber b = dayNumberOf(3, 15, 1985);
         ChartWindow w(direction);
         w.enter(b, parseDay(start, b));
         run(w, moves);
@@ -519,7 +520,7 @@ private slots:
     void searchStopsOnATripleDay()
     {
         // Birth + 5 is all high (see the triple search's own table).
-        const DayNumber b = Day(1, 1, 1970);
+        const DayNumber b = dayNumberOf(1, 1, 1970);
         ChartWindow w;
         w.enter(b, b);
         w.moveDayBar(5);
@@ -539,9 +540,9 @@ private slots:
         QCOMPARE(ChartWindow(-1).state().stepDirection, -1);
         // Entering again keeps the direction of the last move.
         ChartWindow w;
-        w.enter(Day(1, 1, 1970), Day(5, 5, 1999));
+        w.enter(dayNumberOf(1, 1, 1970), dayNumberOf(5, 5, 1999));
         w.moveDayBar(w.dayBarPosition() - 1);
-        w.enter(Day(1, 1, 1970), Day(5, 5, 1999));
+        w.enter(dayNumberOf(1, 1, 1970), dayNumberOf(5, 5, 1999));
         QCOMPARE(w.state().stepDirection, -1);
     }
 };

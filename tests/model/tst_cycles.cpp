@@ -70,7 +70,7 @@ void TestCycles::birthDayIsZeroRisingAndCritical()
         QCOMPARE(cycleValue(p, 0), 0.0);
         QCOMPARE(cycleDirection(p, 0), std::int16_t(1));
         QCOMPARE(QString::fromUtf8(
-                         classifyDay(roundCycleValue(cycleValue(p, 0)), cycleDirection(p, 0))),
+                         dayStateName(roundCycleValue(cycleValue(p, 0)), cycleDirection(p, 0))),
                  QStringLiteral("Critical"));
     }
 }
@@ -98,7 +98,7 @@ void TestCycles::quarterPeriods()
     QFETCH(int, rounded);
     const double v = cycleValue(period, phase);
     QCOMPARE(int(roundCycleValue(v)), rounded);
-    QTEST(QString::fromUtf8(classifyDay(roundCycleValue(v), cycleDirection(period, phase))),
+    QTEST(QString::fromUtf8(dayStateName(roundCycleValue(v), cycleDirection(period, phase))),
           "state");
 }
 
@@ -125,7 +125,7 @@ void TestCycles::rounding()
     QFETCH(double, value);
     QFETCH(int, rounded);
     QCOMPARE(int(roundCycleValue(value)), rounded);
-    QTEST(QString::fromUtf8(classifyDay(roundCycleValue(value), 1)), "state");
+    QTEST(QString::fromUtf8(dayStateName(roundCycleValue(value), 1)), "state");
 }
 
 void TestCycles::classification_data()
@@ -157,7 +157,7 @@ void TestCycles::classification()
 {
     QFETCH(int, value);
     QFETCH(int, direction);
-    QTEST(QString::fromUtf8(classifyDay(value, direction)), "state");
+    QTEST(QString::fromUtf8(dayStateName(value, direction)), "state");
 }
 
 void TestCycles::firstTablePhase_data()
@@ -215,9 +215,9 @@ void TestCycles::tableMatchesDirectEvaluation()
             // At an exact turning point the two pis may disagree on the sign.
             if (std::abs(slope) > 1e-9)
                 QVERIFY2(table.direction[k][c] == sign(slope), where.constData());
-            QVERIFY2(QByteArray(
-                             classifyDay(roundCycleValue(table.value[k][c]), table.direction[k][c]))
-                             == classifyDay(roundCycleValue(direct), sign(slope)),
+            QVERIFY2(QByteArray(dayStateName(roundCycleValue(table.value[k][c]),
+                                             table.direction[k][c]))
+                             == dayStateName(roundCycleValue(direct), sign(slope)),
                      where.constData());
         }
     }

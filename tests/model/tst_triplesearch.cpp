@@ -15,7 +15,7 @@ using namespace kel;
 
 namespace {
 
-DayNumber Day(int m, int d, int y)
+DayNumber dayNumberOf(int m, int d, int y)
 {
     return dateToDayNumber(m, d, y);
 }
@@ -151,7 +151,7 @@ private slots:
         QFETCH(int, direction);
         auto parse = [](const QString &t) {
             const QStringList p = t.split('/');
-            return Day(p[0].toInt(), p[1].toInt(), p[2].toInt());
+            return dayNumberOf(p[0].toInt(), p[1].toInt(), p[2].toInt());
         };
         const DayNumber b = parse(birth), s = parse(start);
         Rig rig(b, s, s + offset, direction);
@@ -183,8 +183,8 @@ private slots:
     void startDayIsNeverTested()
     {
         QFETCH(int, direction);
-        const DayNumber b = Day(1, 1, 1970);
-        const DayNumber triple = scanFrom(b, Day(5, 5, 1999), 1);
+        const DayNumber b = dayNumberOf(1, 1, 1970);
+        const DayNumber triple = scanFrom(b, dayNumberOf(5, 5, 1999), 1);
         QVERIFY(tripleAt(b, triple));
         Rig rig(b, triple - 25, triple, direction);
         QCOMPARE(rig.state().currentDay, triple);
@@ -196,7 +196,7 @@ private slots:
     void backwardSearchStopsAtTheBirthDay()
     {
         // Days 1..4 after a birth hold no triple day (5..8 are all high).
-        const DayNumber b = Day(1, 1, 1970);
+        const DayNumber b = dayNumberOf(1, 1, 1970);
         QCOMPARE(scanFrom(b, b + 4, -1), b);
         Rig rig(b, b, b + 4, -1);
         const auto passes = runSearch(rig);
@@ -208,7 +208,7 @@ private slots:
 
     void forwardSearchStopsAtTheLastDay()
     {
-        const DayNumber b = Day(3, 15, 1985);
+        const DayNumber b = dayNumberOf(3, 15, 1985);
         // The last triple day before the end; from there no triple day follows.
         DayNumber from = LastDayNumber - 1;
         while (!tripleAt(b, from))
@@ -231,7 +231,7 @@ private slots:
 
     void backwardOutOfAWindowNearBirthRestartsAtBirthPlus50()
     {
-        const DayNumber b = Day(1, 1, 1970);
+        const DayNumber b = dayNumberOf(1, 1, 1970);
         Rig rig(b, b + 30, b + 30, -1);
         const bool goesOn = rig.step();
         QCOMPARE(rig.state().windowStart, b);
@@ -246,7 +246,7 @@ private slots:
     void searchKeepsTheCurrentDayForABirthLateIn2200()
     {
         // The window starts before such a birth; the walk back must still end on it.
-        const DayNumber b = Day(12, 1, 2200);
+        const DayNumber b = dayNumberOf(12, 1, 2200);
         Rig rig(b, b, b + 20, -1);
         runSearch(rig);
         QCOMPARE(rig.state().currentDay, scanFrom(b, b + 20, -1));

@@ -44,7 +44,7 @@ public:
         list.printers = std::move(printers);
         list.defaultPrinter = std::move(defaultPrinter);
     }
-    static PrintQueue Queue(const QString &name, const QString &description = QString())
+    static PrintQueue queueNamed(const QString &name, const QString &description = QString())
     {
         PrintQueue q;
         q.name = name;

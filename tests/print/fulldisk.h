@@ -28,13 +28,13 @@ constexpr const char *FullDiskVariable = "KEL_SMALL_DISK";
 constexpr long SmallDiskKilobytes = 512;
 
 // The small file system's folder inside the child; empty in the parent.
-inline QString FullDiskFolder()
+inline QString fullDiskFolder()
 {
     return qEnvironmentVariable(FullDiskVariable);
 }
 
 // Whether `folder` is the child's tmpfs: never fill anything else.
-inline bool IsSmallTmpfs(const QString &folder)
+inline bool isSmallTmpfs(const QString &folder)
 {
     struct statfs fs
     { };
@@ -47,9 +47,9 @@ inline bool IsSmallTmpfs(const QString &folder)
 
 // Fills the small file system until only about `leave` bytes are free. The
 // filler is a file named "filler" in `folder`.
-inline bool FillSmallDisk(const QString &folder, qint64 leave)
+inline bool fillSmallDisk(const QString &folder, qint64 leave)
 {
-    if (!IsSmallTmpfs(folder))
+    if (!isSmallTmpfs(folder))
         return false;
     const QByteArray filler = QFile::encodeName(QDir(folder).filePath(QStringLiteral("filler")));
     const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -69,7 +69,7 @@ inline bool FillSmallDisk(const QString &folder, qint64 leave)
     return ok;
 }
 
-inline qint64 FreeBytes(const QString &folder)
+inline qint64 freeBytes(const QString &folder)
 {
     struct statvfs fs
     { };
@@ -81,7 +81,7 @@ inline qint64 FreeBytes(const QString &folder)
 // In the parent: runs test function `function` (row `row`) of this program
 // again in the child. Skips where a mount namespace cannot be made here
 // (it needs root, or user namespaces); fails when the child fails.
-inline void RunAgainOnSmallDisk(const char *function, const char *row)
+inline void runAgainOnSmallDisk(const char *function, const char *row)
 {
     QTemporaryDir mountPoint;
     QVERIFY(mountPoint.isValid());

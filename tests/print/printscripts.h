@@ -21,7 +21,7 @@ struct Script
     QList<QStringList> pages;
 };
 
-inline std::vector<Script> Scripts()
+inline std::vector<Script> printScripts()
 {
     using kel::TextPrinter;
     return {

@@ -33,11 +33,11 @@ class PrivateCupsd
 {
 public:
     // Why no private service can be run here; empty when it can.
-    static QString CannotRun()
+    static QString cannotRun()
     {
         for (const char *tool :
              {"cupsd", "lpadmin", "cupsreject", "cupsaccept", "cupsdisable", "lpstat"})
-            if (Tool(tool).isEmpty())
+            if (findTool(tool).isEmpty())
                 return QStringLiteral("%1 is not installed (scripts/setup --test installs "
                                       "cups-daemon and cups-client)")
                         .arg(QLatin1String(tool));
@@ -78,7 +78,7 @@ public:
               "mv \"$dir/job-$1.part\" \"$dir/job-$1.pdf\"\n");
         QFile::setPermissions(backend, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        port_ = FreePort();
+        port_ = freePort();
         if (port_ <= 0)
             return fail(why, QStringLiteral("no free port on 127.0.0.1"));
         const QString root = dir_.path();
@@ -102,7 +102,7 @@ public:
                       .toUtf8());
 
         daemon_.setProcessChannelMode(QProcess::MergedChannels);
-        daemon_.start(Tool("cupsd"),
+        daemon_.start(findTool("cupsd"),
                       {QStringLiteral("-f"), QStringLiteral("-c"),
                        d.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
                        d.filePath(QStringLiteral("cups-files.conf"))});
@@ -167,7 +167,7 @@ public:
         env.insert(QStringLiteral("CUPS_SERVERROOT"), clientFolder());
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(Tool(tool), args);
+        p.start(findTool(tool), args);
         const bool ok = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit
                 && p.exitCode() == 0;
         if (output)
@@ -205,7 +205,7 @@ public:
     }
 
 private:
-    static QString Tool(const char *name)
+    static QString findTool(const char *name)
     {
         return QStandardPaths::findExecutable(QLatin1String(name),
                                               {QStringLiteral("/usr/sbin"),
@@ -221,7 +221,7 @@ private:
 
 public:
     // A loopback port nothing listens on at the moment.
-    static int FreePort()
+    static int freePort()
     {
         const int s = ::socket(AF_INET, SOCK_STREAM, 0);
         if (s < 0)

@@ -250,8 +250,9 @@ void TestChartPrintout::reportsThePrinterFailure()
     RecordingPrinter printer;
     printer.failOnEnd("The printer \"desk\" did not accept the job.");
     const CalendarDate day {1, 5, 1999};
-    QVERIFY(!printChart(printer, {day, day, dateToDayNumber(day), &table}));
-    QCOMPARE(printer.error(), std::string("The printer \"desk\" did not accept the job."));
+    const Result failed = printChart(printer, {day, day, dateToDayNumber(day), &table});
+    QVERIFY(!failed);
+    QCOMPARE(failed.error(), QStringLiteral("The printer \"desk\" did not accept the job."));
 }
 
 QTEST_GUILESS_MAIN(TestChartPrintout)

@@ -108,7 +108,7 @@ private:
     // Starts the service or says why the test cannot run here.
     bool startService(PrivateCupsd &service)
     {
-        if (const QString why = PrivateCupsd::CannotRun(); !why.isEmpty()) {
+        if (const QString why = PrivateCupsd::cannotRun(); !why.isEmpty()) {
             skipReason_ = why;
             return false;
         }
@@ -139,7 +139,7 @@ void TestCupsPrintSystem::noServiceIsUnreachable()
         server = dir.filePath(QStringLiteral("cups.sock"));
     } else {
         // A port that was free a moment ago: nothing listens there.
-        server = QStringLiteral("127.0.0.1:%1").arg(PrivateCupsd::FreePort());
+        server = QStringLiteral("127.0.0.1:%1").arg(PrivateCupsd::freePort());
     }
     qputenv("CUPS_SERVER", server.toLocal8Bit());
     qputenv("CUPS_SERVERROOT", dir.path().toLocal8Bit());

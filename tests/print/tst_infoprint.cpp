@@ -53,12 +53,11 @@ public:
         pages.emplace_back();
         open = false;
     }
-    bool endDoc() override
+    Result endDoc() override
     {
         calls.push_back("endDoc");
-        return endDocResult;
+        return endDocResult ? Result::done() : Result::failed(QStringLiteral("out of paper"));
     }
-    std::string error() const override { return endDocResult ? std::string() : "out of paper"; }
 
     std::vector<std::vector<PrintedLine>> pages {1};
     std::vector<std::string> calls;

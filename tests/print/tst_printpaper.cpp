@@ -233,7 +233,8 @@ void TestPrintPaper::pagesOnTheChosenPaper()
     const QString file = dir.filePath(QStringLiteral("paper.pdf"));
     const auto pdf = QtTextPrinter::toPdfFile(file);
     pdf->setPageSize(paperFor(printout, media));
-    QVERIFY2(printout.playOnto(*pdf), pdf->error().c_str());
+    const Result laidOut = printout.playOnto(*pdf);
+    QVERIFY2(laidOut, qPrintable(laidOut.error()));
 
     const PdfInfo info = pdfInfo(file);
     QVERIFY2(info.error.isEmpty(), qPrintable(info.error));
@@ -285,7 +286,8 @@ void TestPrintPaper::lineAtTheLastColumn()
     const QString file = dir.filePath(QStringLiteral("wide.pdf"));
     const auto pdf = QtTextPrinter::toPdfFile(file);
     pdf->setPageSize(paperFor(printout, QStringLiteral("iso_a4_210x297mm")));
-    QVERIFY2(printout.playOnto(*pdf), pdf->error().c_str());
+    const Result laidOut = printout.playOnto(*pdf);
+    QVERIFY2(laidOut, qPrintable(laidOut.error()));
     const PdfInfo info = pdfInfo(file);
     QVERIFY2(near(info.size, points),
              qPrintable(QStringLiteral("%1 x %2").arg(info.size.width()).arg(info.size.height())));

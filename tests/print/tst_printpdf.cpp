@@ -244,8 +244,9 @@ void TestPrintPdf::chartPrintout()
 
     const QString file = pdf_.path("chart.pdf");
     auto printer = QtTextPrinter::toPdfFile(file);
-    QVERIFY2(printChart(*printer, job.data()), printer->error().c_str());
-    QCOMPARE(printer->error(), std::string());
+    const Result printed = printChart(*printer, job.data());
+    QVERIFY2(printed, qPrintable(printed.error()));
+    QCOMPARE(printed.error(), QString());
     QVERIFY(QFileInfo(file).size() > 0);
 
     const QList<QStringList> text = pdf_.layoutText(file);
@@ -266,7 +267,7 @@ void TestPrintPdf::chartPrintout()
 void TestPrintPdf::placement_data()
 {
     QTest::addColumn<int>("script");
-    const auto scripts = printscripts::Scripts();
+    const auto scripts = printscripts::printScripts();
     for (int i = 0; i < static_cast<int>(scripts.size()); ++i)
         QTest::newRow(scripts[i].name) << i;
 }
@@ -274,12 +275,13 @@ void TestPrintPdf::placement_data()
 void TestPrintPdf::placement()
 {
     QFETCH(int, script);
-    const auto s = printscripts::Scripts()[script];
+    const auto s = printscripts::printScripts()[script];
     const QString file = pdf_.path(QString("script%1.pdf").arg(script));
     auto printer = QtTextPrinter::toPdfFile(file);
     printer->setFont("Courier New", 12);
     s.run(*printer);
-    QVERIFY2(printer->endDoc(), printer->error().c_str());
+    const Result printed = printer->endDoc();
+    QVERIFY2(printed, qPrintable(printed.error()));
     comparePages(pdf_, file, *printer, s.pages);
 }
 
@@ -344,15 +346,17 @@ void TestPrintPdf::unwritableOutput()
     QDir().mkpath(pdf_.path("folder"));
     const ChartJob job;
     auto printer = QtTextPrinter::toPdfFile(file);
-    QVERIFY(!printChart(*printer, job.data()));
-    const QString error = QString::fromStdString(printer->error());
+    const Result failed = printChart(*printer, job.data());
+    QVERIFY(!failed);
+    const QString error = failed.error();
     QVERIFY2(error.contains(file), qPrintable(error));
     QVERIFY(!QFileInfo(pdf_.path("missing")).exists());
 
     // The printer stays usable: the next job fails the same orderly way.
     printer->printAt(1, "again");
-    QVERIFY(!printer->endDoc());
-    QCOMPARE(QString::fromStdString(printer->error()), error);
+    const Result again = printer->endDoc();
+    QVERIFY(!again);
+    QCOMPARE(again.error(), error);
 }
 
 // The document that is handed to the print system: the same pages as the
@@ -364,7 +368,8 @@ void TestPrintPdf::documentInMemory()
     QVERIFY(printChart(recorded, job.data()));
     auto printer = QtTextPrinter::toPdfInMemory();
     printer->setTitle(QStringLiteral("Kelvane chart, June 15, 1960"));
-    QVERIFY2(printChart(*printer, job.data()), printer->error().c_str());
+    const Result printed = printChart(*printer, job.data());
+    QVERIFY2(printed, qPrintable(printed.error()));
     const QByteArray pdf = printer->pdf();
     QVERIFY2(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"), pdf.left(16).constData());
     QCOMPARE(printer->destinationName(), QString());
@@ -392,12 +397,12 @@ void TestPrintPdf::fullDisk_data()
 void TestPrintPdf::fullDisk()
 {
     QFETCH(bool, replacing);
-    const QString folder = test::FullDiskFolder();
+    const QString folder = test::fullDiskFolder();
     if (folder.isEmpty()) {
-        test::RunAgainOnSmallDisk("fullDisk", QTest::currentDataTag());
+        test::runAgainOnSmallDisk("fullDisk", QTest::currentDataTag());
         return;
     }
-    QVERIFY2(test::IsSmallTmpfs(folder), qPrintable(folder));
+    QVERIFY2(test::isSmallTmpfs(folder), qPrintable(folder));
     const QString file = QDir(folder).filePath(QStringLiteral("chart.pdf"));
     const QByteArray older = "%PDF-1.4 an older chart\n%%EOF\n";
     if (replacing) {
@@ -405,14 +410,15 @@ void TestPrintPdf::fullDisk()
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(older) == older.size());
     }
     // Room for the start of the document only (a chart is some 11 KB).
-    QVERIFY(test::FillSmallDisk(folder, 4 * 1024));
-    QVERIFY2(test::FreeBytes(folder) <= 8 * 1024,
-             qPrintable(QString::number(test::FreeBytes(folder))));
+    QVERIFY(test::fillSmallDisk(folder, 4 * 1024));
+    QVERIFY2(test::freeBytes(folder) <= 8 * 1024,
+             qPrintable(QString::number(test::freeBytes(folder))));
 
     const ChartJob job;
     auto printer = QtTextPrinter::toPdfFile(file);
-    QVERIFY(!printChart(*printer, job.data()));
-    const QString error = QString::fromStdString(printer->error());
+    const Result failed = printChart(*printer, job.data());
+    QVERIFY(!failed);
+    const QString error = failed.error();
     QVERIFY2(error.contains(file) && error.contains(QStringLiteral("No space left on device")),
              qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("nothing was saved")), qPrintable(error));
@@ -426,7 +432,8 @@ void TestPrintPdf::fullDisk()
     }
 
     QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("filler"))));
-    QVERIFY2(printChart(*printer, job.data()), printer->error().c_str());
+    const Result printed = printChart(*printer, job.data());
+    QVERIFY2(printed, qPrintable(printed.error()));
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray whole = saved.readAll();
@@ -455,7 +462,8 @@ void TestPrintPdf::informationPrintout()
     QVERIFY(printInformation(recorded, lines));
     const QString file = pdf_.path("info.pdf");
     auto printer = QtTextPrinter::toPdfFile(file);
-    QVERIFY2(printInformation(*printer, lines), printer->error().c_str());
+    const Result printed = printInformation(*printer, lines);
+    QVERIFY2(printed, qPrintable(printed.error()));
 
     const QList<QStringList> text = pdf_.layoutText(file);
     QCOMPARE(text.size(), pages);

@@ -295,7 +295,7 @@ void TestPrintServiceFaults::wellBehavedServiceTakesTheJob()
 // Nothing listens at the address: the connection was refused, and said so.
 void TestPrintServiceFaults::refusedConnectionIsNamed()
 {
-    const int port = kel::test::PrivateCupsd::FreePort();
+    const int port = kel::test::PrivateCupsd::freePort();
     const ClientOf client("127.0.0.1:" + QByteArray::number(port));
     const auto system = makeCupsPrintSystem();
     PrinterList list;

@@ -37,7 +37,7 @@ private slots:
 void TestRecordingPrinter::placement_data()
 {
     QTest::addColumn<int>("script");
-    const auto scripts = printscripts::Scripts();
+    const auto scripts = printscripts::printScripts();
     for (int i = 0; i < static_cast<int>(scripts.size()); ++i)
         QTest::newRow(scripts[i].name) << i;
 }
@@ -45,7 +45,7 @@ void TestRecordingPrinter::placement_data()
 void TestRecordingPrinter::placement()
 {
     QFETCH(int, script);
-    const auto s = printscripts::Scripts()[script];
+    const auto s = printscripts::printScripts()[script];
     RecordingPrinter printer;
     s.run(printer);
     QVERIFY(!printer.ended());
@@ -59,16 +59,18 @@ void TestRecordingPrinter::endDocCanBeMadeToFail()
     RecordingPrinter printer;
     printer.failOnEnd("paper jam");
     printer.printAt(10, "x");
-    QVERIFY(!printer.endDoc());
-    QCOMPARE(printer.error(), std::string("paper jam"));
+    const kel::Result failed = printer.endDoc();
+    QVERIFY(!failed);
+    QCOMPARE(failed.error(), QStringLiteral("paper jam"));
     QVERIFY(printer.ended());
     // What was printed is still there to look at.
     QCOMPARE(printer.lines(), std::vector<std::string> {"         x"});
 
     // The failure was for that one job.
     printer.printAt(1, "y");
-    QVERIFY(printer.endDoc());
-    QCOMPARE(printer.error(), std::string());
+    const kel::Result printed = printer.endDoc();
+    QVERIFY(printed);
+    QCOMPARE(printed.error(), QString());
     QCOMPARE(printer.endDocCount(), 2);
 }
 

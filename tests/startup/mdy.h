@@ -9,7 +9,7 @@
 
 namespace kel::test {
 
-inline CalendarDate DateFrom(const QString &mdy)
+inline CalendarDate dateFrom(const QString &mdy)
 {
     const QStringList parts = mdy.split(QLatin1Char('/'));
     return CalendarDate {static_cast<std::int16_t>(parts.value(0).toInt()),
@@ -17,7 +17,7 @@ inline CalendarDate DateFrom(const QString &mdy)
                          static_cast<std::int16_t>(parts.value(2).toInt())};
 }
 
-inline QString Show(const CalendarDate &d)
+inline QString mdyText(const CalendarDate &d)
 {
     return QStringLiteral("%1/%2/%3").arg(d.month).arg(d.day).arg(d.year);
 }

@@ -8,8 +8,8 @@
 #include "startup/recentlist.h"
 
 using namespace kel;
-using kel::test::DateFrom;
-using kel::test::Show;
+using kel::test::dateFrom;
+using kel::test::mdyText;
 
 namespace {
 
@@ -17,7 +17,7 @@ std::array<CalendarDate, 4> datesFrom(const QStringList &list)
 {
     std::array<CalendarDate, 4> dates {};
     for (int i = 0; i < list.size() && i < 4; ++i)
-        dates[i] = DateFrom(list[i]);
+        dates[i] = dateFrom(list[i]);
     return dates;
 }
 
@@ -31,7 +31,7 @@ QStringList usedTexts(const RecentList &list)
         if (i < list.count()) {
             if (e.text != dateText(e.date))
                 return {QStringLiteral("text/date mismatch at %1").arg(i)};
-            used << Show(e.date);
+            used << kel::test::mdyText(e.date);
         } else if (!e.text.empty() || !(e.date == CalendarDate {})) {
             return {QStringLiteral("unused entry %1 not blank").arg(i)};
         }
@@ -119,7 +119,7 @@ void TestRecentList::update()
     QFETCH(QStringList, after);
     RecentList list;
     list.load(datesFrom(before));
-    const CalendarDate date = DateFrom(birth);
+    const CalendarDate date = dateFrom(birth);
     list.update(dateText(date), date);
     QCOMPARE(usedTexts(list), after);
     QCOMPARE(list.count(), after.size());
@@ -137,8 +137,8 @@ void TestRecentList::updateComparesWholeTextsExactly()
 {
     RecentList list;
     list.load(datesFrom({A}));
-    list.update("march 5, 1960", DateFrom(A));
-    list.update("March 5, 196", DateFrom(A));
+    list.update("march 5, 1960", dateFrom(A));
+    list.update("March 5, 196", dateFrom(A));
     QCOMPARE(list.count(), 3);
     QCOMPARE(list.entry(0).text, std::string("March 5, 196"));
     QCOMPARE(list.entry(1).text, std::string("march 5, 1960"));
@@ -152,7 +152,7 @@ void TestRecentList::captions()
     QCOMPARE(list.caption(0), std::string("&1 March 5, 1960"));
     QCOMPARE(list.caption(1), std::string("&2 July 4, 1976"));
     QCOMPARE(list.caption(3), std::string("&4 February 29, 2000"));
-    list.update("December 31, 1999", DateFrom(C));
+    list.update("December 31, 1999", dateFrom(C));
     QCOMPARE(list.caption(0), std::string("&1 December 31, 1999"));
     QCOMPARE(list.caption(2), std::string("&3 July 4, 1976"));
 }
@@ -162,7 +162,7 @@ void TestRecentList::datesForTheSettingsFile()
     RecentList list;
     QCOMPARE(list.dates(), (std::array<CalendarDate, 4> {}));
     list.load(datesFrom({A, "0/9/1990", B}));
-    list.update(dateText(DateFrom(C)), DateFrom(C));
+    list.update(dateText(dateFrom(C)), dateFrom(C));
     QCOMPARE(list.dates(), datesFrom({C, A, B}));
 }
 

@@ -20,9 +20,9 @@
 #include "startup/settingsfile.h"
 
 using namespace kel;
-using kel::test::DateFrom;
+using kel::test::dateFrom;
+using kel::test::mdyText;
 using kel::test::readBytes;
-using kel::test::Show;
 using kel::test::writeBytes;
 
 namespace {
@@ -37,12 +37,12 @@ QString usedRecent(const SettingsRecord &r)
         if (d.month == 0) {
             sawEmpty = true;
             if (d.day != 0 || d.year != 0)
-                return QStringLiteral("empty entry not all zero: ") + Show(d);
+                return QStringLiteral("empty entry not all zero: ") + kel::test::mdyText(d);
             continue;
         }
         if (sawEmpty)
-            return QStringLiteral("used entry after an empty one: ") + Show(d);
-        used << Show(d);
+            return QStringLiteral("used entry after an empty one: ") + kel::test::mdyText(d);
+        used << kel::test::mdyText(d);
     }
     return used.join(QLatin1Char(' '));
 }
@@ -50,16 +50,16 @@ QString usedRecent(const SettingsRecord &r)
 SettingsRecord makeRecord(const QString &birth, const QStringList &recent)
 {
     SettingsRecord r;
-    r.birth = DateFrom(birth);
+    r.birth = dateFrom(birth);
     for (int i = 0; i < recent.size() && i < 4; ++i)
-        r.recent[i] = DateFrom(recent[i]);
+        r.recent[i] = dateFrom(recent[i]);
     return r;
 }
 
 // What the rest of the program relies on, whatever the file held.
 void checkUsable(const SettingsRecord &r)
 {
-    QVERIFY2(isValidDate(r.birth), qPrintable(Show(r.birth)));
+    QVERIFY2(isValidDate(r.birth), qPrintable(kel::test::mdyText(r.birth)));
     bool sawEmpty = false;
     for (const CalendarDate &d : r.recent) {
         if (d.month == 0) {
@@ -67,7 +67,7 @@ void checkUsable(const SettingsRecord &r)
             sawEmpty = true;
         } else {
             QVERIFY2(!sawEmpty, "used entry after an empty one");
-            QVERIFY2(isValidDate(d), qPrintable(Show(d)));
+            QVERIFY2(isValidDate(d), qPrintable(kel::test::mdyText(d)));
         }
     }
 }
@@ -314,7 +314,7 @@ void TestSettings::parse()
     QFETCH(QString, problem);
 
     const SettingsReadResult r = parseSettings(std::string_view(text.constData(), text.size()));
-    QCOMPARE(Show(r.record.birth), birth);
+    QCOMPARE(kel::test::mdyText(r.record.birth), birth);
     QCOMPARE(usedRecent(r.record), recent);
     const QString told = QString::fromStdString(r.problem);
     if (problem.isEmpty()) {
@@ -450,11 +450,12 @@ void TestSettings::everyConfirmableDateReadsBack()
                 const SettingsReadResult back = parseSettings(formatSettings(written));
                 if (day <= Longest[month]) {
                     if (!(back.record == written) || !back.problem.empty())
-                        QFAIL(qPrintable(Show(d) + QStringLiteral(" read back as ")
-                                         + Show(back.record.birth) + QStringLiteral(": ")
+                        QFAIL(qPrintable(kel::test::mdyText(d) + QStringLiteral(" read back as ")
+                                         + kel::test::mdyText(back.record.birth)
+                                         + QStringLiteral(": ")
                                          + QString::fromStdString(back.problem)));
                 } else if (back.record.birth == d || back.problem.empty()) {
-                    QFAIL(qPrintable(Show(d) + QStringLiteral(" was accepted")));
+                    QFAIL(qPrintable(kel::test::mdyText(d) + QStringLiteral(" was accepted")));
                 }
             }
         }
@@ -492,7 +493,7 @@ void TestSettings::loadFromWritableProgramFolder()
     file.setProgramDirWritableForTest(true);
     const SettingsFile::Loaded loaded = file.load();
     QCOMPARE(loaded.message, QString());
-    QCOMPARE(Show(loaded.record.birth), QStringLiteral("3/15/1960"));
+    QCOMPARE(kel::test::mdyText(loaded.record.birth), QStringLiteral("3/15/1960"));
     QCOMPARE(usedRecent(loaded.record), QStringLiteral("1/2/1990 7/4/1976"));
     QCOMPARE(QFileInfo(file.readPath()), QFileInfo(f.programIni()));
 }
@@ -553,7 +554,7 @@ void TestSettings::loadFailures()
     file.setProgramDirWritableForTest(true);
     const SettingsFile::Loaded loaded = file.load();
     checkUsable(loaded.record);
-    QCOMPARE(Show(loaded.record.birth), birth);
+    QCOMPARE(kel::test::mdyText(loaded.record.birth), birth);
     QVERIFY2(loaded.message.contains(told), qPrintable(loaded.message));
     QVERIFY2(loaded.message.contains(QDir::toNativeSeparators(f.programIni())),
              qPrintable(loaded.message));
@@ -561,7 +562,7 @@ void TestSettings::loadFailures()
 
 void TestSettings::loadUnreadableFile()
 {
-    if (kel::test::RanAsNormalUser())
+    if (kel::test::ranAsNormalUser())
         return;
     Folders f;
     QVERIFY(writeBytes(f.programIni(), GoodFile));
@@ -585,7 +586,7 @@ void TestSettings::readOnlyInstallSeedsUserCopy()
     SettingsFile::Loaded loaded = first.load();
     QCOMPARE(loaded.message, QString());
     QCOMPARE(QFileInfo(first.readPath()), QFileInfo(f.programIni()));
-    QCOMPARE(Show(loaded.record.birth), QStringLiteral("3/15/1960"));
+    QCOMPARE(kel::test::mdyText(loaded.record.birth), QStringLiteral("3/15/1960"));
 
     const SettingsRecord changed = makeRecord(
             QStringLiteral("5/6/1980"), {QStringLiteral("5/6/1980"), QStringLiteral("1/2/1990")});
@@ -706,7 +707,7 @@ void TestSettings::saveReplacesFileWhole()
 
 void TestSettings::failedSaveKeepsOldFile()
 {
-    if (kel::test::RanAsNormalUser())
+    if (kel::test::ranAsNormalUser())
         return;
     Folders f;
     QVERIFY(QDir().mkpath(f.user));

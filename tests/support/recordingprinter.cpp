@@ -69,7 +69,7 @@ void RecordingPrinter::newPage()
         breakPending_ = true;
 }
 
-bool RecordingPrinter::endDoc()
+Result RecordingPrinter::endDoc()
 {
     lineOpen_ = false;
     breakPending_ = false;
@@ -77,11 +77,9 @@ bool RecordingPrinter::endDoc()
     ++endCount_;
     if (failOnEnd_) {
         failOnEnd_ = false;
-        error_ = failMessage_;
-        return false;
+        return Result::failed(QString::fromStdString(failMessage_));
     }
-    error_.clear();
-    return true;
+    return Result::done();
 }
 
 std::vector<std::string> RecordingPrinter::lines() const

@@ -16,8 +16,7 @@ public:
     void printAt(int column, const std::string &text, bool endLine = true) override;
     void continueLine(const std::string &text, bool endLine = true) override;
     void newPage() override;
-    bool endDoc() override;
-    std::string error() const override { return error_; }
+    Result endDoc() override;
 
     // The pages of the current (or last ended) document. A line is its whole
     // text with the column placement applied: text at column n follows n - 1
@@ -54,7 +53,6 @@ private:
     double firstPoints_ = 0;
     bool failOnEnd_ = false;
     std::string failMessage_;
-    std::string error_;
 };
 
 } // namespace kel

@@ -54,25 +54,26 @@ Q_DECLARE_METATYPE(kel::View)
 
 namespace kel::test {
 
-inline CalendarDate Date(int m, int d, int y)
+inline CalendarDate calendarDate(int m, int d, int y)
 {
     return {static_cast<std::int16_t>(m), static_cast<std::int16_t>(d),
             static_cast<std::int16_t>(y)};
 }
 
-inline QString Text(const CalendarDate &d)
+inline QString dateTextOf(const CalendarDate &d)
 {
     return QString::fromStdString(dateText(d));
 }
 
 // The window's caption for these dates.
-inline QString Caption(const CalendarDate &birth, const CalendarDate &start)
+inline QString windowCaption(const CalendarDate &birth, const CalendarDate &start)
 {
-    return QStringLiteral("Kelvane, Dates:  %1 (Birth), %2 (Start)").arg(Text(birth), Text(start));
+    return QStringLiteral("Kelvane, Dates:  %1 (Birth), %2 (Start)")
+            .arg(dateTextOf(birth), dateTextOf(start));
 }
 
 // The data files the program ships, from the source tree.
-inline QString SourceDataDir()
+inline QString sourceDataDir()
 {
     return QString::fromLocal8Bit(qgetenv("KEL_DATA_DIR"));
 }
@@ -117,7 +118,7 @@ public:
     // given, replaces kel.ini (nullptr: no kel.ini at all).
     explicit KelFixture(const char *kelIni = "3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n")
     {
-        const QDir src(SourceDataDir());
+        const QDir src(sourceDataDir());
         for (const char *f : {"info.txt", "info.prt", "kel.hlp"})
             QFile::copy(src.filePath(QLatin1String(f)), dir.filePath(QLatin1String(f)));
         if (kelIni)

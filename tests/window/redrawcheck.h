@@ -19,7 +19,7 @@ namespace kel::test {
 
 // Waits until no paint request is left, also the one that the hidden menu
 // bar's resize brings after a view switch.
-inline void Settle(MainWindow &w)
+inline void settle(MainWindow &w)
 {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
@@ -28,7 +28,7 @@ inline void Settle(MainWindow &w)
 }
 
 // Runs a whole triple search at full speed.
-inline void Search(MainWindow &w)
+inline void runSearch(MainWindow &w)
 {
     w.plotView()->setSearchPause(0);
     w.plotView()->tripleSearch();
@@ -40,7 +40,7 @@ inline void Search(MainWindow &w)
 // Space-separated moves, each optionally "*n" times: "+1" "-1" "+10" "-10"
 // (arrows and pages of the day bar), "=n" (its thumb put on n), the same with
 // an "L" in front for the life bar, and "search".
-inline void RunMoves(MainWindow &w, const QString &script)
+inline void runMoves(MainWindow &w, const QString &script)
 {
     for (const QString &item : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList parts = item.split(QLatin1Char('*'));
@@ -53,7 +53,7 @@ inline void RunMoves(MainWindow &w, const QString &script)
         }
         for (int i = 0; i < times; ++i) {
             if (move == QLatin1String("search"))
-                Search(w);
+                runSearch(w);
             else if (move == QLatin1String("+1"))
                 bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             else if (move == QLatin1String("-1"))
@@ -74,7 +74,7 @@ inline void RunMoves(MainWindow &w, const QString &script)
 }
 
 // The moves the comparison is made after.
-inline void AddMoveRows()
+inline void addMoveRows()
 {
     QTest::addColumn<QString>("moves");
     QTest::newRow("day bar arrows through two windows and back") << "+1*120 -1*120";
@@ -87,19 +87,19 @@ inline void AddMoveRows()
 
 // Every pixel of the surface against a fresh paint of the same state: empty
 // when they are alike, else how many differ and the first few of them.
-inline QString DifferenceFromFreshPaint(MainWindow &w)
+inline QString differenceFromFreshPaint(MainWindow &w)
 {
-    Settle(w);
+    settle(w);
     if (w.plotView()->searchState() == kel::Search::Finished) {
         // The first request after a search is swallowed; it draws nothing.
         w.clientArea()->requestPaint();
-        Settle(w);
+        settle(w);
     }
     const QImage moved = w.clientArea()->surface().copy();
     // Only a full paint removes this block.
     w.clientArea()->canvas().fillRect(2, 2, 6, 6, paletteColour(PaletteColour::Brown));
     w.clientArea()->requestPaint();
-    Settle(w);
+    settle(w);
     const QImage fresh = w.clientArea()->surface().copy();
     const double sx = pixelsPerUnitX(fresh.width()), sy = pixelsPerUnitY(fresh.height());
     if (fresh.pixelColor(static_cast<int>(4 * sx), static_cast<int>(4 * sy)) == QColor(128, 128, 0))

@@ -21,7 +21,7 @@ struct WalkEnd
 // birth the window starts on the birth day and the day goes to birth + 50.
 // The walk stops on a day isTriple accepts, or on the birth day or the last day.
 template<class IsTriple>
-WalkEnd WalkSearch(DayNumber birth, DayNumber current, DayNumber windowStart, int direction,
+WalkEnd walkSearch(DayNumber birth, DayNumber current, DayNumber windowStart, int direction,
                    IsTriple isTriple)
 {
     DayNumber c = current, w = windowStart;

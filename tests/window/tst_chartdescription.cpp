@@ -40,7 +40,7 @@ private slots:
         QVERIFY2(w.windowTitle().contains(born + QStringLiteral(" (Birth)")),
                  qPrintable(w.windowTitle()));
         w.openPlot();
-        kel::test::Settle(w);
+        kel::test::settle(w);
         QAccessibleInterface *chart =
                 QAccessible::queryAccessibleInterface(kel::test::plotWidgets(w).chartFace);
         QVERIFY(chart);

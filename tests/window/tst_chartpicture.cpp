@@ -311,7 +311,7 @@ bool critical(const KelFixture &f, const QString &part)
 
 } // namespace
 
-class TstChartPicture : public QObject
+class TestChartPicture : public QObject
 {
     Q_OBJECT
 
@@ -678,7 +678,7 @@ private slots:
             const QByteArray out = child.readAll();
             QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
                      out.constData());
-            QVERIFY2(out.contains("PASS   : TstChartPicture::saveIntoAFolderThatCannotBeWritten"),
+            QVERIFY2(out.contains("PASS   : TestChartPicture::saveIntoAFolderThatCannotBeWritten"),
                      out.constData());
             return;
         }
@@ -730,7 +730,7 @@ int main(int argc, char *argv[])
     if (!scale.isEmpty())
         qputenv("QT_SCALE_FACTOR", scale);
     QApplication app(argc, argv);
-    TstChartPicture t;
+    TestChartPicture t;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&t, argc, argv);
 }

@@ -151,14 +151,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(kel::test::tipLabelOf(w)->isVisible(), 10000);
         checkTextsReadable(&w, w.clientArea(), QStringLiteral("idle view"));
         w.openDates();
-        kel::test::Settle(w);
+        kel::test::settle(w);
         checkTextsReadable(&w, w.clientArea(), QStringLiteral("date view"));
         w.confirmDates();
         w.openInformation();
-        kel::test::Settle(w);
+        kel::test::settle(w);
         checkTextsReadable(&w, w.clientArea(), QStringLiteral("information view"));
         w.openPlot();
-        kel::test::Settle(w);
+        kel::test::settle(w);
         checkTextsReadable(&w, w.clientArea(), QStringLiteral("plot view"));
     }
 

@@ -22,7 +22,7 @@
 using namespace kel;
 using kel::test::actionNamed;
 using kel::test::adjustBar;
-using kel::test::Date;
+using kel::test::calendarDate;
 using kel::test::dateEditor;
 using kel::test::dateErrorOkButton;
 using kel::test::datesOkButton;
@@ -97,7 +97,7 @@ const QStringList Views = {QStringLiteral("idle"),  QStringLiteral("information"
 
 } // namespace
 
-class TstKeys : public QObject
+class TestKeys : public QObject
 {
     Q_OBJECT
 
@@ -340,5 +340,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstKeys)
+QTEST_MAIN(TestKeys)
 #include "tst_keys.moc"

@@ -202,7 +202,7 @@ private slots:
         KelFixture f;
         MainWindow &w = f.start();
         w.openDates();
-        test::Settle(w);
+        test::settle(w);
         ClickLabel *month = test::fieldLabel(w, 1);
         QCOMPARE(month->text(), QString::fromUtf8(row_.birthMonthField));
         // Every month's name is held by its field, which stays clear of the
@@ -230,13 +230,13 @@ private slots:
         KelFixture f;
         MainWindow &w = f.start();
         w.openDates();
-        test::Settle(w);
+        test::settle(w);
         // A start year before the birth year, and OK.
         test::dateEditor(w)->selectField(6);
         test::adjustBar(w)->setValue(1950);
         test::datesOkButton(w)->click();
         QVERIFY(test::dateEditor(w)->dateErrorShown());
-        test::Settle(w);
+        test::settle(w);
         const QImage shown = w.clientArea()->surface().convertToFormat(QImage::Format_RGB32);
 
         // The view's panel with its heading and captions, and the box, inside
@@ -341,34 +341,36 @@ private slots:
         QTest::addColumn<QString>("longText");
         QTest::addColumn<QString>("shortText");
         QTest::addColumn<QString>("weekday");
-        using kel::test::Date;
-        QTest::newRow("C: the calendar's own") << "C" << Date(1, 5, 1999) << "January 5, 1999"
-                                               << "Jan 5, 1999"
-                                               << "Tuesday";
+        using kel::test::calendarDate;
+        QTest::newRow("C: the calendar's own")
+                << "C" << calendarDate(1, 5, 1999) << "January 5, 1999"
+                << "Jan 5, 1999"
+                << "Tuesday";
         QTest::newRow("en_US: the calendar's own, not Qt's")
-                << "en_US" << Date(9, 30, 2200) << "September 30, 2200"
+                << "en_US" << calendarDate(9, 30, 2200) << "September 30, 2200"
                 << "Sep 30, 2200"
                 << "Tuesday";
         QTest::newRow("de: day first, Sunday is weekday 1")
-                << "de_DE" << Date(3, 15, 1960) << "15. März 1960"
+                << "de_DE" << calendarDate(3, 15, 1960) << "15. März 1960"
                 << "15. März 1960"
                 << "Dienstag";
         QTest::newRow("de: Saturday is weekday 7, the first year")
-                << "de_DE" << Date(1, 1, 1600) << "1. Januar 1600"
+                << "de_DE" << calendarDate(1, 1, 1600) << "1. Januar 1600"
                 << "1. Jan. 1600"
                 << "Samstag";
-        QTest::newRow("de: Sunday") << "de_DE" << Date(1, 2, 2000) << "2. Januar 2000"
+        QTest::newRow("de: Sunday") << "de_DE" << calendarDate(1, 2, 2000) << "2. Januar 2000"
                                     << "2. Jan. 2000"
                                     << "Sonntag";
         // The date editor keeps February 29 when the year steps to a common
         // year: it is written as it stands.
         QTest::newRow("fr: 29 February of a common year")
-                << "fr_FR" << Date(2, 29, 2001) << "29 février 2001"
+                << "fr_FR" << calendarDate(2, 29, 2001) << "29 février 2001"
                 << "29 févr. 2001"
                 << "jeudi";
-        QTest::newRow("fr: the last day") << "fr_FR" << Date(12, 31, 2200) << "31 décembre 2200"
-                                          << "31 déc. 2200"
-                                          << "mercredi";
+        QTest::newRow("fr: the last day")
+                << "fr_FR" << calendarDate(12, 31, 2200) << "31 décembre 2200"
+                << "31 déc. 2200"
+                << "mercredi";
         QTest::newRow("de: an empty recent entry (month 0)") << "de_DE" << CalendarDate {} << ""
                                                              << ""
                                                              << "";

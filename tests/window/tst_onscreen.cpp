@@ -43,7 +43,7 @@ QImage onScreen(MainWindow &w)
 // readings agree: whatever was asked onto the screen has reached it.
 QImage settledScreen(MainWindow &w)
 {
-    kel::test::Settle(w);
+    kel::test::settle(w);
     QImage last = onScreen(w);
     for (int round = 0; round < 50; ++round) {
         QTest::qWait(20);
@@ -135,11 +135,11 @@ QRegion exposePartWhileRepaintPending(MainWindow &w)
     } first;
     // The information view, then back: the plot view waits for its full paint.
     w.openInformation();
-    kel::test::Settle(w);
+    kel::test::settle(w);
     area->installEventFilter(&first);
     w.openPlot();
     area->repaint(QRect(0, 0, area->width() / 4, area->height() / 4));
-    kel::test::Settle(w);
+    kel::test::settle(w);
     area->removeEventFilter(&first);
     return first.region;
 }
@@ -157,10 +157,10 @@ void uncoverPartWhileRepaintPending(MainWindow &w)
     cover.show();
     QVERIFY(QTest::qWaitForWindowExposed(&cover));
     w.openInformation();
-    kel::test::Settle(w);
+    kel::test::settle(w);
     w.openPlot();
     cover.hide();
-    kel::test::Settle(w);
+    kel::test::settle(w);
 }
 
 } // namespace
@@ -203,7 +203,7 @@ private slots:
         MainWindow &w = f.start();
         QCOMPARE(w.devicePixelRatioF(), qEnvironmentVariable("KEL_ONSCREEN_RATIO").toDouble());
         w.openPlot();
-        kel::test::Settle(w);
+        kel::test::settle(w);
         const auto place = [&w] {
             const PlotState &s = w.plotView()->state();
             return std::pair(s.windowStart, s.currentDay);
@@ -216,12 +216,12 @@ private slots:
                 stopSearchAfterSteps(w, 5);
             } else if (move == QLatin1String("view")) {
                 w.openInformation();
-                kel::test::Settle(w);
+                kel::test::settle(w);
                 w.openPlot();
-                kel::test::Settle(w);
+                kel::test::settle(w);
             } else if (move == QLatin1String("resize")) {
                 w.resize(w.width() * 3 / 4, w.height() * 4 / 5);
-                kel::test::Settle(w);
+                kel::test::settle(w);
             } else if (move == QLatin1String("uncover")) {
                 uncoverPartWhileRepaintPending(w);
             } else if (move == QLatin1String("expose")) {
@@ -229,7 +229,7 @@ private slots:
                 QVERIFY2(first != QRegion(w.clientArea()->rect()),
                          "the first paint after the view switch covered only a part");
             } else {
-                kel::test::RunMoves(w, move);
+                kel::test::runMoves(w, move);
             }
             if (QTest::currentTestFailed())
                 return;
@@ -246,7 +246,7 @@ private slots:
         ClientArea *area = w.clientArea();
         if (w.plotView()->searchState() == kel::Search::Finished) {
             area->requestPaint();
-            kel::test::Settle(w);
+            kel::test::settle(w);
         }
         area->canvas().fillRect(2, 2, 6, 6, paletteColour(PaletteColour::Brown));
         area->requestPaint();

@@ -357,10 +357,10 @@ void TestPlainText::printerList()
     QFETCH(QString, description);
     QFETCH(QString, state);
     PrintFixture f;
-    PrintQueue stopped = FakePrintSystem::Queue(name, description);
+    PrintQueue stopped = FakePrintSystem::queueNamed(name, description);
     stopped.stopped = true;
     stopped.stateMessage = state;
-    f.system->setPrinters({stopped, FakePrintSystem::Queue(QStringLiteral("hall"))}, name);
+    f.system->setPrinters({stopped, FakePrintSystem::queueNamed(QStringLiteral("hall"))}, name);
     f.start(QDate(2019, 10, 1));
     f.answers = {MessageAnswer::Ok};
     RealChoice choice;
@@ -411,7 +411,7 @@ void TestPlainText::printFailure()
     QFETCH(QString, error);
     PrintFixture f;
     if (listed) {
-        f.system->setPrinters({FakePrintSystem::Queue(name)}, name);
+        f.system->setPrinters({FakePrintSystem::queueNamed(name)}, name);
         f.system->refusal = error;
     } else {
         f.system->list = PrinterList {PrintAnswer::Unreachable, error, {}, QString()};
@@ -473,7 +473,7 @@ void TestPlainText::privatePrintService()
     QFETCH(QString, reason);
     QFETCH(bool, rejecting);
     using kel::test::PrivateCupsd;
-    if (const QString why = PrivateCupsd::CannotRun(); !why.isEmpty())
+    if (const QString why = PrivateCupsd::cannotRun(); !why.isEmpty())
         QSKIP(qPrintable(why));
     PrivateCupsd service;
     QString why;

@@ -41,7 +41,7 @@ private slots:
         KelFixture f;
         MainWindow &w = f.start();
         w.openPlot();
-        kel::test::Settle(w);
+        kel::test::settle(w);
         if (control == QLatin1String("stopSearchButton"))
             kel::test::plotWidgets(w).searchButton->click();
         auto *c = w.findChild<QWidget *>(control);

@@ -125,7 +125,7 @@ struct SearchEnd
 SearchEnd expectedSearch(DayNumber birth, DayNumber current, DayNumber windowStart, int direction)
 {
     const auto end =
-            kel::test::WalkSearch(birth, current, windowStart, direction,
+            kel::test::walkSearch(birth, current, windowStart, direction,
                                   [birth](DayNumber d) { return !tripleOf(birth, d).isEmpty(); });
     return {end.day, tripleOf(birth, end.day), end.steps};
 }

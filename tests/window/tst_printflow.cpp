@@ -122,7 +122,7 @@ QStringList lines(const std::vector<std::string> &lines)
 
 QStringList installedInfoLines()
 {
-    QFile file(QDir(kel::test::SourceDataDir()).filePath(QStringLiteral("info.prt")));
+    QFile file(QDir(kel::test::sourceDataDir()).filePath(QStringLiteral("info.prt")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromLatin1(file.readAll());
@@ -166,12 +166,11 @@ public:
         p_.pages.continueLine(text, endLine);
     }
     void newPage() override { p_.pages.newPage(); }
-    bool endDoc() override
+    Result endDoc() override
     {
         note();
         return p_.pages.endDoc();
     }
-    std::string error() const override { return p_.pages.error(); }
 
 private:
     void note() { p_.shapesWhilePrinting.push_back(overrideShape()); }
@@ -969,8 +968,8 @@ void TestPrintFlow::defaultPrinterTakesTheJob()
         QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     f.system->setPrinters(
-            {FakePrintSystem::Queue(QStringLiteral("hall")),
-             FakePrintSystem::Queue(QStringLiteral("desk"), QStringLiteral("Desk printer"))},
+            {FakePrintSystem::queueNamed(QStringLiteral("hall")),
+             FakePrintSystem::queueNamed(QStringLiteral("desk"), QStringLiteral("Desk printer"))},
             QStringLiteral("desk"));
     MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(command);
@@ -1072,7 +1071,8 @@ void TestPrintFlow::jobNotTakenIsReportedWithThePdf()
     if (pdftotext().isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk"))}, QStringLiteral("desk"));
+    f.system->setPrinters({FakePrintSystem::queueNamed(QStringLiteral("desk"))},
+                          QStringLiteral("desk"));
     if (fault == QLatin1String("refused"))
         f.system->refusal = QStringLiteral("Destination \"desk\" is not accepting jobs.");
     if (fault == QLatin1String("job unreachable"))
@@ -1167,10 +1167,11 @@ void TestPrintFlow::printerListWhereNoUsableDefault()
     QFETCH(int, choose);
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     PrintQueue desk =
-            FakePrintSystem::Queue(QStringLiteral("desk"), QStringLiteral("Desk printer"));
+            FakePrintSystem::queueNamed(QStringLiteral("desk"), QStringLiteral("Desk printer"));
     desk.stopped = deskStopped;
     desk.stateMessage = deskStopped ? QStringLiteral("Paper jam") : QString();
-    f.system->setPrinters({desk, FakePrintSystem::Queue(QStringLiteral("hall"))}, defaultPrinter);
+    f.system->setPrinters({desk, FakePrintSystem::queueNamed(QStringLiteral("hall"))},
+                          defaultPrinter);
     f.choose = choose;
     MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(PrintCommand::Chart);
@@ -1232,8 +1233,8 @@ void TestPrintFlow::printerListByKeyboard()
     QFETCH(QString, keys);
     QFETCH(QString, printed);
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk")),
-                           FakePrintSystem::Queue(QStringLiteral("hall"))});
+    f.system->setPrinters({FakePrintSystem::queueNamed(QStringLiteral("desk")),
+                           FakePrintSystem::queueNamed(QStringLiteral("hall"))});
     setPrinterChoiceHandler({});
     f.start(QDate(2019, 10, 1));
     f.open(PrintCommand::Information);
@@ -1288,7 +1289,8 @@ void TestPrintFlow::printerListByKeyboard()
 void TestPrintFlow::secondPrintWhileOneIsSent()
 {
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    f.system->setPrinters({FakePrintSystem::Queue(QStringLiteral("desk"))}, QStringLiteral("desk"));
+    f.system->setPrinters({FakePrintSystem::queueNamed(QStringLiteral("desk"))},
+                          QStringLiteral("desk"));
     f.system->jobs = FakePrintSystem::Behaviour::Hang;
     setPrintSystemWait(std::chrono::milliseconds(300));
     MainWindow &w = f.start(QDate(2019, 10, 1));
@@ -1314,7 +1316,7 @@ void TestPrintFlow::secondPrintWhileOneIsSent()
 void TestPrintFlow::realPrintService()
 {
     using kel::test::PrivateCupsd;
-    if (const QString why = PrivateCupsd::CannotRun(); !why.isEmpty())
+    if (const QString why = PrivateCupsd::cannotRun(); !why.isEmpty())
         QSKIP(qPrintable(why));
     if (pdftotext().isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");

@@ -161,7 +161,7 @@ public:
 
 bool cannotRunCupsd(QString *why)
 {
-    *why = PrivateCupsd::CannotRun();
+    *why = PrivateCupsd::cannotRun();
     return !why->isEmpty();
 }
 

@@ -31,10 +31,10 @@
 using namespace kel;
 using kel::test::actionNamed;
 using kel::test::adjustBar;
-using kel::test::Caption;
-using kel::test::Date;
+using kel::test::calendarDate;
 using kel::test::dateEditor;
 using kel::test::datesOkButton;
+using kel::test::dateTextOf;
 using kel::test::fieldLabel;
 using kel::test::informationOkButton;
 using kel::test::KelFixture;
@@ -42,10 +42,10 @@ using kel::test::menuNamed;
 using kel::test::plotWidgets;
 using kel::test::recentDateAction;
 using kel::test::settingsText;
-using kel::test::Text;
 using kel::test::tipLabelOf;
 using kel::test::toolbarOf;
 using kel::test::toolButton;
+using kel::test::windowCaption;
 
 Q_DECLARE_METATYPE(kel::CalendarDate)
 
@@ -64,7 +64,7 @@ void checkRecentMenu(MainWindow &w, const QList<CalendarDate> &expected)
             QVERIFY2(recentDateAction(w, i)->isVisible(),
                      qPrintable(QStringLiteral("item %1 hidden").arg(i)));
             QCOMPARE(recentDateAction(w, i)->text(),
-                     QStringLiteral("&%1 %2").arg(i + 1).arg(Text(expected[i])));
+                     QStringLiteral("&%1 %2").arg(i + 1).arg(dateTextOf(expected[i])));
             QCOMPARE(w.recentList().entry(i).date, expected[i]);
         } else {
             QVERIFY2(!recentDateAction(w, i)->isVisible(),
@@ -221,9 +221,10 @@ void TestRecentTipsAbout::fiveConfirmedDatesThroughTheView()
     MainWindow &w = f.start();
     checkRecentMenu(w, {});
 
-    const QList<CalendarDate> dates = {Date(3, 5, 1960), Date(6, 10, 1970), Date(1, 31, 1985),
-                                       Date(2, 29, 2000), Date(12, 1, 2010)};
-    const CalendarDate today = Date(12, 22, 2026);
+    const QList<CalendarDate> dates = {calendarDate(3, 5, 1960), calendarDate(6, 10, 1970),
+                                       calendarDate(1, 31, 1985), calendarDate(2, 29, 2000),
+                                       calendarDate(12, 1, 2010)};
+    const CalendarDate today = calendarDate(12, 22, 2026);
     QList<CalendarDate> expected;
     for (int n = 0; n < dates.size(); ++n) {
         confirmBirthDate(w, dates[n], n % 2 == 1);
@@ -232,22 +233,22 @@ void TestRecentTipsAbout::fiveConfirmedDatesThroughTheView()
             expected.removeLast();
         checkIdleView(w);
         checkRecentMenu(w, expected);
-        QCOMPARE(w.windowTitle(), Caption(dates[n], today));
+        QCOMPARE(w.windowTitle(), kel::test::windowCaption(dates[n], today));
     }
     // The fifth date pushed the first one out.
-    QCOMPARE(w.recentList().entry(3).date, Date(6, 10, 1970));
+    QCOMPARE(w.recentList().entry(3).date, calendarDate(6, 10, 1970));
 }
 
 void TestRecentTipsAbout::confirmingAnUnchangedBirthDateFilesIt()
 {
     // The birth date read at start-up is not in the list until it is confirmed.
-    KelFixture f(settingsText(Date(3, 15, 1960), {Date(7, 4, 1976)}));
+    KelFixture f(settingsText(calendarDate(3, 15, 1960), {calendarDate(7, 4, 1976)}));
     MainWindow &w = f.start();
-    checkRecentMenu(w, {Date(7, 4, 1976)});
+    checkRecentMenu(w, {calendarDate(7, 4, 1976)});
     QTest::mouseClick(toolButton(w, 0), Qt::LeftButton);
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     checkIdleView(w);
-    checkRecentMenu(w, {Date(3, 15, 1960), Date(7, 4, 1976)});
+    checkRecentMenu(w, {calendarDate(3, 15, 1960), calendarDate(7, 4, 1976)});
 }
 
 void TestRecentTipsAbout::update_data()
@@ -256,8 +257,9 @@ void TestRecentTipsAbout::update_data()
     QTest::addColumn<CalendarDate>("birth");
     QTest::addColumn<QList<CalendarDate>>("after");
 
-    const CalendarDate a = Date(3, 5, 1960), b = Date(7, 4, 1976), c = Date(12, 31, 1999),
-                       d = Date(2, 29, 2000), e = Date(1, 1, 1600);
+    const CalendarDate a = calendarDate(3, 5, 1960), b = calendarDate(7, 4, 1976),
+                       c = calendarDate(12, 31, 1999), d = calendarDate(2, 29, 2000),
+                       e = calendarDate(1, 1, 1600);
     QTest::newRow("first entry ever") << QList<CalendarDate> {} << a << QList<CalendarDate> {a};
     QTest::newRow("new date goes on top of a short list")
             << QList<CalendarDate> {a, b} << c << QList<CalendarDate> {c, a, b};
@@ -283,7 +285,7 @@ void TestRecentTipsAbout::update()
     QFETCH(CalendarDate, birth);
     QFETCH(QList<CalendarDate>, after);
 
-    KelFixture f(settingsText(Date(5, 5, 1955), before));
+    KelFixture f(settingsText(calendarDate(5, 5, 1955), before));
     MainWindow &w = f.start();
     checkRecentMenu(w, before);
 
@@ -296,7 +298,7 @@ void TestRecentTipsAbout::update()
     w.setBirthDate(birth);
     w.fileBirthDateInRecentList(dateText(birth));
     checkRecentMenu(w, after);
-    QCOMPARE(w.windowTitle(), Caption(birth, w.dates().start));
+    QCOMPARE(w.windowTitle(), windowCaption(birth, w.dates().start));
 }
 
 void TestRecentTipsAbout::pickEntry_data()
@@ -307,8 +309,9 @@ void TestRecentTipsAbout::pickEntry_data()
     QTest::addColumn<QList<CalendarDate>>("after");
 
     // Today is June 1, 2000; the list holds one date after it.
-    const CalendarDate a = Date(7, 4, 1976), b = Date(8, 15, 2010), c = Date(2, 2, 1990);
-    const CalendarDate today = Date(6, 1, 2000);
+    const CalendarDate a = calendarDate(7, 4, 1976), b = calendarDate(8, 15, 2010),
+                       c = calendarDate(2, 2, 1990);
+    const CalendarDate today = calendarDate(6, 1, 2000);
     QTest::newRow("entry before the start keeps the start")
             << 2 << true << today << QList<CalendarDate> {c, a, b};
     QTest::newRow("entry after the start moves the start to it")
@@ -323,8 +326,9 @@ void TestRecentTipsAbout::pickEntry()
     QFETCH(CalendarDate, start);
     QFETCH(QList<CalendarDate>, after);
 
-    KelFixture f(settingsText(Date(1, 1, 1950),
-                              {Date(7, 4, 1976), Date(8, 15, 2010), Date(2, 2, 1990)}));
+    KelFixture f(settingsText(
+            calendarDate(1, 1, 1950),
+            {calendarDate(7, 4, 1976), calendarDate(8, 15, 2010), calendarDate(2, 2, 1990)}));
     MainWindow &w = f.start(QDate(2000, 6, 1));
     const CalendarDate chosen = w.recentList().entry(index).date;
     if (fromMenu)
@@ -334,7 +338,7 @@ void TestRecentTipsAbout::pickEntry()
 
     QCOMPARE(w.dates().birth, chosen);
     QCOMPARE(w.dates().start, start);
-    QCOMPARE(w.windowTitle(), Caption(chosen, start));
+    QCOMPARE(w.windowTitle(), windowCaption(chosen, start));
     checkIdleView(w);
     checkRecentMenu(w, after);
     QVERIFY(f.messages.empty());
@@ -344,39 +348,43 @@ void TestRecentTipsAbout::startupList_data()
 {
     QTest::addColumn<QList<CalendarDate>>("recent");
     QTest::newRow("no entries: no items and no separator") << QList<CalendarDate> {};
-    QTest::newRow("two entries") << QList<CalendarDate> {Date(7, 4, 1976), Date(12, 31, 1999)};
-    QTest::newRow("four entries") << QList<CalendarDate> {Date(7, 4, 1976), Date(12, 31, 1999),
-                                                          Date(2, 29, 2000), Date(1, 1, 1600)};
+    QTest::newRow("two entries") << QList<CalendarDate> {calendarDate(7, 4, 1976),
+                                                         calendarDate(12, 31, 1999)};
+    QTest::newRow("four entries") << QList<CalendarDate> {
+            calendarDate(7, 4, 1976), calendarDate(12, 31, 1999), calendarDate(2, 29, 2000),
+            calendarDate(1, 1, 1600)};
 }
 
 void TestRecentTipsAbout::startupList()
 {
     QFETCH(QList<CalendarDate>, recent);
-    KelFixture f(settingsText(Date(3, 15, 1960), recent));
+    KelFixture f(settingsText(calendarDate(3, 15, 1960), recent));
     MainWindow &w = f.start();
     checkRecentMenu(w, recent);
     // The birth date from the file is not filed into the list by start-up.
-    QCOMPARE(w.dates().birth, Date(3, 15, 1960));
-    QCOMPARE(w.windowTitle(), Caption(Date(3, 15, 1960), Date(12, 22, 2026)));
+    QCOMPARE(w.dates().birth, calendarDate(3, 15, 1960));
+    QCOMPARE(w.windowTitle(), windowCaption(calendarDate(3, 15, 1960), calendarDate(12, 22, 2026)));
 }
 
 void TestRecentTipsAbout::listSurvivesExitAndRestart()
 {
-    KelFixture f(settingsText(Date(3, 15, 1960), {Date(7, 4, 1976)}));
+    KelFixture f(settingsText(calendarDate(3, 15, 1960), {calendarDate(7, 4, 1976)}));
     {
         MainWindow &w = f.start();
-        confirmBirthDate(w, Date(3, 5, 1960), false);
-        confirmBirthDate(w, Date(12, 31, 1999), true);
+        confirmBirthDate(w, calendarDate(3, 5, 1960), false);
+        confirmBirthDate(w, calendarDate(12, 31, 1999), true);
         w.applyRecentBirthDate(2); // July 4, 1976 to the top again
-        checkRecentMenu(w, {Date(7, 4, 1976), Date(12, 31, 1999), Date(3, 5, 1960)});
+        checkRecentMenu(
+                w, {calendarDate(7, 4, 1976), calendarDate(12, 31, 1999), calendarDate(3, 5, 1960)});
         w.exitProgram();
         QVERIFY(w.exited());
         QVERIFY(!w.isVisible());
     }
     QVERIFY(!f.readFile("kel.ini").isEmpty());
     MainWindow &again = f.start(QDate(2027, 1, 2));
-    QCOMPARE(again.dates().birth, Date(7, 4, 1976));
-    checkRecentMenu(again, {Date(7, 4, 1976), Date(12, 31, 1999), Date(3, 5, 1960)});
+    QCOMPARE(again.dates().birth, calendarDate(7, 4, 1976));
+    checkRecentMenu(
+            again, {calendarDate(7, 4, 1976), calendarDate(12, 31, 1999), calendarDate(3, 5, 1960)});
     QVERIFY(f.messages.empty());
 }
 

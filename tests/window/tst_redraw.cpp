@@ -33,16 +33,16 @@ class TestRedraw : public QObject
 {
     Q_OBJECT
 private slots:
-    void chartEqualsAFreshPaintAfterMoves_data() { kel::test::AddMoveRows(); }
+    void chartEqualsAFreshPaintAfterMoves_data() { kel::test::addMoveRows(); }
     void chartEqualsAFreshPaintAfterMoves()
     {
         QFETCH(QString, moves);
         KelFixture f;
         MainWindow &w = f.start();
         w.openPlot();
-        kel::test::Settle(w);
-        kel::test::RunMoves(w, moves);
-        const QString diff = kel::test::DifferenceFromFreshPaint(w);
+        kel::test::settle(w);
+        kel::test::runMoves(w, moves);
+        const QString diff = kel::test::differenceFromFreshPaint(w);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
@@ -62,15 +62,15 @@ private slots:
         KelFixture f;
         MainWindow &w = f.start();
         w.openPlot();
-        kel::test::Settle(w);
-        kel::test::RunMoves(w, before);
+        kel::test::settle(w);
+        kel::test::runMoves(w, before);
         if (searching) {
             w.plotView()->setSearchPause(60);
             w.plotView()->tripleSearch();
         }
         const QSize old = w.size();
         w.resize(old.width() * 3 / 4, old.height() * 4 / 5);
-        kel::test::Settle(w);
+        kel::test::settle(w);
         QVERIFY(w.clientArea()->surface().size() != QSize());
         if (searching) {
             QTest::qWait(200);
@@ -78,10 +78,10 @@ private slots:
             QTRY_VERIFY(!w.plotView()->searchPending());
         }
         // The marker walks on at the new size; one marker is all there is.
-        kel::test::RunMoves(w, QStringLiteral("+1*3 -1"));
-        kel::test::Settle(w);
+        kel::test::runMoves(w, QStringLiteral("+1*3 -1"));
+        kel::test::settle(w);
         const QImage shown = w.clientArea()->surface().copy();
-        const QString diff = kel::test::DifferenceFromFreshPaint(w);
+        const QString diff = kel::test::differenceFromFreshPaint(w);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         QCOMPARE(markerPixels(shown), markerPixels(w.clientArea()->surface()));
     }

@@ -98,7 +98,7 @@ void checkLayoutHolds(MainWindow &w, const QString &where)
     };
 
     w.openDates();
-    kel::test::Settle(w);
+    kel::test::settle(w);
     for (int i = 0; i < 6; ++i) {
         const QLabel *l = fieldLabel(w, i + 1);
         fits(l, l->text(), l->font());
@@ -111,10 +111,10 @@ void checkLayoutHolds(MainWindow &w, const QString &where)
     }
     fits(datesOkButton(w), buttonCaption(datesOkButton(w)), datesOkButton(w)->font());
     w.confirmDates();
-    kel::test::Settle(w);
+    kel::test::settle(w);
 
     w.openPlot();
-    kel::test::Settle(w);
+    kel::test::settle(w);
     const PlotWidgets ui = plotWidgets(w);
     for (const QLabel *l : ui.dayPanel)
         fits(l, l->text(), l->font());
@@ -136,7 +136,7 @@ void checkLayoutHolds(MainWindow &w, const QString &where)
     within("Intellectual", cellX(49), 468);
     within("Intellectual Cycle", 474, 629);
     ui.okButton->click();
-    kel::test::Settle(w);
+    kel::test::settle(w);
 }
 
 } // namespace
@@ -151,7 +151,7 @@ private slots:
         KelFixture f;
         MainWindow &w = f.start();
         w.openPlot();
-        kel::test::Settle(w);
+        kel::test::settle(w);
         const QImage &img = w.clientArea()->surface();
         Canvas &c = w.clientArea()->canvas();
         c.setFontSize(w.baseFontSize());
@@ -255,9 +255,9 @@ private slots:
         checkLayoutHolds(w, QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
         // The chart, drawn at the new size, is what moves then draw on.
         w.openPlot();
-        kel::test::Settle(w);
-        kel::test::RunMoves(w, QStringLiteral("+1*3 L+1"));
-        const QString diff = kel::test::DifferenceFromFreshPaint(w);
+        kel::test::settle(w);
+        kel::test::runMoves(w, QStringLiteral("+1*3 L+1"));
+        const QString diff = kel::test::differenceFromFreshPaint(w);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
@@ -394,7 +394,7 @@ private slots:
         QFile::setPermissions(dir.filePath(QStringLiteral("kelvane")),
                               QFile::ReadOwner | QFile::ExeOwner);
         for (const char *name : {"info.txt", "info.prt", "kel.hlp", "kel.ini"})
-            QFile::copy(kel::test::SourceDataDir() + QLatin1Char('/') + QLatin1String(name),
+            QFile::copy(kel::test::sourceDataDir() + QLatin1Char('/') + QLatin1String(name),
                         dir.filePath(QLatin1String(name)));
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -123,7 +123,7 @@ public:
         w.resize(size.isEmpty() ? QSize(100, 80) : size);
         w.move(0, 0);
         QCoreApplication::processEvents();
-        kel::test::Settle(w);
+        kel::test::settle(w);
     }
 
     // What the X server shows of the client area.
@@ -186,7 +186,7 @@ public:
         };
 
         w.openDates();
-        kel::test::Settle(w);
+        kel::test::settle(w);
         {
             const QImage screenImg = screen(), canvasImg = canvas();
             const double centre = 31 + 19 / 2.0;
@@ -222,10 +222,10 @@ public:
             out[QStringLiteral("screen/comma's foot against the day's")] = foot;
         }
         datesOkButton()->click();
-        kel::test::Settle(w);
+        kel::test::settle(w);
 
         w.openPlot();
-        kel::test::Settle(w);
+        kel::test::settle(w);
         const QImage screenImg = screen(), canvasImg = canvas(), pictureImg = picture();
         // Texts in boxes are looked for inside their boxes only, texts on
         // the background a little above and below their rows too.
@@ -282,7 +282,7 @@ public:
         plotTexts(QStringLiteral("canvas"), canvasImg, false, true);
         plotTexts(QStringLiteral("picture"), pictureImg, true, false);
         kel::test::plotWidgets(w).okButton->click();
-        kel::test::Settle(w);
+        kel::test::settle(w);
         return out;
     }
 
@@ -373,7 +373,7 @@ private slots:
         Shapes s(f);
         s.resize(shape);
         s.w.openPlot();
-        kel::test::Settle(s.w);
+        kel::test::settle(s.w);
         const QImage screen = s.screen(), picture = s.picture();
         QCOMPARE(picture.size(), screen.size());
         // Left of the plot frame, in the row of "High".

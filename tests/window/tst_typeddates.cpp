@@ -15,7 +15,7 @@
 
 using namespace kel;
 using kel::test::adjustBar;
-using kel::test::Date;
+using kel::test::calendarDate;
 using kel::test::dateEditor;
 using kel::test::dateErrorOkButton;
 using kel::test::datesOkButton;
@@ -96,28 +96,30 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("label"); // of the field selected at the end
 
-        const CalendarDate birth = Date(3, 15, 1960), start = Date(12, 22, 2026);
+        const CalendarDate birth = calendarDate(3, 15, 1960), start = calendarDate(12, 22, 2026);
         QTest::newRow("the start month by its letters")
-                << "Ma" << birth << Date(3, 22, 2026) << 4 << "Mar";
-        QTest::newRow("and May with its y") << "May" << birth << Date(5, 22, 2026) << 4 << "May";
+                << "Ma" << birth << calendarDate(3, 22, 2026) << 4 << "Mar";
+        QTest::newRow("and May with its y")
+                << "May" << birth << calendarDate(5, 22, 2026) << 4 << "May";
         QTest::newRow("a month by its number 1, 2") << "12" << birth << start << 4 << "Dec";
         QTest::newRow("month number 1, then a pause, then 2")
-                << "1|2" << birth << Date(2, 22, 2026) << 4 << "Feb";
+                << "1|2" << birth << calendarDate(2, 22, 2026) << 4 << "Feb";
         QTest::newRow("the birth year, Shift+Tab onto it")
-                << "^1987" << Date(3, 15, 1987) << start << 3 << "1987";
+                << "^1987" << calendarDate(3, 15, 1987) << start << 3 << "1987";
         QTest::newRow("a year on its way shows its digits, the date keeps its year")
                 << "^19" << birth << start << 3 << "19";
         QTest::newRow("Backspace takes back the last digit")
-                << "^1987<6" << Date(3, 15, 1986) << start << 3 << "1986";
+                << "^1987<6" << calendarDate(3, 15, 1986) << start << 3 << "1986";
         QTest::newRow("Backspace on the year shown")
-                << "^<7" << Date(3, 15, 1967) << start << 3 << "1967";
+                << "^<7" << calendarDate(3, 15, 1967) << start << 3 << "1967";
         QTest::newRow("Tab moves on: the day, then the year")
-                << ">5>2001" << birth << Date(12, 5, 2001) << 6 << "2001";
-        QTest::newRow("Enter moves on as Tab") << "=9" << birth << Date(12, 9, 2026) << 5 << "9";
+                << ">5>2001" << birth << calendarDate(12, 5, 2001) << 6 << "2001";
+        QTest::newRow("Enter moves on as Tab")
+                << "=9" << birth << calendarDate(12, 9, 2026) << 5 << "9";
         QTest::newRow("a day past the month's end begins anew: 3, then 1")
-                << "Ap>31" << birth << Date(4, 1, 2026) << 5 << "1";
+                << "Ap>31" << birth << calendarDate(4, 1, 2026) << 5 << "1";
         QTest::newRow("a typed month clamps the day as the bar does")
-                << ">31<<31^Ap" << birth << Date(4, 30, 2026) << 4 << "Apr";
+                << ">31<<31^Ap" << birth << calendarDate(4, 30, 2026) << 4 << "Apr";
         QTest::newRow("digits of no year leave it, Tab drops them")
                 << ">>20>" << birth << start << 1 << "Mar";
         QTest::newRow("letters in a day are not taken") << ">ab" << birth << start << 5 << "22";
@@ -161,7 +163,7 @@ private slots:
         QTRY_COMPARE(fieldLabel(*s.w, 3)->text(), QStringLiteral("1960"));
         // And the next digit begins a new year.
         s.type(QStringLiteral("2000"));
-        QCOMPARE(s.w->dates().birth, Date(3, 15, 2000));
+        QCOMPARE(s.w->dates().birth, calendarDate(3, 15, 2000));
     }
 
     void aTypedDateMeetsTheDateCheck_data()
@@ -187,12 +189,12 @@ private slots:
         // While the box is up no key reaches a field.
         QVERIFY(!adjustBar(*s.w)->isEnabled());
         s.type(QStringLiteral("2000"));
-        QCOMPARE(s.w->dates().start, Date(3, 14, 1960));
+        QCOMPARE(s.w->dates().start, calendarDate(3, 14, 1960));
         // Closed, the year is typed again and the dates pass.
         dateErrorOkButton(*s.w)->click();
         QCoreApplication::processEvents();
         s.type(QStringLiteral("2000"));
-        QCOMPARE(s.w->dates().start, Date(3, 14, 2000));
+        QCOMPARE(s.w->dates().start, calendarDate(3, 14, 2000));
         datesOkButton(*s.w)->click();
         QCoreApplication::processEvents();
         QCOMPARE(s.w->currentView(), View::Idle);

@@ -31,11 +31,11 @@ using namespace kel;
 using kel::test::actionNamed;
 using kel::test::adjustBar;
 using kel::test::barPart;
-using kel::test::Caption;
-using kel::test::Date;
+using kel::test::calendarDate;
 using kel::test::dateEditor;
 using kel::test::dateErrorOkButton;
 using kel::test::datesOkButton;
+using kel::test::dateTextOf;
 using kel::test::fieldLabel;
 using kel::test::fieldLabels;
 using kel::test::informationOkButton;
@@ -47,10 +47,10 @@ using kel::test::plotWidgets;
 using kel::test::PlotWidgets;
 using kel::test::recentDateAction;
 using kel::test::settingsText;
-using kel::test::Text;
 using kel::test::tipLabelOf;
 using kel::test::toolbarOf;
 using kel::test::toolButton;
+using kel::test::windowCaption;
 
 Q_DECLARE_METATYPE(kel::CalendarDate)
 
@@ -634,7 +634,7 @@ void TestViews::barKeysChangeTheField_data()
     QTest::addColumn<QString>("label");
 
     // The start date is June 15, 2000 in every row.
-    const CalendarDate mid = Date(6, 15, 1960);
+    const CalendarDate mid = calendarDate(6, 15, 1960);
     QTest::newRow("birth month: Right, one month on")
             << mid << 1 << int(Qt::Key_Right) << 7 << "Jul";
     QTest::newRow("birth month: Left, one month back")
@@ -668,13 +668,13 @@ void TestViews::barKeysChangeTheField_data()
     QTest::newRow("birth day: End, the month's last day")
             << mid << 2 << int(Qt::Key_End) << 30 << "30";
     QTest::newRow("birth month at December: Right stays")
-            << Date(12, 15, 1960) << 1 << int(Qt::Key_Right) << 12 << "Dec";
+            << calendarDate(12, 15, 1960) << 1 << int(Qt::Key_Right) << 12 << "Dec";
     QTest::newRow("birth day at 1: PageUp stays")
-            << Date(6, 1, 1960) << 2 << int(Qt::Key_PageUp) << 1 << "1";
+            << calendarDate(6, 1, 1960) << 2 << int(Qt::Key_PageUp) << 1 << "1";
     QTest::newRow("birth day 28 of 30: PageDown stops at 30")
-            << Date(6, 28, 1960) << 2 << int(Qt::Key_PageDown) << 30 << "30";
+            << calendarDate(6, 28, 1960) << 2 << int(Qt::Key_PageDown) << 30 << "30";
     QTest::newRow("birth year 1605: PageUp stops at 1600")
-            << Date(6, 15, 1605) << 3 << int(Qt::Key_PageUp) << 1600 << "1600";
+            << calendarDate(6, 15, 1605) << 3 << int(Qt::Key_PageUp) << 1600 << "1600";
 }
 
 void TestViews::barKeysChangeTheField()
@@ -729,7 +729,7 @@ void TestViews::mouseOnTheBarChangesTheField()
     QFETCH(int, part);
     QFETCH(int, value);
 
-    KelFixture f(settingsText(Date(6, 15, 1960)));
+    KelFixture f(settingsText(calendarDate(6, 15, 1960)));
     MainWindow &w = f.start(QDate(2000, 6, 15));
     openDateView(w);
     clickField(w, field);
@@ -744,7 +744,7 @@ void TestViews::mouseOnTheBarChangesTheField()
     // The mouse confirms too.
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     QCOMPARE(w.currentView(), kel::View::Idle);
-    QCOMPARE(w.windowTitle(), Caption(w.dates().birth, w.dates().start));
+    QCOMPARE(w.windowTitle(), kel::test::windowCaption(w.dates().birth, w.dates().start));
     QCOMPARE(fieldValue(w.dates(), field), value);
 }
 
@@ -761,26 +761,27 @@ void TestViews::barRangePerField_data()
 
     const QDate today(2026, 12, 22);
     QTest::newRow("birth month: 1..12, steps 1 and 1")
-            << Date(3, 15, 1960) << today << 1 << 1 << 12 << 1 << 1 << 3;
+            << calendarDate(3, 15, 1960) << today << 1 << 1 << 12 << 1 << 1 << 3;
     QTest::newRow("birth day in January: 1..31, steps 1 and 5")
-            << Date(1, 10, 1960) << today << 2 << 1 << 31 << 1 << 5 << 10;
+            << calendarDate(1, 10, 1960) << today << 2 << 1 << 31 << 1 << 5 << 10;
     QTest::newRow("birth day in April: 1..30")
-            << Date(4, 10, 1960) << today << 2 << 1 << 30 << 1 << 5 << 10;
+            << calendarDate(4, 10, 1960) << today << 2 << 1 << 30 << 1 << 5 << 10;
     QTest::newRow("birth day in February 1960: 1..29")
-            << Date(2, 10, 1960) << today << 2 << 1 << 29 << 1 << 5 << 10;
+            << calendarDate(2, 10, 1960) << today << 2 << 1 << 29 << 1 << 5 << 10;
     QTest::newRow("birth day in February 2000, leap by 400: 1..29")
-            << Date(2, 10, 2000) << today << 2 << 1 << 29 << 1 << 5 << 10;
+            << calendarDate(2, 10, 2000) << today << 2 << 1 << 29 << 1 << 5 << 10;
     QTest::newRow("birth day in February 1900, common by 100: 1..28")
-            << Date(2, 10, 1900) << today << 2 << 1 << 28 << 1 << 5 << 10;
+            << calendarDate(2, 10, 1900) << today << 2 << 1 << 28 << 1 << 5 << 10;
     QTest::newRow("birth year: 1600..2200, steps 1 and 10")
-            << Date(3, 15, 1960) << today << 3 << 1600 << 2200 << 1 << 10 << 1960;
-    QTest::newRow("start month") << Date(3, 15, 1960) << today << 4 << 1 << 12 << 1 << 1 << 12;
+            << calendarDate(3, 15, 1960) << today << 3 << 1600 << 2200 << 1 << 10 << 1960;
+    QTest::newRow("start month") << calendarDate(3, 15, 1960) << today << 4 << 1 << 12 << 1 << 1
+                                 << 12;
     QTest::newRow("start day in December: 1..31")
-            << Date(3, 15, 1960) << today << 5 << 1 << 31 << 1 << 5 << 22;
+            << calendarDate(3, 15, 1960) << today << 5 << 1 << 31 << 1 << 5 << 22;
     QTest::newRow("start day in February 2100, common: 1..28")
-            << Date(3, 15, 1960) << QDate(2100, 2, 10) << 5 << 1 << 28 << 1 << 5 << 10;
-    QTest::newRow("start year") << Date(3, 15, 1960) << today << 6 << 1600 << 2200 << 1 << 10
-                                << 2026;
+            << calendarDate(3, 15, 1960) << QDate(2100, 2, 10) << 5 << 1 << 28 << 1 << 5 << 10;
+    QTest::newRow("start year") << calendarDate(3, 15, 1960) << today << 6 << 1600 << 2200 << 1
+                                << 10 << 2026;
 }
 
 void TestViews::barRangePerField()
@@ -820,27 +821,27 @@ void TestViews::monthAndYearChangesKeepTheDayValid_data()
 
     const QDate today(2026, 12, 22);
     QTest::newRow("Jan 31, 1960, month to Feb: day 29")
-            << Date(1, 31, 1960) << today << 1 << QList<int> {Qt::Key_Right} << Date(2, 29, 1960)
-            << 29;
+            << calendarDate(1, 31, 1960) << today << 1 << QList<int> {Qt::Key_Right}
+            << calendarDate(2, 29, 1960) << 29;
     QTest::newRow("Jan 31, 1960, month on to Mar: day stays 29")
-            << Date(1, 31, 1960) << today << 1 << QList<int> {Qt::Key_Right, Qt::Key_Right}
-            << Date(3, 29, 1960) << 31;
+            << calendarDate(1, 31, 1960) << today << 1 << QList<int> {Qt::Key_Right, Qt::Key_Right}
+            << calendarDate(3, 29, 1960) << 31;
     QTest::newRow("Jan 31, 1961, month to Feb: day 28")
-            << Date(1, 31, 1961) << today << 1 << QList<int> {Qt::Key_Right} << Date(2, 28, 1961)
-            << 28;
+            << calendarDate(1, 31, 1961) << today << 1 << QList<int> {Qt::Key_Right}
+            << calendarDate(2, 28, 1961) << 28;
     QTest::newRow("start Mar 31, 1999, month to Apr: day 30")
-            << Date(3, 15, 1960) << QDate(1999, 3, 31) << 4 << QList<int> {Qt::Key_Right}
-            << Date(4, 30, 1999) << 30;
+            << calendarDate(3, 15, 1960) << QDate(1999, 3, 31) << 4 << QList<int> {Qt::Key_Right}
+            << calendarDate(4, 30, 1999) << 30;
     QTest::newRow("Feb 29, 2000, year to 2001: day stays 29")
-            << Date(2, 29, 2000) << today << 3 << QList<int> {Qt::Key_Right} << Date(2, 29, 2001)
-            << 28;
+            << calendarDate(2, 29, 2000) << today << 3 << QList<int> {Qt::Key_Right}
+            << calendarDate(2, 29, 2001) << 28;
     QTest::newRow("Feb 29, 2000, year ten back: day stays 29")
-            << Date(2, 29, 2000) << today << 3 << QList<int> {Qt::Key_PageUp} << Date(2, 29, 1990)
-            << 28;
+            << calendarDate(2, 29, 2000) << today << 3 << QList<int> {Qt::Key_PageUp}
+            << calendarDate(2, 29, 1990) << 28;
     QTest::newRow("Feb 29, 1960, year on four: still a leap day")
-            << Date(2, 29, 1960) << today << 3
+            << calendarDate(2, 29, 1960) << today << 3
             << QList<int> {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}
-            << Date(2, 29, 1964) << 29;
+            << calendarDate(2, 29, 1964) << 29;
 }
 
 void TestViews::monthAndYearChangesKeepTheDayValid()
@@ -879,15 +880,15 @@ void TestViews::narrowingTheBarLeavesTheDatesAlone_data()
     QTest::addColumn<QList<int>>("fields"); // clicked in this order
 
     QTest::newRow("Jan 31, 1960: year field, then month field")
-            << Date(1, 31, 1960) << QList<int> {3, 1};
+            << calendarDate(1, 31, 1960) << QList<int> {3, 1};
     QTest::newRow("Jan 31, 1960: year field, then day field")
-            << Date(1, 31, 1960) << QList<int> {3, 2};
+            << calendarDate(1, 31, 1960) << QList<int> {3, 2};
     QTest::newRow("Jan 31, 1960: day field, then month field")
-            << Date(1, 31, 1960) << QList<int> {2, 1};
+            << calendarDate(1, 31, 1960) << QList<int> {2, 1};
     QTest::newRow("Apr 30, 1960: start year, then birth month and day")
-            << Date(4, 30, 1960) << QList<int> {6, 1, 2, 3};
+            << calendarDate(4, 30, 1960) << QList<int> {6, 1, 2, 3};
     QTest::newRow("Feb 29, 1960: every field in turn")
-            << Date(2, 29, 1960) << QList<int> {1, 2, 3, 4, 5, 6, 3, 2, 1};
+            << calendarDate(2, 29, 1960) << QList<int> {1, 2, 3, 4, 5, 6, 3, 2, 1};
 }
 
 void TestViews::narrowingTheBarLeavesTheDatesAlone()
@@ -923,7 +924,7 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear_data()
     QTest::addColumn<int>("yearField");      // whose Feb 29, 2000 steps back to 1999
     QTest::addColumn<QStringList>("steps");  // "1".."6" click that label; Tab, Backtab, Enter
 
-    const CalendarDate leapBirth = Date(2, 29, 2000), earlier = Date(3, 15, 1960);
+    const CalendarDate leapBirth = calendarDate(2, 29, 2000), earlier = calendarDate(3, 15, 1960);
     const QDate today(2026, 12, 22), leapDay(2000, 2, 29);
     QTest::newRow("click the birth month") << leapBirth << today << 3 << QStringList {"1"};
     QTest::newRow("Shift+Tab to the birth day and on to the month")
@@ -957,7 +958,7 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
     clickField(w, yearField);
     pressKey(Qt::Key_Left);
     const DatePair kept = w.dates();
-    QCOMPARE(yearField == 3 ? kept.birth : kept.start, Date(2, 29, 1999));
+    QCOMPARE(yearField == 3 ? kept.birth : kept.start, calendarDate(2, 29, 1999));
 
     for (const QString &step : steps) {
         bool isField = false;
@@ -983,7 +984,7 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
     }
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     checkIdleView(w);
-    QCOMPARE(w.windowTitle(), Caption(kept.birth, kept.start));
+    QCOMPARE(w.windowTitle(), windowCaption(kept.birth, kept.start));
 }
 
 void TestViews::keyboardAloneChangesAndConfirms()
@@ -1002,7 +1003,7 @@ void TestViews::keyboardAloneChangesAndConfirms()
     checkSelection(w, 6);
     for (int i = 0; i < 5; ++i)
         pressKey(Qt::Key_PageUp);
-    QCOMPARE(w.dates().start, Date(6, 15, 1950));
+    QCOMPARE(w.dates().start, calendarDate(6, 15, 1950));
 
     // Alt+O is the view's OK: the start is before the birth.
     pressKey(Qt::Key_O, Qt::AltModifier);
@@ -1019,7 +1020,7 @@ void TestViews::keyboardAloneChangesAndConfirms()
     for (int i = 0; i < 5; ++i)
         pressKey(Qt::Key_PageDown);
     pressKey(Qt::Key_Right);
-    QCOMPARE(w.dates().start, Date(6, 15, 2001));
+    QCOMPARE(w.dates().start, calendarDate(6, 15, 2001));
     // Back to the birth date: year, day, month.
     pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -1031,7 +1032,7 @@ void TestViews::keyboardAloneChangesAndConfirms()
     pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     pressKey(Qt::Key_Right);
     pressKey(Qt::Key_Right);
-    QCOMPARE(w.dates().birth, Date(5, 16, 1970));
+    QCOMPARE(w.dates().birth, calendarDate(5, 16, 1970));
     checkLabels(w);
 
     pressKey(Qt::Key_O, Qt::AltModifier);
@@ -1046,13 +1047,13 @@ void TestViews::keyboardAloneChangesAndConfirms()
 void TestViews::startBeforeBirthShowsTheErrorBox()
 {
     // Born today: the start date is the birth date.
-    KelFixture f(settingsText(Date(12, 22, 2026)));
+    KelFixture f(settingsText(calendarDate(12, 22, 2026)));
     MainWindow &w = f.start(QDate(2026, 12, 22));
     openDateView(w);
     const QString caption = w.windowTitle();
     clickField(w, 5);
     pressKey(Qt::Key_Left);
-    QCOMPARE(w.dates().start, Date(12, 21, 2026));
+    QCOMPARE(w.dates().start, calendarDate(12, 21, 2026));
 
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     QCOMPARE(w.currentView(), kel::View::Dates);
@@ -1121,17 +1122,17 @@ void TestViews::startBeforeBirthShowsTheErrorBox()
     QVERIFY(painted(w));
     checkErased("after a repaint");
     // The dates are as they were: the user corrects them now.
-    QCOMPARE(w.dates().start, Date(12, 21, 2026));
+    QCOMPARE(w.dates().start, calendarDate(12, 21, 2026));
     checkSelection(w, 5);
     pressKey(Qt::Key_Right);
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     checkIdleView(w);
-    QCOMPARE(w.windowTitle(), Caption(Date(12, 22, 2026), Date(12, 22, 2026)));
+    QCOMPARE(w.windowTitle(), windowCaption(calendarDate(12, 22, 2026), calendarDate(12, 22, 2026)));
 }
 
 void TestViews::labelsWhileTheBoxIsUpChangeNoDate()
 {
-    KelFixture f(settingsText(Date(12, 22, 2026)));
+    KelFixture f(settingsText(calendarDate(12, 22, 2026)));
     MainWindow &w = f.start(QDate(2026, 12, 22));
     openDateView(w);
     clickField(w, 6);
@@ -1168,7 +1169,7 @@ void TestViews::errorBoxClosesByKeyboard()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    KelFixture f(settingsText(Date(12, 22, 2026)));
+    KelFixture f(settingsText(calendarDate(12, 22, 2026)));
     MainWindow &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
     openDateView(w);
@@ -1185,7 +1186,7 @@ void TestViews::errorBoxClosesByKeyboard()
     // The keys reach the bar again, and the view's OK confirms.
     QCOMPARE(QApplication::focusWidget(), adjustBar(w));
     pressKey(Qt::Key_Right);
-    QCOMPARE(w.dates().start, Date(12, 22, 2026));
+    QCOMPARE(w.dates().start, calendarDate(12, 22, 2026));
     pressKey(Qt::Key_O, Qt::AltModifier);
     QTRY_COMPARE(w.currentView(), kel::View::Idle);
 }
@@ -1197,15 +1198,17 @@ void TestViews::confirmedDatesReachCaptionListAndFile_data()
     QTest::addColumn<CalendarDate>("newBirth");
     QTest::addColumn<CalendarDate>("newStart");
 
-    QTest::newRow("equal dates pass")
-            << Date(12, 22, 2026) << QList<int> {} << Date(12, 22, 2026) << Date(12, 22, 2026);
+    QTest::newRow("equal dates pass") << calendarDate(12, 22, 2026) << QList<int> {}
+                                      << calendarDate(12, 22, 2026) << calendarDate(12, 22, 2026);
     QTest::newRow("start one day after birth")
-            << Date(12, 22, 2026) << QList<int> {2, 21} << Date(12, 21, 2026) << Date(12, 22, 2026);
+            << calendarDate(12, 22, 2026) << QList<int> {2, 21} << calendarDate(12, 21, 2026)
+            << calendarDate(12, 22, 2026);
     QTest::newRow("both dates changed")
-            << Date(3, 15, 1960) << QList<int> {3, 1975, 1, 7, 2, 4, 6, 2000, 4, 2, 5, 29}
-            << Date(7, 4, 1975) << Date(2, 29, 2000);
+            << calendarDate(3, 15, 1960) << QList<int> {3, 1975, 1, 7, 2, 4, 6, 2000, 4, 2, 5, 29}
+            << calendarDate(7, 4, 1975) << calendarDate(2, 29, 2000);
     QTest::newRow("unchanged birth date is filed too")
-            << Date(3, 15, 1960) << QList<int> {} << Date(3, 15, 1960) << Date(12, 22, 2026);
+            << calendarDate(3, 15, 1960) << QList<int> {} << calendarDate(3, 15, 1960)
+            << calendarDate(12, 22, 2026);
 }
 
 void TestViews::confirmedDatesReachCaptionListAndFile()
@@ -1231,11 +1234,11 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
     QVERIFY(!dateEditor(w)->dateErrorShown());
     checkIdleView(w);
     QCOMPARE(labelColour(w, lastField), palette(PaletteColour::Blue));
-    QCOMPARE(w.windowTitle(), Caption(newBirth, newStart));
+    QCOMPARE(w.windowTitle(), windowCaption(newBirth, newStart));
     QCOMPARE(w.recentList().count(), 1);
     QCOMPARE(w.recentList().entry(0).date, newBirth);
     QVERIFY(recentDateAction(w, 0)->isVisible());
-    QCOMPARE(recentDateAction(w, 0)->text(), QStringLiteral("&1 ") + Text(newBirth));
+    QCOMPARE(recentDateAction(w, 0)->text(), QStringLiteral("&1 ") + dateTextOf(newBirth));
     QVERIFY(painted(w));
     checkProbes(w, {{"date panel erased", 245, 230, palette(PaletteColour::White)}});
 
@@ -1250,8 +1253,8 @@ void TestViews::feb29OfACommonYearSurvivesARestart_data()
 {
     QTest::addColumn<int>("key"); // on the birth year of Feb 29, 2000
     QTest::addColumn<CalendarDate>("birth");
-    QTest::newRow("year one back to 1999") << int(Qt::Key_Left) << Date(2, 29, 1999);
-    QTest::newRow("year ten on to 2010") << int(Qt::Key_PageDown) << Date(2, 29, 2010);
+    QTest::newRow("year one back to 1999") << int(Qt::Key_Left) << calendarDate(2, 29, 1999);
+    QTest::newRow("year ten on to 2010") << int(Qt::Key_PageDown) << calendarDate(2, 29, 2010);
 }
 
 void TestViews::feb29OfACommonYearSurvivesARestart()
@@ -1259,9 +1262,9 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
     QFETCH(int, key);
     QFETCH(CalendarDate, birth);
     const QDate today(2026, 12, 22);
-    const CalendarDate start = Date(12, 22, 2026);
+    const CalendarDate start = calendarDate(12, 22, 2026);
 
-    KelFixture f(settingsText(Date(2, 29, 2000)));
+    KelFixture f(settingsText(calendarDate(2, 29, 2000)));
     {
         MainWindow &w = f.start(today);
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -1272,7 +1275,7 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
         QCOMPARE(fieldLabel(w, 2)->text(), QStringLiteral("29"));
         QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
         checkIdleView(w);
-        QCOMPARE(w.windowTitle(), Caption(birth, start));
+        QCOMPARE(w.windowTitle(), windowCaption(birth, start));
         w.exitProgram();
         QVERIFY(w.exited());
     }
@@ -1288,14 +1291,14 @@ void TestViews::feb29OfACommonYearSurvivesARestart()
     QVERIFY2(f.messages.empty(),
              qPrintable(f.messages.empty() ? QString() : f.messages.front().text));
     QCOMPARE(again.dates().birth, birth);
-    QCOMPARE(again.windowTitle(), Caption(birth, start));
+    QCOMPARE(again.windowTitle(), windowCaption(birth, start));
     QCOMPARE(again.recentList().count(), 1);
     QVERIFY(recentDateAction(again, 0)->isVisible());
-    QCOMPARE(recentDateAction(again, 0)->text(), QStringLiteral("&1 ") + Text(birth));
+    QCOMPARE(recentDateAction(again, 0)->text(), QStringLiteral("&1 ") + dateTextOf(birth));
     // Chosen from the menu, the entry is the same date.
     recentDateAction(again, 0)->trigger();
     QCOMPARE(again.dates().birth, birth);
-    QCOMPARE(again.windowTitle(), Caption(birth, start));
+    QCOMPARE(again.windowTitle(), windowCaption(birth, start));
     again.exitProgram();
     QCOMPARE(f.readFile("kel.ini"), written);
 }
@@ -1462,7 +1465,7 @@ void TestViews::exitWritesTheSettingsFromEveryView()
     KelFixture f; // born March 15, 1960
     MainWindow &w = f.start(QDate(2026, 12, 22));
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    CalendarDate birth = Date(3, 15, 1960);
+    CalendarDate birth = calendarDate(3, 15, 1960);
     switch (view) {
     case 0:
         actionNamed(w, "informationAction")->trigger();
@@ -1476,7 +1479,7 @@ void TestViews::exitWritesTheSettingsFromEveryView()
         actionNamed(w, "changeDatesAction")->trigger();
         clickField(w, 3);
         keyTo(w, view == 1 ? 1961 : 2030);
-        birth = Date(3, 15, view == 1 ? 1961 : 2030);
+        birth = calendarDate(3, 15, view == 1 ? 1961 : 2030);
         if (view == 3) {
             QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
             QVERIFY(dateEditor(w)->dateErrorShown());
