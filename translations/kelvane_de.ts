@@ -268,6 +268,183 @@
     </message>
 </context>
 <context>
+    <name>kel::HelpWindow</name>
+    <message>
+        <source>The link to %1 leads outside the help; it was not followed.</source>
+        <translation>Der Link zu %1 führt aus der Hilfe hinaus; er wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The link to %1 leads outside the help&apos;s folder %2; it was not followed.</source>
+        <translation>Der Link zu %1 führt aus dem Ordner der Hilfe, %2, hinaus; er wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The link to %1 leads to %2, outside the help&apos;s folder %3; it was not followed.</source>
+        <translation>Der Link zu %1 führt zu %2, außerhalb des Ordners der Hilfe, %3; er wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The page %1 is outside the help; it was not loaded.</source>
+        <translation>Die Seite %1 liegt außerhalb der Hilfe; sie wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The page %1 is outside the help&apos;s folder %2; it was not loaded.</source>
+        <translation>Die Seite %1 liegt außerhalb des Ordners der Hilfe, %2; sie wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The page %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
+        <translation>Die Seite %1 verweist auf %2, außerhalb des Ordners der Hilfe, %3; sie wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is outside the help; it was not loaded.</source>
+        <translation>Das Bild %1 liegt außerhalb der Hilfe; es wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is outside the help&apos;s folder %2; it was not loaded.</source>
+        <translation>Das Bild %1 liegt außerhalb des Ordners der Hilfe, %2; es wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The picture %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
+        <translation>Das Bild %1 verweist auf %2, außerhalb des Ordners der Hilfe, %3; es wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 is outside the help; it was not loaded.</source>
+        <translation>Das Stylesheet %1 liegt außerhalb der Hilfe; es wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 is outside the help&apos;s folder %2; it was not loaded.</source>
+        <translation>Das Stylesheet %1 liegt außerhalb des Ordners der Hilfe, %2; es wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
+        <translation>Das Stylesheet %1 verweist auf %2, außerhalb des Ordners der Hilfe, %3; es wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>Die Hilfe ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Reinstall Kelvane to get the help file back. Everything else in the program works without it.</source>
+        <translation>Installieren Sie Kelvane neu, um die Hilfedatei wiederherzustellen. Alles andere im Programm funktioniert auch ohne sie.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown</source>
+        <translation>Diese Seite kann nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>Back returns to the page before.</source>
+        <translation>„Zurück“ führt wieder zur vorigen Seite.</translation>
+    </message>
+    <message>
+        <source>The picture %1 was not shown: it is a compressed SVG picture, which the help does not draw.</source>
+        <translation>Das Bild %1 wurde nicht angezeigt: Es ist ein komprimiertes SVG-Bild, das die Hilfe nicht darstellt.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is not a picture Kelvane can show.</source>
+        <translation>Das Bild %1 kann Kelvane nicht anzeigen.</translation>
+    </message>
+    <message>
+        <source>The picture %1 was not shown: %2.</source>
+        <extracomment>%2 says what the picture would cost, from the help&apos;s limits</extracomment>
+        <translation>Das Bild %1 wurde nicht angezeigt: %2.</translation>
+    </message>
+    <message>
+        <source>In the style sheet %1: %2%3</source>
+        <extracomment>%1 the style sheet&apos;s file; %2%3 what was left out of it, a sentence whose first letter is made small</extracomment>
+        <translation>Im Stylesheet %1: %2%3</translation>
+    </message>
+    <message>
+        <source>The picture %1 was not loaded: %2.</source>
+        <extracomment>%2 says what the page&apos;s pictures and style sheets took already</extracomment>
+        <translation>Das Bild %1 wurde nicht geladen: %2.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 was not loaded: %2.</source>
+        <translation>Das Stylesheet %1 wurde nicht geladen: %2.</translation>
+    </message>
+    <message>
+        <source>[picture not shown]</source>
+        <translation>[Bild nicht angezeigt]</translation>
+    </message>
+    <message>
+        <source>Kelvane Help</source>
+        <translation>Kelvane-Hilfe</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Back to the place before (Alt+Left)</source>
+        <translation>Zurück zur vorigen Stelle (Alt+Links)</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Wieder vor (Alt+Rechts)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find text in this page (Ctrl+F)</source>
+        <translation>Text auf dieser Seite suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Gesuchter Text</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Finds the text again towards the top of the page</extracomment>
+        <translation>Vorheriges</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Finds the text again towards the end of the page</extracomment>
+        <translation>Nächstes</translation>
+    </message>
+    <message>
+        <source>The place before (Shift+F3)</source>
+        <translation>Die vorige Fundstelle (Umschalt+F3)</translation>
+    </message>
+    <message>
+        <source>The next place (F3 or Enter)</source>
+        <translation>Die nächste Fundstelle (F3 oder Eingabe)</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Suchleiste schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <source>From the end</source>
+        <extracomment>The search went round the page and found the text again</extracomment>
+        <translation>Vom Ende an gesucht</translation>
+    </message>
+    <message>
+        <source>From the top</source>
+        <translation>Vom Anfang an gesucht</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>... and %1 more that were not loaded.</source>
+        <translation>... und %1 weitere, die nicht geladen wurden.</translation>
+    </message>
+</context>
+<context>
     <name>kel::InformationView</name>
     <message>
         <source>Biorhythm information</source>

@@ -268,6 +268,183 @@
     </message>
 </context>
 <context>
+    <name>kel::HelpWindow</name>
+    <message>
+        <source>The link to %1 leads outside the help; it was not followed.</source>
+        <translation>Le lien vers %1 mène hors de l’aide ; il n’a pas été suivi.</translation>
+    </message>
+    <message>
+        <source>The link to %1 leads outside the help&apos;s folder %2; it was not followed.</source>
+        <translation>Le lien vers %1 mène hors du dossier de l’aide, %2 ; il n’a pas été suivi.</translation>
+    </message>
+    <message>
+        <source>The link to %1 leads to %2, outside the help&apos;s folder %3; it was not followed.</source>
+        <translation>Le lien vers %1 mène à %2, hors du dossier de l’aide, %3 ; il n’a pas été suivi.</translation>
+    </message>
+    <message>
+        <source>The page %1 is outside the help; it was not loaded.</source>
+        <translation>La page %1 se trouve hors de l’aide ; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The page %1 is outside the help&apos;s folder %2; it was not loaded.</source>
+        <translation>La page %1 se trouve hors du dossier de l’aide, %2 ; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The page %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
+        <translation>La page %1 renvoie à %2, hors du dossier de l’aide, %3 ; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is outside the help; it was not loaded.</source>
+        <translation>L’image %1 se trouve hors de l’aide ; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is outside the help&apos;s folder %2; it was not loaded.</source>
+        <translation>L’image %1 se trouve hors du dossier de l’aide, %2 ; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The picture %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
+        <translation>L’image %1 renvoie à %2, hors du dossier de l’aide, %3 ; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 is outside the help; it was not loaded.</source>
+        <translation>La feuille de style %1 se trouve hors de l’aide ; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 is outside the help&apos;s folder %2; it was not loaded.</source>
+        <translation>La feuille de style %1 se trouve hors du dossier de l’aide, %2 ; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
+        <translation>La feuille de style %1 renvoie à %2, hors du dossier de l’aide, %3 ; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>L’aide n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>Reinstall Kelvane to get the help file back. Everything else in the program works without it.</source>
+        <translation>Réinstallez Kelvane pour retrouver le fichier d’aide. Tout le reste du programme fonctionne sans lui.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown</source>
+        <translation>Impossible d’afficher cette page</translation>
+    </message>
+    <message>
+        <source>Back returns to the page before.</source>
+        <translation>« Reculer » ramène à la page précédente.</translation>
+    </message>
+    <message>
+        <source>The picture %1 was not shown: it is a compressed SVG picture, which the help does not draw.</source>
+        <translation>L’image %1 n’a pas été affichée : c’est une image SVG compressée, que l’aide n’affiche pas.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is not a picture Kelvane can show.</source>
+        <translation>Kelvane ne sait pas afficher l’image %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 was not shown: %2.</source>
+        <extracomment>%2 says what the picture would cost, from the help&apos;s limits</extracomment>
+        <translation>L’image %1 n’a pas été affichée : %2.</translation>
+    </message>
+    <message>
+        <source>In the style sheet %1: %2%3</source>
+        <extracomment>%1 the style sheet&apos;s file; %2%3 what was left out of it, a sentence whose first letter is made small</extracomment>
+        <translation>Dans la feuille de style %1 : %2%3</translation>
+    </message>
+    <message>
+        <source>The picture %1 was not loaded: %2.</source>
+        <extracomment>%2 says what the page&apos;s pictures and style sheets took already</extracomment>
+        <translation>L’image %1 n’a pas été chargée : %2.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 was not loaded: %2.</source>
+        <translation>La feuille de style %1 n’a pas été chargée : %2.</translation>
+    </message>
+    <message>
+        <source>[picture not shown]</source>
+        <translation>[image non affichée]</translation>
+    </message>
+    <message>
+        <source>Kelvane Help</source>
+        <translation>Aide de Kelvane</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Back to the place before (Alt+Left)</source>
+        <translation>Revenir à l’endroit précédent (Alt+Gauche)</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Avancer de nouveau (Alt+Droite)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Find text in this page (Ctrl+F)</source>
+        <translation>Rechercher du texte dans cette page (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Texte à rechercher</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Finds the text again towards the top of the page</extracomment>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Finds the text again towards the end of the page</extracomment>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>The place before (Shift+F3)</source>
+        <translation>L’occurrence précédente (Maj+F3)</translation>
+    </message>
+    <message>
+        <source>The next place (F3 or Enter)</source>
+        <translation>L’occurrence suivante (F3 ou Entrée)</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Fermer la barre de recherche (Échap)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
+    </message>
+    <message>
+        <source>From the end</source>
+        <extracomment>The search went round the page and found the text again</extracomment>
+        <translation>Reprise depuis la fin</translation>
+    </message>
+    <message>
+        <source>From the top</source>
+        <translation>Reprise depuis le début</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>... and %1 more that were not loaded.</source>
+        <translation>... et %1 autres éléments non chargés.</translation>
+    </message>
+</context>
+<context>
     <name>kel::InformationView</name>
     <message>
         <source>Biorhythm information</source>
