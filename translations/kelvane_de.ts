@@ -560,6 +560,149 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>kel::PrintFlow</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>The print service of this computer did not answer within %1.</source>
+        <translation>Der Druckdienst dieses Computers hat nicht innerhalb von %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>The print service of this computer cannot be reached%1.</source>
+        <translation>Der Druckdienst dieses Computers ist nicht erreichbar%1.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job%2</source>
+        <translation>Der Drucker „%1“ hat den Auftrag nicht angenommen%2</translation>
+    </message>
+    <message>
+        <source>The print service did not answer within %1; the job may not have reached the printer &quot;%2&quot;.</source>
+        <translation>Der Druckdienst hat nicht innerhalb von %1 geantwortet; der Auftrag hat den Drucker „%2“ womöglich nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be reached: the print service of this computer cannot be reached%2.</source>
+        <translation>Der Drucker „%1“ war nicht erreichbar: Der Druckdienst dieses Computers ist nicht erreichbar%2.</translation>
+    </message>
+    <message>
+        <source>, the default</source>
+        <translation>, Standard</translation>
+    </message>
+    <message>
+        <source> - stopped</source>
+        <translation> – angehalten</translation>
+    </message>
+    <message>
+        <source> - not accepting jobs</source>
+        <translation> – nimmt keine Aufträge an</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>The printout failed.
+
+%1</source>
+        <translation>Der Ausdruck ist fehlgeschlagen.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Save Printout as PDF</source>
+        <translation>Ausdruck als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <translation>PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>
+
+Save the printout as a PDF file instead?</source>
+        <translation>
+
+Den Ausdruck stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the job.</source>
+        <translation>Der Drucker hat den Auftrag nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Make sure printer is on-line and ready.</source>
+        <translation>Bitte prüfen Sie, ob der Drucker eingeschaltet und bereit ist.</translation>
+    </message>
+    <message>
+        <source>The last printout is still being handed to the printer. Print again when it is done.</source>
+        <translation>Der letzte Ausdruck wird noch an den Drucker übergeben. Drucken Sie erneut, wenn das erledigt ist.</translation>
+    </message>
+    <message>
+        <source>The printout could not be made.</source>
+        <translation>Der Ausdruck konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The printout failed.
+
+</source>
+        <translation>Der Ausdruck ist fehlgeschlagen.
+
+</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this computer.</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped (%2): the printout waits in its queue until the printer is started again.</source>
+        <translation>Der Drucker „%1“ ist angehalten (%2): Der Ausdruck wartet in seiner Warteschlange, bis der Drucker wieder gestartet wird.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>ohne Angabe eines Grundes</translation>
+    </message>
+    <message>
+        <source>No default printer is chosen on this computer.</source>
+        <translation>Auf diesem Computer ist kein Standarddrucker festgelegt.</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; is not installed on this computer.</source>
+        <translation>Der Standarddrucker „%1“ ist auf diesem Computer nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; cannot be reached (%2).</source>
+        <translation>Der Standarddrucker „%1“ ist nicht erreichbar (%2).</translation>
+    </message>
+    <message>
+        <source>it is stopped</source>
+        <translation>er ist angehalten</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; does not accept jobs%2.</source>
+        <translation>Der Standarddrucker „%1“ nimmt keine Aufträge an%2.</translation>
+    </message>
+    <message>
+        <source> Print to:</source>
+        <translation> Drucken auf:</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+</context>
+<context>
     <name>kel::Toolbar</name>
     <message>
         <source>Opens the view to change the birth date and the start date</source>

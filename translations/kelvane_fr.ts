@@ -271,51 +271,51 @@
     <name>kel::HelpWindow</name>
     <message>
         <source>The link to %1 leads outside the help; it was not followed.</source>
-        <translation>Le lien vers %1 mène hors de l’aide ; il n’a pas été suivi.</translation>
+        <translation>Le lien vers %1 mène hors de l’aide&#xa0;; il n’a pas été suivi.</translation>
     </message>
     <message>
         <source>The link to %1 leads outside the help&apos;s folder %2; it was not followed.</source>
-        <translation>Le lien vers %1 mène hors du dossier de l’aide, %2 ; il n’a pas été suivi.</translation>
+        <translation>Le lien vers %1 mène hors du dossier de l’aide, %2&#xa0;; il n’a pas été suivi.</translation>
     </message>
     <message>
         <source>The link to %1 leads to %2, outside the help&apos;s folder %3; it was not followed.</source>
-        <translation>Le lien vers %1 mène à %2, hors du dossier de l’aide, %3 ; il n’a pas été suivi.</translation>
+        <translation>Le lien vers %1 mène à %2, hors du dossier de l’aide, %3&#xa0;; il n’a pas été suivi.</translation>
     </message>
     <message>
         <source>The page %1 is outside the help; it was not loaded.</source>
-        <translation>La page %1 se trouve hors de l’aide ; elle n’a pas été chargée.</translation>
+        <translation>La page %1 se trouve hors de l’aide&#xa0;; elle n’a pas été chargée.</translation>
     </message>
     <message>
         <source>The page %1 is outside the help&apos;s folder %2; it was not loaded.</source>
-        <translation>La page %1 se trouve hors du dossier de l’aide, %2 ; elle n’a pas été chargée.</translation>
+        <translation>La page %1 se trouve hors du dossier de l’aide, %2&#xa0;; elle n’a pas été chargée.</translation>
     </message>
     <message>
         <source>The page %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
-        <translation>La page %1 renvoie à %2, hors du dossier de l’aide, %3 ; elle n’a pas été chargée.</translation>
+        <translation>La page %1 renvoie à %2, hors du dossier de l’aide, %3&#xa0;; elle n’a pas été chargée.</translation>
     </message>
     <message>
         <source>The picture %1 is outside the help; it was not loaded.</source>
-        <translation>L’image %1 se trouve hors de l’aide ; elle n’a pas été chargée.</translation>
+        <translation>L’image %1 se trouve hors de l’aide&#xa0;; elle n’a pas été chargée.</translation>
     </message>
     <message>
         <source>The picture %1 is outside the help&apos;s folder %2; it was not loaded.</source>
-        <translation>L’image %1 se trouve hors du dossier de l’aide, %2 ; elle n’a pas été chargée.</translation>
+        <translation>L’image %1 se trouve hors du dossier de l’aide, %2&#xa0;; elle n’a pas été chargée.</translation>
     </message>
     <message>
         <source>The picture %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
-        <translation>L’image %1 renvoie à %2, hors du dossier de l’aide, %3 ; elle n’a pas été chargée.</translation>
+        <translation>L’image %1 renvoie à %2, hors du dossier de l’aide, %3&#xa0;; elle n’a pas été chargée.</translation>
     </message>
     <message>
         <source>The style sheet %1 is outside the help; it was not loaded.</source>
-        <translation>La feuille de style %1 se trouve hors de l’aide ; elle n’a pas été chargée.</translation>
+        <translation>La feuille de style %1 se trouve hors de l’aide&#xa0;; elle n’a pas été chargée.</translation>
     </message>
     <message>
         <source>The style sheet %1 is outside the help&apos;s folder %2; it was not loaded.</source>
-        <translation>La feuille de style %1 se trouve hors du dossier de l’aide, %2 ; elle n’a pas été chargée.</translation>
+        <translation>La feuille de style %1 se trouve hors du dossier de l’aide, %2&#xa0;; elle n’a pas été chargée.</translation>
     </message>
     <message>
         <source>The style sheet %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
-        <translation>La feuille de style %1 renvoie à %2, hors du dossier de l’aide, %3 ; elle n’a pas été chargée.</translation>
+        <translation>La feuille de style %1 renvoie à %2, hors du dossier de l’aide, %3&#xa0;; elle n’a pas été chargée.</translation>
     </message>
     <message>
         <source>Help is not available</source>
@@ -331,11 +331,11 @@
     </message>
     <message>
         <source>Back returns to the page before.</source>
-        <translation>« Reculer » ramène à la page précédente.</translation>
+        <translation>«&#xa0;Reculer&#xa0;» ramène à la page précédente.</translation>
     </message>
     <message>
         <source>The picture %1 was not shown: it is a compressed SVG picture, which the help does not draw.</source>
-        <translation>L’image %1 n’a pas été affichée : c’est une image SVG compressée, que l’aide n’affiche pas.</translation>
+        <translation>L’image %1 n’a pas été affichée&#xa0;: c’est une image SVG compressée, que l’aide n’affiche pas.</translation>
     </message>
     <message>
         <source>The picture %1 is not a picture Kelvane can show.</source>
@@ -344,21 +344,21 @@
     <message>
         <source>The picture %1 was not shown: %2.</source>
         <extracomment>%2 says what the picture would cost, from the help&apos;s limits</extracomment>
-        <translation>L’image %1 n’a pas été affichée : %2.</translation>
+        <translation>L’image %1 n’a pas été affichée&#xa0;: %2.</translation>
     </message>
     <message>
         <source>In the style sheet %1: %2%3</source>
         <extracomment>%1 the style sheet&apos;s file; %2%3 what was left out of it, a sentence whose first letter is made small</extracomment>
-        <translation>Dans la feuille de style %1 : %2%3</translation>
+        <translation>Dans la feuille de style %1&#xa0;: %2%3</translation>
     </message>
     <message>
         <source>The picture %1 was not loaded: %2.</source>
         <extracomment>%2 says what the page&apos;s pictures and style sheets took already</extracomment>
-        <translation>L’image %1 n’a pas été chargée : %2.</translation>
+        <translation>L’image %1 n’a pas été chargée&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The style sheet %1 was not loaded: %2.</source>
-        <translation>La feuille de style %1 n’a pas été chargée : %2.</translation>
+        <translation>La feuille de style %1 n’a pas été chargée&#xa0;: %2.</translation>
     </message>
     <message>
         <source>[picture not shown]</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -557,6 +557,149 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>&amp;Stop Search</source>
         <translation>&amp;Arrêter la recherche</translation>
+    </message>
+</context>
+<context>
+    <name>kel::PrintFlow</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>The print service of this computer did not answer within %1.</source>
+        <translation>Le service d’impression de cet ordinateur n’a pas répondu en %1.</translation>
+    </message>
+    <message>
+        <source>The print service of this computer cannot be reached%1.</source>
+        <translation>Le service d’impression de cet ordinateur est injoignable%1.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job%2</source>
+        <translation>L’imprimante « %1 » n’a pas accepté la tâche%2</translation>
+    </message>
+    <message>
+        <source>The print service did not answer within %1; the job may not have reached the printer &quot;%2&quot;.</source>
+        <translation>Le service d’impression n’a pas répondu en %1 ; la tâche n’est peut-être pas parvenue à l’imprimante « %2 ».</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be reached: the print service of this computer cannot be reached%2.</source>
+        <translation>L’imprimante « %1 » n’a pas pu être jointe : le service d’impression de cet ordinateur est injoignable%2.</translation>
+    </message>
+    <message>
+        <source>, the default</source>
+        <translation>, par défaut</translation>
+    </message>
+    <message>
+        <source> - stopped</source>
+        <translation> – arrêtée</translation>
+    </message>
+    <message>
+        <source> - not accepting jobs</source>
+        <translation> – n’accepte pas de tâches</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>The printout failed.
+
+%1</source>
+        <translation>L’impression a échoué.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Save Printout as PDF</source>
+        <translation>Enregistrer l’impression en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <translation>Fichiers PDF</translation>
+    </message>
+    <message>
+        <source>
+
+Save the printout as a PDF file instead?</source>
+        <translation>
+
+Enregistrer plutôt l’impression dans un fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the job.</source>
+        <translation>L’imprimante n’a pas accepté la tâche.</translation>
+    </message>
+    <message>
+        <source>Make sure printer is on-line and ready.</source>
+        <translation>Vérifiez que l’imprimante est allumée et prête.</translation>
+    </message>
+    <message>
+        <source>The last printout is still being handed to the printer. Print again when it is done.</source>
+        <translation>La dernière impression est encore en cours d’envoi à l’imprimante. Relancez l’impression une fois l’envoi terminé.</translation>
+    </message>
+    <message>
+        <source>The printout could not be made.</source>
+        <translation>L’impression n’a pas pu être préparée.</translation>
+    </message>
+    <message>
+        <source>The printout failed.
+
+</source>
+        <translation>L’impression a échoué.
+
+</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this computer.</source>
+        <translation>Aucune imprimante n’est installée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped (%2): the printout waits in its queue until the printer is started again.</source>
+        <translation>L’imprimante « %1 » est arrêtée (%2) : l’impression attend dans sa file jusqu’à ce que l’imprimante soit redémarrée.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sans raison indiquée</translation>
+    </message>
+    <message>
+        <source>No default printer is chosen on this computer.</source>
+        <translation>Aucune imprimante par défaut n’est choisie sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; is not installed on this computer.</source>
+        <translation>L’imprimante par défaut « %1 » n’est pas installée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; cannot be reached (%2).</source>
+        <translation>L’imprimante par défaut « %1 » est injoignable (%2).</translation>
+    </message>
+    <message>
+        <source>it is stopped</source>
+        <translation>elle est arrêtée</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; does not accept jobs%2.</source>
+        <translation>L’imprimante par défaut « %1 » n’accepte pas de tâches%2.</translation>
+    </message>
+    <message>
+        <source> Print to:</source>
+        <translation> Imprimer sur :</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
     </message>
 </context>
 <context>
