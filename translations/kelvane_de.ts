@@ -549,6 +549,21 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>kel::Options</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Computes, plots and prints biorhythms: the physical, emotional and intellectual cycles that start at birth.</source>
+        <translation>Berechnet, zeichnet und druckt Biorhythmen: die körperlichen, seelischen und geistigen Zyklen, die mit der Geburt beginnen.</translation>
+    </message>
+</context>
+<context>
     <name>kel::PlotView</name>
     <message>
         <source>Triple &amp;Search</source>

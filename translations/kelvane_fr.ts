@@ -549,6 +549,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>kel::Options</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Affiche cette aide et quitte le programme.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Affiche la version et quitte le programme.</translation>
+    </message>
+    <message>
+        <source>Computes, plots and prints biorhythms: the physical, emotional and intellectual cycles that start at birth.</source>
+        <translation>Calcule, trace et imprime les biorythmes : les cycles physique, émotionnel et intellectuel qui commencent à la naissance.</translation>
+    </message>
+</context>
+<context>
     <name>kel::PlotView</name>
     <message>
         <source>Triple &amp;Search</source>
@@ -579,15 +594,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not accept the job%2</source>
-        <translation>L’imprimante « %1 » n’a pas accepté la tâche%2</translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas accepté la tâche%2</translation>
     </message>
     <message>
         <source>The print service did not answer within %1; the job may not have reached the printer &quot;%2&quot;.</source>
-        <translation>Le service d’impression n’a pas répondu en %1 ; la tâche n’est peut-être pas parvenue à l’imprimante « %2 ».</translation>
+        <translation>Le service d’impression n’a pas répondu en %1&#xa0;; la tâche n’est peut-être pas parvenue à l’imprimante «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not be reached: the print service of this computer cannot be reached%2.</source>
-        <translation>L’imprimante « %1 » n’a pas pu être jointe : le service d’impression de cet ordinateur est injoignable%2.</translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas pu être jointe&#xa0;: le service d’impression de cet ordinateur est injoignable%2.</translation>
     </message>
     <message>
         <source>, the default</source>
@@ -635,7 +650,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 Save the printout as a PDF file instead?</source>
         <translation>
 
-Enregistrer plutôt l’impression dans un fichier PDF ?</translation>
+Enregistrer plutôt l’impression dans un fichier PDF&#xa0;?</translation>
     </message>
     <message>
         <source>The printer did not accept the job.</source>
@@ -667,7 +682,7 @@ Enregistrer plutôt l’impression dans un fichier PDF ?</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped (%2): the printout waits in its queue until the printer is started again.</source>
-        <translation>L’imprimante « %1 » est arrêtée (%2) : l’impression attend dans sa file jusqu’à ce que l’imprimante soit redémarrée.</translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» est arrêtée (%2)&#xa0;: l’impression attend dans sa file jusqu’à ce que l’imprimante soit redémarrée.</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -679,11 +694,11 @@ Enregistrer plutôt l’impression dans un fichier PDF ?</translation>
     </message>
     <message>
         <source>The default printer &quot;%1&quot; is not installed on this computer.</source>
-        <translation>L’imprimante par défaut « %1 » n’est pas installée sur cet ordinateur.</translation>
+        <translation>L’imprimante par défaut «&#xa0;%1&#xa0;» n’est pas installée sur cet ordinateur.</translation>
     </message>
     <message>
         <source>The default printer &quot;%1&quot; cannot be reached (%2).</source>
-        <translation>L’imprimante par défaut « %1 » est injoignable (%2).</translation>
+        <translation>L’imprimante par défaut «&#xa0;%1&#xa0;» est injoignable (%2).</translation>
     </message>
     <message>
         <source>it is stopped</source>
@@ -691,11 +706,11 @@ Enregistrer plutôt l’impression dans un fichier PDF ?</translation>
     </message>
     <message>
         <source>The default printer &quot;%1&quot; does not accept jobs%2.</source>
-        <translation>L’imprimante par défaut « %1 » n’accepte pas de tâches%2.</translation>
+        <translation>L’imprimante par défaut «&#xa0;%1&#xa0;» n’accepte pas de tâches%2.</translation>
     </message>
     <message>
         <source> Print to:</source>
-        <translation> Imprimer sur :</translation>
+        <translation> Imprimer sur&#xa0;:</translation>
     </message>
     <message>
         <source>Save as PDF</source>
