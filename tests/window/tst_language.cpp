@@ -53,6 +53,7 @@ struct HelpTexts
     const char *find;
     const char *notFound;
     const char *outsidePicture; // %1 the picture, %2 the help's folder
+    const char *helpOption;     // --help's line for itself
 };
 
 // The printer prompt, and the printer list offered where the default
@@ -66,24 +67,29 @@ struct PrintTexts
     const char *pdfEntry;
 };
 
-const HelpTexts EnglishHelp {
-        "Kelvane Help", "Back",
-        "Forward",      "Find",
-        "Not found",    "The picture %1 is outside the help's folder %2; it was not loaded."};
+const HelpTexts EnglishHelp {"Kelvane Help",
+                             "Back",
+                             "Forward",
+                             "Find",
+                             "Not found",
+                             "The picture %1 is outside the help's folder %2; it was not loaded.",
+                             "Show this help and exit."};
 const HelpTexts GermanHelp {
         "Kelvane-Hilfe",
         "Zurück",
         "Vor",
         "Suchen",
         "Nicht gefunden",
-        "Das Bild %1 liegt außerhalb des Ordners der Hilfe, %2; es wurde nicht geladen."};
+        "Das Bild %1 liegt außerhalb des Ordners der Hilfe, %2; es wurde nicht geladen.",
+        "Diese Hilfe anzeigen und beenden."};
 const HelpTexts FrenchHelp {
         "Aide de Kelvane",
         "Reculer",
         "Avancer",
         "Rechercher",
         "Introuvable",
-        "L’image %1 se trouve hors du dossier de l’aide, %2\u00a0; elle n’a pas été chargée."};
+        "L’image %1 se trouve hors du dossier de l’aide, %2\u00a0; elle n’a pas été chargée.",
+        "Affiche cette aide et quitte le programme."};
 
 // The prompt's English is the program's since its first version, word for word.
 const PrintTexts EnglishPrint {
@@ -473,6 +479,22 @@ private slots:
         const QString out = QString::fromUtf8(p.readAll());
         QVERIFY2(ended && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
                  qPrintable(QStringLiteral("%1 failed:\n%2").arg(row, out)));
+
+        // --help is answered before the window's translators are installed:
+        // the program itself, in the same session.
+        env.remove(QStringLiteral("KEL_LANGUAGE_CHILD"));
+        QProcess kelvane;
+        kelvane.setProcessEnvironment(env);
+        kelvane.start(
+                QFileInfo(QLatin1String(TranslationsDir)).dir().filePath(QStringLiteral("kelvane")),
+                {QStringLiteral("--help")});
+        QVERIFY(kelvane.waitForStarted());
+        QVERIFY(kelvane.waitForFinished(60000));
+        const QString help = QString::fromUtf8(kelvane.readAllStandardOutput());
+        QCOMPARE(kelvane.exitCode(), 0);
+        QVERIFY2(help.contains(QStringLiteral("-h, --help     ")
+                               + QString::fromUtf8(r.help.helpOption)),
+                 qPrintable(help));
     }
 
     // The dates in the window's language, also those QDate has none for.
