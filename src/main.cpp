@@ -31,13 +31,16 @@ QStringList arguments(int argc, char *argv[])
 struct Options
 {
     QCommandLineParser parser;
-    QCommandLineOption help {{QStringLiteral("h"), QStringLiteral("help")},
-                             QStringLiteral("Show this help and exit.")};
-    QCommandLineOption version {{QStringLiteral("v"), QStringLiteral("version")},
-                                QStringLiteral("Show the version and exit.")};
+    QCommandLineOption help {
+            {QStringLiteral("h"), QStringLiteral("help")},
+            QCoreApplication::translate("kel::Options", "Show this help and exit.")};
+    QCommandLineOption version {
+            {QStringLiteral("v"), QStringLiteral("version")},
+            QCoreApplication::translate("kel::Options", "Show the version and exit.")};
     Options()
     {
-        parser.setApplicationDescription(QStringLiteral(
+        parser.setApplicationDescription(QCoreApplication::translate(
+                "kel::Options",
                 "Computes, plots and prints biorhythms: the physical, emotional and intellectual "
                 "cycles that start at birth."));
         // Qt's own single-dash options (-platform, -reverse, -style) must not
@@ -62,7 +65,14 @@ bool answerInformationOptions(int argc, char *argv[])
         // The usage line names the program as it was started, which the
         // parser takes from an application object; a core one needs no display.
         QCoreApplication core(argc, argv);
-        std::fputs(qPrintable(o.parser.helpText()), stdout);
+        // In the user's language, as the window would be: the texts are made
+        // again once the translators are in, Qt's "Usage:" and "Options:"
+        // with them.
+        kel::installTranslations(kel::translationsFolder(kel::findDataFolder().path));
+        Options translated;
+        translated.parser.parse(arguments(argc, argv));
+        std::fputs(qPrintable(translated.parser.helpText()), stdout);
+        kel::removeTranslations();
         return true;
     }
     if (o.parser.isSet(o.version)) {

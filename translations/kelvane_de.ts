@@ -268,6 +268,183 @@
     </message>
 </context>
 <context>
+    <name>kel::HelpWindow</name>
+    <message>
+        <source>The link to %1 leads outside the help; it was not followed.</source>
+        <translation>Der Link zu %1 führt aus der Hilfe hinaus; er wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The link to %1 leads outside the help&apos;s folder %2; it was not followed.</source>
+        <translation>Der Link zu %1 führt aus dem Ordner der Hilfe, %2, hinaus; er wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The link to %1 leads to %2, outside the help&apos;s folder %3; it was not followed.</source>
+        <translation>Der Link zu %1 führt zu %2, außerhalb des Ordners der Hilfe, %3; er wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The page %1 is outside the help; it was not loaded.</source>
+        <translation>Die Seite %1 liegt außerhalb der Hilfe; sie wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The page %1 is outside the help&apos;s folder %2; it was not loaded.</source>
+        <translation>Die Seite %1 liegt außerhalb des Ordners der Hilfe, %2; sie wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The page %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
+        <translation>Die Seite %1 verweist auf %2, außerhalb des Ordners der Hilfe, %3; sie wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is outside the help; it was not loaded.</source>
+        <translation>Das Bild %1 liegt außerhalb der Hilfe; es wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is outside the help&apos;s folder %2; it was not loaded.</source>
+        <translation>Das Bild %1 liegt außerhalb des Ordners der Hilfe, %2; es wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The picture %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
+        <translation>Das Bild %1 verweist auf %2, außerhalb des Ordners der Hilfe, %3; es wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 is outside the help; it was not loaded.</source>
+        <translation>Das Stylesheet %1 liegt außerhalb der Hilfe; es wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 is outside the help&apos;s folder %2; it was not loaded.</source>
+        <translation>Das Stylesheet %1 liegt außerhalb des Ordners der Hilfe, %2; es wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
+        <translation>Das Stylesheet %1 verweist auf %2, außerhalb des Ordners der Hilfe, %3; es wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>Die Hilfe ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Reinstall Kelvane to get the help file back. Everything else in the program works without it.</source>
+        <translation>Installieren Sie Kelvane neu, um die Hilfedatei wiederherzustellen. Alles andere im Programm funktioniert auch ohne sie.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown</source>
+        <translation>Diese Seite kann nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>Back returns to the page before.</source>
+        <translation>„Zurück“ führt wieder zur vorigen Seite.</translation>
+    </message>
+    <message>
+        <source>The picture %1 was not shown: it is a compressed SVG picture, which the help does not draw.</source>
+        <translation>Das Bild %1 wurde nicht angezeigt: Es ist ein komprimiertes SVG-Bild, das die Hilfe nicht darstellt.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is not a picture Kelvane can show.</source>
+        <translation>Das Bild %1 kann Kelvane nicht anzeigen.</translation>
+    </message>
+    <message>
+        <source>The picture %1 was not shown: %2.</source>
+        <extracomment>%2 says what the picture would cost, from the help&apos;s limits</extracomment>
+        <translation>Das Bild %1 wurde nicht angezeigt: %2.</translation>
+    </message>
+    <message>
+        <source>In the style sheet %1: %2%3</source>
+        <extracomment>%1 the style sheet&apos;s file; %2%3 what was left out of it, a sentence whose first letter is made small</extracomment>
+        <translation>Im Stylesheet %1: %2%3</translation>
+    </message>
+    <message>
+        <source>The picture %1 was not loaded: %2.</source>
+        <extracomment>%2 says what the page&apos;s pictures and style sheets took already</extracomment>
+        <translation>Das Bild %1 wurde nicht geladen: %2.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 was not loaded: %2.</source>
+        <translation>Das Stylesheet %1 wurde nicht geladen: %2.</translation>
+    </message>
+    <message>
+        <source>[picture not shown]</source>
+        <translation>[Bild nicht angezeigt]</translation>
+    </message>
+    <message>
+        <source>Kelvane Help</source>
+        <translation>Kelvane-Hilfe</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Back to the place before (Alt+Left)</source>
+        <translation>Zurück zur vorigen Stelle (Alt+Links)</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Wieder vor (Alt+Rechts)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find text in this page (Ctrl+F)</source>
+        <translation>Text auf dieser Seite suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Gesuchter Text</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Finds the text again towards the top of the page</extracomment>
+        <translation>Vorheriges</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Finds the text again towards the end of the page</extracomment>
+        <translation>Nächstes</translation>
+    </message>
+    <message>
+        <source>The place before (Shift+F3)</source>
+        <translation>Die vorige Fundstelle (Umschalt+F3)</translation>
+    </message>
+    <message>
+        <source>The next place (F3 or Enter)</source>
+        <translation>Die nächste Fundstelle (F3 oder Eingabe)</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Suchleiste schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <source>From the end</source>
+        <extracomment>The search went round the page and found the text again</extracomment>
+        <translation>Vom Ende an gesucht</translation>
+    </message>
+    <message>
+        <source>From the top</source>
+        <translation>Vom Anfang an gesucht</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>... and %1 more that were not loaded.</source>
+        <translation>... und %1 weitere, die nicht geladen wurden.</translation>
+    </message>
+</context>
+<context>
     <name>kel::InformationView</name>
     <message>
         <source>Biorhythm information</source>
@@ -372,6 +549,21 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>kel::Options</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Computes, plots and prints biorhythms: the physical, emotional and intellectual cycles that start at birth.</source>
+        <translation>Berechnet, zeichnet und druckt Biorhythmen: die körperlichen, seelischen und geistigen Zyklen, die mit der Geburt beginnen.</translation>
+    </message>
+</context>
+<context>
     <name>kel::PlotView</name>
     <message>
         <source>Triple &amp;Search</source>
@@ -380,6 +572,149 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Stop Search</source>
         <translation>Suche &amp;anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>kel::PrintFlow</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>The print service of this computer did not answer within %1.</source>
+        <translation>Der Druckdienst dieses Computers hat nicht innerhalb von %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>The print service of this computer cannot be reached%1.</source>
+        <translation>Der Druckdienst dieses Computers ist nicht erreichbar%1.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job%2</source>
+        <translation>Der Drucker „%1“ hat den Auftrag nicht angenommen%2</translation>
+    </message>
+    <message>
+        <source>The print service did not answer within %1; the job may not have reached the printer &quot;%2&quot;.</source>
+        <translation>Der Druckdienst hat nicht innerhalb von %1 geantwortet; der Auftrag hat den Drucker „%2“ womöglich nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be reached: the print service of this computer cannot be reached%2.</source>
+        <translation>Der Drucker „%1“ war nicht erreichbar: Der Druckdienst dieses Computers ist nicht erreichbar%2.</translation>
+    </message>
+    <message>
+        <source>, the default</source>
+        <translation>, Standard</translation>
+    </message>
+    <message>
+        <source> - stopped</source>
+        <translation> – angehalten</translation>
+    </message>
+    <message>
+        <source> - not accepting jobs</source>
+        <translation> – nimmt keine Aufträge an</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>The printout failed.
+
+%1</source>
+        <translation>Der Ausdruck ist fehlgeschlagen.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Save Printout as PDF</source>
+        <translation>Ausdruck als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <translation>PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>
+
+Save the printout as a PDF file instead?</source>
+        <translation>
+
+Den Ausdruck stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the job.</source>
+        <translation>Der Drucker hat den Auftrag nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Make sure printer is on-line and ready.</source>
+        <translation>Bitte prüfen Sie, ob der Drucker eingeschaltet und bereit ist.</translation>
+    </message>
+    <message>
+        <source>The last printout is still being handed to the printer. Print again when it is done.</source>
+        <translation>Der letzte Ausdruck wird noch an den Drucker übergeben. Drucken Sie erneut, wenn das erledigt ist.</translation>
+    </message>
+    <message>
+        <source>The printout could not be made.</source>
+        <translation>Der Ausdruck konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The printout failed.
+
+</source>
+        <translation>Der Ausdruck ist fehlgeschlagen.
+
+</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this computer.</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped (%2): the printout waits in its queue until the printer is started again.</source>
+        <translation>Der Drucker „%1“ ist angehalten (%2): Der Ausdruck wartet in seiner Warteschlange, bis der Drucker wieder gestartet wird.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>ohne Angabe eines Grundes</translation>
+    </message>
+    <message>
+        <source>No default printer is chosen on this computer.</source>
+        <translation>Auf diesem Computer ist kein Standarddrucker festgelegt.</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; is not installed on this computer.</source>
+        <translation>Der Standarddrucker „%1“ ist auf diesem Computer nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; cannot be reached (%2).</source>
+        <translation>Der Standarddrucker „%1“ ist nicht erreichbar (%2).</translation>
+    </message>
+    <message>
+        <source>it is stopped</source>
+        <translation>er ist angehalten</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; does not accept jobs%2.</source>
+        <translation>Der Standarddrucker „%1“ nimmt keine Aufträge an%2.</translation>
+    </message>
+    <message>
+        <source> Print to:</source>
+        <translation> Drucken auf:</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,183 @@
     </message>
 </context>
 <context>
+    <name>kel::HelpWindow</name>
+    <message>
+        <source>The link to %1 leads outside the help; it was not followed.</source>
+        <translation>Le lien vers %1 mène hors de l’aide&#xa0;; il n’a pas été suivi.</translation>
+    </message>
+    <message>
+        <source>The link to %1 leads outside the help&apos;s folder %2; it was not followed.</source>
+        <translation>Le lien vers %1 mène hors du dossier de l’aide, %2&#xa0;; il n’a pas été suivi.</translation>
+    </message>
+    <message>
+        <source>The link to %1 leads to %2, outside the help&apos;s folder %3; it was not followed.</source>
+        <translation>Le lien vers %1 mène à %2, hors du dossier de l’aide, %3&#xa0;; il n’a pas été suivi.</translation>
+    </message>
+    <message>
+        <source>The page %1 is outside the help; it was not loaded.</source>
+        <translation>La page %1 se trouve hors de l’aide&#xa0;; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The page %1 is outside the help&apos;s folder %2; it was not loaded.</source>
+        <translation>La page %1 se trouve hors du dossier de l’aide, %2&#xa0;; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The page %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
+        <translation>La page %1 renvoie à %2, hors du dossier de l’aide, %3&#xa0;; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is outside the help; it was not loaded.</source>
+        <translation>L’image %1 se trouve hors de l’aide&#xa0;; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is outside the help&apos;s folder %2; it was not loaded.</source>
+        <translation>L’image %1 se trouve hors du dossier de l’aide, %2&#xa0;; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The picture %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
+        <translation>L’image %1 renvoie à %2, hors du dossier de l’aide, %3&#xa0;; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 is outside the help; it was not loaded.</source>
+        <translation>La feuille de style %1 se trouve hors de l’aide&#xa0;; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 is outside the help&apos;s folder %2; it was not loaded.</source>
+        <translation>La feuille de style %1 se trouve hors du dossier de l’aide, %2&#xa0;; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 leads to %2, outside the help&apos;s folder %3; it was not loaded.</source>
+        <translation>La feuille de style %1 renvoie à %2, hors du dossier de l’aide, %3&#xa0;; elle n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>L’aide n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>Reinstall Kelvane to get the help file back. Everything else in the program works without it.</source>
+        <translation>Réinstallez Kelvane pour retrouver le fichier d’aide. Tout le reste du programme fonctionne sans lui.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown</source>
+        <translation>Impossible d’afficher cette page</translation>
+    </message>
+    <message>
+        <source>Back returns to the page before.</source>
+        <translation>«&#xa0;Reculer&#xa0;» ramène à la page précédente.</translation>
+    </message>
+    <message>
+        <source>The picture %1 was not shown: it is a compressed SVG picture, which the help does not draw.</source>
+        <translation>L’image %1 n’a pas été affichée&#xa0;: c’est une image SVG compressée, que l’aide n’affiche pas.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is not a picture Kelvane can show.</source>
+        <translation>Kelvane ne sait pas afficher l’image %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 was not shown: %2.</source>
+        <extracomment>%2 says what the picture would cost, from the help&apos;s limits</extracomment>
+        <translation>L’image %1 n’a pas été affichée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>In the style sheet %1: %2%3</source>
+        <extracomment>%1 the style sheet&apos;s file; %2%3 what was left out of it, a sentence whose first letter is made small</extracomment>
+        <translation>Dans la feuille de style %1&#xa0;: %2%3</translation>
+    </message>
+    <message>
+        <source>The picture %1 was not loaded: %2.</source>
+        <extracomment>%2 says what the page&apos;s pictures and style sheets took already</extracomment>
+        <translation>L’image %1 n’a pas été chargée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The style sheet %1 was not loaded: %2.</source>
+        <translation>La feuille de style %1 n’a pas été chargée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>[picture not shown]</source>
+        <translation>[image non affichée]</translation>
+    </message>
+    <message>
+        <source>Kelvane Help</source>
+        <translation>Aide de Kelvane</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Back to the place before (Alt+Left)</source>
+        <translation>Revenir à l’endroit précédent (Alt+Gauche)</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Avancer de nouveau (Alt+Droite)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Find text in this page (Ctrl+F)</source>
+        <translation>Rechercher du texte dans cette page (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Texte à rechercher</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Finds the text again towards the top of the page</extracomment>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Finds the text again towards the end of the page</extracomment>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>The place before (Shift+F3)</source>
+        <translation>L’occurrence précédente (Maj+F3)</translation>
+    </message>
+    <message>
+        <source>The next place (F3 or Enter)</source>
+        <translation>L’occurrence suivante (F3 ou Entrée)</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Esc)</source>
+        <translation>Fermer la barre de recherche (Échap)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
+    </message>
+    <message>
+        <source>From the end</source>
+        <extracomment>The search went round the page and found the text again</extracomment>
+        <translation>Reprise depuis la fin</translation>
+    </message>
+    <message>
+        <source>From the top</source>
+        <translation>Reprise depuis le début</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>... and %1 more that were not loaded.</source>
+        <translation>... et %1 autres éléments non chargés.</translation>
+    </message>
+</context>
+<context>
     <name>kel::InformationView</name>
     <message>
         <source>Biorhythm information</source>
@@ -372,6 +549,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>kel::Options</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Affiche cette aide et quitte le programme.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Affiche la version et quitte le programme.</translation>
+    </message>
+    <message>
+        <source>Computes, plots and prints biorhythms: the physical, emotional and intellectual cycles that start at birth.</source>
+        <translation>Calcule, trace et imprime les biorythmes : les cycles physique, émotionnel et intellectuel qui commencent à la naissance.</translation>
+    </message>
+</context>
+<context>
     <name>kel::PlotView</name>
     <message>
         <source>Triple &amp;Search</source>
@@ -380,6 +572,149 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>&amp;Stop Search</source>
         <translation>&amp;Arrêter la recherche</translation>
+    </message>
+</context>
+<context>
+    <name>kel::PrintFlow</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>The print service of this computer did not answer within %1.</source>
+        <translation>Le service d’impression de cet ordinateur n’a pas répondu en %1.</translation>
+    </message>
+    <message>
+        <source>The print service of this computer cannot be reached%1.</source>
+        <translation>Le service d’impression de cet ordinateur est injoignable%1.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not accept the job%2</source>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas accepté la tâche%2</translation>
+    </message>
+    <message>
+        <source>The print service did not answer within %1; the job may not have reached the printer &quot;%2&quot;.</source>
+        <translation>Le service d’impression n’a pas répondu en %1&#xa0;; la tâche n’est peut-être pas parvenue à l’imprimante «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be reached: the print service of this computer cannot be reached%2.</source>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas pu être jointe&#xa0;: le service d’impression de cet ordinateur est injoignable%2.</translation>
+    </message>
+    <message>
+        <source>, the default</source>
+        <translation>, par défaut</translation>
+    </message>
+    <message>
+        <source> - stopped</source>
+        <translation> – arrêtée</translation>
+    </message>
+    <message>
+        <source> - not accepting jobs</source>
+        <translation> – n’accepte pas de tâches</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>The printout failed.
+
+%1</source>
+        <translation>L’impression a échoué.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Save Printout as PDF</source>
+        <translation>Enregistrer l’impression en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <translation>Fichiers PDF</translation>
+    </message>
+    <message>
+        <source>
+
+Save the printout as a PDF file instead?</source>
+        <translation>
+
+Enregistrer plutôt l’impression dans un fichier PDF&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the job.</source>
+        <translation>L’imprimante n’a pas accepté la tâche.</translation>
+    </message>
+    <message>
+        <source>Make sure printer is on-line and ready.</source>
+        <translation>Vérifiez que l’imprimante est allumée et prête.</translation>
+    </message>
+    <message>
+        <source>The last printout is still being handed to the printer. Print again when it is done.</source>
+        <translation>La dernière impression est encore en cours d’envoi à l’imprimante. Relancez l’impression une fois l’envoi terminé.</translation>
+    </message>
+    <message>
+        <source>The printout could not be made.</source>
+        <translation>L’impression n’a pas pu être préparée.</translation>
+    </message>
+    <message>
+        <source>The printout failed.
+
+</source>
+        <translation>L’impression a échoué.
+
+</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this computer.</source>
+        <translation>Aucune imprimante n’est installée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped (%2): the printout waits in its queue until the printer is started again.</source>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» est arrêtée (%2)&#xa0;: l’impression attend dans sa file jusqu’à ce que l’imprimante soit redémarrée.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sans raison indiquée</translation>
+    </message>
+    <message>
+        <source>No default printer is chosen on this computer.</source>
+        <translation>Aucune imprimante par défaut n’est choisie sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; is not installed on this computer.</source>
+        <translation>L’imprimante par défaut «&#xa0;%1&#xa0;» n’est pas installée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; cannot be reached (%2).</source>
+        <translation>L’imprimante par défaut «&#xa0;%1&#xa0;» est injoignable (%2).</translation>
+    </message>
+    <message>
+        <source>it is stopped</source>
+        <translation>elle est arrêtée</translation>
+    </message>
+    <message>
+        <source>The default printer &quot;%1&quot; does not accept jobs%2.</source>
+        <translation>L’imprimante par défaut «&#xa0;%1&#xa0;» n’accepte pas de tâches%2.</translation>
+    </message>
+    <message>
+        <source> Print to:</source>
+        <translation> Imprimer sur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
     </message>
 </context>
 <context>

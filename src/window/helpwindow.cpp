@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -41,6 +42,55 @@ QString shown(const QUrl &url)
     return s;
 }
 
+// The help window's sentences; the browser below is no QObject of its own.
+QString helpText(const char *text)
+{
+    return QCoreApplication::translate("kel::HelpWindow", text);
+}
+
+// What a page refers to that lies outside the help, in whole sentences for
+// each kind of thing, so that a translation is free to order the words.
+enum class Referred { Link, Page, Picture, StyleSheet };
+
+struct OutsideTexts
+{
+    const char *notLocal; // %1 the address
+    const char *outside;  // %1 the file, %2 the help's folder
+    const char *leads;    // %1 the file, %2 where it leads, %3 the help's folder
+};
+
+constexpr OutsideTexts Outside[] = {
+        {QT_TRANSLATE_NOOP("kel::HelpWindow",
+                           "The link to %1 leads outside the help; it was not followed."),
+         QT_TRANSLATE_NOOP("kel::HelpWindow",
+                           "The link to %1 leads outside the help's folder %2; it was not "
+                           "followed."),
+         QT_TRANSLATE_NOOP("kel::HelpWindow",
+                           "The link to %1 leads to %2, outside the help's folder %3; it was "
+                           "not followed.")},
+        {QT_TRANSLATE_NOOP("kel::HelpWindow", "The page %1 is outside the help; it was not loaded."),
+         QT_TRANSLATE_NOOP("kel::HelpWindow",
+                           "The page %1 is outside the help's folder %2; it was not loaded."),
+         QT_TRANSLATE_NOOP("kel::HelpWindow",
+                           "The page %1 leads to %2, outside the help's folder %3; it was not "
+                           "loaded.")},
+        {QT_TRANSLATE_NOOP("kel::HelpWindow",
+                           "The picture %1 is outside the help; it was not loaded."),
+         QT_TRANSLATE_NOOP("kel::HelpWindow",
+                           "The picture %1 is outside the help's folder %2; it was not loaded."),
+         QT_TRANSLATE_NOOP("kel::HelpWindow",
+                           "The picture %1 leads to %2, outside the help's folder %3; it was not "
+                           "loaded.")},
+        {QT_TRANSLATE_NOOP("kel::HelpWindow",
+                           "The style sheet %1 is outside the help; it was not loaded."),
+         QT_TRANSLATE_NOOP("kel::HelpWindow",
+                           "The style sheet %1 is outside the help's folder %2; it was not "
+                           "loaded."),
+         QT_TRANSLATE_NOOP("kel::HelpWindow",
+                           "The style sheet %1 leads to %2, outside the help's folder %3; it was "
+                           "not loaded.")},
+};
+
 } // namespace
 
 // The text browser of the help window: it loads what it shows itself, from
@@ -71,10 +121,17 @@ public:
         const Page page = loadPage(path);
         if (page.error) {
             startPage();
-            setHtml(QStringLiteral("<h1>Help is not available</h1><p>%1</p>"
-                                   "<p>Reinstall Kelvane to get the help file back. "
-                                   "Everything else in the program works without it.</p>")
-                            .arg(page.error.message.toHtmlEscaped()));
+            setHtml(QStringLiteral("<h1>%1</h1><p>%2</p><p>%3</p>")
+                            .arg(helpText(QT_TRANSLATE_NOOP("kel::HelpWindow",
+                                                            "Help is not available"))
+                                         .toHtmlEscaped(),
+                                 page.error.message.toHtmlEscaped(),
+                                 helpText(QT_TRANSLATE_NOOP(
+                                                  "kel::HelpWindow",
+                                                  "Reinstall Kelvane to get the help file back. "
+                                                  "Everything else in the program works without "
+                                                  "it."))
+                                         .toHtmlEscaped()));
             clearHistory();
             return;
         }
@@ -98,7 +155,7 @@ protected:
         }
         const QString path = helpPathInFolder(target, folder_);
         if (path.isEmpty()) {
-            refuse(outside("link to", target, "leads", "followed"));
+            refuse(outside(Referred::Link, target));
             return;
         }
         // A page that cannot be shown is told about, and the current page stays.
@@ -191,21 +248,25 @@ private:
         const QString path = pending ? QString() : helpPathInFolder(resolved(name), folder_);
         const Page page = pending ? pending_
                 : path.isEmpty()
-                ? Page {{}, {DataFileFault::NotOrdinary, outside("page", name, "is", "loaded")}, {}}
+                ? Page {{}, {DataFileFault::NotOrdinary, outside(Referred::Page, name)}, {}}
                 : loadPage(path);
         if (!page.error) {
             for (const QString &note : page.notes)
                 refuse(note);
             return page.html;
         }
-        return QStringLiteral("<h1>This page cannot be shown</h1><p>%1</p><p>Back returns to the "
-                              "page before.</p>")
-                .arg(page.error.message.toHtmlEscaped());
+        return QStringLiteral("<h1>%1</h1><p>%2</p><p>%3</p>")
+                .arg(helpText(QT_TRANSLATE_NOOP("kel::HelpWindow", "This page cannot be shown"))
+                             .toHtmlEscaped(),
+                     page.error.message.toHtmlEscaped(),
+                     helpText(QT_TRANSLATE_NOOP("kel::HelpWindow",
+                                                "Back returns to the page before."))
+                             .toHtmlEscaped());
     }
 
     QVariant picture(const QUrl &name)
     {
-        const DataFileBytes read = readResource(name, HelpPicture, "picture");
+        const DataFileBytes read = readResource(name, HelpPicture, Referred::Picture);
         if (read.error)
             return placeholder();
         QByteArray bytes = read.bytes;
@@ -214,8 +275,9 @@ private:
         const QByteArray format = reader.format();
         // Its parts could not be counted before it is drawn.
         if (format == "svgz") {
-            refuse(QStringLiteral("The picture %1 was not shown: it is a compressed SVG picture, "
-                                  "which the help does not draw.")
+            refuse(helpText(QT_TRANSLATE_NOOP("kel::HelpWindow",
+                                              "The picture %1 was not shown: it is a compressed "
+                                              "SVG picture, which the help does not draw."))
                            .arg(shown(name)));
             return placeholder();
         }
@@ -227,7 +289,9 @@ private:
         if (tooMuch.isEmpty()) {
             image = reader.read();
             if (image.isNull()) {
-                refuse(QStringLiteral("The picture %1 is not a picture Kelvane can show.")
+                refuse(helpText(QT_TRANSLATE_NOOP("kel::HelpWindow",
+                                                  "The picture %1 is not a picture Kelvane can "
+                                                  "show."))
                                .arg(shown(name)));
                 return placeholder();
             }
@@ -235,7 +299,10 @@ private:
                 tooMuch = budget_.takePicture(image.size(), parts);
         }
         if (!tooMuch.isEmpty()) {
-            refuse(QStringLiteral("The picture %1 was not shown: %2.").arg(shown(name), tooMuch));
+            //: %2 says what the picture would cost, from the help's limits
+            refuse(helpText(QT_TRANSLATE_NOOP("kel::HelpWindow",
+                                              "The picture %1 was not shown: %2."))
+                           .arg(shown(name), tooMuch));
             return placeholder();
         }
         return image;
@@ -243,32 +310,37 @@ private:
 
     QVariant styleSheet(const QUrl &name)
     {
-        const DataFileBytes read = readResource(name, HelpStyleSheet, "style sheet");
+        const DataFileBytes read = readResource(name, HelpStyleSheet, Referred::StyleSheet);
         if (read.error)
             return QStringLiteral(" ");
         BoundedHelpText sheet = boundHelpStyleSheet(QString::fromUtf8(read.bytes));
         for (const QString &note : sheet.notes)
-            refuse(QStringLiteral("In the style sheet %1: %2%3")
+            //: %1 the style sheet's file; %2%3 what was left out of it, a sentence
+            //: whose first letter is made small
+            refuse(helpText(QT_TRANSLATE_NOOP("kel::HelpWindow", "In the style sheet %1: %2%3"))
                            .arg(shown(name), note.left(1).toLower(), note.mid(1)));
         return sheet.text;
     }
 
     // A picture or style sheet of the page; the error, told already, when it
     // is not loaded.
-    DataFileBytes readResource(const QUrl &name, const DataFileKind &kind, const char *what)
+    DataFileBytes readResource(const QUrl &name, const DataFileKind &kind, Referred what)
     {
         const QUrl url = resolved(name);
         const QString path = helpPathInFolder(url, folder_);
         DataFileBytes read;
         if (path.isEmpty()) {
-            read.error = {DataFileFault::NotOrdinary, outside(what, url, "is", "loaded")};
+            read.error = {DataFileFault::NotOrdinary, outside(what, url)};
         } else {
             read = readDataFileBytes(path, kind);
             const QString tooMuch = read.error ? QString() : budget_.takeBytes(read.bytes.size());
             if (!tooMuch.isEmpty()) {
-                read.error = {DataFileFault::TooLarge,
-                              QStringLiteral("The %1 %2 was not loaded: %3.")
-                                      .arg(QLatin1String(what), shown(url), tooMuch)};
+                //: %2 says what the page's pictures and style sheets took already
+                const char *tooLarge = what == Referred::Picture
+                        ? QT_TRANSLATE_NOOP("kel::HelpWindow", "The picture %1 was not loaded: %2.")
+                        : QT_TRANSLATE_NOOP("kel::HelpWindow",
+                                            "The style sheet %1 was not loaded: %2.");
+                read.error = {DataFileFault::TooLarge, helpText(tooLarge).arg(shown(url), tooMuch)};
                 read.bytes.clear();
             }
         }
@@ -281,7 +353,7 @@ private:
     // something is missing.
     QImage placeholder() const
     {
-        const QString text = QStringLiteral("[picture not shown]");
+        const QString text = helpText(QT_TRANSLATE_NOOP("kel::HelpWindow", "[picture not shown]"));
         const QFontMetrics metrics(font());
         const QSize size(metrics.horizontalAdvance(text) + 12, metrics.height() + 8);
         const qreal ratio = devicePixelRatioF();
@@ -309,20 +381,17 @@ private:
 
     // Why the file a url names is not loaded: it lies outside the folder, or
     // is a link to something outside it, or is no file at all.
-    QString outside(const char *what, const QUrl &url, const char *verb, const char *done) const
+    QString outside(Referred what, const QUrl &url) const
     {
+        const OutsideTexts &texts = Outside[static_cast<int>(what)];
         if (!url.isLocalFile())
-            return QStringLiteral("The %1 %2 %3 outside the help; it was not %4.")
-                    .arg(QLatin1String(what), shown(url), QLatin1String(verb), QLatin1String(done));
+            return helpText(texts.notLocal).arg(shown(url));
         const QString local = QDir::cleanPath(url.toLocalFile());
         const QString real = QFileInfo(local).canonicalFilePath();
-        const QString where = real.isEmpty() || real == local
-                ? QStringLiteral("outside")
-                : QStringLiteral("to %1, outside").arg(QDir::toNativeSeparators(real));
-        return QStringLiteral("The %1 %2 %3 %4 the help's folder %5; it was not %6.")
-                .arg(QLatin1String(what), shown(url),
-                     QLatin1String(real.isEmpty() || real == local ? verb : "leads"), where,
-                     QDir::toNativeSeparators(folder_), QLatin1String(done));
+        const QString folder = QDir::toNativeSeparators(folder_);
+        if (real.isEmpty() || real == local)
+            return helpText(texts.outside).arg(shown(url), folder);
+        return helpText(texts.leads).arg(shown(url), QDir::toNativeSeparators(real), folder);
     }
 
     void refuse(const QString &sentence)
@@ -352,7 +421,7 @@ HelpWindow::HelpWindow(QWidget *owner)
       findField_(new QLineEdit(findBar_)), findStatus_(makePlainLabel(findBar_)),
       note_(makePlainLabel(this))
 {
-    setWindowTitle(QStringLiteral("Kelvane Help"));
+    setWindowTitle(tr("Kelvane Help"));
     setObjectName(QStringLiteral("helpWindow"));
     connectBrowser();
     setUpButtons();
@@ -379,18 +448,18 @@ void HelpWindow::setUpButtons()
         const char *tip;
         QStyle::StandardPixmap icon;
     } buttons[] = {
-            {back_, "backButton", "Back", "Back to the place before (Alt+Left)",
-             QStyle::SP_ArrowBack},
-            {forward_, "forwardButton", "Forward", "Forward again (Alt+Right)",
-             QStyle::SP_ArrowForward},
-            {find_, "findButton", "Find", "Find text in this page (Ctrl+F)",
+            {back_, "backButton", QT_TR_NOOP("Back"),
+             QT_TR_NOOP("Back to the place before (Alt+Left)"), QStyle::SP_ArrowBack},
+            {forward_, "forwardButton", QT_TR_NOOP("Forward"),
+             QT_TR_NOOP("Forward again (Alt+Right)"), QStyle::SP_ArrowForward},
+            {find_, "findButton", QT_TR_NOOP("Find"), QT_TR_NOOP("Find text in this page (Ctrl+F)"),
              QStyle::SP_FileDialogContentsView},
     };
     for (const auto &b : buttons) {
         b.button->setObjectName(QLatin1String(b.name));
-        b.button->setText(QLatin1String(b.text));
-        b.button->setToolTip(QLatin1String(b.tip));
-        b.button->setAccessibleName(QLatin1String(b.text));
+        b.button->setText(tr(b.text));
+        b.button->setToolTip(plainToolTip(tr(b.tip)));
+        b.button->setAccessibleName(tr(b.text));
         b.button->setIcon(style()->standardIcon(b.icon, nullptr, this));
         b.button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b.button->setAutoRaise(true);
@@ -409,11 +478,11 @@ void HelpWindow::setUpFindBar()
 {
     findBar_->setObjectName(QStringLiteral("findBar"));
     findField_->setObjectName(QStringLiteral("findField"));
-    findField_->setPlaceholderText(QStringLiteral("Text to find"));
+    findField_->setPlaceholderText(tr("Text to find"));
     findField_->setClearButtonEnabled(true);
     findField_->installEventFilter(this);
     findStatus_->setObjectName(QStringLiteral("findStatus"));
-    QLabel *findLabel = makePlainLabel(findBar_, QStringLiteral("Fi&nd:"));
+    QLabel *findLabel = makePlainLabel(findBar_, tr("Fi&nd:"));
     findLabel->setBuddy(findField_);
     auto *previous = new QToolButton(findBar_);
     auto *next = new QToolButton(findBar_);
@@ -421,13 +490,15 @@ void HelpWindow::setUpFindBar()
     previous->setObjectName(QStringLiteral("findPreviousButton"));
     next->setObjectName(QStringLiteral("findNextButton"));
     closeFind->setObjectName(QStringLiteral("closeFindButton"));
-    previous->setText(QStringLiteral("Previous"));
-    next->setText(QStringLiteral("Next"));
-    previous->setToolTip(QStringLiteral("The place before (Shift+F3)"));
-    next->setToolTip(QStringLiteral("The next place (F3 or Enter)"));
+    //: Finds the text again towards the top of the page
+    previous->setText(tr("Previous"));
+    //: Finds the text again towards the end of the page
+    next->setText(tr("Next"));
+    previous->setToolTip(plainToolTip(tr("The place before (Shift+F3)")));
+    next->setToolTip(plainToolTip(tr("The next place (F3 or Enter)")));
     closeFind->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, this));
-    closeFind->setToolTip(QStringLiteral("Close the find bar (Esc)"));
-    closeFind->setAccessibleName(QStringLiteral("Close the find bar"));
+    closeFind->setToolTip(plainToolTip(tr("Close the find bar (Esc)")));
+    closeFind->setAccessibleName(tr("Close the find bar"));
     closeFind->setAutoRaise(true);
     connect(previous, &QToolButton::clicked, this, [this] { findNext(true); });
     connect(next, &QToolButton::clicked, this, [this] { findNext(false); });
@@ -568,14 +639,14 @@ bool HelpWindow::findFrom(const QTextCursor &from, bool backwards)
         browser_->setTextCursor(c);
         found = browser_->find(text, flags);
         if (found)
-            findStatus_->setText(backwards ? QStringLiteral("From the end")
-                                           : QStringLiteral("From the top"));
+            //: The search went round the page and found the text again
+            findStatus_->setText(backwards ? tr("From the end") : tr("From the top"));
     }
     if (!found) {
         browser_->setTextCursor(was);
         browser_->horizontalScrollBar()->setValue(wasAcross);
         browser_->verticalScrollBar()->setValue(wasDown);
-        findStatus_->setText(QStringLiteral("Not found"));
+        findStatus_->setText(tr("Not found"));
         fp.setColor(QPalette::Base, QColor(255, 220, 220));
         fp.setColor(QPalette::Text, Qt::black);
     }
@@ -620,8 +691,7 @@ void HelpWindow::refused(const QString &what)
     constexpr int ShownAtMost = 4;
     QStringList shown = refusals_.mid(0, ShownAtMost);
     if (refusals_.size() > ShownAtMost)
-        shown << QStringLiteral("... and %1 more that were not loaded.")
-                         .arg(refusals_.size() - ShownAtMost);
+        shown << tr("... and %1 more that were not loaded.").arg(refusals_.size() - ShownAtMost);
     note_->setText(shown.join(QLatin1Char('\n')));
     note_->show();
 }

@@ -143,9 +143,11 @@ QString duration(milliseconds limit)
 {
     if (limit.count() % 1000 == 0) {
         const auto s = limit.count() / 1000;
-        return s == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(s);
+        return s == 1 ? QCoreApplication::translate("kel::PrintFlow", "1 second")
+                      : QCoreApplication::translate("kel::PrintFlow", "%1 seconds").arg(s);
     }
-    return QStringLiteral("%1 seconds").arg(double(limit.count()) / 1000.0);
+    return QCoreApplication::translate("kel::PrintFlow", "%1 seconds")
+            .arg(double(limit.count()) / 1000.0);
 }
 
 QString sentence(QString text)
@@ -159,10 +161,14 @@ QString sentence(QString text)
 QString serviceProblem(const PrinterList &list)
 {
     if (list.answer == PrintAnswer::TimedOut)
-        return QStringLiteral("The print service of this computer did not answer within %1.")
+        return QCoreApplication::translate(
+                       "kel::PrintFlow",
+                       "The print service of this computer did not answer within %1.")
                 .arg(duration(printSystemWait()));
     const QString why = list.error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(list.error);
-    return QStringLiteral("The print service of this computer cannot be reached%1.").arg(why);
+    return QCoreApplication::translate("kel::PrintFlow",
+                                       "The print service of this computer cannot be reached%1.")
+            .arg(why);
 }
 
 QString jobProblem(const PrintQueue &queue, const JobResult &r)
@@ -171,20 +177,25 @@ QString jobProblem(const PrintQueue &queue, const JobResult &r)
     case PrintAnswer::Refused: {
         const QString why =
                 r.error.isEmpty() ? QString() : QStringLiteral(": ") + sentence(r.error);
-        return QStringLiteral("The printer \"%1\" did not accept the job%2")
+        return QCoreApplication::translate("kel::PrintFlow",
+                                           "The printer \"%1\" did not accept the job%2")
                 .arg(queue.name, why.isEmpty() ? QStringLiteral(".") : why);
     }
     case PrintAnswer::TimedOut:
-        return QStringLiteral("The print service did not answer within %1; the job may not have "
-                              "reached the printer \"%2\".")
+        return QCoreApplication::translate(
+                       "kel::PrintFlow",
+                       "The print service did not answer within %1; the job may not have "
+                       "reached the printer \"%2\".")
                 .arg(duration(printSystemWait()), queue.name);
     case PrintAnswer::Unreachable:
     case PrintAnswer::Done:
         break;
     }
     const QString why = r.error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(r.error);
-    return QStringLiteral("The printer \"%1\" could not be reached: the print service of this "
-                          "computer cannot be reached%2.")
+    return QCoreApplication::translate(
+                   "kel::PrintFlow",
+                   "The printer \"%1\" could not be reached: the print service of this "
+                   "computer cannot be reached%2.")
             .arg(queue.name, why);
 }
 
@@ -194,11 +205,11 @@ QString entryText(const PrintQueue &q, bool isDefault)
             ? q.name
             : QStringLiteral("%1 (%2)").arg(q.description, q.name);
     if (isDefault)
-        text += QStringLiteral(", the default");
+        text += QCoreApplication::translate("kel::PrintFlow", ", the default");
     if (q.stopped)
-        text += QStringLiteral(" - stopped");
+        text += QCoreApplication::translate("kel::PrintFlow", " - stopped");
     else if (!q.acceptingJobs)
-        text += QStringLiteral(" - not accepting jobs");
+        text += QCoreApplication::translate("kel::PrintFlow", " - not accepting jobs");
     return text;
 }
 
@@ -207,7 +218,7 @@ int askPrinterChoice(QWidget *parent, const PrinterChoice &choice)
     if (choiceHandler())
         return choiceHandler()(choice);
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(QCoreApplication::translate("kel::PrintFlow", "Print"));
     auto *layout = new QVBoxLayout(&dialog);
     QLabel *label = makePlainLabel(&dialog);
     label->setWordWrap(true);
@@ -220,7 +231,8 @@ int askPrinterChoice(QWidget *parent, const PrinterChoice &choice)
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     const int pdfRow = int(choice.entries.size()) - 1;
     const auto caption = [ok, pdfRow](int row) {
-        ok->setText(row == pdfRow ? QStringLiteral("&Save...") : QStringLiteral("&Print"));
+        ok->setText(row == pdfRow ? QCoreApplication::translate("kel::PrintFlow", "&Save...")
+                                  : QCoreApplication::translate("kel::PrintFlow", "&Print"));
     };
     caption(list->currentRow());
     QObject::connect(list, &QListWidget::currentRowChanged, ok, caption);
@@ -242,9 +254,11 @@ int askPrinterChoice(QWidget *parent, const PrinterChoice &choice)
 
 void reportFailure(QWidget *parent, const QString &why)
 {
-    showMessage(parent,
-                {QStringLiteral("Print"), QStringLiteral("The printout failed.\n\n%1").arg(why),
-                 MessageIcon::Critical, MessageButtons::Ok});
+    showMessage(
+            parent,
+            {QCoreApplication::translate("kel::PrintFlow", "Print"),
+             QCoreApplication::translate("kel::PrintFlow", "The printout failed.\n\n%1").arg(why),
+             MessageIcon::Critical, MessageButtons::Ok});
 }
 
 // Asks where to save the document and saves it whole; false when the user
@@ -254,9 +268,10 @@ bool savePdf(QWidget *parent, const QString &pdfName, const QByteArray &pdf)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString path = askSaveFileName(parent, QStringLiteral("Save Printout as PDF"),
-                                         QDir(folder).filePath(pdfName),
-                                         {{QStringLiteral("PDF files"), QStringLiteral("pdf")}});
+    const QString path = askSaveFileName(
+            parent, QCoreApplication::translate("kel::PrintFlow", "Save Printout as PDF"),
+            QDir(folder).filePath(pdfName),
+            {{QCoreApplication::translate("kel::PrintFlow", "PDF files"), QStringLiteral("pdf")}});
     if (path.isEmpty())
         return false;
     const Result saved = [&] {
@@ -271,9 +286,12 @@ bool savePdf(QWidget *parent, const QString &pdfName, const QByteArray &pdf)
 bool offerPdfInstead(QWidget *parent, const QString &why, MessageIcon icon, const QString &pdfName,
                      const QByteArray &pdf)
 {
-    const Message ask {QStringLiteral("Print"),
-                       why + QStringLiteral("\n\nSave the printout as a PDF file instead?"), icon,
-                       MessageButtons::YesNo};
+    const Message ask {
+            QCoreApplication::translate("kel::PrintFlow", "Print"),
+            why
+                    + QCoreApplication::translate("kel::PrintFlow",
+                                                  "\n\nSave the printout as a PDF file instead?"),
+            icon, MessageButtons::YesNo};
     if (showMessage(parent, ask) != MessageAnswer::Yes)
         return false;
     return savePdf(parent, pdfName, pdf);
@@ -310,7 +328,8 @@ bool runOnFactoryPrinter(QWidget *parent, const PrintJob &job)
     if (!printed) {
         QString why = printed.error();
         if (why.isEmpty())
-            why = QStringLiteral("The printer did not accept the job.");
+            why = QCoreApplication::translate("kel::PrintFlow",
+                                              "The printer did not accept the job.");
         reportFailure(parent, why);
     }
     return printed.ok();
@@ -340,8 +359,9 @@ milliseconds printSystemWait()
 
 bool printerReady(QWidget *parent)
 {
-    const Message m {QStringLiteral("Print"),
-                     QStringLiteral("Make sure printer is on-line and ready."),
+    const Message m {QCoreApplication::translate("kel::PrintFlow", "Print"),
+                     QCoreApplication::translate("kel::PrintFlow",
+                                                 "Make sure printer is on-line and ready."),
                      MessageIcon::Warning, MessageButtons::OkCancel};
     return showMessage(parent, m) == MessageAnswer::Ok;
 }
@@ -364,7 +384,9 @@ public:
     {
         if (job(printout_))
             return true;
-        reportFailure(parent_, QStringLiteral("The printout could not be made."));
+        reportFailure(
+                parent_,
+                QCoreApplication::translate("kel::PrintFlow", "The printout could not be made."));
         return false;
     }
 
@@ -376,11 +398,13 @@ public:
         if (waited == Waited::Interrupted)
             return false;
         if (list.answer != PrintAnswer::Done)
-            return offerPdf(QStringLiteral("The printout failed.\n\n") + serviceProblem(list),
+            return offerPdf(QCoreApplication::translate("kel::PrintFlow", "The printout failed.\n\n")
+                                    + serviceProblem(list),
                             MessageIcon::Critical);
         const PrinterDecision decision = choosePrinter(list, remembered());
         if (decision.action == PrinterDecision::Action::NoPrinter)
-            return offerPdf(QStringLiteral("No printer is installed on this computer."),
+            return offerPdf(QCoreApplication::translate(
+                                    "kel::PrintFlow", "No printer is installed on this computer."),
                             MessageIcon::Question);
         int target = decision.printer;
         if (decision.action == PrinterDecision::Action::Ask) {
@@ -438,7 +462,8 @@ private:
         if (waited == Waited::TimedOut)
             result = JobResult {PrintAnswer::TimedOut, 0, QString()};
         if (result.answer != PrintAnswer::Done)
-            return offerPdf(QStringLiteral("The printout failed.\n\n") + jobProblem(queue, result),
+            return offerPdf(QCoreApplication::translate("kel::PrintFlow", "The printout failed.\n\n")
+                                    + jobProblem(queue, result),
                             MessageIcon::Critical);
         if (queue.stopped)
             tellWaitingInStoppedQueue(queue);
@@ -448,11 +473,14 @@ private:
     void tellWaitingInStoppedQueue(const PrintQueue &queue)
     {
         showMessage(parent_,
-                    {QStringLiteral("Print"),
-                     QStringLiteral("The printer \"%1\" is stopped (%2): the printout waits "
-                                    "in its queue until the printer is started again.")
+                    {QCoreApplication::translate("kel::PrintFlow", "Print"),
+                     QCoreApplication::translate("kel::PrintFlow",
+                                                 "The printer \"%1\" is stopped (%2): the "
+                                                 "printout waits in its queue until the printer "
+                                                 "is started again.")
                              .arg(queue.name,
-                                  queue.stateMessage.isEmpty() ? QStringLiteral("no reason given")
+                                  queue.stateMessage.isEmpty() ? QCoreApplication::translate(
+                                          "kel::PrintFlow", "no reason given")
                                                                : queue.stateMessage),
                      MessageIcon::Information, MessageButtons::Ok});
     }
@@ -493,9 +521,11 @@ bool runPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
 {
     if (sending()) {
         showMessage(window,
-                    {QStringLiteral("Print"),
-                     QStringLiteral("The last printout is still being handed to the printer. "
-                                    "Print again when it is done."),
+                    {QCoreApplication::translate("kel::PrintFlow", "Print"),
+                     QCoreApplication::translate(
+                             "kel::PrintFlow",
+                             "The last printout is still being handed to the printer. "
+                             "Print again when it is done."),
                      MessageIcon::Information, MessageButtons::Ok});
         return false;
     }
@@ -539,29 +569,36 @@ PrinterDecision choosePrinter(const PrinterList &list, const RememberedChoice &l
     d.action = PrinterDecision::Action::Ask;
     PrinterChoice &choice = d.choice;
     if (defaultQueue.isEmpty()) {
-        choice.text = QStringLiteral("No default printer is chosen on this computer.");
+        choice.text = QCoreApplication::translate("kel::PrintFlow",
+                                                  "No default printer is chosen on this computer.");
     } else if (byDefault < 0) {
-        choice.text =
-                QStringLiteral("The default printer \"%1\" is not installed on this computer.")
-                        .arg(list.defaultPrinter);
+        choice.text = QCoreApplication::translate(
+                              "kel::PrintFlow",
+                              "The default printer \"%1\" is not installed on this computer.")
+                              .arg(list.defaultPrinter);
     } else {
         const PrintQueue &q = list.printers[size_t(byDefault)];
         if (q.stopped)
-            choice.text = QStringLiteral("The default printer \"%1\" cannot be reached (%2).")
-                                  .arg(q.name,
-                                       q.stateMessage.isEmpty() ? QStringLiteral("it is stopped")
-                                                                : q.stateMessage);
+            choice.text =
+                    QCoreApplication::translate(
+                            "kel::PrintFlow", "The default printer \"%1\" cannot be reached (%2).")
+                            .arg(q.name,
+                                 q.stateMessage.isEmpty() ? QCoreApplication::translate(
+                                         "kel::PrintFlow", "it is stopped")
+                                                          : q.stateMessage);
         else
-            choice.text = QStringLiteral("The default printer \"%1\" does not accept jobs%2.")
-                                  .arg(q.name,
-                                       q.stateMessage.isEmpty()
-                                               ? QString()
-                                               : QStringLiteral(" (%1)").arg(q.stateMessage));
+            choice.text =
+                    QCoreApplication::translate(
+                            "kel::PrintFlow", "The default printer \"%1\" does not accept jobs%2.")
+                            .arg(q.name,
+                                 q.stateMessage.isEmpty()
+                                         ? QString()
+                                         : QStringLiteral(" (%1)").arg(q.stateMessage));
     }
-    choice.text += QStringLiteral(" Print to:");
+    choice.text += QCoreApplication::translate("kel::PrintFlow", " Print to:");
     for (const PrintQueue &q : list.printers)
         choice.entries << entryText(q, q.name == defaultQueue);
-    choice.entries << QStringLiteral("Save as PDF");
+    choice.entries << QCoreApplication::translate("kel::PrintFlow", "Save as PDF");
     const int pdfEntry = int(list.printers.size());
     // Enter prints where a job will print: the one picked last where it
     // still takes jobs, else the first that does, else a PDF file.

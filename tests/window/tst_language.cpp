@@ -13,12 +13,15 @@
 #include "window/clientarea.h"
 #include "window/helpwindow.h"
 #include "window/language.h"
+#include "window/messages.h"
+#include "window/printflow.h"
 #include "window/qtcanvas.h"
 #include "window/screenplace.h"
 #include "window/toolbar.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -26,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <array>
@@ -39,6 +43,68 @@ Q_DECLARE_METATYPE(kel::CalendarDate)
 namespace {
 
 constexpr const char *TranslationsDir = KEL_QM_DIR;
+
+// The help window's own texts.
+struct HelpTexts
+{
+    const char *title;
+    const char *back;
+    const char *forward;
+    const char *find;
+    const char *notFound;
+    const char *outsidePicture; // %1 the picture, %2 the help's folder
+    const char *helpOption;     // --help's line for itself
+};
+
+// The printer prompt, and the printer list offered where the default
+// printer ("office", described as "Office") is stopped and "lab" takes jobs.
+struct PrintTexts
+{
+    const char *title;
+    const char *prompt;
+    const char *choice;
+    const char *officeEntry;
+    const char *pdfEntry;
+};
+
+const HelpTexts EnglishHelp {"Kelvane Help",
+                             "Back",
+                             "Forward",
+                             "Find",
+                             "Not found",
+                             "The picture %1 is outside the help's folder %2; it was not loaded.",
+                             "Show this help and exit."};
+const HelpTexts GermanHelp {
+        "Kelvane-Hilfe",
+        "Zurück",
+        "Vor",
+        "Suchen",
+        "Nicht gefunden",
+        "Das Bild %1 liegt außerhalb des Ordners der Hilfe, %2; es wurde nicht geladen.",
+        "Diese Hilfe anzeigen und beenden."};
+const HelpTexts FrenchHelp {
+        "Aide de Kelvane",
+        "Reculer",
+        "Avancer",
+        "Rechercher",
+        "Introuvable",
+        "L’image %1 se trouve hors du dossier de l’aide, %2\u00a0; elle n’a pas été chargée.",
+        "Affiche cette aide et quitte le programme."};
+
+// The prompt's English is the program's since its first version, word for word.
+const PrintTexts EnglishPrint {
+        "Print", "Make sure printer is on-line and ready.",
+        "The default printer \"office\" cannot be reached (it is stopped). Print to:",
+        "Office (office), the default - stopped", "Save as PDF"};
+const PrintTexts GermanPrint {
+        "Drucken", "Bitte prüfen Sie, ob der Drucker eingeschaltet und bereit ist.",
+        "Der Standarddrucker „office“ ist nicht erreichbar (er ist angehalten). Drucken auf:",
+        "Office (office), Standard – angehalten", "Als PDF speichern"};
+const PrintTexts FrenchPrint {
+        "Imprimer", "Vérifiez que l’imprimante est allumée et prête.",
+        "L’imprimante par défaut «\u00a0office\u00a0» est injoignable (elle est arrêtée). "
+        "Imprimer sur\u00a0:",
+        "Office (office), par défaut – arrêtée", "Enregistrer en PDF"};
 
 // What the window shows in one language, with the birth date of the fixture
 // (March 15, 1960) and its today (December 22, 2026).
@@ -56,6 +122,8 @@ struct Row
     const char *qtCancel; // a button of Qt's own dialogs
     DateViewTexts view;
     DateErrorTexts error;
+    HelpTexts help;
+    PrintTexts print;
 };
 
 const DateViewTexts EnglishView;
@@ -64,10 +132,12 @@ const DateErrorTexts EnglishError;
 const Row Rows[] = {
         {"C", "C", nullptr, false,
          "Kelvane, Dates:  March 15, 1960 (Birth), December 22, 2026 (Start)", "&View",
-         "&Change Dates", "Plot Bio-Rhythms", "Mar", "Cancel", EnglishView, EnglishError},
+         "&Change Dates", "Plot Bio-Rhythms", "Mar", "Cancel", EnglishView, EnglishError,
+         EnglishHelp, EnglishPrint},
         {"en_US", "en_US.UTF-8", nullptr, false,
          "Kelvane, Dates:  March 15, 1960 (Birth), December 22, 2026 (Start)", "&View",
-         "&Change Dates", "Plot Bio-Rhythms", "Mar", "Cancel", EnglishView, EnglishError},
+         "&Change Dates", "Plot Bio-Rhythms", "Mar", "Cancel", EnglishView, EnglishError,
+         EnglishHelp, EnglishPrint},
         {"de_DE",
          "de_DE.UTF-8",
          nullptr,
@@ -79,7 +149,9 @@ const Row Rows[] = {
          "Mär",
          "Abbrechen",
          {"DATEN ÄNDERN", "Geburt:", "Start:", "Ändern:", " "},
-         {{"Das Startdatum", "liegt vor dem", "Geburtsdatum."}, "Bitte ändern."}},
+         {{"Das Startdatum", "liegt vor dem", "Geburtsdatum."}, "Bitte ändern."},
+         GermanHelp,
+         GermanPrint},
         {"fr_FR",
          "fr_FR.UTF-8",
          nullptr,
@@ -91,7 +163,9 @@ const Row Rows[] = {
          "mars",
          "Annuler",
          {"DATES", "Naissance\u00a0:", "Début\u00a0:", "Modifier\u00a0:", " "},
-         {{"La date de début", "précède la date", "de naissance."}, "Corrigez-la."}},
+         {{"La date de début", "précède la date", "de naissance."}, "Corrigez-la."},
+         FrenchHelp,
+         FrenchPrint},
         // LANGUAGE names the languages in the user's order, before LANG.
         {"de_DE with LANGUAGE=fr:de",
          "de_DE.UTF-8",
@@ -104,12 +178,15 @@ const Row Rows[] = {
          "mars",
          "Annuler",
          {"DATES", "Naissance\u00a0:", "Début\u00a0:", "Modifier\u00a0:", " "},
-         {{"La date de début", "précède la date", "de naissance."}, "Corrigez-la."}},
+         {{"La date de début", "précède la date", "de naissance."}, "Corrigez-la."},
+         FrenchHelp,
+         FrenchPrint},
         // A language the program has no translation for stays English, with
         // English dates and Qt's dialogs in English too.
         {"es_ES without a translation", "es_ES.UTF-8", nullptr, false,
          "Kelvane, Dates:  March 15, 1960 (Birth), December 22, 2026 (Start)", "&View",
-         "&Change Dates", "Plot Bio-Rhythms", "Mar", "Cancel", EnglishView, EnglishError},
+         "&Change Dates", "Plot Bio-Rhythms", "Mar", "Cancel", EnglishView, EnglishError,
+         EnglishHelp, EnglishPrint},
 };
 
 const Row &rowNamed(const QString &name)
@@ -279,6 +356,77 @@ private slots:
         QVERIFY2(c.textWidth(row_.view.heading) <= 152 - 8, row_.view.heading.c_str());
     }
 
+    // The help window's buttons, find bar and the note under the page, read
+    // back from the window.
+    void helpWindow()
+    {
+        KelFixture f;
+        f.writeFile("kel.hlp", "<html><body><p>Help</p><img src=\"../missing.png\"></body></html>");
+        MainWindow &w = f.start();
+        w.showHelpContents();
+        HelpWindow *help = w.help();
+        QVERIFY(help);
+        QCOMPARE(help->windowTitle(), QString::fromUtf8(row_.help.title));
+        const std::pair<const char *, const char *> buttons[] = {
+                {"backButton", row_.help.back},
+                {"forwardButton", row_.help.forward},
+                {"findButton", row_.help.find}};
+        for (const auto &[name, text] : buttons) {
+            const auto *button = help->findChild<QToolButton *>(QLatin1String(name));
+            QVERIFY2(button, name);
+            QCOMPARE(button->text(), QString::fromUtf8(text));
+            // A screen reader is told the same word.
+            QCOMPARE(button->accessibleName(), QString::fromUtf8(text));
+        }
+        help->openFind();
+        help->findChild<QLineEdit *>(QStringLiteral("findField"))
+                ->setText(QStringLiteral("no such words"));
+        QVERIFY(!help->findNext());
+        QCOMPARE(help->findChild<QLabel *>(QStringLiteral("findStatus"))->text(),
+                 QString::fromUtf8(row_.help.notFound));
+        // The file name and folder stay as they are inside the sentence.
+        const QString folder = QFileInfo(f.programDir()).canonicalFilePath();
+        const QString picture = QDir::cleanPath(folder + QStringLiteral("/../missing.png"));
+        QCOMPARE(help->refusals(),
+                 QString::fromUtf8(row_.help.outsidePicture)
+                         .arg(QDir::toNativeSeparators(picture), QDir::toNativeSeparators(folder)));
+    }
+
+    // The prompt before every printout as the message box is given it, and
+    // the list of printers where the default one cannot print.
+    void printerPrompt()
+    {
+        KelFixture f;
+        MainWindow &w = f.start();
+        Message asked;
+        setMessageHandler([&asked](const Message &m) {
+            asked = m;
+            return MessageAnswer::Cancel;
+        });
+        auto restore = qScopeGuard([] { setMessageHandler({}); });
+        QVERIFY(!printerReady(&w));
+        QCOMPARE(asked.title, QString::fromUtf8(row_.print.title));
+        QCOMPARE(asked.text, QString::fromUtf8(row_.print.prompt));
+        QCOMPARE(asked.buttons, MessageButtons::OkCancel);
+
+        PrinterList list;
+        list.answer = PrintAnswer::Done;
+        PrintQueue office;
+        office.name = QStringLiteral("office");
+        office.description = QStringLiteral("Office");
+        office.stopped = true;
+        PrintQueue lab;
+        lab.name = QStringLiteral("lab");
+        list.printers = {office, lab};
+        list.defaultPrinter = QStringLiteral("office");
+        const PrinterDecision d = choosePrinter(list, {});
+        QCOMPARE(d.action, PrinterDecision::Action::Ask);
+        QCOMPARE(d.choice.text, QString::fromUtf8(row_.print.choice));
+        QCOMPARE(d.choice.entries,
+                 QStringList({QString::fromUtf8(row_.print.officeEntry), QStringLiteral("lab"),
+                              QString::fromUtf8(row_.print.pdfEntry)}));
+    }
+
 private:
     const Row &row_;
 };
@@ -331,6 +479,22 @@ private slots:
         const QString out = QString::fromUtf8(p.readAll());
         QVERIFY2(ended && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
                  qPrintable(QStringLiteral("%1 failed:\n%2").arg(row, out)));
+
+        // --help is answered before the window's translators are installed:
+        // the program itself, in the same session.
+        env.remove(QStringLiteral("KEL_LANGUAGE_CHILD"));
+        QProcess kelvane;
+        kelvane.setProcessEnvironment(env);
+        kelvane.start(
+                QFileInfo(QLatin1String(TranslationsDir)).dir().filePath(QStringLiteral("kelvane")),
+                {QStringLiteral("--help")});
+        QVERIFY(kelvane.waitForStarted());
+        QVERIFY(kelvane.waitForFinished(60000));
+        const QString help = QString::fromUtf8(kelvane.readAllStandardOutput());
+        QCOMPARE(kelvane.exitCode(), 0);
+        QVERIFY2(help.contains(QStringLiteral("-h, --help     ")
+                               + QString::fromUtf8(r.help.helpOption)),
+                 qPrintable(help));
     }
 
     // The dates in the window's language, also those QDate has none for.
