@@ -17,6 +17,9 @@
 
 namespace kel {
 
+// The plot view's pale yellow ground, around the white plot area.
+constexpr Rgb ChartBackground {255, 255, 224};
+
 // Horizontal position of day offset d (day - windowStart, -1..51): the 53
 // table rows span the plot area x 37..467 edge to edge.
 double chartX(double d);

@@ -148,7 +148,7 @@ private:
     QAction *plotAction_ = nullptr;
     QAction *informationAction_ = nullptr;
     QAction *recentSeparator_ = nullptr;
-    std::array<QAction *, 4> recentDateActions_ {};
+    std::array<QAction *, RecentList::Size> recentDateActions_ {};
     QAction *exitSeparator_ = nullptr;
     QAction *exitAction_ = nullptr;
     QAction *helpContentsAction_ = nullptr;
