@@ -121,11 +121,11 @@ private:
     // For screen readers: the chart as one object with a name and a
     // description of what it shows, and a status that tells how the last
     // triple search ended.
-    QWidget *chartFace_ = nullptr;
+    QWidget *accessibleChart_ = nullptr;
     QLabel *searchStatus_ = nullptr;
 
     QTimer searchTimer_;
-    QElapsedTimer passClock_;
+    QElapsedTimer stepPauseClock_;
     int searchPauseMs_ = 51;
     CalendarDate birth_;
     double baseFontSize_ = 9;
