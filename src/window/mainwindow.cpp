@@ -407,7 +407,7 @@ void MainWindow::paintHandler()
         break;
     case View::Dates:
         paintDateView(c, DateEditorPanel::viewTexts());
-        editor_->repaint();
+        editor_->refreshControls();
         break;
     case View::Plot:
         plot_->paint(dates_.birth, baseFontSize_);
@@ -508,7 +508,7 @@ void MainWindow::leavePlotView()
     showIdleView();
 }
 
-bool MainWindow::takeDates()
+bool MainWindow::computeAndCheckDates()
 {
     computeDayNumbers();
     return editor_->validateDates();
@@ -516,7 +516,7 @@ bool MainWindow::takeDates()
 
 void MainWindow::confirmDates()
 {
-    if (!takeDates())
+    if (!computeAndCheckDates())
         return;
     editor_->close();
     setCaption();
@@ -535,7 +535,7 @@ void MainWindow::applyRecentBirthDate(int i)
     computeDayNumbers();
     if (birthDayNumber_ > startDayNumber_)
         dates_.start = dates_.birth;
-    if (!takeDates())
+    if (!computeAndCheckDates())
         return;
     setCaption();
     fileBirthDateInRecentList(dateText(dates_.birth));

@@ -116,7 +116,7 @@ private:
     void cancelDates();
     void leaveIdleView();
     // Checks the dates; false (with the error box up) when they are out of order.
-    bool takeDates();
+    bool computeAndCheckDates();
     void placeControls();
     void placeOnScreen();
     // Works the base font out again from the window's size; true when it changed.
