@@ -63,6 +63,11 @@ void repeatAccessibleName(QWidget *w, const QString &text)
     QAccessible::updateAccessibility(&e);
 }
 
+// What each row of the day panel is, as a screen reader names it.
+const char *const DayPanelRoles[DayPanelItems] = {"Current weekday", "Current date",
+                                                  "Physical cycle state", "Emotional cycle state",
+                                                  "Intellectual cycle state"};
+
 QAccessibleInterface *chartFaceAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("QWidget") && object
@@ -75,10 +80,7 @@ QAccessibleInterface *chartFaceAccessible(const QString &className, QObject *obj
 
 PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->canvas())
 {
-    static const char *const PanelNames[5] = {"Current weekday", "Current date",
-                                              "Physical cycle state", "Emotional cycle state",
-                                              "Intellectual cycle state"};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < DayPanelItems; ++i) {
         dayPanel_[i] = new LargeTextLabel(area);
         dayPanel_[i]->setObjectName(QStringLiteral("dayPanel%1").arg(i));
         dayPanel_[i]->setAlignment(Qt::AlignCenter);
@@ -87,7 +89,7 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
         p.setColor(QPalette::Window, Qt::black);
         p.setColor(QPalette::WindowText, Qt::white);
         dayPanel_[i]->setPalette(p);
-        dayPanel_[i]->setAccessibleName(QLatin1String(PanelNames[i]));
+        dayPanel_[i]->setAccessibleName(QLatin1String(DayPanelRoles[i]));
         dayPanel_[i]->hide();
     }
     searchButton_ = new QPushButton(QStringLiteral("Triple &Search"), area);
@@ -307,9 +309,6 @@ void PlotView::showControls()
         dayScrollBar_->setValue(window_.dayBarPosition());
         lifeScrollBar_->setValue(window_.lifeBarPosition());
     }
-    static const char *const Roles[DayPanelItems] = {
-            "Current weekday", "Current date", "Physical cycle state", "Emotional cycle state",
-            "Intellectual cycle state"};
     const auto texts = dayPanelTexts(state());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const QString shown = toQString(texts[i]);
@@ -317,17 +316,16 @@ void PlotView::showControls()
         // A screen reader hears what the panel says, not just what it is
         // for, and only when it says something new.
         setAccessibleText(dayPanel_[i], QAccessible::NameChanged,
-                          QStringLiteral("%1: %2").arg(QLatin1String(Roles[i]), shown));
+                          QStringLiteral("%1: %2").arg(QLatin1String(DayPanelRoles[i]), shown));
     }
     refreshAccessibleTexts();
 }
 
 void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
 {
-    static const double Tops[5] = {84, 98, 126, 154, 182};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < DayPanelItems; ++i) {
         dayPanel_[i]->setFont(labelFont);
-        area_->place(dayPanel_[i], QRectF(480, Tops[i], 144, 14));
+        area_->place(dayPanel_[i], QRectF(480, DayPanelRowTops[i], 144, 14));
     }
     for (QPushButton *b : {searchButton_, stopSearchButton_, printButton_, okButton_})
         b->setFont(buttonFont);

@@ -107,7 +107,7 @@ private:
     // Idle, Running or Stopping; Finished is read from the paint gate.
     Search searchState_ = Search::Idle;
 
-    std::array<LargeTextLabel *, 5> dayPanel_ {};
+    std::array<LargeTextLabel *, DayPanelItems> dayPanel_ {};
     QPushButton *searchButton_ = nullptr;
     QPushButton *stopSearchButton_ = nullptr;
     QScrollBar *dayScrollBar_ = nullptr;
