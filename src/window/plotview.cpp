@@ -68,7 +68,7 @@ const char *const DayPanelRoles[DayPanelItems] = {"Current weekday", "Current da
                                                   "Physical cycle state", "Emotional cycle state",
                                                   "Intellectual cycle state"};
 
-QAccessibleInterface *chartFaceAccessible(const QString &className, QObject *object)
+QAccessibleInterface *accessibleChartFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("QWidget") && object
         && object->objectName() == QLatin1String(AccessibleChartName))
@@ -185,7 +185,7 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
     area->installEventFilter(this);
 
     static const bool Factory = [] {
-        QAccessible::installFactory(chartFaceAccessible);
+        QAccessible::installFactory(accessibleChartFactory);
         return true;
     }();
     (void)Factory;
