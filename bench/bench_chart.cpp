@@ -29,12 +29,12 @@ struct ChartSurface
         : image(size, QImage::Format_RGB32), chart(canvas)
     {
         canvas.setLargeGlyphImages(glyphImages);
-        image.fill(QColor(255, 255, 224));
+        image.fill(QColor(ChartBackground.r, ChartBackground.g, ChartBackground.b));
         canvas.setTarget(&image, 96, 1);
         canvas.setFontFamily(QStringLiteral("Arial"));
         baseFont = BaseFontSizeFor(size.width());
         canvas.setFontSize(baseFont);
-        canvas.setBackground({255, 255, 224});
+        canvas.setBackground(ChartBackground);
         birth = dateToDayNumber(BenchBirth);
         window.enter(birth, QuietStretchStart(birth, 400));
         canvas.clear();

@@ -118,7 +118,7 @@ void chartPrintoutFloor(benchmark::State &st)
         for (const std::string &line : lines)
             printer.continueLine(line);
         printer.newPage();
-        benchmark::DoNotOptimize(printer.endDoc());
+        benchmark::DoNotOptimize(printer.endDocument());
         benchmark::DoNotOptimize(printer);
     }
 }

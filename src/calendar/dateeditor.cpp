@@ -18,10 +18,10 @@ int partOf(int field)
 } // 0 month, 1 day, 2 year
 } // namespace
 
-FieldScroll setupFieldScroll(const DatePair &dates, int field)
+AdjustBarRange adjustBarRangeFor(const DatePair &dates, int field)
 {
     const CalendarDate &d = dateOf(dates, field);
-    FieldScroll s;
+    AdjustBarRange s;
     switch (partOf(field)) {
     case 0:
         s = {1, 12, 1, 1, d.month};

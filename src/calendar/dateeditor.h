@@ -17,7 +17,7 @@ struct DatePair
 };
 
 // The adjust bar's range, steps and value for a field (1..6).
-struct FieldScroll
+struct AdjustBarRange
 {
     int minimum = 0;
     int maximum = 0;
@@ -26,7 +26,7 @@ struct FieldScroll
     int value = 0;
 };
 
-FieldScroll setupFieldScroll(const DatePair &dates, int field);
+AdjustBarRange adjustBarRangeFor(const DatePair &dates, int field);
 
 // The value a field holds now.
 int fieldValue(const DatePair &dates, int field);

@@ -20,7 +20,7 @@ int mostDigits(int field)
 
 // Whether these digits begin a value of the field's range: "0" can still
 // become a day, "15" no year from 1600 on.
-bool beginsValue(const std::string &digits, int field, const FieldScroll &range)
+bool beginsValue(const std::string &digits, int field, const AdjustBarRange &range)
 {
     if (digits.empty() || static_cast<int>(digits.size()) > mostDigits(field))
         return false;
@@ -89,7 +89,7 @@ DateTyping::Result DateTyping::valueOfTyped(int field, const DatePair &dates)
     } else if (isLetter(typed_[0])) {
         r.value = monthNamed(typed_);
     } else {
-        const FieldScroll range = setupFieldScroll(dates, field);
+        const AdjustBarRange range = adjustBarRangeFor(dates, field);
         const long n = std::stol(typed_);
         if (n >= range.minimum && n <= range.maximum)
             r.value = static_cast<int>(n);
@@ -105,7 +105,7 @@ DateTyping::Result DateTyping::valueOfTyped(int field, const DatePair &dates)
 bool DateTyping::canBegin(const DatePair &dates, int field, char key)
 {
     const std::string alone(1, key);
-    return isDigit(key) ? beginsValue(alone, field, setupFieldScroll(dates, field))
+    return isDigit(key) ? beginsValue(alone, field, adjustBarRangeFor(dates, field))
                         : monthNamed(alone) != 0;
 }
 
@@ -135,7 +135,7 @@ DateTyping::Result DateTyping::type(const DatePair &dates, int field, char key, 
     Result r;
     if (typing_) {
         const std::string longer = typed_ + key;
-        const bool fits = isDigit(key) ? beginsValue(longer, field, setupFieldScroll(dates, field))
+        const bool fits = isDigit(key) ? beginsValue(longer, field, adjustBarRangeFor(dates, field))
                                        : monthNamed(longer) != 0;
         if (fits) {
             typed_ = longer;

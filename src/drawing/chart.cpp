@@ -29,6 +29,11 @@ int roundToUnit(double x)
     return static_cast<int>(std::nearbyint(x));
 }
 
+// The plot area's left and right edges; the frame, the zero line and the
+// label strip all span them.
+constexpr int PlotLeft = 37;
+constexpr int PlotRight = 467;
+
 // Days per horizontal unit, in single precision as the layout is defined: the
 // rounded positions of the window's days must match the pointer lines.
 constexpr float DaysPerUnit = 52.0f / 430.0f;
@@ -52,7 +57,7 @@ void requireDayInWindow(const PlotState &state, DayNumber day)
 
 double chartX(double d)
 {
-    return 430 * (d + 1) / 52 + 37;
+    return (PlotRight - PlotLeft) * (d + 1) / 52 + PlotLeft;
 }
 
 double chartY(double v)
@@ -62,7 +67,8 @@ double chartY(double v)
 
 int markerXOfRow(int row)
 {
-    return static_cast<std::int16_t>(std::nearbyint(static_cast<float>(row) / DaysPerUnit + 37));
+    return static_cast<std::int16_t>(
+            std::nearbyint(static_cast<float>(row) / DaysPerUnit + PlotLeft));
 }
 
 int markerX(const PlotState &state)
@@ -105,7 +111,7 @@ void Chart::drawChart(const PlotState &state)
     canvas_.setLineWidth(1);
     canvas_.setLineStyle(LineStyle::Solid);
 
-    canvas_.fillRect(37, 49, 467, 327, paletteColour(PaletteColour::White));
+    canvas_.fillRect(PlotLeft, 49, PlotRight, 327, paletteColour(PaletteColour::White));
     const CalendarDate endDate = dayNumberToDate(state.windowEnd);
 
     for (int c = 1; c <= CycleCount; ++c) {
@@ -123,8 +129,8 @@ void Chart::drawChart(const PlotState &state)
     // The pointers start at the first and last day of the window, rounded as
     // the marker is, and end on the outer edges of the two boxes.
     const Rgb blue = paletteColour(PaletteColour::Blue);
-    const float firstX = 1 / DaysPerUnit + 37;
-    const float lastX = 51 / DaysPerUnit + 37;
+    const float firstX = 1 / DaysPerUnit + PlotLeft;
+    const float lastX = 51 / DaysPerUnit + PlotLeft;
     canvas_.line(roundToUnit(firstX), 329, 61, 339, blue);
     canvas_.line(roundToUnit(lastX), 329, endRight, 339, blue);
 
@@ -152,7 +158,7 @@ void Chart::showDayInfo(const PlotState &state)
     // The label is kept to the strip eraseMarker() clears, so that the
     // clearing fill covers all the label may touch, and a retained drawing
     // list drops the old label instead of keeping it under the fill.
-    canvas_.setClip(37, 305, 467, 327);
+    canvas_.setClip(PlotLeft, 305, PlotRight, 327);
     printAtCell(canvas_, PaletteColour::White, 23, column, label);
     canvas_.clearClip();
 
@@ -161,7 +167,7 @@ void Chart::showDayInfo(const PlotState &state)
     // Erasing the previous marker cut a gap into the zero line, so it is
     // drawn whole every time.
     canvas_.setLineStyle(LineStyle::Dotted);
-    canvas_.line(37, 188, 467, 188, paletteColour(PaletteColour::Black));
+    canvas_.line(PlotLeft, 188, PlotRight, 188, paletteColour(PaletteColour::Black));
     canvas_.line(mx, 51, mx, 325, paletteColour(PaletteColour::LightMagenta));
     canvas_.setLineStyle(LineStyle::Solid);
 }
@@ -174,7 +180,7 @@ void Chart::eraseMarker(const PlotState &state, DayNumber day)
     canvas_.setLineStyle(LineStyle::Solid);
     canvas_.line(mx, 51, mx, 325, paletteColour(PaletteColour::White));
     // The label, its box and its connector all lie in this strip, which no curve reaches.
-    canvas_.fillRect(37, 305, 467, 327, paletteColour(PaletteColour::White));
+    canvas_.fillRect(PlotLeft, 305, PlotRight, 327, paletteColour(PaletteColour::White));
     // The white line cut through every curve; rows 0 and 52 of the table let
     // the two segments beside the marker be drawn again at both window edges.
     // Only the cut is drawn again: elsewhere the segments lie where later
@@ -194,9 +200,9 @@ void Chart::clearLabelStrip()
     // From the frame's bottom edge down: the pointer lines start on that edge,
     // and a pointer to a box of another width would leave its first pixels
     // there. The edge is drawn again as the frame has it.
-    canvas_.fillRect(37, 329, 467, 349, canvas_.background());
+    canvas_.fillRect(PlotLeft, 329, PlotRight, 349, canvas_.background());
     canvas_.setLineWidth(2);
-    canvas_.line(37, 329, 467, 329, paletteColour(PaletteColour::Black));
+    canvas_.line(PlotLeft, 329, PlotRight, 329, paletteColour(PaletteColour::Black));
     canvas_.setLineWidth(1);
 }
 

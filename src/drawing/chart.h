@@ -12,10 +12,18 @@
 #include "drawing/canvas.h"
 #include "model/chartwindow.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 namespace kel {
+
+// The plot view's pale yellow ground, around the white plot area.
+constexpr Rgb ChartBackground {255, 255, 224};
+
+// The tops of the day panel's rows (weekday, date, the three cycles) in
+// logical units: the window's labels and the chart picture stand on them.
+constexpr std::array<double, DayPanelItems> DayPanelRowTops {84, 98, 126, 154, 182};
 
 // Horizontal position of day offset d (day - windowStart, -1..51): the 53
 // table rows span the plot area x 37..467 edge to edge.

@@ -24,8 +24,9 @@ struct PlotState
     int stepDirection = +1; // the way the current day last moved: +1 or -1
 };
 
-// The day bar's fixed range: positions 1..51 are the window's days, 0 and 52
-// step out of the window on either side (and -1 one more, as the layout has it).
+// The day bar's fixed range: positions 1..51 are the window's days; 52 steps
+// out of the window after it, and 0 and -1 (the range starts one below the
+// day before the window, as the layout has it) step out before it.
 constexpr int DayBarMinimum = -1;
 constexpr int DayBarMaximum = 52;
 constexpr int DayBarArrow = 1;

@@ -71,7 +71,7 @@ Result printChart(TextPrinter &printer, const ChartPrintData &data)
     }
     printer.printAt(ChartTabColumn + 22, ChartLegend);
     printer.newPage();
-    return printer.endDoc();
+    return printer.endDocument();
 }
 
 } // namespace kel

@@ -36,7 +36,7 @@ int printoutValue(double value);
 // The 63-character line for day `day`, from row `row` of the table.
 std::string chartDayLine(DayNumber day, const CycleTable &table, int row);
 
-// Prints the whole page (57 lines) and ends the document; what endDoc gives
+// Prints the whole page (57 lines) and ends the document; what endDocument gives
 // back, so a failed job says why.
 Result printChart(TextPrinter &printer, const ChartPrintData &data);
 

@@ -65,7 +65,7 @@ Result printInformation(TextPrinter &printer, const std::vector<std::string> &li
         printer.newPage();
         ++page;
     }
-    return printer.endDoc();
+    return printer.endDocument();
 }
 
 } // namespace kel

@@ -29,7 +29,7 @@ DataFileError readInfoLines(const QString &path, std::vector<std::string> *lines
 std::string infoTitleLine();
 
 // Prints the lines page by page in "Courier New" 12 and ends the job; returns
-// what the printer's endDoc returns. No lines gives a page with the heading only.
+// what the printer's endDocument returns. No lines gives a page with the heading only.
 Result printInformation(TextPrinter &printer, const std::vector<std::string> &lines);
 
 } // namespace kel

@@ -246,7 +246,7 @@ void QtTextPrinter::newPage()
         breakPending_ = true;
 }
 
-Result QtTextPrinter::endDoc()
+Result QtTextPrinter::endDocument()
 {
     finishLine();
     breakPending_ = false;

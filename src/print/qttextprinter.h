@@ -25,7 +25,7 @@ namespace kel {
 class QtTextPrinter : public TextPrinter
 {
 public:
-    // A printer whose document stays in memory: pdf() after endDoc.
+    // A printer whose document stays in memory: pdf() after endDocument.
     static std::unique_ptr<QtTextPrinter> toPdfInMemory();
     // A printer that saves the document as the PDF file `path`. The file is
     // replaced only by a whole document: a failed save leaves it as it was.
@@ -39,7 +39,7 @@ public:
     void printAt(int column, const std::string &text, bool endLine = true) override;
     void continueLine(const std::string &text, bool endLine = true) override;
     void newPage() override;
-    Result endDoc() override;
+    Result endDocument() override;
 
     // The document's title, shown by PDF viewers (set before the first line).
     void setTitle(const QString &title) { title_ = title; }

@@ -70,7 +70,7 @@ void RecordedPrintout::newPage()
     pageLines_ = 0;
 }
 
-Result RecordedPrintout::endDoc()
+Result RecordedPrintout::endDocument()
 {
     lineOpen_ = false;
     return Result::done();
@@ -94,7 +94,7 @@ Result RecordedPrintout::playOnto(TextPrinter &printer) const
             break;
         }
     }
-    return printer.endDoc();
+    return printer.endDocument();
 }
 
 QPageSize paperOfMedia(const QString &media)

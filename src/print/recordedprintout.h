@@ -21,9 +21,9 @@ public:
     void printAt(int column, const std::string &text, bool endLine = true) override;
     void continueLine(const std::string &text, bool endLine = true) override;
     void newPage() override;
-    Result endDoc() override;
+    Result endDocument() override;
 
-    // Makes the same calls on `printer`, endDoc last; what its endDoc says.
+    // Makes the same calls on `printer`, endDocument last; what its endDocument says.
     Result playOnto(TextPrinter &printer) const;
 
     // The most lines any page holds and the most columns any line reaches

@@ -26,7 +26,7 @@ public:
     virtual void newPage() = 0;
     // Ends the document and sends the job. Ending it right after newPage adds
     // no blank page. A failed job says why.
-    virtual Result endDoc() = 0;
+    virtual Result endDocument() = 0;
 };
 
 } // namespace kel

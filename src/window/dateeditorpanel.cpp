@@ -214,14 +214,14 @@ void DateEditorPanel::open()
     okButton_->show();
     for (auto *l : fieldLabels_)
         l->show();
-    setupFieldScroll();
+    showFieldOnAdjustBar();
     setFieldColour(currentField_, PaletteColour::Red);
     adjustBar_->setFocus();
 }
 
-void DateEditorPanel::setupFieldScroll()
+void DateEditorPanel::showFieldOnAdjustBar()
 {
-    const FieldScroll f = kel::setupFieldScroll(dates_, currentField_);
+    const AdjustBarRange f = kel::adjustBarRangeFor(dates_, currentField_);
     {
         // The bar is made to show the field; nothing it passes through on the
         // way is the user's. Narrowing the range may force the old value into
@@ -313,15 +313,15 @@ void DateEditorPanel::selectField(int field)
     if (held >= adjustBar_->minimum() && held <= adjustBar_->maximum())
         applyFieldValue(adjustBar_->value());
     currentField_ = field;
-    setupFieldScroll();
+    showFieldOnAdjustBar();
     setFieldColour(currentField_, PaletteColour::LightRed);
 }
 
-void DateEditorPanel::repaint()
+void DateEditorPanel::refreshControls()
 {
     if (!controlsMade())
         return;
-    setupFieldScroll();
+    showFieldOnAdjustBar();
     setFieldColour(currentField_, PaletteColour::LightRed);
     if (dateErrorShown_)
         validateDates();

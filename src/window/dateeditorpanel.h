@@ -40,7 +40,7 @@ public:
     void open();
     // The view's part of a repaint: the bar for the current field, its label
     // light red, and the date-error box again while it is up.
-    void repaint();
+    void refreshControls();
     // True when the start date is not before the birth date; otherwise draws
     // the date-error box and disables the bar and the view's OK.
     bool validateDates();
@@ -81,7 +81,7 @@ private:
     void makeControls();
     void styleControls();
     void setFieldColour(int field, PaletteColour colour);
-    void setupFieldScroll();
+    void showFieldOnAdjustBar();
     void applyFieldValue(int value);
     void refreshLabel(int field);
     // A key typed into the current field, or Backspace, and the value it

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/mainwindow.h"
 
+#include "drawing/chart.h"
 #include "drawing/logicalspace.h"
 #include "drawing/viewlayouts.h"
 #include "files/datafile.h"
@@ -43,7 +44,9 @@ namespace kel {
 
 namespace {
 
-QFont buttonFont()
+// The buttons of the date editor and the plot view; the information view's
+// two have a font of their own (informationview.cpp).
+QFont editorAndPlotButtonFont()
 {
     QFont f = layoutFont(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8.25);
@@ -93,7 +96,7 @@ void MainWindow::createMenus()
     recentSeparator_ = viewMenu_->addSeparator();
     recentSeparator_->setObjectName(QStringLiteral("recentSeparator"));
     recentSeparator_->setVisible(false);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < RecentList::Size; ++i) {
         recentDateActions_[i] =
                 viewMenu_->addAction(QString(), this, [this, i] { applyRecentBirthDate(i); });
         recentDateActions_[i]->setObjectName(QStringLiteral("recentDateAction%1").arg(i));
@@ -322,7 +325,7 @@ QSize MainWindow::smallestClientSize() const
             {"kel::PlotView", QT_TRANSLATE_NOOP("kel::PlotView", "&Stop Search"), 128},
             {"kel::InformationView", "&Print", 64},
             {"kel::DateEditorPanel", "&OK", 48}};
-    const QFontMetricsF fm(buttonFont());
+    const QFontMetricsF fm(editorAndPlotButtonFont());
     // Room for the button's bevel and margins on both sides.
     constexpr double Padding = 14;
     double width = twipsToPixels(Toolbar::buttonsWidthTwips());
@@ -340,7 +343,7 @@ QSize MainWindow::smallestClientSize() const
 void MainWindow::placeControls()
 {
     QFont labelFont = client_->font();
-    const QFont buttons = buttonFont();
+    const QFont buttons = editorAndPlotButtonFont();
     // Placing is by logical rectangles and is redone on every resize.
     toolbar_->place(logicalDpi_);
     client_->installEventFilter(this);
@@ -404,7 +407,7 @@ void MainWindow::paintHandler()
         break;
     case View::Dates:
         paintDateView(c, DateEditorPanel::viewTexts());
-        editor_->repaint();
+        editor_->refreshControls();
         break;
     case View::Plot:
         plot_->paint(dates_.birth, baseFontSize_);
@@ -442,7 +445,7 @@ void MainWindow::openDates()
 void MainWindow::openPlot()
 {
     leaveIdleView();
-    client_->canvas().setBackground({255, 255, 224});
+    client_->canvas().setBackground(ChartBackground);
     currentView_ = View::Plot;
     birthDayNumber_ = dateToDayNumber(dates_.birth);
     plot_->enter(dates_.birth, dateToDayNumber(dates_.start));
@@ -505,7 +508,7 @@ void MainWindow::leavePlotView()
     showIdleView();
 }
 
-bool MainWindow::takeDates()
+bool MainWindow::computeAndCheckDates()
 {
     computeDayNumbers();
     return editor_->validateDates();
@@ -513,7 +516,7 @@ bool MainWindow::takeDates()
 
 void MainWindow::confirmDates()
 {
-    if (!takeDates())
+    if (!computeAndCheckDates())
         return;
     editor_->close();
     setCaption();
@@ -532,7 +535,7 @@ void MainWindow::applyRecentBirthDate(int i)
     computeDayNumbers();
     if (birthDayNumber_ > startDayNumber_)
         dates_.start = dates_.birth;
-    if (!takeDates())
+    if (!computeAndCheckDates())
         return;
     setCaption();
     fileBirthDateInRecentList(dateText(dates_.birth));
@@ -548,7 +551,7 @@ void MainWindow::fileBirthDateInRecentList(const std::string &text)
 void MainWindow::refreshRecentMenu()
 {
     recentSeparator_->setVisible(recent_.count() > 0);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < RecentList::Size; ++i) {
         const bool used = i < recent_.count();
         // The list keeps its entries under their English texts, which the
         // menu shows in the window's language.

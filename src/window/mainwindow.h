@@ -116,7 +116,7 @@ private:
     void cancelDates();
     void leaveIdleView();
     // Checks the dates; false (with the error box up) when they are out of order.
-    bool takeDates();
+    bool computeAndCheckDates();
     void placeControls();
     void placeOnScreen();
     // Works the base font out again from the window's size; true when it changed.
@@ -148,7 +148,7 @@ private:
     QAction *plotAction_ = nullptr;
     QAction *informationAction_ = nullptr;
     QAction *recentSeparator_ = nullptr;
-    std::array<QAction *, 4> recentDateActions_ {};
+    std::array<QAction *, RecentList::Size> recentDateActions_ {};
     QAction *exitSeparator_ = nullptr;
     QAction *exitAction_ = nullptr;
     QAction *helpContentsAction_ = nullptr;

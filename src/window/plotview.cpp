@@ -30,18 +30,18 @@ namespace kel {
 
 namespace {
 
-QString text(const std::string &s)
+QString toQString(const std::string &s)
 {
     return QString::fromStdString(s);
 }
 
 // The chart is a drawing on the client area; for a screen reader it is one
 // object of its own, with the role of a chart.
-const char *const ChartFaceName = "kel_chart";
+const char *const AccessibleChartName = "kel_chart";
 
 // Sets a text for screen readers. Setting it tells them of the change
 // itself, once; an event of our own on top would have it read twice.
-void tell(QWidget *w, QAccessible::Event what, const QString &text)
+void setAccessibleText(QWidget *w, QAccessible::Event what, const QString &text)
 {
     if (what == QAccessible::NameChanged) {
         if (w->accessibleName() != text)
@@ -53,7 +53,7 @@ void tell(QWidget *w, QAccessible::Event what, const QString &text)
 
 // A name told again although it did not change (a second search that ends
 // as the first did is news too): once, as a change of the name.
-void tellAgain(QWidget *w, const QString &text)
+void repeatAccessibleName(QWidget *w, const QString &text)
 {
     if (w->accessibleName() != text) {
         w->setAccessibleName(text);
@@ -63,10 +63,15 @@ void tellAgain(QWidget *w, const QString &text)
     QAccessible::updateAccessibility(&e);
 }
 
-QAccessibleInterface *chartFaceAccessible(const QString &className, QObject *object)
+// What each row of the day panel is, as a screen reader names it.
+const char *const DayPanelRoles[DayPanelItems] = {"Current weekday", "Current date",
+                                                  "Physical cycle state", "Emotional cycle state",
+                                                  "Intellectual cycle state"};
+
+QAccessibleInterface *accessibleChartFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("QWidget") && object
-        && object->objectName() == QLatin1String(ChartFaceName))
+        && object->objectName() == QLatin1String(AccessibleChartName))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
     return nullptr;
 }
@@ -75,10 +80,7 @@ QAccessibleInterface *chartFaceAccessible(const QString &className, QObject *obj
 
 PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->canvas())
 {
-    static const char *const PanelNames[5] = {"Current weekday", "Current date",
-                                              "Physical cycle state", "Emotional cycle state",
-                                              "Intellectual cycle state"};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < DayPanelItems; ++i) {
         dayPanel_[i] = new LargeTextLabel(area);
         dayPanel_[i]->setObjectName(QStringLiteral("dayPanel%1").arg(i));
         dayPanel_[i]->setAlignment(Qt::AlignCenter);
@@ -87,7 +89,7 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
         p.setColor(QPalette::Window, Qt::black);
         p.setColor(QPalette::WindowText, Qt::white);
         dayPanel_[i]->setPalette(p);
-        dayPanel_[i]->setAccessibleName(QLatin1String(PanelNames[i]));
+        dayPanel_[i]->setAccessibleName(QLatin1String(DayPanelRoles[i]));
         dayPanel_[i]->hide();
     }
     searchButton_ = new QPushButton(QStringLiteral("Triple &Search"), area);
@@ -183,17 +185,17 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
     area->installEventFilter(this);
 
     static const bool Factory = [] {
-        QAccessible::installFactory(chartFaceAccessible);
+        QAccessible::installFactory(accessibleChartFactory);
         return true;
     }();
     (void)Factory;
-    chartFace_ = new QWidget(area);
-    chartFace_->setObjectName(QLatin1String(ChartFaceName));
+    accessibleChart_ = new QWidget(area);
+    accessibleChart_->setObjectName(QLatin1String(AccessibleChartName));
     // It draws nothing and takes no clicks: the chart under it is the area's.
-    chartFace_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    chartFace_->setFocusPolicy(Qt::NoFocus);
-    chartFace_->setAccessibleName(QStringLiteral("Biorhythm chart"));
-    chartFace_->hide();
+    accessibleChart_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    accessibleChart_->setFocusPolicy(Qt::NoFocus);
+    accessibleChart_->setAccessibleName(QStringLiteral("Biorhythm chart"));
+    accessibleChart_->hide();
     // The search's result is told through this label: it shows nothing on
     // the panel, but its name changes when a search ends, and a screen
     // reader hears that change.
@@ -210,18 +212,20 @@ QString PlotView::barDate(const QScrollBar *bar, int position) const
     const PlotState &s = state();
     const DayNumber day =
             bar == dayScrollBar_ ? s.windowStart + position - 1 : s.birthDayNumber + position - 1;
-    return text(dateText(dayNumberToDate(std::clamp(day, DayNumber {0}, LastDayNumber))));
+    return toQString(dateText(dayNumberToDate(std::clamp(day, DayNumber {0}, LastDayNumber))));
 }
 
 void PlotView::refreshAccessibleTexts()
 {
-    if (chartFace_->isHidden())
+    if (accessibleChart_->isHidden())
         return;
     const PlotState &s = state();
-    tell(dayScrollBar_, QAccessible::DescriptionChanged,
-         QStringLiteral("Current day: %1").arg(barDate(dayScrollBar_, dayScrollBar_->value())));
-    tell(lifeScrollBar_, QAccessible::DescriptionChanged,
-         QStringLiteral("Place in life: %1").arg(barDate(lifeScrollBar_, lifeScrollBar_->value())));
+    setAccessibleText(
+            dayScrollBar_, QAccessible::DescriptionChanged,
+            QStringLiteral("Current day: %1").arg(barDate(dayScrollBar_, dayScrollBar_->value())));
+    setAccessibleText(lifeScrollBar_, QAccessible::DescriptionChanged,
+                      QStringLiteral("Place in life: %1")
+                              .arg(barDate(lifeScrollBar_, lifeScrollBar_->value())));
     const QString description =
             QStringLiteral("Born %1. Chart from %2 (Start) to %3 (End). Current day %4, %5: "
                            "physical cycle %6, "
@@ -229,11 +233,11 @@ void PlotView::refreshAccessibleTexts()
                     // The birth date as kept, as the caption and the printout
                     // name it: a February 29 kept in a common year has a day
                     // number that reads back as March 1.
-                    .arg(text(dateText(birth_)), text(dateText(s.windowStartDate)),
-                         text(dateText(dayNumberToDate(s.windowEnd))), dayPanel_[0]->text(),
+                    .arg(toQString(dateText(birth_)), toQString(dateText(s.windowStartDate)),
+                         toQString(dateText(dayNumberToDate(s.windowEnd))), dayPanel_[0]->text(),
                          dayPanel_[1]->text(), dayPanel_[2]->text(), dayPanel_[3]->text(),
                          dayPanel_[4]->text());
-    tell(chartFace_, QAccessible::DescriptionChanged, description);
+    setAccessibleText(accessibleChart_, QAccessible::DescriptionChanged, description);
 }
 
 ChartPictureSource PlotView::pictureSource() const
@@ -305,27 +309,23 @@ void PlotView::showControls()
         dayScrollBar_->setValue(window_.dayBarPosition());
         lifeScrollBar_->setValue(window_.lifeBarPosition());
     }
-    static const char *const Roles[DayPanelItems] = {
-            "Current weekday", "Current date", "Physical cycle state", "Emotional cycle state",
-            "Intellectual cycle state"};
     const auto texts = dayPanelTexts(state());
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const QString shown = text(texts[i]);
+        const QString shown = toQString(texts[i]);
         dayPanel_[i]->setShownText(shown);
         // A screen reader hears what the panel says, not just what it is
         // for, and only when it says something new.
-        tell(dayPanel_[i], QAccessible::NameChanged,
-             QStringLiteral("%1: %2").arg(QLatin1String(Roles[i]), shown));
+        setAccessibleText(dayPanel_[i], QAccessible::NameChanged,
+                          QStringLiteral("%1: %2").arg(QLatin1String(DayPanelRoles[i]), shown));
     }
     refreshAccessibleTexts();
 }
 
 void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
 {
-    static const double Tops[5] = {84, 98, 126, 154, 182};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < DayPanelItems; ++i) {
         dayPanel_[i]->setFont(labelFont);
-        area_->place(dayPanel_[i], QRectF(480, Tops[i], 144, 14));
+        area_->place(dayPanel_[i], QRectF(480, DayPanelRowTops[i], 144, 14));
     }
     for (QPushButton *b : {searchButton_, stopSearchButton_, printButton_, okButton_})
         b->setFont(buttonFont);
@@ -335,7 +335,7 @@ void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
     area_->place(lifeScrollBar_, QRectF(528, 280, 96, 14));
     area_->place(printButton_, QRectF(558, 312, 64, 21));
     area_->place(okButton_, QRectF(484, 312, 64, 21));
-    area_->place(chartFace_, QRectF(0, 0, ControlsSectionLeft, LogicalBottom));
+    area_->place(accessibleChart_, QRectF(0, 0, ControlsSectionLeft, LogicalBottom));
     area_->place(searchStatus_, QRectF(488, 232, 1, 1));
 }
 
@@ -356,7 +356,7 @@ void PlotView::enter(const CalendarDate &birth, DayNumber startDay)
     printButton_->setEnabled(true);
     okButton_->setEnabled(true);
     dayScrollBar_->setFocus();
-    chartFace_->show();
+    accessibleChart_->show();
     searchStatus_->show();
     setPictureActions(true);
     showControls();
@@ -389,7 +389,7 @@ void PlotView::leave()
         w->hide();
     for (LargeTextLabel *l : dayPanel_)
         l->hide();
-    chartFace_->hide();
+    accessibleChart_->hide();
     searchStatus_->hide();
     setPictureActions(false);
     chartMenu_->hide();
@@ -457,7 +457,7 @@ void PlotView::tripleSearch()
     okButton_->setEnabled(false);
     setPictureActions(false);
     area_->paintGate().holdForSearch();
-    passClock_.start();
+    stepPauseClock_.start();
     searchTimer_.start(searchPauseMs_);
 }
 
@@ -465,7 +465,7 @@ void PlotView::searchTick()
 {
     // The pause is measured on a steady clock; a timer that fires early is
     // simply armed again for the rest.
-    const qint64 left = searchPauseMs_ - passClock_.elapsed();
+    const qint64 left = searchPauseMs_ - stepPauseClock_.elapsed();
     if (searchPauseMs_ > 0 && left > 0) {
         searchTimer_.start(static_cast<int>(left));
         return;
@@ -484,7 +484,7 @@ void PlotView::searchTick()
                                                      : SearchEnd::Limit);
         return;
     }
-    passClock_.start();
+    stepPauseClock_.start();
     searchTimer_.start(searchPauseMs_);
 }
 
@@ -534,10 +534,10 @@ void PlotView::finishSearch(SearchEnd why)
             QStringLiteral("Triple search %1 on %2, %3: %4.")
                     .arg(why == SearchEnd::Found ? QStringLiteral("found")
                                                  : QStringLiteral("stopped"),
-                         text(WeekdayName[weekdayOf(day)]), text(dateText(day)), reason);
-    tell(searchButton_, QAccessible::DescriptionChanged, lastSearchResult_);
+                         toQString(WeekdayName[weekdayOf(day)]), toQString(dateText(day)), reason);
+    setAccessibleText(searchButton_, QAccessible::DescriptionChanged, lastSearchResult_);
     // Told even when two searches in a row end alike.
-    tellAgain(searchStatus_, lastSearchResult_);
+    repeatAccessibleName(searchStatus_, lastSearchResult_);
     searchButton_->setFocus();
     emit searchFinished();
 }

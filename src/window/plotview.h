@@ -107,7 +107,7 @@ private:
     // Idle, Running or Stopping; Finished is read from the paint gate.
     Search searchState_ = Search::Idle;
 
-    std::array<LargeTextLabel *, 5> dayPanel_ {};
+    std::array<LargeTextLabel *, DayPanelItems> dayPanel_ {};
     QPushButton *searchButton_ = nullptr;
     QPushButton *stopSearchButton_ = nullptr;
     QScrollBar *dayScrollBar_ = nullptr;
@@ -121,11 +121,11 @@ private:
     // For screen readers: the chart as one object with a name and a
     // description of what it shows, and a status that tells how the last
     // triple search ended.
-    QWidget *chartFace_ = nullptr;
+    QWidget *accessibleChart_ = nullptr;
     QLabel *searchStatus_ = nullptr;
 
     QTimer searchTimer_;
-    QElapsedTimer passClock_;
+    QElapsedTimer stepPauseClock_;
     int searchPauseMs_ = 51;
     CalendarDate birth_;
     double baseFontSize_ = 9;

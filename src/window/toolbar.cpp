@@ -19,6 +19,11 @@ namespace kel {
 
 namespace {
 
+constexpr std::size_t buttonIndex(ToolbarButton b)
+{
+    return static_cast<std::size_t>(b);
+}
+
 // The bar's geometry in twips, relative to the client area.
 constexpr double ToolbarHeightTwips = 735;
 constexpr double ButtonSizeTwips = 495;
@@ -102,10 +107,14 @@ Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
         b->setAccessibleDescription(tr(ButtonDescription[static_cast<std::size_t>(i)]));
         buttons_[static_cast<std::size_t>(i)] = b;
     }
-    connect(buttons_[0], &QToolButton::clicked, this, &Toolbar::changeDatesClicked);
-    connect(buttons_[1], &QToolButton::clicked, this, &Toolbar::plotClicked);
-    connect(buttons_[2], &QToolButton::clicked, this, &Toolbar::informationClicked);
-    connect(buttons_[3], &QToolButton::clicked, this, &Toolbar::helpClicked);
+    connect(buttons_[buttonIndex(ToolbarButton::ChangeDates)], &QToolButton::clicked, this,
+            &Toolbar::changeDatesClicked);
+    connect(buttons_[buttonIndex(ToolbarButton::Plot)], &QToolButton::clicked, this,
+            &Toolbar::plotClicked);
+    connect(buttons_[buttonIndex(ToolbarButton::Information)], &QToolButton::clicked, this,
+            &Toolbar::informationClicked);
+    connect(buttons_[buttonIndex(ToolbarButton::Help)], &QToolButton::clicked, this,
+            &Toolbar::helpClicked);
 
     // The tip belongs to the area, not to the bar: it hangs below it.
     tip_ = makePlainLabel(area);
@@ -139,17 +148,17 @@ Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
 
 QString Toolbar::tipText(int button)
 {
-    switch (button) {
-    case 0:
+    switch (static_cast<ToolbarButton>(button)) {
+    case ToolbarButton::ChangeDates:
         //: Tip of the toolbar button that opens the date view
         return tr("Change Dates");
-    case 1:
+    case ToolbarButton::Plot:
         //: Tip of the toolbar button that opens the chart
         return tr("Plot Bio-Rhythms");
-    case 2:
+    case ToolbarButton::Information:
         //: Tip of the toolbar button that opens the information text
         return tr("Bio-Rhythm Information");
-    case 3:
+    case ToolbarButton::Help:
         //: Tip of the toolbar button that opens the help
         return tr("Help!");
     default:

@@ -19,6 +19,10 @@ namespace kel {
 
 class ClientArea;
 
+// The toolbar's buttons from the left; their values are the indices that
+// Toolbar::button() and Toolbar::tipText() take.
+enum class ToolbarButton { ChangeDates, Plot, Information, Help };
+
 class Toolbar : public QFrame
 {
     Q_OBJECT

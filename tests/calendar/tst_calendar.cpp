@@ -288,7 +288,7 @@ void TestCalendar::validDatesAreTheEditorsDates()
         int reach = 0;
         for (int year = FirstYear; year <= LastYear; ++year) {
             const DatePair dates {date(month, 1, year), date(1, 1, 2000)};
-            reach = std::max(reach, setupFieldScroll(dates, 2).maximum);
+            reach = std::max(reach, adjustBarRangeFor(dates, 2).maximum);
         }
         for (int year = FirstYear - 1; year <= LastYear + 1; ++year) {
             const bool yearInRange = year >= FirstYear && year <= LastYear;
@@ -346,7 +346,7 @@ void TestCalendar::fieldScroll()
     QFETCH(CalendarDate, birth);
     QFETCH(CalendarDate, start);
     QFETCH(int, field);
-    const FieldScroll s = setupFieldScroll(DatePair {birth, start}, field);
+    const AdjustBarRange s = adjustBarRangeFor(DatePair {birth, start}, field);
     QTEST(s.minimum, "minimum");
     QTEST(s.maximum, "maximum");
     QTEST(s.smallStep, "smallStep");
@@ -416,11 +416,11 @@ void TestCalendar::monthChangesClampOnlyTheDayTheyShorten()
     DatePair dates {date(1, 31, 1960), date(1, 1, 2000)};
     kel::applyFieldValue(dates, 1, 2);
     QCOMPARE(dates.birth, date(2, 29, 1960));
-    QCOMPARE(setupFieldScroll(dates, 2).maximum, 29);
+    QCOMPARE(adjustBarRangeFor(dates, 2).maximum, 29);
     QCOMPARE(QString::fromStdString(fieldText(dates, 2)), QStringLiteral("29"));
     kel::applyFieldValue(dates, 1, 3);
     QCOMPARE(dates.birth, date(3, 29, 1960));
-    QCOMPARE(setupFieldScroll(dates, 2).maximum, 31);
+    QCOMPARE(adjustBarRangeFor(dates, 2).maximum, 31);
     QCOMPARE(dates.start, date(1, 1, 2000));
 }
 

@@ -17,7 +17,7 @@ namespace printscripts {
 struct Script
 {
     const char *name;                            // says what fails when the row fails
-    std::function<void(kel::TextPrinter &)> run; // the job without its endDoc
+    std::function<void(kel::TextPrinter &)> run; // the job without its endDocument
     QList<QStringList> pages;
 };
 
@@ -73,7 +73,7 @@ inline std::vector<Script> printScripts()
                  p.continueLine("two");
              },
              {{"one"}, {"two"}}},
-            {"newPage right before endDoc adds no blank page",
+            {"newPage right before endDocument adds no blank page",
              [](TextPrinter &p) {
                  p.printAt(1, "one");
                  p.newPage();
@@ -101,7 +101,7 @@ inline std::vector<Script> printScripts()
                  p.printAt(1, "one");
              },
              {{"one"}}},
-            {"a line still open at endDoc is printed",
+            {"a line still open at endDocument is printed",
              [](TextPrinter &p) { p.printAt(5, "open", false); },
              {{"    open"}}},
     };

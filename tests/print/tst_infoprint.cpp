@@ -53,7 +53,7 @@ public:
         pages.emplace_back();
         open = false;
     }
-    Result endDoc() override
+    Result endDocument() override
     {
         calls.push_back("endDoc");
         return endDocResult ? Result::done() : Result::failed(QStringLiteral("out of paper"));

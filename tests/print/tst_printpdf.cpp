@@ -280,7 +280,7 @@ void TestPrintPdf::placement()
     auto printer = QtTextPrinter::toPdfFile(file);
     printer->setFont("Courier New", 12);
     s.run(*printer);
-    const Result printed = printer->endDoc();
+    const Result printed = printer->endDocument();
     QVERIFY2(printed, qPrintable(printed.error()));
     comparePages(pdf_, file, *printer, s.pages);
 }
@@ -297,7 +297,7 @@ void TestPrintPdf::fullPageBreaksByItself()
         printer->printAt(1, line.toStdString());
         expected[n <= perPage ? 0 : 1] << line;
     }
-    QVERIFY(printer->endDoc());
+    QVERIFY(printer->endDocument());
     comparePages(pdf_, file, *printer, expected);
 }
 
@@ -315,7 +315,7 @@ void TestPrintPdf::eightBitText()
     auto printer = QtTextPrinter::toPdfFile(file);
     printer->setFont("Courier New", 12);
     printer->printAt(3, bytes.toStdString());
-    QVERIFY(printer->endDoc());
+    QVERIFY(printer->endDocument());
     // "x" stays in column 8: the accented letter takes one cell.
     comparePages(pdf_, file, *printer, {{QString::fromUtf8("  caf\xc3\xa9 x")}});
 }
@@ -327,9 +327,9 @@ void TestPrintPdf::secondJobReplacesTheFile()
     printer->printAt(1, "first");
     printer->newPage();
     printer->printAt(1, "first, page 2");
-    QVERIFY(printer->endDoc());
+    QVERIFY(printer->endDocument());
     printer->printAt(5, "second");
-    QVERIFY(printer->endDoc());
+    QVERIFY(printer->endDocument());
     comparePages(pdf_, file, *printer, {{"    second"}});
 }
 
@@ -354,7 +354,7 @@ void TestPrintPdf::unwritableOutput()
 
     // The printer stays usable: the next job fails the same orderly way.
     printer->printAt(1, "again");
-    const Result again = printer->endDoc();
+    const Result again = printer->endDocument();
     QVERIFY(!again);
     QCOMPARE(again.error(), error);
 }

@@ -49,7 +49,7 @@ void TestRecordingPrinter::placement()
     RecordingPrinter printer;
     s.run(printer);
     QVERIFY(!printer.ended());
-    QVERIFY(printer.endDoc());
+    QVERIFY(printer.endDocument());
     QVERIFY(printer.ended());
     QCOMPARE(pagesOf(printer), s.pages);
 }
@@ -59,7 +59,7 @@ void TestRecordingPrinter::endDocCanBeMadeToFail()
     RecordingPrinter printer;
     printer.failOnEnd("paper jam");
     printer.printAt(10, "x");
-    const kel::Result failed = printer.endDoc();
+    const kel::Result failed = printer.endDocument();
     QVERIFY(!failed);
     QCOMPARE(failed.error(), QStringLiteral("paper jam"));
     QVERIFY(printer.ended());
@@ -68,7 +68,7 @@ void TestRecordingPrinter::endDocCanBeMadeToFail()
 
     // The failure was for that one job.
     printer.printAt(1, "y");
-    const kel::Result printed = printer.endDoc();
+    const kel::Result printed = printer.endDocument();
     QVERIFY(printed);
     QCOMPARE(printed.error(), QString());
     QCOMPARE(printer.endDocCount(), 2);
@@ -80,7 +80,7 @@ void TestRecordingPrinter::outputAfterEndDocStartsANewDocument()
     printer.printAt(1, "first job");
     printer.newPage();
     printer.printAt(1, "page 2");
-    QVERIFY(printer.endDoc());
+    QVERIFY(printer.endDocument());
     printer.printAt(1, "second job");
     QVERIFY(!printer.ended());
     QCOMPARE(printer.pages(), (std::vector<std::vector<std::string>> {{"second job"}}));

@@ -69,7 +69,7 @@ void RecordingPrinter::newPage()
         breakPending_ = true;
 }
 
-Result RecordingPrinter::endDoc()
+Result RecordingPrinter::endDocument()
 {
     lineOpen_ = false;
     breakPending_ = false;

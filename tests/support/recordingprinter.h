@@ -16,7 +16,7 @@ public:
     void printAt(int column, const std::string &text, bool endLine = true) override;
     void continueLine(const std::string &text, bool endLine = true) override;
     void newPage() override;
-    Result endDoc() override;
+    Result endDocument() override;
 
     // The pages of the current (or last ended) document. A line is its whole
     // text with the column placement applied: text at column n follows n - 1
@@ -35,7 +35,7 @@ public:
     bool ended() const { return ended_; }
     int endDocCount() const { return endCount_; }
 
-    // Makes the next endDoc fail with this message, as a real printer might.
+    // Makes the next endDocument fail with this message, as a real printer might.
     void failOnEnd(const std::string &message);
 
 private:

@@ -166,10 +166,10 @@ public:
         p_.pages.continueLine(text, endLine);
     }
     void newPage() override { p_.pages.newPage(); }
-    Result endDoc() override
+    Result endDocument() override
     {
         note();
-        return p_.pages.endDoc();
+        return p_.pages.endDocument();
     }
 
 private:

@@ -558,7 +558,7 @@ void TestViews::clickingALabelSelectsItsField()
     QTest::mouseClick(fieldLabel(w, label + 1), Qt::LeftButton);
     checkSelection(w, label + 1);
     // The bar now adjusts the clicked field; nothing in the dates moved.
-    const FieldScroll expected = setupFieldScroll(w.dates(), label + 1);
+    const AdjustBarRange expected = adjustBarRangeFor(w.dates(), label + 1);
     QCOMPARE(adjustBar(w)->minimum(), expected.minimum);
     QCOMPARE(adjustBar(w)->maximum(), expected.maximum);
     QCOMPARE(adjustBar(w)->value(), fieldValue(before, label + 1));
