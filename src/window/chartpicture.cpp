@@ -25,11 +25,9 @@ namespace kel {
 
 namespace {
 
-const Rgb PlotBackground {255, 255, 224};
-
-// The day panel's labels: their tops, and the middle of their common width
-// (x 480 to 624), where the texts are centred as the labels centre them.
-constexpr double DayPanelTops[5] = {84, 98, 126, 154, 182};
+// The middle of the day panel's labels' common width (x 480 to 624), where
+// the texts are centred as the labels centre them; their rows are
+// DayPanelRowTops.
 constexpr double DayPanelCentre = 552;
 
 // Passes the drawing on, less what falls into the controls' section of the
@@ -142,7 +140,7 @@ void draw(const ChartPictureSource &source, QPaintDevice *device, QSize deviceSi
     canvas.setFontFamily(QStringLiteral("Arial"));
     canvas.setFontSize(source.baseFontSize);
     canvas.setRowFontSize(source.baseFontSize);
-    canvas.setBackground(PlotBackground);
+    canvas.setBackground(ChartBackground);
     paintChartPicture(canvas, source);
     canvas.flush();
 }
@@ -170,7 +168,7 @@ QString description(const ChartPictureSource &source)
 void paintChartPicture(Canvas &target, const ChartPictureSource &source)
 {
     ChartOnlyCanvas canvas(target);
-    canvas.setBackground(PlotBackground);
+    canvas.setBackground(ChartBackground);
     canvas.clear();
     paintPlotFrame(canvas, source.birth, source.baseFontSize);
 
@@ -183,7 +181,7 @@ void paintChartPicture(Canvas &target, const ChartPictureSource &source)
     const auto texts = dayPanelTexts(source.state);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string &text = texts[i];
-        canvas.setPosition(DayPanelCentre - canvas.textWidth(text) / 2, DayPanelTops[i]);
+        canvas.setPosition(DayPanelCentre - canvas.textWidth(text) / 2, DayPanelRowTops[i]);
         canvas.setTextColour(paletteColour(PaletteColour::White));
         canvas.writeText(text);
     }

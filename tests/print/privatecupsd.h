@@ -18,6 +18,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -253,19 +259,20 @@ private:
     int port_ = 0;
 };
 
-// Points the print clients of this process (each new thread's) at `service`.
-class ClientOfPrivateCupsd
+// Points the print clients of this process (each new thread's) at the print
+// server `server` (a socket path or host:port) for as long as it lives, with
+// `clientFolder` as their configuration and home, so no lpoptions of the
+// user's and no LPDEST or PRINTER choose a printer. Without a folder a scratch
+// one of its own is used.
+class ClientOfPrintServer
 {
 public:
-    explicit ClientOfPrivateCupsd(const PrivateCupsd &service)
+    ClientOfPrintServer(const QByteArray &server, const QString &clientFolder)
     {
-        set("CUPS_SERVER", service.socket().toLocal8Bit());
-        set("CUPS_SERVERROOT", service.clientFolder().toLocal8Bit());
-        set("HOME", service.clientFolder().toLocal8Bit()); // no ~/.cups/lpoptions of the user's
-        unset("LPDEST");
-        unset("PRINTER");
+        pointAt(server, clientFolder);
     }
-    ~ClientOfPrivateCupsd()
+    explicit ClientOfPrintServer(const QByteArray &server) { pointAt(server, scratch_.path()); }
+    ~ClientOfPrintServer()
     {
         for (const auto &[name, value] : saved_) {
             if (value.second)
@@ -274,10 +281,18 @@ public:
                 qunsetenv(name.constData());
         }
     }
-    ClientOfPrivateCupsd(const ClientOfPrivateCupsd &) = delete;
-    ClientOfPrivateCupsd &operator=(const ClientOfPrivateCupsd &) = delete;
+    ClientOfPrintServer(const ClientOfPrintServer &) = delete;
+    ClientOfPrintServer &operator=(const ClientOfPrintServer &) = delete;
 
 private:
+    void pointAt(const QByteArray &server, const QString &clientFolder)
+    {
+        set("CUPS_SERVER", server);
+        set("CUPS_SERVERROOT", clientFolder.toLocal8Bit());
+        set("HOME", clientFolder.toLocal8Bit());
+        unset("LPDEST");
+        unset("PRINTER");
+    }
     void keep(const char *name)
     {
         if (!saved_.count(name))
@@ -293,7 +308,39 @@ private:
         keep(name);
         qunsetenv(name);
     }
+    QTemporaryDir scratch_;
     std::map<QByteArray, std::pair<QByteArray, bool>> saved_;
 };
+
+// Points the print clients of this process at `service`.
+class ClientOfPrivateCupsd : public ClientOfPrintServer
+{
+public:
+    explicit ClientOfPrivateCupsd(const PrivateCupsd &service)
+        : ClientOfPrintServer(service.socket().toLocal8Bit(), service.clientFolder())
+    { }
+};
+
+// Runs call on a thread of its own; false when it has not answered within
+// 60 s (it is then left to itself: a hang is the fault being looked for).
+template<class Result, class Call> bool answers(Call call, Result *out)
+{
+    struct Shared
+    {
+        std::atomic<bool> done {false};
+        Result result;
+    };
+    auto shared = std::make_shared<Shared>();
+    std::thread([shared, call] {
+        shared->result = call();
+        shared->done = true;
+    }).detach();
+    for (int waited = 0; waited < 60000 && !shared->done; waited += 20)
+        QTest::qWait(20);
+    if (!shared->done)
+        return false;
+    *out = shared->result;
+    return true;
+}
 
 } // namespace kel::test

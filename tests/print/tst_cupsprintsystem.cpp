@@ -16,6 +16,7 @@
 #include <thread>
 
 using namespace kel;
+using kel::test::answers;
 using kel::test::ClientOfPrivateCupsd;
 using kel::test::PrivateCupsd;
 
@@ -24,28 +25,6 @@ namespace {
 StopWhen in(int milliseconds, const std::atomic<bool> *cancelled = nullptr)
 {
     return StopWhen(StopWhen::Clock::now() + std::chrono::milliseconds(milliseconds), cancelled);
-}
-
-// Runs call on a new thread; false when it has not answered within 60 s (it
-// is then left to itself: a hang is the fault being looked for).
-template<class Result, class Call> bool answers(Call call, Result *out)
-{
-    struct Shared
-    {
-        std::atomic<bool> done {false};
-        Result result;
-    };
-    auto shared = std::make_shared<Shared>();
-    std::thread([shared, call] {
-        shared->result = call();
-        shared->done = true;
-    }).detach();
-    for (int waited = 0; waited < 60000 && !shared->done; waited += 20)
-        QTest::qWait(20);
-    if (!shared->done)
-        return false;
-    *out = shared->result;
-    return true;
 }
 
 PrinterList printers(PrintSystem &system, int milliseconds = 20000)

@@ -16,6 +16,8 @@
 #include <thread>
 
 using namespace kel;
+using kel::test::answers;
+using kel::test::ClientOfPrintServer;
 using kel::test::FakeIppService;
 
 Q_DECLARE_METATYPE(FakeIppService::Operation)
@@ -23,58 +25,10 @@ Q_DECLARE_METATYPE(FakeIppService::Fault)
 
 namespace {
 
-// Runs call on a thread of its own; false when it has not answered within
-// 60 s (a hang is the fault looked for).
-template<class Result, class Call> bool answers(Call call, Result *out)
-{
-    struct Shared
-    {
-        std::atomic<bool> done {false};
-        Result result;
-    };
-    auto shared = std::make_shared<Shared>();
-    std::thread([shared, call] {
-        shared->result = call();
-        shared->done = true;
-    }).detach();
-    for (int waited = 0; waited < 60000 && !shared->done; waited += 20)
-        QTest::qWait(20);
-    if (!shared->done)
-        return false;
-    *out = shared->result;
-    return true;
-}
-
 StopWhen in(int milliseconds)
 {
     return StopWhen(StopWhen::Clock::now() + std::chrono::milliseconds(milliseconds));
 }
-
-// Points this process's print clients at a server for as long as it lives.
-class ClientOf
-{
-public:
-    explicit ClientOf(const QByteArray &server)
-    {
-        qputenv("CUPS_SERVER", server);
-        qputenv("CUPS_SERVERROOT", dir_.path().toLocal8Bit());
-        qputenv("HOME", dir_.path().toLocal8Bit());
-        qunsetenv("LPDEST");
-        qunsetenv("PRINTER");
-    }
-    ~ClientOf()
-    {
-        qunsetenv("CUPS_SERVER");
-        qunsetenv("CUPS_SERVERROOT");
-        qputenv("HOME", home_);
-    }
-    ClientOf(const ClientOf &) = delete;
-    ClientOf &operator=(const ClientOf &) = delete;
-
-private:
-    QTemporaryDir dir_;
-    QByteArray home_ = qgetenv("HOME");
-};
 
 // Texts that say nothing of the cause: what the library leaves in errno or
 // its last error when the fault was somewhere else.
@@ -162,7 +116,7 @@ void TestPrintServiceFaults::jobNotDoneUnlessTheServiceSaidSo()
     FakeIppService service;
     QVERIFY(service.listening());
     service.failOn(operation, fault);
-    const ClientOf client(service.server());
+    const ClientOfPrintServer client(service.server());
     const auto system = makeCupsPrintSystem();
     const QByteArray pdf = document();
     JobResult job;
@@ -209,7 +163,7 @@ void TestPrintServiceFaults::redirectsFollowedUpToTheLimit()
     QVERIFY(service.listening());
     service.failOn(FakeIppService::SendDocument, FakeIppService::Fault::Redirect, redirects,
                    host.toStdString());
-    const ClientOf client(service.server());
+    const ClientOfPrintServer client(service.server());
     const auto system = makeCupsPrintSystem();
     const QByteArray pdf = document();
     JobResult job;
@@ -257,7 +211,7 @@ void TestPrintServiceFaults::printerListFaults()
     FakeIppService service;
     QVERIFY(service.listening());
     service.failOn(operation, fault);
-    const ClientOf client(service.server());
+    const ClientOfPrintServer client(service.server());
     const auto system = makeCupsPrintSystem();
     PrinterList list;
     QVERIFY2(answers<PrinterList>([&] { return system->printers(in(2000)); }, &list),
@@ -273,7 +227,7 @@ void TestPrintServiceFaults::wellBehavedServiceTakesTheJob()
 {
     FakeIppService service;
     QVERIFY(service.listening());
-    const ClientOf client(service.server());
+    const ClientOfPrintServer client(service.server());
     const auto system = makeCupsPrintSystem();
     PrinterList list;
     QVERIFY(answers<PrinterList>([&] { return system->printers(in(20000)); }, &list));
@@ -296,7 +250,7 @@ void TestPrintServiceFaults::wellBehavedServiceTakesTheJob()
 void TestPrintServiceFaults::refusedConnectionIsNamed()
 {
     const int port = kel::test::PrivateCupsd::freePort();
-    const ClientOf client("127.0.0.1:" + QByteArray::number(port));
+    const ClientOfPrintServer client("127.0.0.1:" + QByteArray::number(port));
     const auto system = makeCupsPrintSystem();
     PrinterList list;
     QVERIFY(answers<PrinterList>([&] { return system->printers(in(5000)); }, &list));

@@ -13,6 +13,8 @@
 #include "window/clientarea.h"
 #include "window/plotview.h"
 
+#include "xsession.h"
+
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPixmap>
@@ -26,6 +28,8 @@
 
 using namespace kel;
 using kel::test::KelFixture;
+
+using kel::test::XSession;
 
 namespace {
 
@@ -268,9 +272,9 @@ private slots:
     {
         QTest::addColumn<int>("ratio");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("ratio 1") << 1 << "1280x1024x24";
+        QTest::newRow("ratio 1") << 1 << "1280x1024";
         // The window fits on it at this ratio: 1024x768 in its units.
-        QTest::newRow("ratio 2") << 2 << "2048x1536x24";
+        QTest::newRow("ratio 2") << 2 << "2048x1536";
     }
     void onAnXServer()
     {
@@ -278,44 +282,18 @@ private slots:
         QFETCH(QString, screen);
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             QSKIP("Xvfb is not installed (scripts/setup --test installs it)");
-        QProcess xvfb;
-        // Ended, not killed, also when a check fails on the way, so that the
-        // server removes its lock file and socket.
-        const auto stop = qScopeGuard([&] {
-            if (xvfb.state() == QProcess::NotRunning)
-                return;
-            xvfb.terminate();
-            if (!xvfb.waitForFinished(5000)) {
-                xvfb.kill();
-                xvfb.waitForFinished();
-            }
-        });
-        // The server picks a free display number and writes it out itself.
-        xvfb.start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp")});
-        QVERIFY(xvfb.waitForStarted());
-        QByteArray number;
-        QTRY_VERIFY_WITH_TIMEOUT((number += xvfb.readAllStandardOutput()).contains('\n'), 10000);
-        bool numbered = false;
-        const int display = number.trimmed().toInt(&numbered);
-        QVERIFY2(numbered, number.constData());
+        XSession session;
+        QVERIFY2(session.start(screen), qPrintable(session.why()));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "QT_SCREEN_SCALE_FACTORS"})
             env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
+        const QProcessEnvironment onServer = session.environment();
+        for (const QString &name : onServer.keys())
+            env.insert(name, onServer.value(name));
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(ratio));
         env.insert(QStringLiteral("KEL_ONSCREEN_CHILD"), QStringLiteral("1"));
         env.insert(QStringLiteral("KEL_ONSCREEN_RATIO"), QString::number(ratio));
-        // Under the sanitizer build: the X libraries keep allocations of their
-        // own to the end, and read names through strndup.
-        if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
-            env.insert(QStringLiteral("ASAN_OPTIONS"),
-                       qEnvironmentVariable("ASAN_OPTIONS")
-                               + QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);

@@ -25,6 +25,7 @@
 #include <QTimer>
 
 using namespace kel;
+using kel::test::ClientOfPrintServer;
 using kel::test::FakeIppService;
 using kel::test::KelFixture;
 using kel::test::PrivateCupsd;
@@ -89,32 +90,6 @@ QByteArray readAll(const QString &path)
 
 const QString A4Page = QStringLiteral("595 x 842, rotated 0, 1 pages");
 const QString LetterPage = QStringLiteral("612 x 792, rotated 0, 1 pages");
-
-// Points the program's print system at a server for as long as it lives.
-class ClientOf
-{
-public:
-    explicit ClientOf(const QByteArray &server)
-    {
-        qputenv("CUPS_SERVER", server);
-        qputenv("CUPS_SERVERROOT", dir_.path().toLocal8Bit());
-        qputenv("HOME", dir_.path().toLocal8Bit());
-        qunsetenv("LPDEST");
-        qunsetenv("PRINTER");
-    }
-    ~ClientOf()
-    {
-        qunsetenv("CUPS_SERVER");
-        qunsetenv("CUPS_SERVERROOT");
-        qputenv("HOME", home_);
-    }
-    ClientOf(const ClientOf &) = delete;
-    ClientOf &operator=(const ClientOf &) = delete;
-
-private:
-    QTemporaryDir dir_;
-    QByteArray home_ = qgetenv("HOME");
-};
 
 // The window with the real print system, every box and list answered by
 // the test, and a PDF offered saved where the test says.
@@ -230,7 +205,7 @@ void TestPrintServiceWindow::jobNotTakenIsReportedWithThePdf()
     FakeIppService service;
     QVERIFY(service.listening());
     service.failOn(operation, fault);
-    const ClientOf client(service.server());
+    const ClientOfPrintServer client(service.server());
     ServiceFixture f;
     setPrintSystemWait(std::chrono::milliseconds(1500));
     f.start(QDate(2019, 10, 1));
@@ -292,7 +267,7 @@ void TestPrintServiceWindow::pageFollowsThePrintersPaper()
     FakeIppService service;
     QVERIFY(service.listening());
     service.setPrinter("desk", false, true, media.toStdString());
-    const ClientOf client(service.server());
+    const ClientOfPrintServer client(service.server());
     const QLocale before;
     QLocale::setDefault(QLocale(locale));
     ServiceFixture f;

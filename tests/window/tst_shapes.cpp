@@ -18,6 +18,8 @@
 #include "window/clientarea.h"
 #include "window/plotview.h"
 
+#include "xsession.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMap>
@@ -31,6 +33,8 @@
 
 using namespace kel;
 using kel::test::KelFixture;
+
+using kel::test::XSession;
 
 namespace {
 
@@ -410,43 +414,17 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             QSKIP("Xvfb is not installed (scripts/setup --test installs it)");
-        // The server picks a free display number and writes it out, so a
-        // lock file left by a killed server never stands in the way; it is
-        // ended, not killed, also when a check fails.
-        QProcess xvfb;
-        const auto stop = qScopeGuard([&] {
-            if (xvfb.state() == QProcess::NotRunning)
-                return;
-            xvfb.terminate();
-            if (!xvfb.waitForFinished(5000)) {
-                xvfb.kill();
-                xvfb.waitForFinished();
-            }
-        });
-        xvfb.start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"),
-                    QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QVERIFY(xvfb.waitForStarted());
-        QByteArray number;
-        QTRY_VERIFY_WITH_TIMEOUT((number += xvfb.readAllStandardOutput()).contains('\n'), 10000);
-        bool numbered = false;
-        const int display = number.trimmed().toInt(&numbered);
-        QVERIFY2(numbered, number.constData());
+        XSession session;
+        QVERIFY2(session.start(QStringLiteral("%1x%2").arg(ScreenWidth).arg(ScreenHeight)),
+                 qPrintable(session.why()));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"QT_SCALE_FACTOR", "WAYLAND_DISPLAY"})
             env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
+        const QProcessEnvironment onServer = session.environment();
+        for (const QString &name : onServer.keys())
+            env.insert(name, onServer.value(name));
         env.insert(QStringLiteral("KEL_SHAPES_CHILD"), QStringLiteral("1"));
-        // Under the sanitizer build: the X libraries keep allocations of
-        // their own to the end and read names with strndup.
-        if (env.contains(QStringLiteral("ASAN_OPTIONS")))
-            env.insert(QStringLiteral("ASAN_OPTIONS"),
-                       env.value(QStringLiteral("ASAN_OPTIONS"))
-                               + QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
