@@ -1,37 +1,13 @@
 """Reads the running program's accessibility tree over AT-SPI and checks what
 a screen reader is told in the plot view: the chart's name and description,
 the dates the two bars stand for, and the end of a triple search."""
-import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-failures = []
-
-
-def check(ok, what):
-    print(("PASS: " if ok else "FAIL: ") + what)
-    if not ok:
-        failures.append(what)
-
-
-def keys(*names):
-    win = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kelvane, Dates"],
-                         capture_output=True, text=True).stdout.split()
-    subprocess.run(["xdotool", "windowfocus", "--sync", win[0]], check=True)
-    subprocess.run(["xdotool", "key", "--delay", "120", *names], check=True)
-
-
-def application():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name.lower() == "kelvane":
-                return app
-        time.sleep(0.1)
-    print("applications on the bus:", [a.name for a in pyatspi.Registry.getDesktop(0) if a is not None])
-    return None
+from atspi_common import application, check, failures, keys
 
 
 def find_all(node, depth=0):

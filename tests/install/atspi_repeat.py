@@ -2,36 +2,13 @@
 """Over AT-SPI: two triple searches in a row that end alike are both told.
 The second result says the same as the first, and a screen reader must
 still hear it: the status's name is changed to it again, not left as it was."""
-import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-failures = []
-
-
-def check(ok, what):
-    print(("PASS: " if ok else "FAIL: ") + what)
-    if not ok:
-        failures.append(what)
-
-
-def keys(*names):
-    win = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kelvane, Dates"],
-                         capture_output=True, text=True).stdout.split()
-    subprocess.run(["xdotool", "windowfocus", "--sync", win[0]], check=True)
-    subprocess.run(["xdotool", "key", "--delay", "120", *names], check=True)
-
-
-def application():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name.lower() == "kelvane":
-                return app
-        time.sleep(0.1)
-    return None
+from atspi_common import application, check, failures, keys
 
 
 app = application()
