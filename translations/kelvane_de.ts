@@ -573,6 +573,46 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&amp;Stop Search</source>
         <translation>Suche &amp;anhalten</translation>
     </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Dr&amp;ucken</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Walks the current day on until all three cycles are high, low or critical together (Alt+S)</source>
+        <translation>Geht mit dem aktuellen Tag weiter, bis alle drei Zyklen zugleich hoch, tief oder kritisch sind (Alt+D)</translation>
+    </message>
+    <message>
+        <source>Stops the triple search at the day it has reached (Alt+S, Esc)</source>
+        <translation>Hält die Dreifachsuche an dem Tag an, den sie erreicht hat (Alt+A, Esc)</translation>
+    </message>
+    <message>
+        <source>Moves the current day through the chart (Left, Right: a day; Page Up, Page Down: ten days)</source>
+        <translation>Verschiebt den aktuellen Tag im Diagramm (Links, Rechts: ein Tag; Bild auf, Bild ab: zehn Tage)</translation>
+    </message>
+    <message>
+        <source>Moves the chart through the life (Left, Right: 50 days; Page Up, Page Down: 365 days)</source>
+        <translation>Verschiebt das Diagramm durch das Leben (Links, Rechts: 50 Tage; Bild auf, Bild ab: 365 Tage)</translation>
+    </message>
+    <message>
+        <source>Closes the chart (Alt+O, Esc)</source>
+        <translation>Schließt das Diagramm (Alt+O, Esc)</translation>
+    </message>
+    <message>
+        <source>Prints the days of the chart (Alt+P, Ctrl+P)</source>
+        <translation>Druckt die Tage des Diagramms (Alt+U, Strg+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy chart</source>
+        <translation>Diagramm &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save chart as...</source>
+        <translation>Diagramm &amp;speichern unter...</translation>
+    </message>
 </context>
 <context>
     <name>kel::PrintFlow</name>

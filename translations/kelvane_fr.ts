@@ -573,6 +573,46 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>&amp;Stop Search</source>
         <translation>&amp;Arrêter la recherche</translation>
     </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Walks the current day on until all three cycles are high, low or critical together (Alt+S)</source>
+        <translation>Avance le jour courant jusqu’à ce que les trois cycles soient ensemble hauts, bas ou critiques (Alt+R)</translation>
+    </message>
+    <message>
+        <source>Stops the triple search at the day it has reached (Alt+S, Esc)</source>
+        <translation>Arrête la recherche triple au jour qu’elle a atteint (Alt+A, Échap)</translation>
+    </message>
+    <message>
+        <source>Moves the current day through the chart (Left, Right: a day; Page Up, Page Down: ten days)</source>
+        <translation>Déplace le jour courant dans le graphique (Gauche, Droite : un jour ; Page précédente, Page suivante : dix jours)</translation>
+    </message>
+    <message>
+        <source>Moves the chart through the life (Left, Right: 50 days; Page Up, Page Down: 365 days)</source>
+        <translation>Déplace le graphique au fil de la vie (Gauche, Droite : 50 jours ; Page précédente, Page suivante : 365 jours)</translation>
+    </message>
+    <message>
+        <source>Closes the chart (Alt+O, Esc)</source>
+        <translation>Ferme le graphique (Alt+O, Échap)</translation>
+    </message>
+    <message>
+        <source>Prints the days of the chart (Alt+P, Ctrl+P)</source>
+        <translation>Imprime les jours du graphique (Alt+I, Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy chart</source>
+        <translation>&amp;Copier le graphique</translation>
+    </message>
+    <message>
+        <source>&amp;Save chart as...</source>
+        <translation>&amp;Enregistrer le graphique sous...</translation>
+    </message>
 </context>
 <context>
     <name>kel::PrintFlow</name>

@@ -92,28 +92,28 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
         dayPanel_[i]->setAccessibleName(QLatin1String(DayPanelRoles[i]));
         dayPanel_[i]->hide();
     }
-    searchButton_ = new QPushButton(QStringLiteral("Triple &Search"), area);
+    searchButton_ = new QPushButton(tr("Triple &Search"), area);
     searchButton_->setObjectName(QStringLiteral("searchButton"));
-    stopSearchButton_ = new QPushButton(QStringLiteral("&Stop Search"), area);
+    stopSearchButton_ = new QPushButton(tr("&Stop Search"), area);
     stopSearchButton_->setObjectName(QStringLiteral("stopSearchButton"));
     dayScrollBar_ = new FocusBar(Qt::Horizontal, area);
     dayScrollBar_->setObjectName(QStringLiteral("dayBar"));
     lifeScrollBar_ = new FocusBar(Qt::Horizontal, area);
     lifeScrollBar_->setObjectName(QStringLiteral("lifeBar"));
-    printButton_ = new QPushButton(QStringLiteral("&Print"), area);
+    printButton_ = new QPushButton(tr("&Print"), area);
     printButton_->setObjectName(QStringLiteral("plotPrintButton"));
-    okButton_ = new QPushButton(QStringLiteral("&OK"), area);
+    okButton_ = new QPushButton(tr("&OK"), area);
     okButton_->setObjectName(QStringLiteral("plotOkButton"));
-    searchButton_->setToolTip(QStringLiteral("Walks the current day on until all three cycles "
-                                             "are high, low or critical together (Alt+S)"));
+    searchButton_->setToolTip(tr("Walks the current day on until all three cycles "
+                                 "are high, low or critical together (Alt+S)"));
     stopSearchButton_->setToolTip(
-            QStringLiteral("Stops the triple search at the day it has reached (Alt+S, Esc)"));
-    dayScrollBar_->setToolTip(QStringLiteral("Moves the current day through the chart (Left, "
-                                             "Right: a day; Page Up, Page Down: ten days)"));
-    lifeScrollBar_->setToolTip(QStringLiteral("Moves the chart through the life (Left, Right: "
-                                              "50 days; Page Up, Page Down: 365 days)"));
-    okButton_->setToolTip(QStringLiteral("Closes the chart (Alt+O, Esc)"));
-    printButton_->setToolTip(QStringLiteral("Prints the days of the chart (Alt+P, Ctrl+P)"));
+            tr("Stops the triple search at the day it has reached (Alt+S, Esc)"));
+    dayScrollBar_->setToolTip(tr("Moves the current day through the chart (Left, "
+                                 "Right: a day; Page Up, Page Down: ten days)"));
+    lifeScrollBar_->setToolTip(tr("Moves the chart through the life (Left, Right: "
+                                  "50 days; Page Up, Page Down: 365 days)"));
+    okButton_->setToolTip(tr("Closes the chart (Alt+O, Esc)"));
+    printButton_->setToolTip(tr("Prints the days of the chart (Alt+P, Ctrl+P)"));
     dayScrollBar_->setAccessibleName(QStringLiteral("Small change: the current day"));
     lifeScrollBar_->setAccessibleName(QStringLiteral("Large change: through the life"));
     for (QScrollBar *b : {dayScrollBar_, lifeScrollBar_}) {
@@ -157,9 +157,9 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
 
     // The chart as a picture. The keys work wherever the focus is in the
     // window, but only while the actions are enabled: in this view.
-    copyChartAction_ = new QAction(QStringLiteral("&Copy chart"), area);
+    copyChartAction_ = new QAction(tr("&Copy chart"), area);
     copyChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    saveChartAction_ = new QAction(QStringLiteral("&Save chart as..."), area);
+    saveChartAction_ = new QAction(tr("&Save chart as..."), area);
     saveChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     chartMenuKey_ = new QAction(area);
     copyChartAction_->setObjectName(QStringLiteral("copyChartAction"));
