@@ -24,6 +24,10 @@ constexpr Rgb ChartBackground {255, 255, 224};
 // The tops of the day panel's rows (weekday, date, the three cycles) in
 // logical units: the window's labels and the chart picture stand on them.
 constexpr std::array<double, DayPanelItems> DayPanelRowTops {84, 98, 126, 154, 182};
+// The day panel's labels span x DayPanelLeft to DayPanelLeft + DayPanelWidth,
+// one row high.
+constexpr double DayPanelLeft = 480;
+constexpr double DayPanelWidth = 144;
 
 // Horizontal position of day offset d (day - windowStart, -1..51): the 53
 // table rows span the plot area x 37..467 edge to edge.

@@ -25,10 +25,9 @@ namespace kel {
 
 namespace {
 
-// The middle of the day panel's labels' common width (x 480 to 624), where
-// the texts are centred as the labels centre them; their rows are
-// DayPanelRowTops.
-constexpr double DayPanelCentre = 552;
+// The middle of the day panel's labels, where the texts are centred as the
+// labels centre them; their rows are DayPanelRowTops.
+constexpr double DayPanelCentre = DayPanelLeft + DayPanelWidth / 2;
 
 // Passes the drawing on, less what falls into the controls' section of the
 // right-hand panel: its captions and divider are dropped, and the panel's

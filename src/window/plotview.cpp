@@ -325,7 +325,7 @@ void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
 {
     for (int i = 0; i < DayPanelItems; ++i) {
         dayPanel_[i]->setFont(labelFont);
-        area_->place(dayPanel_[i], QRectF(480, DayPanelRowTops[i], 144, 14));
+        area_->place(dayPanel_[i], QRectF(DayPanelLeft, DayPanelRowTops[i], DayPanelWidth, 14));
     }
     for (QPushButton *b : {searchButton_, stopSearchButton_, printButton_, okButton_})
         b->setFont(buttonFont);
