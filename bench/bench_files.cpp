@@ -70,9 +70,9 @@ void settingsWrite(benchmark::State &st)
     SettingsFile file(d.dir.path(), d.userDir());
     const SettingsRecord record = file.load().record;
     for (auto _ : st) {
-        QString error;
-        if (!file.save(record, &error))
-            st.SkipWithError(error.toStdString().c_str());
+        const kel::Result saved = file.save(record);
+        if (!saved)
+            st.SkipWithError(saved.error().toStdString().c_str());
     }
 }
 

@@ -24,20 +24,26 @@ QString megabytes(qint64 bytes)
                                     : QStringLiteral("%1 bytes").arg(bytes);
 }
 
-DataFileError faultOfType(const DataFileKind &kind, const QString &path, mode_t mode)
+DataFileBytes failedRead(const DataFileKind &kind, const QString &path, DataFileFault fault,
+                         const QString &detail = {})
 {
-    if (S_ISDIR(mode))
-        return makeDataFileError(kind, path, DataFileFault::Folder);
-    if (!S_ISREG(mode))
-        return makeDataFileError(kind, path, DataFileFault::NotOrdinary);
-    return {};
+    return {{}, Result::failed(dataFileFaultText(kind, path, fault, detail)), fault};
 }
 
-DataFileError faultOfErrno(const DataFileKind &kind, const QString &path, int error)
+DataFileFault faultOfType(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return DataFileFault::Folder;
+    if (!S_ISREG(mode))
+        return DataFileFault::NotOrdinary;
+    return DataFileFault::None;
+}
+
+DataFileBytes failedWithErrno(const DataFileKind &kind, const QString &path, int error)
 {
     if (error == ENOENT || error == ENOTDIR)
-        return makeDataFileError(kind, path, DataFileFault::NotFound);
-    return makeDataFileError(kind, path, DataFileFault::Unreadable, qt_error_string(error));
+        return failedRead(kind, path, DataFileFault::NotFound);
+    return failedRead(kind, path, DataFileFault::Unreadable, qt_error_string(error));
 }
 
 struct FileDescriptor
@@ -52,8 +58,8 @@ struct FileDescriptor
 
 } // namespace
 
-DataFileError makeDataFileError(const DataFileKind &kind, const QString &path, DataFileFault fault,
-                                const QString &detail)
+QString dataFileFaultText(const DataFileKind &kind, const QString &path, DataFileFault fault,
+                          const QString &detail)
 {
     const QString name = QString::fromLatin1(kind.name);
     const QString use = QString::fromLatin1(kind.use);
@@ -96,7 +102,7 @@ DataFileError makeDataFileError(const DataFileKind &kind, const QString &path, D
                        .arg(detail, name, use);
         break;
     }
-    return {fault, file + QLatin1Char(' ') + what};
+    return file + QLatin1Char(' ') + what;
 }
 
 namespace {
@@ -113,25 +119,25 @@ DataFileBytes readBytes(const QString &path, const DataFileKind &kind, bool keep
     struct stat before
     { };
     if (::stat(local.constData(), &before) != 0)
-        return {{}, faultOfErrno(kind, path, errno)};
-    if (DataFileError e = faultOfType(kind, path, before.st_mode))
-        return {{}, e};
+        return failedWithErrno(kind, path, errno);
+    if (const DataFileFault f = faultOfType(before.st_mode); f != DataFileFault::None)
+        return failedRead(kind, path, f);
     if (before.st_size > kind.maxBytes && !keepStart)
-        return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
+        return failedRead(kind, path, DataFileFault::TooLarge);
 
     // Non-blocking, in case something else stands there by now; checked again
     // on what was opened.
     FileDescriptor file {::open(local.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0)
-        return {{}, faultOfErrno(kind, path, errno)};
+        return failedWithErrno(kind, path, errno);
     struct stat opened
     { };
     if (::fstat(file.fd, &opened) != 0)
-        return {{}, faultOfErrno(kind, path, errno)};
-    if (DataFileError e = faultOfType(kind, path, opened.st_mode))
-        return {{}, e};
+        return failedWithErrno(kind, path, errno);
+    if (const DataFileFault f = faultOfType(opened.st_mode); f != DataFileFault::None)
+        return failedRead(kind, path, f);
     if (opened.st_size > kind.maxBytes && !keepStart)
-        return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
+        return failedRead(kind, path, DataFileFault::TooLarge);
 
     QByteArray bytes;
     bytes.resize(static_cast<qsizetype>(
@@ -141,11 +147,11 @@ DataFileBytes readBytes(const QString &path, const DataFileKind &kind, bool keep
         if (got == bytes.size()) {
             if (got > kind.maxBytes) {
                 if (!keepStart)
-                    return {{}, makeDataFileError(kind, path, DataFileFault::TooLarge)};
+                    return failedRead(kind, path, DataFileFault::TooLarge);
                 if (cut)
                     *cut = true;
                 bytes.truncate(kind.maxBytes);
-                return {bytes, {}};
+                return {bytes};
             }
             bytes.resize(std::min<qsizetype>(bytes.size() * 2, kind.maxBytes + 1));
         }
@@ -154,14 +160,14 @@ DataFileBytes readBytes(const QString &path, const DataFileKind &kind, bool keep
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return {{}, faultOfErrno(kind, path, errno)};
+            return failedWithErrno(kind, path, errno);
         }
         if (n == 0)
             break;
         got += n;
     }
     bytes.truncate(got);
-    return {bytes, {}};
+    return {bytes};
 }
 
 } // namespace
@@ -179,17 +185,18 @@ DataFileBytes readDataFileStart(const QString &path, const DataFileKind &kind, b
 DataFileText readDataFile(const QString &path, const DataFileKind &kind)
 {
     DataFileBytes read = readDataFileBytes(path, kind);
-    if (read.error)
-        return {{}, read.error};
+    if (!read.result)
+        return {{}, read.result, read.fault};
     QString text = decodeEightBitText(read.bytes);
     if (kind.maxLineLength > 0)
         text = breakLongLines(text, kind.maxLineLength);
-    if (kind.maxLines > 0 && countLines(text) > kind.maxLines)
-        return {{},
-                makeDataFileError(
-                        kind, path, DataFileFault::TooManyLines,
-                        QLocale(QLocale::English).toString(static_cast<qlonglong>(kind.maxLines)))};
-    return {text, {}};
+    if (kind.maxLines > 0 && countLines(text) > kind.maxLines) {
+        const DataFileBytes failed = failedRead(
+                kind, path, DataFileFault::TooManyLines,
+                QLocale(QLocale::English).toString(static_cast<qlonglong>(kind.maxLines)));
+        return {{}, failed.result, failed.fault};
+    }
+    return {text};
 }
 
 qsizetype countLines(QStringView text)

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "files/result.h"
+
 namespace kel {
 
 inline constexpr qint64 OneMegabyte = qint64 {1024} * 1024;
@@ -57,30 +59,25 @@ enum class DataFileFault {
     TooManyLines,
 };
 
-// The one error result of every data file: what went wrong and the sentence
-// for the user. It converts to true when there is an error.
-struct DataFileError
-{
-    DataFileFault fault = DataFileFault::None;
-    QString message;
-    explicit operator bool() const { return fault != DataFileFault::None; }
-};
+// The sentence for the user of every fault; empty for None. `detail` is the
+// system's reason for Unreadable and the limit for TooDeep and TooManyLines.
+QString dataFileFaultText(const DataFileKind &kind, const QString &path, DataFileFault fault,
+                          const QString &detail = {});
 
-// The wording of every fault. `detail` is the system's reason for Unreadable
-// and the limit for TooDeep and TooManyLines.
-DataFileError makeDataFileError(const DataFileKind &kind, const QString &path, DataFileFault fault,
-                                const QString &detail = {});
-
+// What a read gives: the content, or a failed result with the sentence for
+// the user and, beside it, which fault it was (None when the read worked).
 struct DataFileBytes
 {
     QByteArray bytes;
-    DataFileError error;
+    Result result = Result::done();
+    DataFileFault fault = DataFileFault::None;
 };
 
 struct DataFileText
 {
     QString text;
-    DataFileError error;
+    Result result = Result::done();
+    DataFileFault fault = DataFileFault::None;
 };
 
 // The file's bytes. The file type and size are checked before it is opened

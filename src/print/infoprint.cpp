@@ -7,12 +7,12 @@
 
 namespace kel {
 
-DataFileError readInfoLines(const QString &path, std::vector<std::string> *lines)
+Result readInfoLines(const QString &path, std::vector<std::string> *lines)
 {
     lines->clear();
     const DataFileText read = readDataFile(path, InformationPrintout);
-    if (read.error)
-        return read.error;
+    if (!read.result)
+        return read.result;
     const QString &text = read.text;
     qsizetype start = 0;
     const qsizetype n = text.size();
@@ -24,9 +24,9 @@ DataFileError readInfoLines(const QString &path, std::vector<std::string> *lines
             break; // the last line end closes the last line
         if (lines->size() == MaxInfoLines) {
             lines->clear();
-            return makeDataFileError(
+            return Result::failed(dataFileFaultText(
                     InformationPrintout, path, DataFileFault::TooManyLines,
-                    QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxInfoLines)));
+                    QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxInfoLines))));
         }
         lines->push_back(text.mid(start, i - start).toStdString());
         if (!end && text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
@@ -34,8 +34,8 @@ DataFileError readInfoLines(const QString &path, std::vector<std::string> *lines
         start = i + 1;
     }
     if (lines->empty())
-        return makeDataFileError(InformationPrintout, path, DataFileFault::Empty);
-    return {};
+        return Result::failed(dataFileFaultText(InformationPrintout, path, DataFileFault::Empty));
+    return Result::done();
 }
 
 std::string infoTitleLine()

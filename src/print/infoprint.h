@@ -23,7 +23,7 @@ constexpr std::size_t MaxInfoLines = 10000;
 // are lines too; only a file without a line has nothing to print. The error
 // names the file: missing, unreadable, not an ordinary file, beyond the size
 // or line limits, or empty.
-DataFileError readInfoLines(const QString &path, std::vector<std::string> *lines);
+Result readInfoLines(const QString &path, std::vector<std::string> *lines);
 
 // "KELVANE, " followed by the publisher's notice.
 std::string infoTitleLine();

@@ -337,8 +337,8 @@ SettingsFile::Loaded SettingsFile::load()
     // without waiting, and no more than the start of a file far too large.
     bool tooLarge = false;
     const DataFileBytes read = readDataFileStart(readPath_, SettingsText, &tooLarge);
-    if (read.error) {
-        loaded.message = read.error.message + QLatin1Char(' ') + defaultsUsed();
+    if (!read.result) {
+        loaded.message = read.result.error() + QLatin1Char(' ') + defaultsUsed();
     } else {
         const QByteArray &bytes = read.bytes;
         const SettingsReadResult parsed = parseSettings(
@@ -369,12 +369,11 @@ SettingsFile::Loaded SettingsFile::load()
     return loaded;
 }
 
-bool SettingsFile::save(const SettingsRecord &record, QString *errorMessage)
+Result SettingsFile::save(const SettingsRecord &record)
 {
     const std::string text = formatSettings(record);
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
     writePath_.clear();
-    saveNotice_.clear();
     QStringList failures;
     const QString program = programFilePath();
     const QString user = userFilePath();
@@ -388,7 +387,7 @@ bool SettingsFile::save(const SettingsRecord &record, QString *errorMessage)
             const Result written = writeReplacing(program, bytes, now.file, false);
             if (written) {
                 writePath_ = program;
-                return true;
+                return Result::done();
             }
             const QString &why = written.error();
             failures << QStringLiteral("%1 could not be written (%2); it is as it was.")
@@ -425,45 +424,39 @@ bool SettingsFile::save(const SettingsRecord &record, QString *errorMessage)
                             .arg(shownPath(user), written.error());
     } else {
         writePath_ = user;
-        saveNotice_ = movedNotice;
-        return true;
+        return movedNotice.isEmpty() ? Result::done() : Result::doneWithNotice(movedNotice);
     }
 
-    if (errorMessage) {
-        *errorMessage =
-                QStringLiteral("The birth date and the recent birth dates could not be saved.\n")
-                + failures.join(QLatin1Char('\n'));
-    }
-    return false;
+    return Result::failed(
+            QStringLiteral("The birth date and the recent birth dates could not be saved.\n")
+            + failures.join(QLatin1Char('\n')));
 }
 
-bool SettingsFile::lockForThisRun(QString *notice)
+Result SettingsFile::lockForThisRun()
 {
     unlock();
     const bool beside = usesProgramCopy();
     const QString folder = beside ? programDir_ : userDir_;
     if (folder.isEmpty())
-        return true;
+        return Result::done();
     if (!beside && !makePrivateFolder(folder))
-        return true;
+        return Result::done();
     const QString lockPath =
             QDir(folder).filePath(QString::fromLatin1(FileName) + QStringLiteral(".lock"));
     auto lock = std::make_unique<RunLock>();
     const RunLock::Result result = lock->lock(lockPath);
     if (result == RunLock::Result::Locked) {
         lock_ = std::move(lock);
-        return true;
+        return Result::done();
     }
     if (result != RunLock::Result::HeldElsewhere)
-        return true;
-    if (notice) {
-        *notice = QStringLiteral("Another copy of Kelvane is running with the same settings file, "
-                                 "%1.\nThe birth date "
-                                 "and the recent birth dates of this copy are kept only if it is "
-                                 "closed last.")
-                          .arg(shownPath(beside ? programFilePath() : userFilePath()));
-    }
-    return false;
+        return Result::done();
+    return Result::failed(
+            QStringLiteral("Another copy of Kelvane is running with the same settings file, "
+                           "%1.\nThe birth date "
+                           "and the recent birth dates of this copy are kept only if it is "
+                           "closed last.")
+                    .arg(shownPath(beside ? programFilePath() : userFilePath())));
 }
 
 void SettingsFile::unlock()

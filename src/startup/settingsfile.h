@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+#include "files/result.h"
 #include "files/wholefile.h"
 #include "startup/settings.h"
 
@@ -63,21 +64,19 @@ public:
     };
     Loaded load();
 
-    // Replaces the settings file whole. False, with a message for the user, only
-    // when the dates could be saved nowhere.
-    bool save(const SettingsRecord &record, QString *errorMessage);
-    // After a save that worked: empty when the dates went where this run keeps
-    // them; otherwise a message saying where they went instead and why.
-    QString saveNotice() const { return saveNotice_; }
+    // Replaces the settings file whole. Failed, with a message for the user,
+    // only when the dates could be saved nowhere. Done with a notice when they
+    // went elsewhere than this run keeps them: it says where and why.
+    Result save(const SettingsRecord &record);
 
     // Claims the settings for this run with a lock file beside them,
     // kel.ini.lock (RunLock: held by the system for the life of the process,
-    // private, holding only the process number). False, with a notice for the
+    // private, holding only the process number). Failed, with a notice for the
     // user, when another copy of the program holds it; a lock left by a copy
     // that ended without releasing it is taken over. Where no lock can be made
     // (a FIFO, device, folder or link in its place, no locking there), the run
     // goes on unlocked.
-    bool lockForThisRun(QString *notice);
+    Result lockForThisRun();
     void unlock();
 
     QString readPath() const { return readPath_; }   // the file load() read or tried
@@ -110,7 +109,6 @@ private:
     mutable QString notProgramCopyText_;
     QString readPath_;
     QString writePath_;
-    QString saveNotice_;
     std::unique_ptr<RunLock> lock_;
 };
 

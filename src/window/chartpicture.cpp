@@ -261,28 +261,26 @@ bool writeChartPicture(const ChartPictureSource &source, PictureFormat format, Q
     return false;
 }
 
-bool saveChartPicture(const ChartPictureSource &source, const QString &path, QString *error)
+Result saveChartPicture(const ChartPictureSource &source, const QString &path)
 {
     PictureFormat format = PictureFormat::Png;
     if (!pictureFormatOf(path, &format)) {
-        *error = QCoreApplication::translate("kel::ChartPicture",
-                                             "\"%1\" is not a PNG, SVG or PDF file name.")
-                         .arg(QDir::toNativeSeparators(path));
-        return false;
+        return Result::failed(QCoreApplication::translate(
+                                      "kel::ChartPicture", "\"%1\" is not a PNG, SVG or PDF file name.")
+                                      .arg(QDir::toNativeSeparators(path)));
     }
     // Made whole in memory first (a picture is a few hundred kilobytes), so
     // that the file is written by the one writer of every saved file.
     QBuffer picture;
     picture.open(QIODevice::WriteOnly);
     if (!writeChartPicture(source, format, &picture)) {
-        *error = QCoreApplication::translate("kel::ChartPicture", "The picture could not be made.");
-        return false;
+        return Result::failed(
+                QCoreApplication::translate("kel::ChartPicture", "The picture could not be made."));
     }
     WholeFile file(path);
     if (file.open() && file.write(picture.data()) && file.commit())
-        return true;
-    *error = wholeFileError(file, QStringLiteral("picture"));
-    return false;
+        return Result::done();
+    return Result::failed(wholeFileError(file, QStringLiteral("picture")));
 }
 
 void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *folder)
@@ -306,8 +304,7 @@ void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *fold
     if (path.isEmpty())
         return;
     *folder = QFileInfo(path).absolutePath();
-    QString error;
-    if (!saveChartPicture(source, path, &error)) {
+    if (const Result saved = saveChartPicture(source, path); !saved) {
         const bool existed = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
         showMessage(
                 owner,
@@ -315,7 +312,7 @@ void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *fold
                  //: %1 the file's name, %2 why, %3 what became of the file
                  QCoreApplication::translate("kel::ChartPicture",
                                              "The chart could not be saved as \"%1\".\n\n%2\n\n%3")
-                         .arg(QDir::toNativeSeparators(path), error,
+                         .arg(QDir::toNativeSeparators(path), saved.error(),
                               existed ? QCoreApplication::translate(
                                       "kel::ChartPicture", "The file that was there is unchanged.")
                                       : QCoreApplication::translate("kel::ChartPicture",

@@ -9,6 +9,7 @@
 #include "drawing/canvas.h"
 #include "drawing/chart.h"
 #include "drawing/logicalspace.h"
+#include "files/result.h"
 
 #include <QImage>
 #include <QSize>
@@ -58,9 +59,8 @@ bool writeChartPicture(const ChartPictureSource &source, PictureFormat format, Q
 
 // Saves the picture to path, its format the one of the name's extension,
 // through the writer of every saved file (whole or not at all; a link is
-// saved in place of its target; no FIFO, device or folder). On failure returns
-// false and says why in *error.
-bool saveChartPicture(const ChartPictureSource &source, const QString &path, QString *error);
+// saved in place of its target; no FIFO, device or folder). A failure says why.
+Result saveChartPicture(const ChartPictureSource &source, const QString &path);
 
 // Save As: asks for the name and type (starting in *folder, else the
 // pictures folder, else home), asks before replacing the file that is really

@@ -119,13 +119,13 @@ public:
                 canonicalHome.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonicalHome;
 
         const Page page = loadPage(path);
-        if (page.error) {
+        if (!page.result) {
             startPage();
             setHtml(QStringLiteral("<h1>%1</h1><p>%2</p><p>%3</p>")
                             .arg(helpText(QT_TRANSLATE_NOOP("kel::HelpWindow",
                                                             "Help is not available"))
                                          .toHtmlEscaped(),
-                                 page.error.message.toHtmlEscaped(),
+                                 page.result.error().toHtmlEscaped(),
                                  helpText(QT_TRANSLATE_NOOP(
                                                   "kel::HelpWindow",
                                                   "Reinstall Kelvane to get the help file back. "
@@ -160,8 +160,8 @@ protected:
         }
         // A page that cannot be shown is told about, and the current page stays.
         const Page page = loadPage(path);
-        if (page.error) {
-            refuse(page.error.message);
+        if (!page.result) {
+            refuse(page.result.error());
             return;
         }
         showPending(target, page);
@@ -201,7 +201,7 @@ private:
     struct Page
     {
         QString html;
-        DataFileError error;
+        Result result = Result::done();
         QStringList notes; // what was made smaller to lay it out
     };
 
@@ -221,21 +221,23 @@ private:
         const bool home = path == home_ || QFileInfo(path).canonicalFilePath() == homeCanonical_;
         const DataFileKind &kind = home ? HelpFile : HelpPage;
         DataFileText read = readDataFile(path, kind);
-        if (read.error)
-            return {{}, read.error, {}};
+        if (!read.result)
+            return {{}, read.result, {}};
         if (read.text.trimmed().isEmpty())
-            return {{}, makeDataFileError(kind, path, DataFileFault::Empty), {}};
+            return {{}, Result::failed(dataFileFaultText(kind, path, DataFileFault::Empty)), {}};
         // A help file of an older kind is binary: shown as text it would be a
         // screenful of noise.
         if (read.text.contains(QChar(0)))
-            return {{}, makeDataFileError(kind, path, DataFileFault::NotADocument), {}};
+            return {{},
+                    Result::failed(dataFileFaultText(kind, path, DataFileFault::NotADocument)),
+                    {}};
         if (htmlNestingDepth(read.text, MaxHelpNesting) > MaxHelpNesting)
             return {{},
-                    makeDataFileError(kind, path, DataFileFault::TooDeep,
-                                      QString::number(MaxHelpNesting)),
+                    Result::failed(dataFileFaultText(kind, path, DataFileFault::TooDeep,
+                                                     QString::number(MaxHelpNesting))),
                     {}};
         BoundedHelpText bounded = boundHelpPage(read.text);
-        return {std::move(bounded.text), {}, std::move(bounded.notes)};
+        return {std::move(bounded.text), Result::done(), std::move(bounded.notes)};
     }
 
     QString pageText(const QUrl &name)
@@ -248,9 +250,9 @@ private:
         const QString path = pending ? QString() : helpPathInFolder(resolved(name), folder_);
         const Page page = pending ? pending_
                 : path.isEmpty()
-                ? Page {{}, {DataFileFault::NotOrdinary, outside(Referred::Page, name)}, {}}
+                ? Page {{}, Result::failed(outside(Referred::Page, name)), {}}
                 : loadPage(path);
-        if (!page.error) {
+        if (page.result) {
             for (const QString &note : page.notes)
                 refuse(note);
             return page.html;
@@ -258,7 +260,7 @@ private:
         return QStringLiteral("<h1>%1</h1><p>%2</p><p>%3</p>")
                 .arg(helpText(QT_TRANSLATE_NOOP("kel::HelpWindow", "This page cannot be shown"))
                              .toHtmlEscaped(),
-                     page.error.message.toHtmlEscaped(),
+                     page.result.error().toHtmlEscaped(),
                      helpText(QT_TRANSLATE_NOOP("kel::HelpWindow",
                                                 "Back returns to the page before."))
                              .toHtmlEscaped());
@@ -267,7 +269,7 @@ private:
     QVariant picture(const QUrl &name)
     {
         const DataFileBytes read = readResource(name, HelpPicture, Referred::Picture);
-        if (read.error)
+        if (!read.result)
             return placeholder();
         QByteArray bytes = read.bytes;
         QBuffer buffer(&bytes);
@@ -311,7 +313,7 @@ private:
     QVariant styleSheet(const QUrl &name)
     {
         const DataFileBytes read = readResource(name, HelpStyleSheet, Referred::StyleSheet);
-        if (read.error)
+        if (!read.result)
             return QStringLiteral(" ");
         BoundedHelpText sheet = boundHelpStyleSheet(QString::fromUtf8(read.bytes));
         for (const QString &note : sheet.notes)
@@ -330,22 +332,23 @@ private:
         const QString path = helpPathInFolder(url, folder_);
         DataFileBytes read;
         if (path.isEmpty()) {
-            read.error = {DataFileFault::NotOrdinary, outside(what, url)};
+            read = {{}, Result::failed(outside(what, url)), DataFileFault::NotOrdinary};
         } else {
             read = readDataFileBytes(path, kind);
-            const QString tooMuch = read.error ? QString() : budget_.takeBytes(read.bytes.size());
+            const QString tooMuch = read.result ? budget_.takeBytes(read.bytes.size()) : QString();
             if (!tooMuch.isEmpty()) {
                 //: %2 says what the page's pictures and style sheets took already
                 const char *tooLarge = what == Referred::Picture
                         ? QT_TRANSLATE_NOOP("kel::HelpWindow", "The picture %1 was not loaded: %2.")
                         : QT_TRANSLATE_NOOP("kel::HelpWindow",
                                             "The style sheet %1 was not loaded: %2.");
-                read.error = {DataFileFault::TooLarge, helpText(tooLarge).arg(shown(url), tooMuch)};
-                read.bytes.clear();
+                read = {{},
+                        Result::failed(helpText(tooLarge).arg(shown(url), tooMuch)),
+                        DataFileFault::TooLarge};
             }
         }
-        if (read.error)
-            refuse(read.error.message);
+        if (!read.result)
+            refuse(read.result.error());
         return read;
     }
 

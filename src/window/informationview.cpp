@@ -70,15 +70,15 @@ void InformationView::loadText(const QString &textFile)
     if (textLoaded_)
         return;
     const DataFileText read = readDataFile(textFile, InformationText);
-    textLoaded_ = !read.error;
-    if (!read.error) {
+    textLoaded_ = read.result.ok();
+    if (textLoaded_) {
         text_->setPlainText(read.text);
     } else {
         text_->setPlainText(
                 //: %1 says why the information text could not be read
                 tr("%1\n\nReinstall Kelvane to get it back; the rest of the program "
                    "works without it.")
-                        .arg(read.error.message));
+                        .arg(read.result.error()));
     }
 }
 

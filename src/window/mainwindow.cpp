@@ -210,10 +210,9 @@ void MainWindow::load()
 
     // The birth date and the recent list from the settings file.
     SettingsFile::Loaded loaded = settings_.load();
-    QString otherCopy;
-    if (!settings_.lockForThisRun(&otherCopy))
+    if (const Result locked = settings_.lockForThisRun(); !locked)
         loaded.message +=
-                (loaded.message.isEmpty() ? QString() : QStringLiteral("\n\n")) + otherCopy;
+                (loaded.message.isEmpty() ? QString() : QStringLiteral("\n\n")) + locked.error();
     dates_.birth = loaded.record.birth;
     recent_.load(loaded.record.recent);
     refreshRecentMenu();
@@ -582,9 +581,10 @@ void MainWindow::showAbout()
 void MainWindow::printInformation()
 {
     std::vector<std::string> lines;
-    if (const DataFileError error = readInfoLines(
-                dataFileInLanguage(programDir_, QStringLiteral("info.prt")), &lines)) {
-        showMessage(this, {tr("Print"), error.message, MessageIcon::Warning, MessageButtons::Ok});
+    if (const Result read = readInfoLines(
+                dataFileInLanguage(programDir_, QStringLiteral("info.prt")), &lines);
+        !read) {
+        showMessage(this, {tr("Print"), read.error(), MessageIcon::Warning, MessageButtons::Ok});
         return;
     }
     //: The print job's name in the printer's queue
@@ -609,27 +609,26 @@ void MainWindow::writeSettings()
     SettingsRecord record;
     record.birth = dates_.birth;
     record.recent = recent_.dates();
-    QString error;
+    const Result saved = settings_.save(record);
     if (unattended_) {
-        const bool saved = settings_.save(record, &error);
-        const QString said = saved ? settings_.saveNotice() : error;
+        const QString said = saved ? saved.notice() : saved.error();
         if (!said.isEmpty())
             std::fprintf(stderr, "kelvane: %s\nThe birth date in use was %s.\n", qPrintable(said),
                          dateText(dates_.birth).c_str());
         return;
     }
-    if (!settings_.save(record, &error)) {
-        showMessage(
-                this,
-                {QStringLiteral("Kelvane"),
-                 //: %1 says why the settings could not be saved; %2 is a date
-                 tr("%1\n\nThe birth date in use was %2.").arg(error, localDateText(dates_.birth)),
-                 MessageIcon::Critical, MessageButtons::Ok});
-    } else if (!settings_.saveNotice().isEmpty()) {
+    if (!saved) {
+        showMessage(this,
+                    {QStringLiteral("Kelvane"),
+                     //: %1 says why the settings could not be saved; %2 is a date
+                     tr("%1\n\nThe birth date in use was %2.")
+                             .arg(saved.error(), localDateText(dates_.birth)),
+                     MessageIcon::Critical, MessageButtons::Ok});
+    } else if (!saved.notice().isEmpty()) {
         showMessage(this,
                     {QStringLiteral("Kelvane"),
                      tr("%1\n\nThe birth date in use was %2.")
-                             .arg(settings_.saveNotice(), localDateText(dates_.birth)),
+                             .arg(saved.notice(), localDateText(dates_.birth)),
                      MessageIcon::Warning, MessageButtons::Ok});
     }
 }

@@ -180,9 +180,9 @@ void TestLockFile::lockHoldsOnlyWhatItNeeds()
     const QString lock = dir.filePath(QStringLiteral("kel.ini.lock"));
     SettingsFile first(dir.path(), dir.filePath(QStringLiteral("config")));
     first.setProgramDirWritableForTest(true);
-    QString notice;
-    QVERIFY(first.lockForThisRun(&notice));
-    QVERIFY(notice.isEmpty());
+    const Result firstLock = first.lockForThisRun();
+    QVERIFY(firstLock);
+    QVERIFY(firstLock.error().isEmpty());
 
     // The number of the process that holds it, and nothing about the machine.
     QCOMPARE(readBytes(lock), QByteArray::number(qint64(::getpid())) + '\n');
@@ -191,15 +191,16 @@ void TestLockFile::lockHoldsOnlyWhatItNeeds()
     // A second copy (here a second window of the same process) is told.
     SettingsFile second(dir.path(), dir.filePath(QStringLiteral("config")));
     second.setProgramDirWritableForTest(true);
-    QVERIFY(!second.lockForThisRun(&notice));
-    QVERIFY2(notice.contains(QLatin1String("Another copy of Kelvane is running")),
-             qPrintable(notice));
+    const Result held = second.lockForThisRun();
+    QVERIFY(!held);
+    QVERIFY2(held.error().contains(QLatin1String("Another copy of Kelvane is running")),
+             qPrintable(held.error()));
 
     first.unlock();
     QVERIFY(!QFileInfo::exists(lock));
-    notice.clear();
-    QVERIFY(second.lockForThisRun(&notice));
-    QVERIFY(notice.isEmpty());
+    const Result secondLock = second.lockForThisRun();
+    QVERIFY(secondLock);
+    QVERIFY(secondLock.error().isEmpty());
 }
 
 void TestLockFile::liveOrLeftBehind_data()
@@ -238,15 +239,15 @@ void TestLockFile::liveOrLeftBehind()
     }
     SettingsFile file(dir.path(), dir.filePath(QStringLiteral("config")));
     file.setProgramDirWritableForTest(true);
-    QString notice;
-    QCOMPARE(file.lockForThisRun(&notice), taken);
-    QCOMPARE(notice.isEmpty(), taken);
+    const Result locked = file.lockForThisRun();
+    QCOMPARE(locked.ok(), taken);
+    QCOMPARE(locked.error().isEmpty(), taken);
     QCOMPARE(readBytes(lock), taken ? QByteArray::number(qint64(::getpid())) + '\n' : content);
     if (heldByAnotherProcess) {
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(30000));
         // The holder has gone: the next try takes the lock.
-        QVERIFY(file.lockForThisRun(&notice));
+        QVERIFY(file.lockForThisRun());
     }
     file.unlock();
 }

@@ -121,16 +121,16 @@ void TestDataFile::refused()
     }
 
     const DataFileBytes bytes = readDataFileBytes(path, Small);
-    QVERIFY(bytes.error);
-    QCOMPARE(bytes.error.fault, fault);
+    QVERIFY(!bytes.result);
+    QCOMPARE(bytes.fault, fault);
     QVERIFY(bytes.bytes.isEmpty());
-    QVERIFY2(bytes.error.message.startsWith(QStringLiteral("The test file %1 ").arg(path)),
-             qPrintable(bytes.error.message));
-    QVERIFY2(bytes.error.message.contains(told), qPrintable(bytes.error.message));
+    QVERIFY2(bytes.result.error().startsWith(QStringLiteral("The test file %1 ").arg(path)),
+             qPrintable(bytes.result.error()));
+    QVERIFY2(bytes.result.error().contains(told), qPrintable(bytes.result.error()));
     // The text reader says the same.
     const DataFileText text = readDataFile(path, Small);
-    QCOMPARE(text.error.fault, fault);
-    QCOMPARE(text.error.message, bytes.error.message);
+    QCOMPARE(text.fault, fault);
+    QCOMPARE(text.result.error(), bytes.result.error());
     QVERIFY(text.text.isEmpty());
 }
 
@@ -150,7 +150,7 @@ void TestDataFile::withinTheLimits()
     const QString path = dir.filePath(QStringLiteral("data.txt"));
     QVERIFY(writeBytes(path, bytes));
     const DataFileBytes read = readDataFileBytes(path, Small);
-    QVERIFY2(!read.error, qPrintable(read.error.message));
+    QVERIFY2(read.result, qPrintable(read.result.error()));
     QCOMPARE(read.bytes, bytes);
     // Through a link as well.
     const QString link = dir.filePath(QStringLiteral("link.txt"));
@@ -179,7 +179,7 @@ void TestDataFile::decoded()
     const QString path = dir.filePath(QStringLiteral("data.txt"));
     QVERIFY(writeBytes(path, bytes));
     const DataFileText read = readDataFile(path, Small);
-    QVERIFY2(!read.error, qPrintable(read.error.message));
+    QVERIFY2(read.result, qPrintable(read.result.error()));
     QCOMPARE(read.text, text);
 }
 
@@ -236,7 +236,7 @@ void TestDataFile::limitsOfTheThreeFiles()
         QVERIFY(f.resize(OneMegabyte + 1));
     }
     const DataFileText tooLarge = readDataFile(path, InformationText);
-    QCOMPARE(tooLarge.error.message,
+    QCOMPARE(tooLarge.result.error(),
              QStringLiteral("The information text %1 is larger than 1 MB, far more than any "
                             "information text "
                             "holds; it was not read.")

@@ -126,11 +126,11 @@ void TestDataLimits::fileSizes()
     bytes += QByteArray(size - bytes.size(), 'y');
     QVERIFY(writeBytes(path, bytes));
     const DataFileBytes got = readDataFileBytes(path, *kind);
-    QCOMPARE(!got.error, read);
+    QCOMPARE(got.result.ok(), read);
     if (read)
         QCOMPARE(got.bytes.size(), size);
     else
-        QCOMPARE(got.error.fault, DataFileFault::TooLarge);
+        QCOMPARE(got.fault, DataFileFault::TooLarge);
 }
 
 void TestDataLimits::settingsFileSize_data()

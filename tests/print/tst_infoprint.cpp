@@ -232,8 +232,8 @@ void TestInfoPrint::readLines()
     const QString path = dir.filePath(QStringLiteral("info.prt"));
     QVERIFY(writeBytes(path, bytes));
     std::vector<std::string> read {"left over"};
-    const DataFileError error = readInfoLines(path, &read);
-    QVERIFY2(!error, qPrintable(error.message));
+    const Result readBack = readInfoLines(path, &read);
+    QVERIFY2(readBack, qPrintable(readBack.error()));
     QStringList got;
     for (const std::string &l : read)
         got << QString::fromStdString(l);
@@ -276,11 +276,11 @@ void TestInfoPrint::readFailures()
         QVERIFY(writeBytes(path, setup.toLatin1()));
     }
     std::vector<std::string> lines {"left over"};
-    const DataFileError error = readInfoLines(path, &lines);
-    QVERIFY(error);
+    const Result read = readInfoLines(path, &lines);
+    QVERIFY(!read);
     QVERIFY(lines.empty());
-    QVERIFY2(error.message.contains(told), qPrintable(error.message));
-    QVERIFY2(error.message.contains(QDir::toNativeSeparators(path)), qPrintable(error.message));
+    QVERIFY2(read.error().contains(told), qPrintable(read.error()));
+    QVERIFY2(read.error().contains(QDir::toNativeSeparators(path)), qPrintable(read.error()));
 }
 
 void TestInfoPrint::readUnreadable()
@@ -292,9 +292,9 @@ void TestInfoPrint::readUnreadable()
     QVERIFY(writeBytes(path, "one\r\n"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     std::vector<std::string> lines;
-    const DataFileError error = readInfoLines(path, &lines);
-    QVERIFY(error);
-    QVERIFY2(error.message.contains(QStringLiteral("could not be read")), qPrintable(error.message));
+    const Result read = readInfoLines(path, &lines);
+    QVERIFY(!read);
+    QVERIFY2(read.error().contains(QStringLiteral("could not be read")), qPrintable(read.error()));
 }
 
 void TestInfoPrint::installedTextFitsTheLine()
@@ -305,8 +305,8 @@ void TestInfoPrint::installedTextFitsTheLine()
     if (dataDir.isEmpty())
         QSKIP("KEL_DATA_DIR is not set");
     std::vector<std::string> lines;
-    const DataFileError error = readInfoLines(dataDir + QStringLiteral("/info.prt"), &lines);
-    QVERIFY2(!error, qPrintable(error.message));
+    const Result read = readInfoLines(dataDir + QStringLiteral("/info.prt"), &lines);
+    QVERIFY2(read, qPrintable(read.error()));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const qsizetype width = QString::fromStdString(lines[i]).size();
         QVERIFY2(width <= 80 - (InfoLeftColumn - 1),

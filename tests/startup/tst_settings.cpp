@@ -590,8 +590,8 @@ void TestSettings::readOnlyInstallSeedsUserCopy()
 
     const SettingsRecord changed = makeRecord(
             QStringLiteral("5/6/1980"), {QStringLiteral("5/6/1980"), QStringLiteral("1/2/1990")});
-    QString error;
-    QVERIFY2(first.save(changed, &error), qPrintable(error));
+    const Result saved = first.save(changed);
+    QVERIFY2(saved, qPrintable(saved.error()));
     QCOMPARE(QFileInfo(first.writePath()), QFileInfo(f.userIni()));
     QCOMPARE(readBytes(f.programIni()), GoodFile);
     const std::string expected = formatSettings(changed);
@@ -615,8 +615,8 @@ void TestSettings::saveToProgramFolder()
     file.setProgramDirWritableForTest(true);
     const SettingsRecord record =
             makeRecord(QStringLiteral("3/15/1960"), {QStringLiteral("1/2/1990")});
-    QString error;
-    QVERIFY2(file.save(record, &error), qPrintable(error));
+    const Result saved = file.save(record);
+    QVERIFY2(saved, qPrintable(saved.error()));
     QCOMPARE(QFileInfo(file.writePath()), QFileInfo(f.programIni()));
     QCOMPARE(readBytes(f.programIni()),
              QByteArray("3,15,1960\r\n1,2,1990\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
@@ -634,8 +634,8 @@ void TestSettings::saveFallsBackToUserFolder()
     file.setProgramDirWritableForTest(true);
     const SettingsRecord record =
             makeRecord(QStringLiteral("3/15/1960"), {QStringLiteral("1/2/1990")});
-    QString error;
-    QVERIFY2(file.save(record, &error), qPrintable(error));
+    const Result saved = file.save(record);
+    QVERIFY2(saved, qPrintable(saved.error()));
     QCOMPARE(QFileInfo(file.writePath()), QFileInfo(f.userIni()));
 
     // The next run finds the dates where they went.
@@ -669,8 +669,9 @@ void TestSettings::saveNowhereWritable()
     QVERIFY(writeBytes(blocker, "x"));
     SettingsFile file(f.program, userFolderKnown ? blocker + QStringLiteral("/kelvane") : QString());
     file.setProgramDirWritableForTest(programWritable);
-    QString error;
-    QVERIFY(!file.save(makeRecord(QStringLiteral("3/15/1960"), {}), &error));
+    const Result saved = file.save(makeRecord(QStringLiteral("3/15/1960"), {}));
+    QVERIFY(!saved);
+    const QString &error = saved.error();
     QCOMPARE(file.writePath(), QString());
     QVERIFY2(error.startsWith(QStringLiteral(
                      "The birth date and the recent birth dates could not be saved.")),
@@ -698,8 +699,8 @@ void TestSettings::saveReplacesFileWhole()
         QSKIP("this file system has no hard links");
     SettingsFile file(f.program, f.user);
     file.setProgramDirWritableForTest(true);
-    QString error;
-    QVERIFY2(file.save(makeRecord(QStringLiteral("5/6/1980"), {}), &error), qPrintable(error));
+    const Result saved = file.save(makeRecord(QStringLiteral("5/6/1980"), {}));
+    QVERIFY2(saved, qPrintable(saved.error()));
     QCOMPARE(readBytes(f.programIni()),
              QByteArray("5,6,1980\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
     QCOMPARE(readBytes(otherName), GoodFile);
@@ -716,8 +717,7 @@ void TestSettings::failedSaveKeepsOldFile()
     QVERIFY(QFile::setPermissions(f.user, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     SettingsFile file(f.program, f.user);
     file.setProgramDirWritableForTest(false);
-    QString error;
-    const bool saved = file.save(makeRecord(QStringLiteral("5/6/1980"), {}), &error);
+    const Result saved = file.save(makeRecord(QStringLiteral("5/6/1980"), {}));
     QFile::setPermissions(f.user,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!saved);

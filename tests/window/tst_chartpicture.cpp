@@ -458,8 +458,8 @@ private slots:
         Session s;
         s.enter();
         const QString path = s.f.dir.filePath(QStringLiteral("chart.pdf"));
-        QString error;
-        QVERIFY2(saveChartPicture(s.p->pictureSource(), path, &error), qPrintable(error));
+        const Result saved = saveChartPicture(s.p->pictureSource(), path);
+        QVERIFY2(saved, qPrintable(saved.error()));
         QVERIFY(readBytes(path).startsWith("%PDF"));
         QProcess p;
         p.start(pdftotext, {path, QStringLiteral("-")});
