@@ -148,7 +148,7 @@ void cycleTableTrig(benchmark::State &st)
     double sum = 0;
     int first = 10000;
     for (auto _ : st) {
-        for (int c = 1; c <= CycleCount; ++c)
+        for (const Cycle c : Cycles)
             for (int k = 0; k < CycleTableRows; ++k) {
                 const double a = 2 * CyclePi * (first + k) / CyclePeriod[c];
                 sum += std::sin(a) + std::cos(a);

@@ -115,12 +115,12 @@ bool FillProgramDir(const QTemporaryDir &dir, const QString &dataDir, const Cale
 DayNumber QuietStretchStart(DayNumber birth, int minDays)
 {
     auto triple = [](int t) {
-        int v[4] = {};
-        for (int c = 1; c <= CycleCount; ++c)
-            v[c] = roundCycleValue(cycleValue(CyclePeriod[c], t));
-        return (v[1] >= 16 && v[2] >= 16 && v[3] >= 16)
-                || (v[1] <= -16 && v[2] <= -16 && v[3] <= -16)
-                || (std::abs(v[1]) <= 4 && std::abs(v[2]) <= 4 && std::abs(v[3]) <= 4);
+        const auto v = [t](Cycle c) { return roundCycleValue(cycleValue(CyclePeriod[c], t)); };
+        const int p = v(Cycle::Physical);
+        const int e = v(Cycle::Emotional);
+        const int i = v(Cycle::Intellectual);
+        return (p >= 16 && e >= 16 && i >= 16) || (p <= -16 && e <= -16 && i <= -16)
+                || (std::abs(p) <= 4 && std::abs(e) <= 4 && std::abs(i) <= 4);
     };
     int last = 0;
     for (int t = 1; birth + t + minDays < LastDayNumber; ++t) {
@@ -167,9 +167,9 @@ QString MissingFromChart(const QImage &surface, unsigned parts)
 {
     QStringList missing;
     const QRectF plot(37, 49, 430, 278);
-    for (int c = 1; c <= CycleCount && (parts & Curves); ++c)
-        if (InkCount(surface, plot, colour(CycleColour[c])) < 200)
-            missing << QStringLiteral("curve %1").arg(c);
+    for (const Cycle c : Cycles)
+        if ((parts & Curves) && InkCount(surface, plot, colour(CycleColour[c])) < 200)
+            missing << QStringLiteral("curve %1").arg(static_cast<int>(c) + 1);
     if ((parts & Marker) && InkCount(surface, plot, colour(PaletteColour::LightMagenta)) < 20)
         missing << QStringLiteral("the marker");
     // "Start: " in yellow in its red box.

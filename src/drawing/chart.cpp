@@ -5,22 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace kel {
 
 namespace {
-
-// A broken rule of the chart's own state is a fault of the program, not of
-// anything the user did; the program stops with a message, in every build,
-// rather than draw from memory beside the cycle table.
-[[noreturn]] void chartFault(const char *what, long value)
-{
-    std::fprintf(stderr, "Kelvane: internal fault in the chart: %s (%ld)\n", what, value);
-    std::fflush(stderr);
-    std::abort();
-}
 
 // Coordinates and box edges are whole units; halves go to the even
 // neighbour, which is what the layout's numbers were worked out with.
@@ -38,19 +26,20 @@ constexpr int PlotRight = 467;
 // rounded positions of the window's days must match the pointer lines.
 constexpr float DaysPerUnit = 52.0f / 430.0f;
 
-int rowOf(const PlotState &state, DayNumber day)
-{
-    return day - state.windowStart + 1;
-}
+// The first and last rows of the cycle table that are days of the window;
+// the rows before and after them let a marker's neighbours be drawn.
+constexpr int FirstDayRow = 1;
+constexpr int LastDayRow = CycleTableRows - 2;
 
-// windowStart <= day <= windowEnd: the rows the marker and its erasing read
-// (the day's and the one on each side) then lie in the cycle table. The
-// program stops with a message when it fails.
-void requireDayInWindow(const PlotState &state, DayNumber day)
+// The table row of a day the chart marks. The chart window keeps its current
+// day inside the window, so this is the day's own row; it is held to the
+// window's rows all the same, so that the marker and its erasing (the day's
+// row and the one on each side) read the cycle table and nothing beside it,
+// whatever state they are given.
+int markedRow(const PlotState &state, DayNumber day)
 {
-    if (day < state.windowStart || day > state.windowEnd)
-        chartFault("current day outside the window, at offset",
-                   static_cast<long>(day) - state.windowStart);
+    return static_cast<int>(std::clamp<long>(static_cast<long>(day) - state.windowStart + 1,
+                                             FirstDayRow, LastDayRow));
 }
 
 } // namespace
@@ -73,7 +62,7 @@ int markerXOfRow(int row)
 
 int markerX(const PlotState &state)
 {
-    return markerXOfRow(rowOf(state, state.currentDay));
+    return markerXOfRow(markedRow(state, state.currentDay));
 }
 
 Chart::Chart(Canvas &canvas) : canvas_(canvas) { }
@@ -114,7 +103,7 @@ void Chart::drawChart(const PlotState &state)
     canvas_.fillRect(PlotLeft, 49, PlotRight, 327, paletteColour(PaletteColour::White));
     const CalendarDate endDate = dayNumberToDate(state.windowEnd);
 
-    for (int c = 1; c <= CycleCount; ++c) {
+    for (const Cycle c : Cycles) {
         const Rgb colour = paletteColour(CycleColour[c]);
         // The point places the pen, so the first segment has zero length and
         // the polyline starts exactly at the day before the window.
@@ -139,7 +128,6 @@ void Chart::drawChart(const PlotState &state)
 
 void Chart::showDayInfo(const PlotState &state)
 {
-    requireDayInWindow(state, state.currentDay);
     const CalendarDate date = dayNumberToDate(state.currentDay);
     const int mx = markerX(state);
 
@@ -174,9 +162,9 @@ void Chart::showDayInfo(const PlotState &state)
 
 void Chart::eraseMarker(const PlotState &state, DayNumber day)
 {
-    requireDayInWindow(state, day);
-    const int d = day - state.windowStart;
-    const int mx = markerXOfRow(d + 1);
+    const int row = markedRow(state, day);
+    const int d = row - 1;
+    const int mx = markerXOfRow(row);
     canvas_.setLineStyle(LineStyle::Solid);
     canvas_.line(mx, 51, mx, 325, paletteColour(PaletteColour::White));
     // The label, its box and its connector all lie in this strip, which no curve reaches.
@@ -186,7 +174,7 @@ void Chart::eraseMarker(const PlotState &state, DayNumber day)
     // Only the cut is drawn again: elsewhere the segments lie where later
     // curves crossed them, and must stay under those.
     canvas_.setClip(mx, 51, mx, 325);
-    for (int c = 1; c <= CycleCount; ++c) {
+    for (const Cycle c : Cycles) {
         const Rgb colour = paletteColour(CycleColour[c]);
         const auto &v = state.table.value;
         canvas_.line(chartX(d - 1), chartY(v[d][c]), chartX(d), chartY(v[d + 1][c]), colour);

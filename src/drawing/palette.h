@@ -3,6 +3,8 @@
 // palette, by name, and the colours of the three cycles.
 #pragma once
 
+#include "model/cycles.h"
+
 #include <array>
 #include <cstdint>
 
@@ -39,10 +41,9 @@ constexpr int PaletteSize = 16;
 
 Rgb paletteColour(PaletteColour colour);
 
-// Indexed 1..3 as the cycles are (physical, emotional, intellectual): the
-// colour each is drawn in, in the chart, its key and the program's pictures.
-constexpr std::array<PaletteColour, 4> CycleColour = {PaletteColour::Black, PaletteColour::LightRed,
-                                                      PaletteColour::Green,
-                                                      PaletteColour::LightBlue};
+// The colour each cycle is drawn in, in the chart, its key and the program's
+// pictures.
+constexpr PerCycle<PaletteColour> CycleColour {
+        {PaletteColour::LightRed, PaletteColour::Green, PaletteColour::LightBlue}};
 
 } // namespace kel

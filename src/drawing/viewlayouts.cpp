@@ -80,9 +80,9 @@ void paintPlotFrame(Canvas &c, const CalendarDate &birth, double baseFontSize)
     c.fillRect(194, 12, 241, 29, paletteColour(PaletteColour::White));
     c.fillRect(338, 12, 375, 29, paletteColour(PaletteColour::White));
     c.setLineWidth(2);
-    c.line(60, 21, 103, 21, paletteColour(CycleColour[1]));
-    c.line(196, 21, 239, 21, paletteColour(CycleColour[2]));
-    c.line(340, 21, 373, 21, paletteColour(CycleColour[3]));
+    c.line(60, 21, 103, 21, paletteColour(CycleColour[Cycle::Physical]));
+    c.line(196, 21, 239, 21, paletteColour(CycleColour[Cycle::Emotional]));
+    c.line(340, 21, 373, 21, paletteColour(CycleColour[Cycle::Intellectual]));
     c.setLineWidth(1);
 
     // Right-hand panel, in four sections: birth date, current day, the three

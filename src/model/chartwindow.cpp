@@ -144,8 +144,9 @@ std::array<std::string, DayPanelItems> dayPanelTexts(const PlotState &state)
     texts[static_cast<std::size_t>(DayPanelItem::Date)] = dateText(date);
     if (row < 0 || row >= CycleTableRows)
         return texts;
-    for (int c = 1; c <= CycleCount; ++c)
-        texts[static_cast<std::size_t>(c) + 1] = dayStateName(
+    for (const Cycle c : Cycles)
+        texts[static_cast<std::size_t>(DayPanelItem::Physical) + static_cast<std::size_t>(c)] =
+                dayStateName(
                 roundCycleValue(state.table.value[row][c]), state.table.direction[row][c]);
     return texts;
 }

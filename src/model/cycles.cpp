@@ -5,7 +5,7 @@
 
 namespace kel {
 
-const std::array<const char *, 4> CycleName = {"", "Physical", "Emotional", "Intellectual"};
+const PerCycle<const char *> CycleName {{"Physical", "Emotional", "Intellectual"}};
 
 double cycleValue(int period, double phase)
 {
@@ -45,7 +45,7 @@ int firstTablePhase(DayNumber windowStart, DayNumber birthDay, int period)
     return static_cast<int>(d0 - period * q - 1);
 }
 
-void storeCycleDay(CycleTable &table, int row, int cycle, int phase)
+void storeCycleDay(CycleTable &table, int row, Cycle cycle, int phase)
 {
     const int period = CyclePeriod[cycle];
     table.value[row][cycle] = cycleValue(period, phase);
@@ -54,7 +54,7 @@ void storeCycleDay(CycleTable &table, int row, int cycle, int phase)
 
 void fillCycleTable(CycleTable &table, DayNumber windowStart, DayNumber birthDay)
 {
-    for (int c = 1; c <= CycleCount; ++c) {
+    for (const Cycle c : Cycles) {
         int t = firstTablePhase(windowStart, birthDay, CyclePeriod[c]);
         for (int row = 0; row < CycleTableRows; ++row, ++t)
             storeCycleDay(table, row, c, t);
@@ -63,9 +63,9 @@ void fillCycleTable(CycleTable &table, DayNumber windowStart, DayNumber birthDay
 
 TripleKind tripleDay(const CycleTable &table, int row)
 {
-    const int p = roundCycleValue(table.value[row][1]);
-    const int e = roundCycleValue(table.value[row][2]);
-    const int i = roundCycleValue(table.value[row][3]);
+    const int p = roundCycleValue(table.value[row][Cycle::Physical]);
+    const int e = roundCycleValue(table.value[row][Cycle::Emotional]);
+    const int i = roundCycleValue(table.value[row][Cycle::Intellectual]);
     if (p >= 16 && e >= 16 && i >= 16)
         return TripleKind::High;
     if (p <= -16 && e <= -16 && i <= -16)

@@ -15,7 +15,7 @@ const char *const ChartLegend = "P-Physical   E-Emotional   I-Intellectual";
 namespace {
 // Line columns (counted from 1) of the parts of a day line.
 constexpr int ZeroColumn = 43;
-constexpr int FieldStart[4] = {0, 9, 13, 17};
+constexpr PerCycle<int> FieldStart {{9, 13, 17}};
 
 std::string valueText(int v)
 {
@@ -45,7 +45,7 @@ std::string chartDayLine(DayNumber day, const CycleTable &table, int row)
             std::string(MonthAbbrev[date.month]) + " " + std::to_string(date.day);
     line.replace(0, std::min<std::size_t>(shortDate.size(), 6), shortDate, 0, 6);
 
-    for (int c = 1; c <= CycleCount; ++c) {
+    for (const Cycle c : Cycles) {
         const int v = printoutValue(table.value[row][c]);
         line.replace(static_cast<std::size_t>(FieldStart[c] - 1), 3, valueText(v));
         // A cycle that lands on another one's letter makes a shared "*".

@@ -95,9 +95,9 @@ void drawWave(QPainter &p, double left, double right, double axisY, double ampli
 void drawThreeWaves(QPainter &p, double left, double right, double axisY, double amplitude,
                     double turns, double penWidth, double scale)
 {
-    for (std::size_t c = 1; c <= CycleCount; ++c)
+    for (const Cycle c : Cycles)
         drawWave(p, left, right, axisY, amplitude,
-                 turns * CyclePeriod[CycleCount] / static_cast<double>(CyclePeriod[c]),
+                 turns * CyclePeriod[Cycle::Intellectual] / static_cast<double>(CyclePeriod[c]),
                  CycleColour[c], penWidth, scale);
 }
 

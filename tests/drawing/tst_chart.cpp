@@ -12,14 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <csignal>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace kel;
 using kel::test::dayNumberOf;
@@ -222,8 +218,8 @@ private slots:
         rig.open(parseDay(birth), parseDay(start));
         const auto curves = curvesOf(rig.canvas);
         QCOMPARE(curves.size(), std::size_t(3));
-        for (int c = 1; c <= 3; ++c) {
-            const Curve &curve = curves[static_cast<std::size_t>(c - 1)];
+        for (const Cycle c : Cycles) {
+            const Curve &curve = curves[static_cast<std::size_t>(c)];
             const Rgb colour = paletteColour(CycleColour[c]);
             QVERIFY2(curve.point.colour == colour,
                      "curves in the order Physical, Emotional, Intellectual");
@@ -250,8 +246,8 @@ private slots:
         Rig rig;
         rig.open(kel::test::dayNumberOf(1, 1, 1970), kel::test::dayNumberOf(1, 1, 1970));
         const auto curves = curvesOf(rig.canvas);
-        for (int c = 1; c <= 3; ++c) {
-            const Curve &curve = curves[static_cast<std::size_t>(c - 1)];
+        for (const Cycle c : Cycles) {
+            const Curve &curve = curves[static_cast<std::size_t>(c)];
             const double dayBefore = -20 * std::sin(2 * CyclePi / CyclePeriod[c]);
             QVERIFY(std::abs(curve.point.y1 - chartY(dayBefore)) < 1e-9);
             QVERIFY(curve.point.y1 > 188); // slightly negative, below the zero line
@@ -274,11 +270,11 @@ private slots:
         const double tolerance = 1e-6;
         for (int k = 0; k < 53; ++k) {
             const DayNumber d = rig.state().windowStart + k - 1;
-            for (int c = 1; c <= 3; ++c) {
+            for (const Cycle c : Cycles) {
                 const double angle = 2 * CyclePi * (d - b) / CyclePeriod[c];
                 const double value = 20 * std::sin(angle);
                 QVERIFY2(std::abs(rig.state().table.value[k][c] - value) < tolerance,
-                         qPrintable(QString("row %1 cycle %2").arg(k).arg(c)));
+                         qPrintable(QString("row %1 cycle %2").arg(k).arg(CycleName[c])));
                 const double cosine = std::cos(angle);
                 if (std::abs(cosine) > tolerance)
                     QCOMPARE(int(rig.state().table.direction[k][c]), cosine > 0 ? 1 : -1);
@@ -885,9 +881,7 @@ private slots:
             QVERIFY2(rig.controls.panel[1] == dateText(dayNumberToDate(st.currentDay)), where);
             CycleTable fresh;
             fillCycleTable(fresh, st.windowStart, st.birthDayNumber);
-            QVERIFY2(std::equal(&fresh.value[0][0], &fresh.value[0][0] + 53 * 4,
-                                &st.table.value[0][0]),
-                     where);
+            QVERIFY2(fresh.value == st.table.value, where);
             if (!rig.canvas.ops().empty()) {
                 const CanvasOp &last = rig.canvas.ops().back();
                 QVERIFY2(last.kind == CanvasOp::Line && last.x1 == kel::markerX(st)
@@ -897,47 +891,56 @@ private slots:
         }
     }
 
-    // A current day outside the window would make the marker and its erasing
-    // read outside the cycle table. The chart checks that in every build and
-    // stops the program with a message; run in a child process here.
-    void currentDayOutsideTheWindowStopsTheProgram_data()
+    // The chart window keeps its current day inside the window. Handed a day
+    // outside it all the same, the marker and its erasing stand on the
+    // window's nearest day and read that day's rows of the cycle table (the
+    // day's own and one on each side), never memory beside the table.
+    void markedDayIsHeldToTheWindow_data()
     {
-        QTest::addColumn<int>("offset"); // currentDay - windowStart
+        QTest::addColumn<int>("offset"); // the day - windowStart
         QTest::addColumn<bool>("erase"); // eraseMarker, else showDayInfo
-        QTest::newRow("erasing the marker a day before the window") << -1 << true;
-        QTest::newRow("erasing the marker a day after the window") << 51 << true;
-        QTest::newRow("marking a day before the window") << -1 << false;
-        QTest::newRow("marking a day after the window") << 51 << false;
+        QTest::addColumn<int>("row");    // the table row the marker stands on
+        for (const bool erase : {true, false}) {
+            const char *what = erase ? "erasing" : "marking";
+            QTest::addRow("%s the first day of the window", what) << 0 << erase << 1;
+            QTest::addRow("%s a day before the window", what) << -1 << erase << 1;
+            QTest::addRow("%s the last day of the window", what) << 50 << erase << 51;
+            QTest::addRow("%s a day after the window", what) << 51 << erase << 51;
+            QTest::addRow("%s a day far after the window", what) << 100000 << erase << 51;
+        }
     }
-    void currentDayOutsideTheWindowStopsTheProgram()
+    void markedDayIsHeldToTheWindow()
     {
         QFETCH(int, offset);
         QFETCH(bool, erase);
-        int err[2];
-        QVERIFY(pipe(err) == 0);
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            dup2(err[1], STDERR_FILENO);
-            Rig rig;
-            rig.open(dayNumberOf(1, 1, 1970), dayNumberOf(5, 5, 1999));
-            const PlotState shown = rig.on(rig.state().windowStart + offset);
-            if (erase)
-                rig.chart.eraseMarker(shown, shown.currentDay);
-            else
-                rig.chart.showDayInfo(shown);
-            _exit(0);
+        QFETCH(int, row);
+        Rig rig;
+        rig.open(dayNumberOf(1, 1, 1970), dayNumberOf(5, 5, 1999));
+        const PlotState shown = rig.on(rig.state().windowStart + offset);
+        rig.canvas.reset();
+        const int x = markerXOfRow(row);
+        if (!erase) {
+            rig.chart.showDayInfo(shown);
+            QCOMPARE(kel::markerX(shown), x);
+            const auto &ops = rig.canvas.ops();
+            QVERIFY(!ops.empty());
+            compareOp(ops.back(), CanvasOp::Line, x, 51, x, 325,
+                      paletteColour(PaletteColour::LightMagenta));
+            return;
         }
-        close(err[1]);
-        QByteArray told;
-        char buffer[512];
-        for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;)
-            told.append(buffer, n);
-        close(err[0]);
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT, "the program went on");
-        QVERIFY2(told.contains("current day outside the window"), told.constData());
+        rig.chart.eraseMarker(shown, shown.currentDay);
+        const auto &ops = rig.canvas.ops();
+        QCOMPARE(ops.size(), std::size_t(2 + 2 * CycleCount));
+        compareOp(ops[0], CanvasOp::Line, x, 51, x, 325, White);
+        const auto &v = shown.table.value;
+        const std::size_t r = static_cast<std::size_t>(row);
+        for (const Cycle c : Cycles) {
+            const std::size_t k = 2 + 2 * static_cast<std::size_t>(c);
+            compareOp(ops[k], CanvasOp::Line, chartX(row - 2), chartY(v[r - 1][c]), chartX(row - 1),
+                      chartY(v[r][c]), paletteColour(CycleColour[c]));
+            QCOMPARE(ops[k + 1].kind, CanvasOp::LineTo);
+            QCOMPARE(ops[k + 1].y2, chartY(v[r + 1][c]));
+        }
     }
 
     void lifeBarMaximumReachesTheLastDay_data()

@@ -134,21 +134,21 @@ public:
         const PlotState &st = s();
         for (int k = 0; k < CycleTableRows; ++k) {
             const DayNumber day = st.windowStart + k - 1;
-            for (int c = 1; c <= 3; ++c) {
-                const double a = angle(day, Periods[c - 1]);
+            for (const Cycle c : Cycles) {
+                const double a = angle(day, Periods[static_cast<std::size_t>(c)]);
                 const double v = st.table.value[k][c];
                 if (std::abs(v - 20 * std::sin(a)) > 1e-9)
                     QFAIL(qPrintable(at()
                                      + QStringLiteral(": row %1 cycle %2 holds %3, not %4")
                                                .arg(k)
-                                               .arg(c)
+                                               .arg(CycleName[c])
                                                .arg(v, 0, 'g', 17)
                                                .arg(20 * std::sin(a), 0, 'g', 17)));
                 // At an exact turning point either sign is right.
                 const double cosine = std::cos(a);
                 if (std::abs(cosine) > 1e-9 && st.table.direction[k][c] != (cosine > 0 ? 1 : -1))
                     QFAIL(qPrintable(
-                            at() + QStringLiteral(": row %1 cycle %2 direction").arg(k).arg(c)));
+                            at() + QStringLiteral(": row %1 cycle %2 direction").arg(k).arg(CycleName[c])));
             }
         }
     }

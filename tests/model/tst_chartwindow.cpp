@@ -126,8 +126,7 @@ private slots:
         QCOMPARE(w.lifeBarPosition(), st.currentDay - b + 1);
         CycleTable fresh;
         fillCycleTable(fresh, st.windowStart, b);
-        QVERIFY(std::equal(&fresh.value[0][0], &fresh.value[0][0] + CycleTableRows * 4,
-                           &st.table.value[0][0]));
+        QVERIFY(fresh.value == st.table.value);
     }
 
     void moves_data()
@@ -438,9 +437,7 @@ private slots:
         QCOMPARE(st.windowEnd, std::min(st.windowStart + 50, LastDayNumber));
         CycleTable fresh;
         fillCycleTable(fresh, st.windowStart, b);
-        QVERIFY2(std::equal(&fresh.value[0][0], &fresh.value[0][0] + CycleTableRows * 4,
-                            &st.table.value[0][0]),
-                 "the cycle table is the window's");
+        QVERIFY2(fresh.value == st.table.value, "the cycle table is the window's");
     }
 
     // The life bar's range: the layout's 32767 until a life is longer, then

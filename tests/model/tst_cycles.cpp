@@ -35,9 +35,9 @@ int sign(double x)
 CycleTable rowOf(double p, double e, double i)
 {
     CycleTable t;
-    t.value[1][1] = p;
-    t.value[1][2] = e;
-    t.value[1][3] = i;
+    t.value[1][Cycle::Physical] = p;
+    t.value[1][Cycle::Emotional] = e;
+    t.value[1][Cycle::Intellectual] = i;
     return t;
 }
 
@@ -65,7 +65,7 @@ private slots:
 
 void TestCycles::birthDayIsZeroRisingAndCritical()
 {
-    for (int c = 1; c <= CycleCount; ++c) {
+    for (const Cycle c : Cycles) {
         const int p = CyclePeriod[c];
         QCOMPARE(cycleValue(p, 0), 0.0);
         QCOMPARE(cycleDirection(p, 0), std::int16_t(1));
@@ -205,11 +205,11 @@ void TestCycles::tableMatchesDirectEvaluation()
     fillCycleTable(table, w, b);
     for (int k = 0; k < CycleTableRows; ++k) {
         const long phase = long(w) + k - 1 - b;
-        for (int c = 1; c <= CycleCount; ++c) {
+        for (const Cycle c : Cycles) {
             const int p = CyclePeriod[c];
             const double direct = directValue(p, phase);
             const double slope = directSlope(p, phase);
-            const QByteArray where = QStringLiteral("row %1, cycle %2").arg(k).arg(c).toUtf8();
+            const QByteArray where = QStringLiteral("row %1, cycle %2").arg(k).arg(CycleName[c]).toUtf8();
             // The stored pi is off in its 12th digit, the reduced phase keeps the error tiny.
             QVERIFY2(std::abs(table.value[k][c] - direct) < 1e-9, where.constData());
             // At an exact turning point the two pis may disagree on the sign.
@@ -228,7 +228,7 @@ void TestCycles::windowOnTheBirthDay()
     const DayNumber birth = dateToDayNumber(7, 4, 1976);
     CycleTable table;
     fillCycleTable(table, birth, birth);
-    for (int c = 1; c <= CycleCount; ++c) {
+    for (const Cycle c : Cycles) {
         const int p = CyclePeriod[c];
         // Row 0, the day before birth: the curve just below zero and rising.
         QCOMPARE(table.value[0][c], -20 * std::sin(2 * CyclePi / p));

@@ -34,11 +34,11 @@ CycleTable tableWithRow(int row, double p, double e, double i)
     // Every other row holds values that would show if the wrong row were read.
     CycleTable table;
     for (int k = 0; k < CycleTableRows; ++k)
-        for (int c = 1; c <= CycleCount; ++c)
+        for (const Cycle c : Cycles)
             table.value[k][c] = 17;
-    table.value[row][1] = p;
-    table.value[row][2] = e;
-    table.value[row][3] = i;
+    table.value[row][Cycle::Physical] = p;
+    table.value[row][Cycle::Emotional] = e;
+    table.value[row][Cycle::Intellectual] = i;
     return table;
 }
 
@@ -104,7 +104,7 @@ void TestChartPrintout::wholePage()
     fillCycleTable(table, dateToDayNumber(start), dateToDayNumber(birth));
     // Row 51 is on the screen but not on paper: give it a value no printed
     // day has, so that printing it would show.
-    for (int c = 1; c <= CycleCount; ++c)
+    for (const Cycle c : Cycles)
         table.value[51][c] = -20;
 
     RecordingPrinter printer;

@@ -106,7 +106,7 @@ QString differences(const QImage &picture, const QImage &screen)
     // in one go, has them in the order of a full redraw. Those pixels are
     // one cycle's colour on the one side and another's on the other.
     const auto isCurve = [](QRgb c) {
-        for (int k = 1; k <= CycleCount; ++k) {
+        for (const Cycle k : Cycles) {
             const Rgb r = paletteColour(CycleColour[k]);
             if (QColor(r.r, r.g, r.b).rgb() == (c | 0xff000000))
                 return true;
