@@ -33,6 +33,10 @@ namespace kel {
 
 namespace {
 
+// The pale yellow of what the help says about the page rather than shows of
+// it: the note under the page and a picture's placeholder.
+constexpr QRgb NoteYellow = qRgb(255, 255, 224);
+
 QString shown(const QUrl &url)
 {
     QString s =
@@ -362,7 +366,7 @@ private:
         const qreal ratio = devicePixelRatioF();
         QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
-        image.fill(QColor(255, 255, 224));
+        image.fill(QColor(NoteYellow));
         QPainter p(&image);
         p.setPen(QColor(128, 128, 128));
         p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
@@ -531,7 +535,7 @@ void HelpWindow::setUpNote()
     note_->setMargin(6);
     note_->setAutoFillBackground(true);
     QPalette np = note_->palette();
-    np.setColor(QPalette::Window, QColor(255, 255, 224));
+    np.setColor(QPalette::Window, QColor(NoteYellow));
     np.setColor(QPalette::WindowText, Qt::black);
     note_->setPalette(np);
     note_->hide();

@@ -11,8 +11,9 @@
 namespace kel {
 
 namespace {
-// The view's two buttons have a font of their own.
-QFont buttonFont()
+// The view's OK and Print buttons: Arial 9 pt bold, unlike the buttons of the
+// date editor and the plot view (mainwindow.cpp's editorAndPlotButtonFont()).
+QFont informationButtonFont()
 {
     QFont f = layoutFont(QStringLiteral("Arial"));
     f.setPointSizeF(9);
@@ -43,8 +44,8 @@ void InformationView::makeControls()
     okButton_->setObjectName(QStringLiteral("informationOkButton"));
     printButton_ = new QPushButton(tr("&Print"), area_);
     printButton_->setObjectName(QStringLiteral("informationPrintButton"));
-    okButton_->setFont(buttonFont());
-    printButton_->setFont(buttonFont());
+    okButton_->setFont(informationButtonFont());
+    printButton_->setFont(informationButtonFont());
     okButton_->hide();
     printButton_->hide();
     connect(okButton_, &QPushButton::clicked, this, &InformationView::leaveRequested);
