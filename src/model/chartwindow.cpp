@@ -146,8 +146,8 @@ std::array<std::string, DayPanelItems> dayPanelTexts(const PlotState &state)
         return texts;
     for (const Cycle c : Cycles)
         texts[static_cast<std::size_t>(DayPanelItem::Physical) + static_cast<std::size_t>(c)] =
-                dayStateName(
-                roundCycleValue(state.table.value[row][c]), state.table.direction[row][c]);
+                dayStateName(roundCycleValue(state.table.value[row][c]),
+                             state.table.direction[row][c]);
     return texts;
 }
 

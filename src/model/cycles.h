@@ -23,8 +23,7 @@ constexpr std::array<Cycle, CycleCount> Cycles {Cycle::Physical, Cycle::Emotiona
                                                 Cycle::Intellectual};
 
 // One value for each cycle, looked up by the cycle.
-template<typename T>
-struct PerCycle
+template<typename T> struct PerCycle
 {
     std::array<T, CycleCount> values;
 

@@ -265,9 +265,10 @@ Result saveChartPicture(const ChartPictureSource &source, const QString &path)
 {
     PictureFormat format = PictureFormat::Png;
     if (!pictureFormatOf(path, &format)) {
-        return Result::failed(QCoreApplication::translate(
-                                      "kel::ChartPicture", "\"%1\" is not a PNG, SVG or PDF file name.")
-                                      .arg(QDir::toNativeSeparators(path)));
+        return Result::failed(
+                QCoreApplication::translate("kel::ChartPicture",
+                                            "\"%1\" is not a PNG, SVG or PDF file name.")
+                        .arg(QDir::toNativeSeparators(path)));
     }
     // Made whole in memory first (a picture is a few hundred kilobytes), so
     // that the file is written by the one writer of every saved file.

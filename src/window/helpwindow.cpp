@@ -253,9 +253,8 @@ private:
         // Back and Forward load pages again; each may have changed meanwhile.
         const QString path = pending ? QString() : helpPathInFolder(resolved(name), folder_);
         const Page page = pending ? pending_
-                : path.isEmpty()
-                ? Page {{}, Result::failed(outside(Referred::Page, name)), {}}
-                : loadPage(path);
+                : path.isEmpty()  ? Page {{}, Result::failed(outside(Referred::Page, name)), {}}
+                                  : loadPage(path);
         if (page.result) {
             for (const QString &note : page.notes)
                 refuse(note);

@@ -581,8 +581,8 @@ void MainWindow::showAbout()
 void MainWindow::printInformation()
 {
     std::vector<std::string> lines;
-    if (const Result read = readInfoLines(
-                dataFileInLanguage(programDir_, QStringLiteral("info.prt")), &lines);
+    if (const Result read =
+                readInfoLines(dataFileInLanguage(programDir_, QStringLiteral("info.prt")), &lines);
         !read) {
         showMessage(this, {tr("Print"), read.error(), MessageIcon::Warning, MessageButtons::Ok});
         return;

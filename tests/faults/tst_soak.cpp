@@ -147,8 +147,10 @@ public:
                 // At an exact turning point either sign is right.
                 const double cosine = std::cos(a);
                 if (std::abs(cosine) > 1e-9 && st.table.direction[k][c] != (cosine > 0 ? 1 : -1))
-                    QFAIL(qPrintable(
-                            at() + QStringLiteral(": row %1 cycle %2 direction").arg(k).arg(CycleName[c])));
+                    QFAIL(qPrintable(at()
+                                     + QStringLiteral(": row %1 cycle %2 direction")
+                                               .arg(k)
+                                               .arg(CycleName[c])));
             }
         }
     }

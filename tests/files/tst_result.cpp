@@ -32,7 +32,8 @@ void TestResult::shapes_data()
             << "notice" << where << true << QString() << where;
     QTest::newRow("done with an empty notice: nothing to tell")
             << "notice" << QString() << true << QString() << QString();
-    QTest::newRow("failed: the sentence, no notice") << "failed" << why << false << why << QString();
+    QTest::newRow("failed: the sentence, no notice")
+            << "failed" << why << false << why << QString();
     QTest::newRow("failed with no words: still failed")
             << "failed" << QString() << false << QString() << QString();
 }

@@ -209,7 +209,8 @@ void TestCycles::tableMatchesDirectEvaluation()
             const int p = CyclePeriod[c];
             const double direct = directValue(p, phase);
             const double slope = directSlope(p, phase);
-            const QByteArray where = QStringLiteral("row %1, cycle %2").arg(k).arg(CycleName[c]).toUtf8();
+            const QByteArray where =
+                    QStringLiteral("row %1, cycle %2").arg(k).arg(CycleName[c]).toUtf8();
             // The stored pi is off in its 12th digit, the reduced phase keeps the error tiny.
             QVERIFY2(std::abs(table.value[k][c] - direct) < 1e-9, where.constData());
             // At an exact turning point the two pis may disagree on the sign.
