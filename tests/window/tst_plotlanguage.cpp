@@ -15,6 +15,7 @@
 #include "drawing/chart.h"
 #include "drawing/logicalspace.h"
 #include "drawing/viewlayouts.h"
+#include "window/chartpicture.h"
 #include "window/clientarea.h"
 #include "window/language.h"
 #include "window/plottexts.h"
@@ -65,16 +66,16 @@ struct Row
     // The seven states, in the model's order: High, Positive-Rising,
     // Positive-Dropping, Critical, Negative-Rising, Negative-Dropping, Low.
     std::array<const char *, 7> states;
-    const char *dateRow;        // the date row's name for a screen reader, with its text
-    const char *dayBar;         // the day bar's description
-    const char *chartStart;     // the chart's description, up to the first cycle's state
-    const char *searchStopped;  // %1 weekday, %2 date
+    const char *dateRow;       // the date row's name for a screen reader, with its text
+    const char *dayBar;        // the day bar's description
+    const char *chartStart;    // the chart's description, up to the first cycle's state
+    const char *searchStopped; // %1 weekday, %2 date
     // Words of both languages, allowed in a translated window.
     std::set<QString> shared;
 };
 
-const char *const EnglishStates[7] = {"High",     "Positive-Rising",   "Positive-Dropping",
-                                      "Critical", "Negative-Rising",   "Negative-Dropping",
+const char *const EnglishStates[7] = {"High",     "Positive-Rising", "Positive-Dropping",
+                                      "Critical", "Negative-Rising", "Negative-Dropping",
                                       "Low"};
 
 PlotFrameTexts englishFrame()
@@ -119,23 +120,54 @@ const char *const EnglishChart = "Born March 15, 1960. Chart from December 22, 2
                                  "2026: physical cycle ";
 
 const Row Rows[] = {
-        {"C", "C", false, englishFrame(), "Start: ", "End: ", "Dec 22, 2026", "Feb 10, 2027",
-         "Tuesday", "December 22, 2026",
-         {EnglishStates[0], EnglishStates[1], EnglishStates[2], EnglishStates[3],
-          EnglishStates[4], EnglishStates[5], EnglishStates[6]},
-         "Current date: December 22, 2026", "Current day: December 22, 2026", EnglishChart,
-         "Triple search stopped on %1, %2: Stop Search was pressed.", {}},
-        {"en_US", "en_US.UTF-8", false, englishFrame(), "Start: ", "End: ", "Dec 22, 2026",
-         "Feb 10, 2027", "Tuesday", "December 22, 2026",
-         {EnglishStates[0], EnglishStates[1], EnglishStates[2], EnglishStates[3],
-          EnglishStates[4], EnglishStates[5], EnglishStates[6]},
-         "Current date: December 22, 2026", "Current day: December 22, 2026", EnglishChart,
-         "Triple search stopped on %1, %2: Stop Search was pressed.", {}},
-        {"de_DE", "de_DE.UTF-8", true, germanFrame(), "Start: ", "Ende: ", "22. Dez. 2026",
-         "10. Feb. 2027", "Dienstag", "22. Dezember 2026",
+        {"C",
+         "C",
+         false,
+         englishFrame(),
+         "Start: ",
+         "End: ",
+         "Dec 22, 2026",
+         "Feb 10, 2027",
+         "Tuesday",
+         "December 22, 2026",
+         {EnglishStates[0], EnglishStates[1], EnglishStates[2], EnglishStates[3], EnglishStates[4],
+          EnglishStates[5], EnglishStates[6]},
+         "Current date: December 22, 2026",
+         "Current day: December 22, 2026",
+         EnglishChart,
+         "Triple search stopped on %1, %2: Stop Search was pressed.",
+         {}},
+        {"en_US",
+         "en_US.UTF-8",
+         false,
+         englishFrame(),
+         "Start: ",
+         "End: ",
+         "Dec 22, 2026",
+         "Feb 10, 2027",
+         "Tuesday",
+         "December 22, 2026",
+         {EnglishStates[0], EnglishStates[1], EnglishStates[2], EnglishStates[3], EnglishStates[4],
+          EnglishStates[5], EnglishStates[6]},
+         "Current date: December 22, 2026",
+         "Current day: December 22, 2026",
+         EnglishChart,
+         "Triple search stopped on %1, %2: Stop Search was pressed.",
+         {}},
+        {"de_DE",
+         "de_DE.UTF-8",
+         true,
+         germanFrame(),
+         "Start: ",
+         "Ende: ",
+         "22. Dez. 2026",
+         "10. Feb. 2027",
+         "Dienstag",
+         "22. Dezember 2026",
          {"Höhepunkt", "Positiv, steigend", "Positiv, fallend", "Kritisch", "Negativ, steigend",
           "Negativ, fallend", "Tiefpunkt"},
-         "Datum des aktuellen Tages: 22. Dezember 2026", "Aktueller Tag: 22. Dezember 2026",
+         "Datum des aktuellen Tages: 22. Dezember 2026",
+         "Aktueller Tag: 22. Dezember 2026",
          "Geboren am 15. März 1960. Diagramm vom 22. Dezember 2026 (Start) bis zum 10. Februar "
          "2027 (Ende). Aktueller Tag Dienstag, 22. Dezember 2026 – körperlicher Zyklus: ",
          "Dreifachsuche am %1, %2 beendet: „Suche anhalten“ wurde gedrückt.",
@@ -146,11 +178,20 @@ const Row Rows[] = {
           QStringLiteral("september"), QStringLiteral("november"), QStringLiteral("jan"),
           QStringLiteral("feb"), QStringLiteral("apr"), QStringLiteral("aug"),
           QStringLiteral("nov")}},
-        {"fr_FR", "fr_FR.UTF-8", true, frenchFrame(), "Début\u00a0: ", "Fin\u00a0: ",
-         "22 déc. 2026", "10 févr. 2027", "mardi", "22 décembre 2026",
-         {"Au plus haut", "Positif en hausse", "Positif en baisse", "Critique",
-          "Négatif en hausse", "Négatif en baisse", "Au plus bas"},
-         "Date du jour courant\u00a0: 22 décembre 2026", "Jour courant\u00a0: 22 décembre 2026",
+        {"fr_FR",
+         "fr_FR.UTF-8",
+         true,
+         frenchFrame(),
+         "Début\u00a0: ",
+         "Fin\u00a0: ",
+         "22 déc. 2026",
+         "10 févr. 2027",
+         "mardi",
+         "22 décembre 2026",
+         {"Au plus haut", "Positif en hausse", "Positif en baisse", "Critique", "Négatif en hausse",
+          "Négatif en baisse", "Au plus bas"},
+         "Date du jour courant\u00a0: 22 décembre 2026",
+         "Jour courant\u00a0: 22 décembre 2026",
          "Naissance le 15 mars 1960. Graphique du 22 décembre 2026 (début) au 10 février 2027 "
          "(fin). Jour courant mardi 22 décembre 2026 — cycle physique\u00a0: ",
          "Recherche triple arrêtée le %1 %2\u00a0: «\u00a0Arrêter la recherche\u00a0» a été "
@@ -194,8 +235,8 @@ const QStringList EnglishWords = [] {
     for (int d = 1; d <= 7; ++d)
         texts << QLatin1String(WeekdayName[d]);
     for (const QString &text : texts)
-        for (const QString &word : text.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")),
-                                              Qt::SkipEmptyParts))
+        for (const QString &word :
+             text.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts))
             if (word.size() > 2 && !words.contains(word.toLower()))
                 words << word.toLower();
     return words;
@@ -247,11 +288,11 @@ QImage onScreen(MainWindow &w)
     for (int round = 0; round < 50; ++round) {
         kel::test::settle(w);
         const QPoint at = area->mapTo(&w, QPoint());
-        const QImage now = w.screen()
-                                   ->grabWindow(w.winId(), at.x(), at.y(), area->width(),
-                                                area->height())
-                                   .toImage()
-                                   .convertToFormat(QImage::Format_RGB32);
+        const QImage now =
+                w.screen()
+                        ->grabWindow(w.winId(), at.x(), at.y(), area->width(), area->height())
+                        .toImage()
+                        .convertToFormat(QImage::Format_RGB32);
         if (now == last)
             return now;
         last = now;
@@ -331,8 +372,7 @@ private slots:
         if (QLatin1String(row_.lang) != QLatin1String("C"))
             QVERIFY2(QByteArray(setlocale(LC_MESSAGES, nullptr)).startsWith(row_.lang),
                      setlocale(LC_MESSAGES, nullptr));
-        QCOMPARE(installTranslations(QLatin1String(TranslationsDir)).translated(),
-                 row_.translated);
+        QCOMPARE(installTranslations(QLatin1String(TranslationsDir)).translated(), row_.translated);
         // Screen readers read the texts through the accessible interfaces.
         QAccessible::setActive(true);
     }
@@ -371,14 +411,13 @@ private slots:
             QStringList texts {chart, told};
             for (QWidget *wd : std::initializer_list<QWidget *> {
                          c.dayScrollBar, c.lifeScrollBar, c.chartFace, c.searchStatus,
-                         c.dayPanel[0], c.dayPanel[1], c.dayPanel[2], c.dayPanel[3],
-                         c.dayPanel[4]})
+                         c.dayPanel[0], c.dayPanel[1], c.dayPanel[2], c.dayPanel[3], c.dayPanel[4]})
                 texts << accessibleText(wd, QAccessible::Name)
                       << accessibleText(wd, QAccessible::Description);
             for (const QString &t : texts)
                 QVERIFY2(englishIn(t, row_).isEmpty(),
-                         qPrintable(englishIn(t, row_).join(QLatin1Char(' ')) + QStringLiteral(" in ")
-                                    + t));
+                         qPrintable(englishIn(t, row_).join(QLatin1Char(' '))
+                                    + QStringLiteral(" in ") + t));
         }
     }
 
@@ -430,14 +469,17 @@ private slots:
                                             .arg(l->text())
                                             .arg(needed)
                                             .arg(l->contentsRect().width())));
-                QVERIFY2(l->geometry().left() >= w.clientArea()->toWidget(QRectF(474, 0, 1, 1)).right()
+                QVERIFY2(l->geometry().left()
+                                         >= w.clientArea()->toWidget(QRectF(474, 0, 1, 1)).right()
                                  && l->geometry().right()
                                          <= w.clientArea()->toWidget(QRectF(629, 0, 1, 1)).left(),
                          qPrintable(l->text()));
             }
-            QVERIFY2(weekdayNames.contains(c.dayPanel[0]->text()), qPrintable(c.dayPanel[0]->text()));
+            QVERIFY2(weekdayNames.contains(c.dayPanel[0]->text()),
+                     qPrintable(c.dayPanel[0]->text()));
             weekdays.insert(c.dayPanel[0]->text());
-            months.insert(c.dayPanel[1]->text().remove(QRegularExpression(QStringLiteral("[0-9., ]"))));
+            months.insert(
+                    c.dayPanel[1]->text().remove(QRegularExpression(QStringLiteral("[0-9., ]"))));
             for (int i = 2; i < 5; ++i) {
                 QVERIFY2(state.count(c.dayPanel[i]->text()), qPrintable(c.dayPanel[i]->text()));
                 states.insert(c.dayPanel[i]->text());
@@ -483,13 +525,18 @@ private slots:
         for (const CanvasOp &op : rec.opsOf(CanvasOp::FillRect))
             if (op.y1 == 333)
                 QVERIFY2(op.x1 >= 37 && op.x2 <= 467,
-                         qPrintable(QStringLiteral("a label box from %1 to %2").arg(op.x1).arg(op.x2)));
+                         qPrintable(
+                                 QStringLiteral("a label box from %1 to %2").arg(op.x1).arg(op.x2)));
 
         const PlotFrameTexts &t = row_.frame;
-        QStringList expected {fromUtf8(t.birthHeading), fromUtf8(t.birthWeekday),
-                              fromUtf8(t.birthDate),    fromUtf8(t.currentHeading),
-                              fromUtf8(t.changeHeading), QString::fromUtf8(row_.startCaption),
-                              QString::fromUtf8(row_.endCaption), QString::fromUtf8(row_.startShort),
+        QStringList expected {fromUtf8(t.birthHeading),
+                              fromUtf8(t.birthWeekday),
+                              fromUtf8(t.birthDate),
+                              fromUtf8(t.currentHeading),
+                              fromUtf8(t.changeHeading),
+                              QString::fromUtf8(row_.startCaption),
+                              QString::fromUtf8(row_.endCaption),
+                              QString::fromUtf8(row_.startShort),
                               QString::fromUtf8(row_.endShort)};
         for (const auto *list : {&t.legend, &t.cycleHeadings, &t.axis})
             for (const std::string &s : *list)
@@ -498,11 +545,43 @@ private slots:
             for (const std::string &s : *list)
                 expected << fromUtf8(s);
         for (const QString &e : expected)
-            QVERIFY2(drawn.contains(e), qPrintable(e + QStringLiteral(" is not drawn; drawn: ")
-                                                   + drawn.join(QStringLiteral(" | "))));
+            QVERIFY2(drawn.contains(e),
+                     qPrintable(e + QStringLiteral(" is not drawn; drawn: ")
+                                + drawn.join(QStringLiteral(" | "))));
         if (row_.translated)
             for (const QString &d : drawn)
                 QVERIFY2(englishIn(d, row_).isEmpty(), qPrintable(d));
+    }
+
+    // The chart as a picture (copied or saved) speaks the window's language
+    // too, the day panel's texts included, each inside its room.
+    void chartPicture()
+    {
+        KelFixture f;
+        MainWindow &w = f.start();
+        resizeAreaTo(w, QSize(800, 600));
+        w.openPlot();
+        kel::test::settle(w);
+        QImage scratch(w.clientArea()->size(), QImage::Format_RGB32);
+        QtCanvas measure;
+        setUpLikeTheWindow(measure, &scratch, w);
+        RecordingCanvas rec = measuredBy(measure);
+        rec.setFontSize(w.baseFontSize());
+        paintChartPicture(rec, w.plotView()->pictureSource());
+        QStringList drawn;
+        for (const CanvasOp &op : rec.opsOf(CanvasOp::Text))
+            drawn << fromUtf8(op.text);
+        const auto c = kel::test::plotWidgets(w);
+        QStringList expected {fromUtf8(row_.frame.legend[0]), fromUtf8(row_.frame.birthHeading),
+                              QString::fromUtf8(row_.endCaption), QString::fromUtf8(row_.endShort)};
+        for (QLabel *l : c.dayPanel)
+            expected << l->text();
+        for (const QString &e : expected)
+            QVERIFY2(drawn.contains(e),
+                     qPrintable(e + QStringLiteral(" is not drawn; drawn: ")
+                                + drawn.join(QStringLiteral(" | "))));
+        const QString over = overrun(rec, measure);
+        QVERIFY2(over.isEmpty(), qPrintable(over));
     }
 
     // What the X server shows of the view, outside its controls, is a fresh
@@ -570,7 +649,10 @@ class TestPlotLanguage : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { localedef_ = QStandardPaths::findExecutable(QStringLiteral("localedef")); }
+    void initTestCase()
+    {
+        localedef_ = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+    }
 
     // A word longer than any translation has yet, in every place of the
     // frame: each is drawn smaller, inside its room, and the font is back at
@@ -658,8 +740,9 @@ private:
             return;
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(localedef_, {QStringLiteral("-i"), name.section(QLatin1Char('.'), 0, 0),
-                             QStringLiteral("-f"), QStringLiteral("UTF-8"), dir});
+        p.start(localedef_,
+                {QStringLiteral("-i"), name.section(QLatin1Char('.'), 0, 0), QStringLiteral("-f"),
+                 QStringLiteral("UTF-8"), dir});
         QVERIFY(p.waitForStarted());
         QVERIFY(p.waitForFinished(120000));
         // localedef warns about some sources and still makes the locale.
