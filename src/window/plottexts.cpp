@@ -31,7 +31,8 @@ PlotFrameTexts localPlotFrameTexts(const CalendarDate &birth)
     //: (the day the marker stands on, not today)
     t.currentHeading = utf8(QCoreApplication::translate("kel::PlotView", "Current Date:"));
     //: Headings above each cycle's state on the current day
-    t.cycleHeadings = {utf8(QCoreApplication::translate("kel::PlotView", "Physical Cycle")), utf8(QCoreApplication::translate("kel::PlotView", "Emotional Cycle")),
+    t.cycleHeadings = {utf8(QCoreApplication::translate("kel::PlotView", "Physical Cycle")),
+                       utf8(QCoreApplication::translate("kel::PlotView", "Emotional Cycle")),
                        utf8(QCoreApplication::translate("kel::PlotView", "Intellectual Cycle"))};
     //: The heading above the two bars that move the current day and the chart
     t.changeHeading = utf8(QCoreApplication::translate("kel::PlotView", "Change Date"));
