@@ -613,6 +613,181 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&amp;Save chart as...</source>
         <translation>Diagramm &amp;speichern unter...</translation>
     </message>
+    <message>
+        <source>Current weekday</source>
+        <translation>Wochentag des aktuellen Tages</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Datum des aktuellen Tages</translation>
+    </message>
+    <message>
+        <source>Physical cycle state</source>
+        <translation>Stand des körperlichen Zyklus</translation>
+    </message>
+    <message>
+        <source>Emotional cycle state</source>
+        <translation>Stand des seelischen Zyklus</translation>
+    </message>
+    <message>
+        <source>Intellectual cycle state</source>
+        <translation>Stand des geistigen Zyklus</translation>
+    </message>
+    <message>
+        <source>Small change: the current day</source>
+        <extracomment>What a screen reader calls the bar that moves the current day</extracomment>
+        <translation>Kleiner Schritt: der aktuelle Tag</translation>
+    </message>
+    <message>
+        <source>Large change: through the life</source>
+        <extracomment>What a screen reader calls the bar that moves the chart through the life</extracomment>
+        <translation>Großer Schritt: durch das Leben</translation>
+    </message>
+    <message>
+        <source>Biorhythm chart</source>
+        <extracomment>What a screen reader calls the chart</extracomment>
+        <translation>Biorhythmus-Diagramm</translation>
+    </message>
+    <message>
+        <source>Triple search</source>
+        <extracomment>What a screen reader calls the status that tells how a search ended</extracomment>
+        <translation>Dreifachsuche</translation>
+    </message>
+    <message>
+        <source>Current day: %1</source>
+        <extracomment>The day bar&apos;s description for a screen reader; %1 a date</extracomment>
+        <translation>Aktueller Tag: %1</translation>
+    </message>
+    <message>
+        <source>Place in life: %1</source>
+        <extracomment>The life bar&apos;s description for a screen reader; %1 a date</extracomment>
+        <translation>Stelle im Leben: %1</translation>
+    </message>
+    <message>
+        <source>Born %1. Chart from %2 (Start) to %3 (End). Current day %4, %5: physical cycle %6, emotional cycle %7, intellectual cycle %8.</source>
+        <extracomment>The chart as a screen reader describes it: %1 the birth date, %2 and %3 the chart&apos;s first and last day, %4 and %5 the current day&apos;s weekday and date, %6 to %8 the cycles&apos; states as the day panel shows them</extracomment>
+        <translation>Geboren am %1. Diagramm vom %2 (Start) bis zum %3 (Ende). Aktueller Tag %4, %5 – körperlicher Zyklus: %6; seelischer Zyklus: %7; geistiger Zyklus: %8.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row of the day panel for a screen reader: %1 what the row is, %2 what it shows</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Stop Search was pressed</source>
+        <extracomment>Why a triple search ended: the user stopped it</extracomment>
+        <translation>„Suche anhalten“ wurde gedrückt</translation>
+    </message>
+    <message>
+        <source>all three cycles are high</source>
+        <extracomment>Why a triple search ended: it found such a day</extracomment>
+        <translation>alle drei Zyklen sind hoch</translation>
+    </message>
+    <message>
+        <source>all three cycles are low</source>
+        <extracomment>Why a triple search ended: it found such a day</extracomment>
+        <translation>alle drei Zyklen sind tief</translation>
+    </message>
+    <message>
+        <source>all three cycles are critical</source>
+        <extracomment>Why a triple search ended: it found such a day</extracomment>
+        <translation>alle drei Zyklen sind kritisch</translation>
+    </message>
+    <message>
+        <source>the birth date is reached</source>
+        <extracomment>Why a triple search ended: it went back as far as it can</extracomment>
+        <translation>das Geburtsdatum ist erreicht</translation>
+    </message>
+    <message>
+        <source>the last day of the calendar is reached</source>
+        <extracomment>Why a triple search ended: it went as far on as it can</extracomment>
+        <translation>der letzte Tag des Kalenders ist erreicht</translation>
+    </message>
+    <message>
+        <source>Triple search found on %1, %2: %3.</source>
+        <extracomment>A screen reader is told how a search ended: %1 the weekday and %2 the date of the day it ended on, %3 why it ended</extracomment>
+        <translation>Dreifachsuche am %1, %2 fündig: %3.</translation>
+    </message>
+    <message>
+        <source>Triple search stopped on %1, %2: %3.</source>
+        <extracomment>As above, for a search that found nothing</extracomment>
+        <translation>Dreifachsuche am %1, %2 beendet: %3.</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <extracomment>The plot view&apos;s heading above the birth&apos;s weekday and date</extracomment>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Current Date:</source>
+        <extracomment>The heading above the weekday and date of the chart&apos;s current day (the day the marker stands on, not today)</extracomment>
+        <translation>Aktueller Tag:</translation>
+    </message>
+    <message>
+        <source>Physical Cycle</source>
+        <extracomment>Headings above each cycle&apos;s state on the current day</extracomment>
+        <translation>Körperlicher Zyklus</translation>
+    </message>
+    <message>
+        <source>Emotional Cycle</source>
+        <translation>Seelischer Zyklus</translation>
+    </message>
+    <message>
+        <source>Intellectual Cycle</source>
+        <translation>Geistiger Zyklus</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <extracomment>The heading above the two bars that move the current day and the chart</extracomment>
+        <translation>Tag wählen</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <extracomment>First line of the day bar&apos;s caption: it moves the current day by days (two short lines beside a narrow bar, about 7 characters each)</extracomment>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>small change</comment>
+        <extracomment>Second line of the day bar&apos;s caption</extracomment>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <extracomment>First line of the life bar&apos;s caption: it moves the chart through the life</extracomment>
+        <translation>Großer</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>large change</comment>
+        <extracomment>Second line of the life bar&apos;s caption</extracomment>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The chart&apos;s vertical axis at the top: the cycles&apos; peak (about 4 characters)</extracomment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Crit</source>
+        <extracomment>The chart&apos;s vertical axis at the middle: critical, where a cycle crosses (abbreviated, about 4 characters)</extracomment>
+        <translation>Krit.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <extracomment>The chart&apos;s vertical axis at the bottom: the cycles&apos; trough (about 4 characters)</extracomment>
+        <translation>Tief</translation>
+    </message>
+    <message>
+        <source>Start: </source>
+        <extracomment>Caption of the label under the chart&apos;s first day, before its date</extracomment>
+        <translation>Start: </translation>
+    </message>
+    <message>
+        <source>End: </source>
+        <extracomment>Caption of the label under the chart&apos;s last day, before its date</extracomment>
+        <translation>Ende: </translation>
+    </message>
 </context>
 <context>
     <name>kel::PrintFlow</name>

@@ -613,6 +613,181 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>&amp;Save chart as...</source>
         <translation>&amp;Enregistrer le graphique sous...</translation>
     </message>
+    <message>
+        <source>Current weekday</source>
+        <translation>Jour de la semaine du jour courant</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Date du jour courant</translation>
+    </message>
+    <message>
+        <source>Physical cycle state</source>
+        <translation>État du cycle physique</translation>
+    </message>
+    <message>
+        <source>Emotional cycle state</source>
+        <translation>État du cycle émotionnel</translation>
+    </message>
+    <message>
+        <source>Intellectual cycle state</source>
+        <translation>État du cycle intellectuel</translation>
+    </message>
+    <message>
+        <source>Small change: the current day</source>
+        <extracomment>What a screen reader calls the bar that moves the current day</extracomment>
+        <translation>Petit pas : le jour courant</translation>
+    </message>
+    <message>
+        <source>Large change: through the life</source>
+        <extracomment>What a screen reader calls the bar that moves the chart through the life</extracomment>
+        <translation>Grand pas : au fil de la vie</translation>
+    </message>
+    <message>
+        <source>Biorhythm chart</source>
+        <extracomment>What a screen reader calls the chart</extracomment>
+        <translation>Graphique des biorythmes</translation>
+    </message>
+    <message>
+        <source>Triple search</source>
+        <extracomment>What a screen reader calls the status that tells how a search ended</extracomment>
+        <translation>Recherche triple</translation>
+    </message>
+    <message>
+        <source>Current day: %1</source>
+        <extracomment>The day bar&apos;s description for a screen reader; %1 a date</extracomment>
+        <translation>Jour courant : %1</translation>
+    </message>
+    <message>
+        <source>Place in life: %1</source>
+        <extracomment>The life bar&apos;s description for a screen reader; %1 a date</extracomment>
+        <translation>Position dans la vie : %1</translation>
+    </message>
+    <message>
+        <source>Born %1. Chart from %2 (Start) to %3 (End). Current day %4, %5: physical cycle %6, emotional cycle %7, intellectual cycle %8.</source>
+        <extracomment>The chart as a screen reader describes it: %1 the birth date, %2 and %3 the chart&apos;s first and last day, %4 and %5 the current day&apos;s weekday and date, %6 to %8 the cycles&apos; states as the day panel shows them</extracomment>
+        <translation>Naissance le %1. Graphique du %2 (début) au %3 (fin). Jour courant %4 %5 — cycle physique : %6 ; cycle émotionnel : %7 ; cycle intellectuel : %8.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row of the day panel for a screen reader: %1 what the row is, %2 what it shows</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Stop Search was pressed</source>
+        <extracomment>Why a triple search ended: the user stopped it</extracomment>
+        <translation>« Arrêter la recherche » a été pressé</translation>
+    </message>
+    <message>
+        <source>all three cycles are high</source>
+        <extracomment>Why a triple search ended: it found such a day</extracomment>
+        <translation>les trois cycles sont hauts</translation>
+    </message>
+    <message>
+        <source>all three cycles are low</source>
+        <extracomment>Why a triple search ended: it found such a day</extracomment>
+        <translation>les trois cycles sont bas</translation>
+    </message>
+    <message>
+        <source>all three cycles are critical</source>
+        <extracomment>Why a triple search ended: it found such a day</extracomment>
+        <translation>les trois cycles sont critiques</translation>
+    </message>
+    <message>
+        <source>the birth date is reached</source>
+        <extracomment>Why a triple search ended: it went back as far as it can</extracomment>
+        <translation>la date de naissance est atteinte</translation>
+    </message>
+    <message>
+        <source>the last day of the calendar is reached</source>
+        <extracomment>Why a triple search ended: it went as far on as it can</extracomment>
+        <translation>le dernier jour du calendrier est atteint</translation>
+    </message>
+    <message>
+        <source>Triple search found on %1, %2: %3.</source>
+        <extracomment>A screen reader is told how a search ended: %1 the weekday and %2 the date of the day it ended on, %3 why it ended</extracomment>
+        <translation>Recherche triple aboutie le %1 %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Triple search stopped on %1, %2: %3.</source>
+        <extracomment>As above, for a search that found nothing</extracomment>
+        <translation>Recherche triple arrêtée le %1 %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <extracomment>The plot view&apos;s heading above the birth&apos;s weekday and date</extracomment>
+        <translation>Naissance :</translation>
+    </message>
+    <message>
+        <source>Current Date:</source>
+        <extracomment>The heading above the weekday and date of the chart&apos;s current day (the day the marker stands on, not today)</extracomment>
+        <translation>Jour courant :</translation>
+    </message>
+    <message>
+        <source>Physical Cycle</source>
+        <extracomment>Headings above each cycle&apos;s state on the current day</extracomment>
+        <translation>Cycle physique</translation>
+    </message>
+    <message>
+        <source>Emotional Cycle</source>
+        <translation>Cycle émotionnel</translation>
+    </message>
+    <message>
+        <source>Intellectual Cycle</source>
+        <translation>Cycle intellectuel</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <extracomment>The heading above the two bars that move the current day and the chart</extracomment>
+        <translation>Changer de jour</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <extracomment>First line of the day bar&apos;s caption: it moves the current day by days (two short lines beside a narrow bar, about 7 characters each)</extracomment>
+        <translation>Petit</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>small change</comment>
+        <extracomment>Second line of the day bar&apos;s caption</extracomment>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <extracomment>First line of the life bar&apos;s caption: it moves the chart through the life</extracomment>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>large change</comment>
+        <extracomment>Second line of the life bar&apos;s caption</extracomment>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The chart&apos;s vertical axis at the top: the cycles&apos; peak (about 4 characters)</extracomment>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Crit</source>
+        <extracomment>The chart&apos;s vertical axis at the middle: critical, where a cycle crosses (abbreviated, about 4 characters)</extracomment>
+        <translation>Crit.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <extracomment>The chart&apos;s vertical axis at the bottom: the cycles&apos; trough (about 4 characters)</extracomment>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Start: </source>
+        <extracomment>Caption of the label under the chart&apos;s first day, before its date</extracomment>
+        <translation>Début : </translation>
+    </message>
+    <message>
+        <source>End: </source>
+        <extracomment>Caption of the label under the chart&apos;s last day, before its date</extracomment>
+        <translation>Fin : </translation>
+    </message>
 </context>
 <context>
     <name>kel::PrintFlow</name>

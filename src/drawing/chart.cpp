@@ -86,7 +86,8 @@ void Chart::draw(const PlotState &state, const Change &change)
 int Chart::drawDateLabel(double boxLeft, double column, const std::string &caption,
                          const CalendarDate &date)
 {
-    const std::string dateText = shortDateText(date);
+    // The box is measured on the caption and date of the window's language.
+    const std::string dateText = texts_.shortDate(date);
     const int right = roundToUnit(boxLeft + canvas_.textWidth(caption + dateText) + 3);
     canvas_.fillRect(boxLeft, 333, right, 346, paletteColour(PaletteColour::Red));
     printAtCell(canvas_, PaletteColour::Yellow, 24.75, column, caption);
@@ -112,8 +113,8 @@ void Chart::drawChart(const PlotState &state)
             canvas_.lineTo(chartX(j), chartY(state.table.value[j + 1][c]), colour);
     }
 
-    drawDateLabel(61, 9, "Start: ", state.windowStartDate);
-    const int endRight = drawDateLabel(293, 38, "End: ", endDate);
+    drawDateLabel(61, 9, texts_.start, state.windowStartDate);
+    const int endRight = drawDateLabel(293, 38, texts_.end, endDate);
 
     // The pointers start at the first and last day of the window, rounded as
     // the marker is, and end on the outer edges of the two boxes.
@@ -139,7 +140,7 @@ void Chart::showDayInfo(const PlotState &state)
         labelLeft = true;
     }
 
-    const std::string label = shortDateText(date);
+    const std::string label = texts_.shortDate(date);
     const int boxLeft = column * 8 - 11;
     const int boxRight = roundToUnit(boxLeft + canvas_.textWidth(label) + 3);
     canvas_.fillRect(boxLeft, 308, boxRight, 321, paletteColour(PaletteColour::Blue));

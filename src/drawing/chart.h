@@ -14,7 +14,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace kel {
 
@@ -42,10 +44,25 @@ int markerXOfRow(int row);
 // The marker's position for the state's current day.
 int markerX(const PlotState &state);
 
+// The chart's own words: the captions of the Start and End labels and the
+// dates in them and under the marker; English as the program has always
+// drawn them unless the window gives its language's.
+struct ChartTexts
+{
+    std::string start = "Start: ";
+    std::string end = "End: ";
+    std::function<std::string(const CalendarDate &)> shortDate = [](const CalendarDate &d) {
+        return shortDateText(d);
+    };
+};
+
 class Chart
 {
 public:
     explicit Chart(Canvas &canvas);
+
+    void setTexts(ChartTexts texts) { texts_ = std::move(texts); }
+    const ChartTexts &texts() const { return texts_; }
 
     // Draws what an operation of the chart window changed: nothing, the
     // marker moved from change.markerFrom to the current day, or the whole
@@ -68,6 +85,7 @@ private:
                       const CalendarDate &date);
 
     Canvas &canvas_;
+    ChartTexts texts_;
 };
 
 } // namespace kel

@@ -4,6 +4,7 @@
 #include "drawing/textgrid.h"
 #include "model/cycles.h"
 
+#include <iterator>
 #include <utility>
 
 namespace kel {
@@ -17,6 +18,42 @@ constexpr double DateViewCentre = 31 + 19 / 2.0;
 constexpr double PlotPanelCentre = 70;
 // The room the axis labels keep from the area's left edge, in units.
 constexpr double AxisLabelMargin = 1;
+// The plot frame's left line.
+constexpr double FrameLeft = 35;
+// The right-hand panel's inner width, and the room of the bars' captions
+// from column 61 to the bars at x 528.
+constexpr double PlotPanelRoom = 629 - 474 - 6;
+constexpr double BarCaptionRoom = 528 - cellX(61) - 2;
+
+// Runs draw with the font made smaller where text is wider than room; the
+// size is set back afterwards. Text that fits is drawn as it always was.
+template<typename Draw> void fitted(Canvas &c, const std::string &text, double room, Draw draw)
+{
+    const double size = c.fontSize();
+    const double width = c.textWidth(text);
+    if (width > room && width > 0) {
+        // Glyphs do not scale quite in proportion at small sizes; a few
+        // steps more bring the text inside.
+        c.setFontSize(size * room / width);
+        for (int i = 0; i < 8 && c.textWidth(text) > room; ++i)
+            c.setFontSize(c.fontSize() * 0.97);
+    }
+    draw();
+    if (c.fontSize() != size)
+        c.setFontSize(size);
+}
+
+void printCentredFitted(Canvas &c, PaletteColour colour, double row, double column,
+                        const std::string &text, double room)
+{
+    fitted(c, text, room, [&] { printCentredAtCell(c, colour, row, column, text); });
+}
+
+void printFitted(Canvas &c, PaletteColour colour, double row, double column,
+                 const std::string &text, double room)
+{
+    fitted(c, text, room, [&] { printAtCell(c, colour, row, column, text); });
+}
 } // namespace
 
 void paintIdleView(Canvas &c)
@@ -68,14 +105,31 @@ void eraseDateErrorBox(Canvas &c)
     clearTextArea(c, 8, 55, 13, 19);
 }
 
+PlotFrameTexts plotFrameTexts(const CalendarDate &birth)
+{
+    PlotFrameTexts t;
+    t.birthWeekday = WeekdayName[weekdayOf(birth)];
+    t.birthDate = dateText(birth);
+    return t;
+}
+
 void paintPlotFrame(Canvas &c, const CalendarDate &birth, double baseFontSize)
 {
-    // Legend: each cycle's name beside a white swatch carrying its line.
+    paintPlotFrame(c, baseFontSize, plotFrameTexts(birth));
+}
+
+void paintPlotFrame(Canvas &c, double baseFontSize, const PlotFrameTexts &texts)
+{
+    // Legend: each cycle's name beside a white swatch carrying its line. A
+    // name has the room up to the next swatch, the last one up to the
+    // legend's border.
     c.fillRect(36, 7, 468, 35, paletteColour(PaletteColour::Black));
     c.outlineRect(36, 7, 468, 35, paletteColour(PaletteColour::LightRed));
-    printAtCell(c, PaletteColour::White, 2, 15, "Physical");
-    printAtCell(c, PaletteColour::White, 2, 32, "Emotional");
-    printAtCell(c, PaletteColour::White, 2, 49, "Intellectual");
+    constexpr double LegendColumns[3] = {15, 32, 49};
+    constexpr double LegendEnds[3] = {194 - 4, 338 - 4, 468 - 2};
+    for (std::size_t i = 0; i < texts.legend.size(); ++i)
+        printFitted(c, PaletteColour::White, 2, LegendColumns[i], texts.legend[i],
+                    LegendEnds[i] - cellX(LegendColumns[i]));
     c.fillRect(58, 12, 105, 29, paletteColour(PaletteColour::White));
     c.fillRect(194, 12, 241, 29, paletteColour(PaletteColour::White));
     c.fillRect(338, 12, 375, 29, paletteColour(PaletteColour::White));
@@ -92,33 +146,45 @@ void paintPlotFrame(Canvas &c, const CalendarDate &birth, double baseFontSize)
     for (double y : {63, 203, 301})
         c.line(474, y, 629, y, paletteColour(PaletteColour::LightRed));
 
-    printCentredAtCell(c, PaletteColour::Yellow, 2, PlotPanelCentre, "Birth Date:");
-    printCentredAtCell(c, PaletteColour::White, 3, PlotPanelCentre, WeekdayName[weekdayOf(birth)]);
-    printCentredAtCell(c, PaletteColour::White, 4, PlotPanelCentre, dateText(birth));
-    printCentredAtCell(c, PaletteColour::Yellow, 6, PlotPanelCentre, "Current Date:");
-    printCentredAtCell(c, PaletteColour::LightCyan, 9, PlotPanelCentre, "Physical Cycle");
-    printCentredAtCell(c, PaletteColour::LightCyan, 11, PlotPanelCentre, "Emotional Cycle");
-    printCentredAtCell(c, PaletteColour::LightCyan, 13, PlotPanelCentre, "Intellectual Cycle");
-    printCentredAtCell(c, PaletteColour::Yellow, 18, PlotPanelCentre, "Change Date");
+    const std::pair<PaletteColour, const std::string *> panelTexts[] = {
+            {PaletteColour::Yellow, &texts.birthHeading},
+            {PaletteColour::White, &texts.birthWeekday},
+            {PaletteColour::White, &texts.birthDate},
+            {PaletteColour::Yellow, &texts.currentHeading},
+            {PaletteColour::LightCyan, &texts.cycleHeadings[0]},
+            {PaletteColour::LightCyan, &texts.cycleHeadings[1]},
+            {PaletteColour::LightCyan, &texts.cycleHeadings[2]},
+            {PaletteColour::Yellow, &texts.changeHeading}};
+    constexpr double PanelRows[] = {2, 3, 4, 6, 9, 11, 13, 18};
+    for (std::size_t i = 0; i < std::size(panelTexts); ++i)
+        printCentredFitted(c, panelTexts[i].first, PanelRows[i], PlotPanelCentre,
+                           *panelTexts[i].second, PlotPanelRoom);
 
     // The captions of the day bar and the life bar are squeezed into the
     // two rows each bar takes, hence the smaller font.
     c.setFontSize(0.75 * baseFontSize);
-    printAtCell(c, PaletteColour::LightCyan, 19.25, 61, "Small");
-    printAtCell(c, PaletteColour::LightCyan, 20, 61, "Change");
-    printAtCell(c, PaletteColour::LightCyan, 20.75, 61, "Large");
-    printAtCell(c, PaletteColour::LightCyan, 21.5, 61, "Change");
+    const std::pair<double, const std::string *> captions[] = {{19.25, &texts.smallChange[0]},
+                                                               {20, &texts.smallChange[1]},
+                                                               {20.75, &texts.largeChange[0]},
+                                                               {21.5, &texts.largeChange[1]}};
+    for (const auto &[row, text] : captions)
+        printFitted(c, PaletteColour::LightCyan, row, 61, *text, BarCaptionRoom);
     c.setFontSize(baseFontSize);
 
     // The axis labels end at the frame's column; where the font grows with
     // a 4:3 or 5:4 window, "High" is wider than the room left of it and
     // would start beyond the area's left edge, cut off there and in the
-    // picture: it starts a unit inside the edge instead.
-    for (const auto &[row, text] : {std::pair {6, "High"}, {14, "Crit"}, {22, "Low"}}) {
+    // picture: it starts a unit inside the edge instead, and a word wider
+    // still (another language's) is made smaller so that it ends before the
+    // frame's line at x 35.
+    constexpr double AxisRows[3] = {6, 14, 22};
+    for (std::size_t i = 0; i < texts.axis.size(); ++i) {
+        const std::string &text = texts.axis[i];
         if (c.textWidth(text) <= cellX(5) - AxisLabelMargin)
-            printRightAtCell(c, PaletteColour::Black, row, 5, text);
+            printRightAtCell(c, PaletteColour::Black, AxisRows[i], 5, text);
         else
-            printAtCell(c, PaletteColour::Black, row, 1 + AxisLabelMargin / 8, text);
+            printFitted(c, PaletteColour::Black, AxisRows[i], 1 + AxisLabelMargin / 8, text,
+                        FrameLeft - 2 * AxisLabelMargin);
     }
 
     c.setLineWidth(2);

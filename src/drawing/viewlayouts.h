@@ -48,10 +48,34 @@ void drawDateErrorBox(Canvas &c);
 // Erases the box with its border and shadow.
 void eraseDateErrorBox(Canvas &c);
 
+// The plot view's drawn texts; English as the program has always drawn them,
+// the birth's weekday and date included (plotFrameTexts).
+struct PlotFrameTexts
+{
+    // The legend's cycle names.
+    std::array<std::string, 3> legend = {"Physical", "Emotional", "Intellectual"};
+    std::string birthHeading = "Birth Date:";
+    std::string birthWeekday;
+    std::string birthDate;
+    std::string currentHeading = "Current Date:";
+    std::array<std::string, 3> cycleHeadings = {"Physical Cycle", "Emotional Cycle",
+                                                "Intellectual Cycle"};
+    std::string changeHeading = "Change Date";
+    // The two bars' captions, two lines each.
+    std::array<std::string, 2> smallChange = {"Small", "Change"};
+    std::array<std::string, 2> largeChange = {"Large", "Change"};
+    // The vertical axis: the peak, the crossing and the trough.
+    std::array<std::string, 3> axis = {"High", "Crit", "Low"};
+};
+// The English texts for a birth.
+PlotFrameTexts plotFrameTexts(const CalendarDate &birth);
+
 // Everything of the plot view except the chart itself: legend, right-hand
 // panel with the birth date and headings, the bars' captions, axis labels
 // and the plot frame. The canvas is expected at baseFontSize and is left
-// there, with line width 1.
+// there, with line width 1. A text wider than its room (a longer word of
+// another language) is drawn smaller, to fit.
+void paintPlotFrame(Canvas &c, double baseFontSize, const PlotFrameTexts &texts);
 void paintPlotFrame(Canvas &c, const CalendarDate &birth, double baseFontSize);
 
 } // namespace kel

@@ -135,19 +135,30 @@ SearchStep ChartWindow::searchStep()
     return step;
 }
 
+DayPanelDay dayPanelDay(const PlotState &state)
+{
+    DayPanelDay day;
+    const int row = state.currentDay - state.windowStart + 1;
+    day.date = dayNumberToDate(state.currentDay);
+    day.weekday = weekdayOf(day.date);
+    if (row < 0 || row >= CycleTableRows)
+        return day;
+    for (const Cycle c : Cycles)
+        day.states[c] = dayStateName(roundCycleValue(state.table.value[row][c]),
+                                     state.table.direction[row][c]);
+    return day;
+}
+
 std::array<std::string, DayPanelItems> dayPanelTexts(const PlotState &state)
 {
-    const int row = state.currentDay - state.windowStart + 1;
-    const CalendarDate date = dayNumberToDate(state.currentDay);
+    const DayPanelDay day = dayPanelDay(state);
     std::array<std::string, DayPanelItems> texts;
-    texts[static_cast<std::size_t>(DayPanelItem::Weekday)] = WeekdayName[weekdayOf(date)];
-    texts[static_cast<std::size_t>(DayPanelItem::Date)] = dateText(date);
-    if (row < 0 || row >= CycleTableRows)
-        return texts;
+    texts[static_cast<std::size_t>(DayPanelItem::Weekday)] = WeekdayName[day.weekday];
+    texts[static_cast<std::size_t>(DayPanelItem::Date)] = dateText(day.date);
     for (const Cycle c : Cycles)
-        texts[static_cast<std::size_t>(DayPanelItem::Physical) + static_cast<std::size_t>(c)] =
-                dayStateName(roundCycleValue(state.table.value[row][c]),
-                             state.table.direction[row][c]);
+        if (day.states[c])
+            texts[static_cast<std::size_t>(DayPanelItem::Physical) + static_cast<std::size_t>(c)] =
+                    day.states[c];
     return texts;
 }
 

@@ -116,4 +116,15 @@ enum class DayPanelItem { Weekday, Date, Physical, Emotional, Intellectual };
 constexpr int DayPanelItems = 5;
 std::array<std::string, DayPanelItems> dayPanelTexts(const PlotState &state);
 
+// What the day panel says of the current day, before it is put into words of
+// a language: the weekday (1 = Sunday), the date, and each cycle's state as
+// the model names it (nullptr for a day outside the cycle table).
+struct DayPanelDay
+{
+    int weekday = 0;
+    CalendarDate date;
+    PerCycle<const char *> states {};
+};
+DayPanelDay dayPanelDay(const PlotState &state);
+
 } // namespace kel

@@ -6,6 +6,7 @@
 #include "files/wholefile.h"
 #include "window/language.h"
 #include "window/messages.h"
+#include "window/plottexts.h"
 #include "window/qtcanvas.h"
 
 #include <QBuffer>
@@ -169,21 +170,32 @@ void paintChartPicture(Canvas &target, const ChartPictureSource &source)
     ChartOnlyCanvas canvas(target);
     canvas.setBackground(ChartBackground);
     canvas.clear();
-    paintPlotFrame(canvas, source.birth, source.baseFontSize);
+    paintPlotFrame(canvas, source.baseFontSize, localPlotFrameTexts(source.birth));
 
     Chart chart(canvas);
+    chart.setTexts(localChartTexts());
     chart.drawChart(source.state);
 
     // The day panel's labels are controls on screen; here their texts are
     // drawn where the labels show them, white on the panel's black, each
-    // centred in its row as every drawn text is.
-    const auto texts = dayPanelTexts(source.state);
+    // centred in its row as every drawn text is. A row whose longest word in
+    // the window's language would not fit is drawn smaller, as the label is.
+    const auto texts = localDayPanelTexts(source.state);
+    const double size = canvas.fontSize();
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::string &text = texts[i];
+        const std::string text = texts[i].toStdString();
+        if (!englishTexts()) {
+            double widest = 0;
+            for (const QString &sample : dayPanelSamples(static_cast<int>(i)))
+                widest = std::max(widest, canvas.textWidth(sample.toStdString()));
+            canvas.setFontSize(widest > DayPanelWidth ? size * DayPanelWidth / widest : size);
+        }
         canvas.setPosition(DayPanelCentre - canvas.textWidth(text) / 2, DayPanelRowTops[i]);
         canvas.setTextColour(paletteColour(PaletteColour::White));
         canvas.writeText(text);
     }
+    if (canvas.fontSize() != size)
+        canvas.setFontSize(size);
 }
 
 QImage chartImage(const ChartPictureSource &source, double pixelRatio)

@@ -5,9 +5,11 @@
 #include "drawing/viewlayouts.h"
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
+#include "window/language.h"
 #include "window/largetextlabel.h"
 #include "window/messages.h"
 #include "window/plaintext.h"
+#include "window/plottexts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -16,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,11 +32,6 @@
 namespace kel {
 
 namespace {
-
-QString toQString(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
 
 // The chart is a drawing on the client area; for a screen reader it is one
 // object of its own, with the role of a chart.
@@ -64,9 +62,38 @@ void repeatAccessibleName(QWidget *w, const QString &text)
 }
 
 // What each row of the day panel is, as a screen reader names it.
-const char *const DayPanelRoles[DayPanelItems] = {"Current weekday", "Current date",
-                                                  "Physical cycle state", "Emotional cycle state",
-                                                  "Intellectual cycle state"};
+const char *const DayPanelRoles[DayPanelItems] = {
+        QT_TRANSLATE_NOOP("kel::PlotView", "Current weekday"),
+        QT_TRANSLATE_NOOP("kel::PlotView", "Current date"),
+        QT_TRANSLATE_NOOP("kel::PlotView", "Physical cycle state"),
+        QT_TRANSLATE_NOOP("kel::PlotView", "Emotional cycle state"),
+        QT_TRANSLATE_NOOP("kel::PlotView", "Intellectual cycle state")};
+
+QString dayPanelRole(int item)
+{
+    return QCoreApplication::translate("kel::PlotView", DayPanelRoles[item]);
+}
+
+// The font, made smaller where needed, in which every sample fits width pixels.
+QFont fontToFit(const QFont &font, const QStringList &samples, double width)
+{
+    double widest = 0;
+    for (const QString &s : samples)
+        widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(s));
+    if (widest <= width || widest <= 0)
+        return font;
+    QFont smaller = font;
+    smaller.setPointSizeF(font.pointSizeF() * width / widest);
+    for (int i = 0; i < 8; ++i) {
+        double w = 0;
+        for (const QString &s : samples)
+            w = std::max(w, QFontMetricsF(smaller).horizontalAdvance(s));
+        if (w <= width)
+            break;
+        smaller.setPointSizeF(smaller.pointSizeF() * 0.97);
+    }
+    return smaller;
+}
 
 QAccessibleInterface *accessibleChartFactory(const QString &className, QObject *object)
 {
@@ -89,7 +116,7 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
         p.setColor(QPalette::Window, Qt::black);
         p.setColor(QPalette::WindowText, Qt::white);
         dayPanel_[i]->setPalette(p);
-        dayPanel_[i]->setAccessibleName(QLatin1String(DayPanelRoles[i]));
+        dayPanel_[i]->setAccessibleName(dayPanelRole(i));
         dayPanel_[i]->hide();
     }
     searchButton_ = new QPushButton(tr("Triple &Search"), area);
@@ -114,8 +141,10 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
                                   "50 days; Page Up, Page Down: 365 days)"));
     okButton_->setToolTip(tr("Closes the chart (Alt+O, Esc)"));
     printButton_->setToolTip(tr("Prints the days of the chart (Alt+P, Ctrl+P)"));
-    dayScrollBar_->setAccessibleName(QStringLiteral("Small change: the current day"));
-    lifeScrollBar_->setAccessibleName(QStringLiteral("Large change: through the life"));
+    //: What a screen reader calls the bar that moves the current day
+    dayScrollBar_->setAccessibleName(tr("Small change: the current day"));
+    //: What a screen reader calls the bar that moves the chart through the life
+    lifeScrollBar_->setAccessibleName(tr("Large change: through the life"));
     for (QScrollBar *b : {dayScrollBar_, lifeScrollBar_}) {
         // A drag of the thumb is one change, made where it is let go: with
         // tracking, every mouse move would step the day bar out of the window
@@ -194,14 +223,16 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
     // It draws nothing and takes no clicks: the chart under it is the area's.
     accessibleChart_->setAttribute(Qt::WA_TransparentForMouseEvents);
     accessibleChart_->setFocusPolicy(Qt::NoFocus);
-    accessibleChart_->setAccessibleName(QStringLiteral("Biorhythm chart"));
+    //: What a screen reader calls the chart
+    accessibleChart_->setAccessibleName(tr("Biorhythm chart"));
     accessibleChart_->hide();
     // The search's result is told through this label: it shows nothing on
     // the panel, but its name changes when a search ends, and a screen
     // reader hears that change.
     searchStatus_ = makePlainLabel(area);
     searchStatus_->setObjectName(QStringLiteral("searchStatus"));
-    searchStatus_->setAccessibleName(QStringLiteral("Triple search"));
+    //: What a screen reader calls the status that tells how a search ended
+    searchStatus_->setAccessibleName(tr("Triple search"));
     searchStatus_->hide();
     for (auto *b : {static_cast<FocusBar *>(dayScrollBar_), static_cast<FocusBar *>(lifeScrollBar_)})
         b->setValueText([this, b](int position) { return barDate(b, position); });
@@ -212,7 +243,7 @@ QString PlotView::barDate(const QScrollBar *bar, int position) const
     const PlotState &s = state();
     const DayNumber day =
             bar == dayScrollBar_ ? s.windowStart + position - 1 : s.birthDayNumber + position - 1;
-    return toQString(dateText(dayNumberToDate(std::clamp(day, DayNumber {0}, LastDayNumber))));
+    return localDateText(dayNumberToDate(std::clamp(day, DayNumber {0}, LastDayNumber)));
 }
 
 void PlotView::refreshAccessibleTexts()
@@ -220,21 +251,24 @@ void PlotView::refreshAccessibleTexts()
     if (accessibleChart_->isHidden())
         return;
     const PlotState &s = state();
-    setAccessibleText(
-            dayScrollBar_, QAccessible::DescriptionChanged,
-            QStringLiteral("Current day: %1").arg(barDate(dayScrollBar_, dayScrollBar_->value())));
+    //: The day bar's description for a screen reader; %1 a date
+    setAccessibleText(dayScrollBar_, QAccessible::DescriptionChanged,
+                      tr("Current day: %1").arg(barDate(dayScrollBar_, dayScrollBar_->value())));
+    //: The life bar's description for a screen reader; %1 a date
     setAccessibleText(lifeScrollBar_, QAccessible::DescriptionChanged,
-                      QStringLiteral("Place in life: %1")
-                              .arg(barDate(lifeScrollBar_, lifeScrollBar_->value())));
+                      tr("Place in life: %1").arg(barDate(lifeScrollBar_, lifeScrollBar_->value())));
+    //: The chart as a screen reader describes it: %1 the birth date, %2 and %3
+    //: the chart's first and last day, %4 and %5 the current day's weekday and
+    //: date, %6 to %8 the cycles' states as the day panel shows them
     const QString description =
-            QStringLiteral("Born %1. Chart from %2 (Start) to %3 (End). Current day %4, %5: "
-                           "physical cycle %6, "
-                           "emotional cycle %7, intellectual cycle %8.")
+            tr("Born %1. Chart from %2 (Start) to %3 (End). Current day %4, %5: "
+               "physical cycle %6, "
+               "emotional cycle %7, intellectual cycle %8.")
                     // The birth date as kept, as the caption and the printout
                     // name it: a February 29 kept in a common year has a day
                     // number that reads back as March 1.
-                    .arg(toQString(dateText(birth_)), toQString(dateText(s.windowStartDate)),
-                         toQString(dateText(dayNumberToDate(s.windowEnd))), dayPanel_[0]->text(),
+                    .arg(localDateText(birth_), localDateText(s.windowStartDate),
+                         localDateText(dayNumberToDate(s.windowEnd)), dayPanel_[0]->text(),
                          dayPanel_[1]->text(), dayPanel_[2]->text(), dayPanel_[3]->text(),
                          dayPanel_[4]->text());
     setAccessibleText(accessibleChart_, QAccessible::DescriptionChanged, description);
@@ -309,14 +343,16 @@ void PlotView::showControls()
         dayScrollBar_->setValue(window_.dayBarPosition());
         lifeScrollBar_->setValue(window_.lifeBarPosition());
     }
-    const auto texts = dayPanelTexts(state());
+    const auto texts = localDayPanelTexts(state());
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const QString shown = toQString(texts[i]);
+        const QString &shown = texts[i];
         dayPanel_[i]->setShownText(shown);
         // A screen reader hears what the panel says, not just what it is
         // for, and only when it says something new.
+        //: A row of the day panel for a screen reader: %1 what the row is,
+        //: %2 what it shows
         setAccessibleText(dayPanel_[i], QAccessible::NameChanged,
-                          QStringLiteral("%1: %2").arg(QLatin1String(DayPanelRoles[i]), shown));
+                          tr("%1: %2").arg(dayPanelRole(static_cast<int>(i)), shown));
     }
     refreshAccessibleTexts();
 }
@@ -325,7 +361,20 @@ void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
 {
     for (int i = 0; i < DayPanelItems; ++i) {
         dayPanel_[i]->setFont(labelFont);
-        area_->place(dayPanel_[i], QRectF(DayPanelLeft, DayPanelRowTops[i], DayPanelWidth, 14));
+        const QRectF box(DayPanelLeft, DayPanelRowTops[i], DayPanelWidth, 14);
+        if (englishTexts()) {
+            area_->place(dayPanel_[i], box);
+            continue;
+        }
+        // A row whose longest word in the window's language is wider than
+        // the row shows all its words a little smaller, measured again on
+        // every resize: the font keeps its points while the area's units
+        // change.
+        area_->place(dayPanel_[i], [this, i, box, labelFont, samples = dayPanelSamples(i)] {
+            dayPanel_[i]->setFont(
+                    fontToFit(labelFont, samples, box.width() / area_->logicalPerPixelX()));
+            return box;
+        });
     }
     for (QPushButton *b : {searchButton_, stopSearchButton_, printButton_, okButton_})
         b->setFont(buttonFont);
@@ -341,6 +390,7 @@ void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
 
 void PlotView::enter(const CalendarDate &birth, DayNumber startDay)
 {
+    chart_.setTexts(localChartTexts());
     searchState_ = Search::Idle;
     // Kept as the date, not its day number: a February 29 kept in a common
     // year is named as the caption names it.
@@ -364,7 +414,7 @@ void PlotView::enter(const CalendarDate &birth, DayNumber startDay)
 
 void PlotView::paint(const CalendarDate &birth, double baseFontSize)
 {
-    paintPlotFrame(area_->canvas(), birth, baseFontSize);
+    paintPlotFrame(area_->canvas(), baseFontSize, localPlotFrameTexts(birth));
     chart_.drawChart(state());
     birth_ = birth;
     baseFontSize_ = baseFontSize;
@@ -506,35 +556,42 @@ void PlotView::finishSearch(SearchEnd why)
     QString reason;
     switch (why) {
     case SearchEnd::Stopped:
-        reason = QStringLiteral("Stop Search was pressed");
+        //: Why a triple search ended: the user stopped it
+        reason = tr("Stop Search was pressed");
         break;
     case SearchEnd::Found:
         switch (window_.currentTriple()) {
         case TripleKind::High:
-            reason = QStringLiteral("all three cycles are high");
+            //: Why a triple search ended: it found such a day
+            reason = tr("all three cycles are high");
             break;
         case TripleKind::Low:
-            reason = QStringLiteral("all three cycles are low");
+            //: Why a triple search ended: it found such a day
+            reason = tr("all three cycles are low");
             break;
         case TripleKind::Critical:
-            reason = QStringLiteral("all three cycles are critical");
+            //: Why a triple search ended: it found such a day
+            reason = tr("all three cycles are critical");
             break;
         case TripleKind::None:
             break;
         }
         break;
     case SearchEnd::Limit:
-        reason = s.currentDay <= s.birthDayNumber
-                ? QStringLiteral("the birth date is reached")
-                : QStringLiteral("the last day of the calendar is reached");
+        //: Why a triple search ended: it went back as far as it can
+        reason = s.currentDay <= s.birthDayNumber ? tr("the birth date is reached")
+                                                  //: Why a triple search ended: it went
+                                                  //: as far on as it can
+                                                  : tr("the last day of the calendar is reached");
         break;
     }
     const CalendarDate day = dayNumberToDate(s.currentDay);
-    lastSearchResult_ =
-            QStringLiteral("Triple search %1 on %2, %3: %4.")
-                    .arg(why == SearchEnd::Found ? QStringLiteral("found")
-                                                 : QStringLiteral("stopped"),
-                         toQString(WeekdayName[weekdayOf(day)]), toQString(dateText(day)), reason);
+    //: A screen reader is told how a search ended: %1 the weekday and %2 the
+    //: date of the day it ended on, %3 why it ended
+    lastSearchResult_ = (why == SearchEnd::Found ? tr("Triple search found on %1, %2: %3.")
+                                                 //: As above, for a search that found nothing
+                                                 : tr("Triple search stopped on %1, %2: %3."))
+                                .arg(weekdayNameText(weekdayOf(day)), localDateText(day), reason);
     setAccessibleText(searchButton_, QAccessible::DescriptionChanged, lastSearchResult_);
     // Told even when two searches in a row end alike.
     repeatAccessibleName(searchStatus_, lastSearchResult_);
