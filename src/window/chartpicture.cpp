@@ -184,12 +184,10 @@ void paintChartPicture(Canvas &target, const ChartPictureSource &source)
     const double size = canvas.fontSize();
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string text = texts[i].toStdString();
-        if (!englishTexts()) {
-            double widest = 0;
-            for (const QString &sample : dayPanelSamples(static_cast<int>(i)))
-                widest = std::max(widest, canvas.textWidth(sample.toStdString()));
-            canvas.setFontSize(widest > DayPanelWidth ? size * DayPanelWidth / widest : size);
-        }
+        double widest = 0;
+        for (const QString &sample : dayPanelSamples(static_cast<int>(i)))
+            widest = std::max(widest, canvas.textWidth(sample.toStdString()));
+        canvas.setFontSize(widest > DayPanelWidth ? size * DayPanelWidth / widest : size);
         canvas.setPosition(DayPanelCentre - canvas.textWidth(text) / 2, DayPanelRowTops[i]);
         canvas.setTextColour(paletteColour(PaletteColour::White));
         canvas.writeText(text);

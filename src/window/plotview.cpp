@@ -362,14 +362,10 @@ void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
     for (int i = 0; i < DayPanelItems; ++i) {
         dayPanel_[i]->setFont(labelFont);
         const QRectF box(DayPanelLeft, DayPanelRowTops[i], DayPanelWidth, 14);
-        if (englishTexts()) {
-            area_->place(dayPanel_[i], box);
-            continue;
-        }
         // A row whose longest word in the window's language is wider than
-        // the row shows all its words a little smaller, measured again on
-        // every resize: the font keeps its points while the area's units
-        // change.
+        // the row shows all its words a little smaller (in English a
+        // two-digit day of September is), measured again on every resize:
+        // the font keeps its points while the area's units change.
         area_->place(dayPanel_[i], [this, i, box, labelFont, samples = dayPanelSamples(i)] {
             dayPanel_[i]->setFont(
                     fontToFit(labelFont, samples, box.width() / area_->logicalPerPixelX()));

@@ -459,10 +459,6 @@ private slots:
                 kel::test::runMoves(w, QStringLiteral("+1"));
             for (int i = 0; i < 5; ++i) {
                 QLabel *l = c.dayPanel[i];
-                // The English date row is as it has always been: a day of
-                // September with two digits is a pixel or two wider.
-                if (i == 1 && !row_.translated)
-                    continue;
                 const double needed = QFontMetricsF(l->font()).horizontalAdvance(l->text());
                 QVERIFY2(needed <= l->contentsRect().width(),
                          qPrintable(QStringLiteral("\"%1\" needs %2 px, its row is %3 px wide")
