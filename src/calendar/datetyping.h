@@ -30,15 +30,15 @@ public:
         std::optional<int> value;
     };
 
-    // A key's character typed into a field (1..6) at nowMs, a time in
+    // A key's character typed into a field at nowMs, a time in
     // milliseconds on any clock that does not go back.
-    Result type(const DatePair &dates, int field, char key, std::int64_t nowMs);
+    Result type(const DatePair &dates, DateField field, char key, std::int64_t nowMs);
     // Backspace: the number typed loses its last digit or letter, and the
     // field gets back the value it had before that key (or the one it had
     // when the number began). With no number being typed, a day or year
     // loses the last digit of the value it shows and typing goes on from
     // there.
-    Result backspace(const DatePair &dates, int field, std::int64_t nowMs);
+    Result backspace(const DatePair &dates, DateField field, std::int64_t nowMs);
 
     // The number ends: the field was left, set another way, or the pause
     // passed. What was typed and not yet a value is dropped.
@@ -55,12 +55,12 @@ public:
     std::string pending() const { return pending_ ? typed_ : std::string(); }
 
 private:
-    static bool canBegin(const DatePair &dates, int field, char key);
-    Result restart(const DatePair &dates, int field, char key);
-    Result valueOfTyped(int field, const DatePair &dates);
+    static bool canBegin(const DatePair &dates, DateField field, char key);
+    Result restart(const DatePair &dates, DateField field, char key);
+    Result valueOfTyped(DateField field, const DatePair &dates);
 
     bool typing_ = false;
-    int field_ = 0;
+    DateField field_ = DateField::BirthMonth;
     std::string typed_;   // the number so far: digits, or letters of a month's name
     int valueBefore_ = 0; // the field's value when the number began
     bool pending_ = false;
