@@ -123,7 +123,8 @@ DateTyping::Result DateTyping::restart(const DatePair &dates, DateField field, c
     return valueOfTyped(field, dates);
 }
 
-DateTyping::Result DateTyping::type(const DatePair &dates, DateField field, char key, std::int64_t nowMs)
+DateTyping::Result DateTyping::type(const DatePair &dates, DateField field, char key,
+                                    std::int64_t nowMs)
 {
     if (!(isDigit(key) || (isLetter(key) && isMonthField(field))))
         return {};

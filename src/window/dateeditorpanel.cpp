@@ -18,12 +18,13 @@ namespace kel {
 
 namespace {
 // What a screen reader says of each field.
-const char *const FieldRole[DateFieldCount] = {QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth month"),
-                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth day"),
-                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth year"),
-                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start month"),
-                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start day"),
-                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start year")};
+const char *const FieldRole[DateFieldCount] = {
+        QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth month"),
+        QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth day"),
+        QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth year"),
+        QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start month"),
+        QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start day"),
+        QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start year")};
 
 std::string utf8(const QString &s)
 {
@@ -63,8 +64,7 @@ struct RowLayout
     std::array<QRectF, 2> separators; // after the first and the second field
 };
 
-RowLayout translatedRow(const DateOrder &order, const QFontMetricsF &fm, double perPixel,
-                        double top)
+RowLayout translatedRow(const DateOrder &order, const QFontMetricsF &fm, double perPixel, double top)
 {
     const auto widest = [&fm, perPixel](const QStringList &samples) {
         double w = 0;
@@ -171,10 +171,8 @@ void DateEditorPanel::makeControls()
             const QString text = drawnSeparator(order_.separators[i % 2]);
             if (text.isEmpty())
                 continue;
-            auto *l = new QLabel(area_);
-            makePlain(l);
+            QLabel *l = makePlainLabel(area_, text);
             l->setObjectName(QStringLiteral("dateSeparator%1").arg(i + 1));
-            l->setText(text);
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             l->hide();
             separatorLabels_[i] = l;
@@ -273,8 +271,8 @@ void DateEditorPanel::placeFields()
                 : partOf(field) == DatePart::Day                ? QStringLiteral("00")
                                                                 : QStringLiteral("0000");
         area_->place(label(field), [this, left, top, sample, font = labelFont_] {
-            const double w = QFontMetricsF(font).horizontalAdvance(sample)
-                    * area_->logicalPerPixelX();
+            const double w =
+                    QFontMetricsF(font).horizontalAdvance(sample) * area_->logicalPerPixelX();
             return QRectF(left, top, w, FieldHeight);
         });
     }

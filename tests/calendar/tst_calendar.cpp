@@ -378,7 +378,8 @@ void TestCalendar::applyFieldValue_data()
             << date(1, 31, 1960) << start << 1 << 2 << date(2, 29, 1960) << start
             << (fieldBit(fieldNumbered(1)) | fieldBit(fieldNumbered(2)));
     QTest::newRow("29 Feb 1960 on to March: day stays 29")
-            << date(2, 29, 1960) << start << 1 << 3 << date(3, 29, 1960) << start << fieldBit(fieldNumbered(1));
+            << date(2, 29, 1960) << start << 1 << 3 << date(3, 29, 1960) << start
+            << fieldBit(fieldNumbered(1));
     QTest::newRow("31 Jan 1961 to February: common year clamps to 28")
             << date(1, 31, 1961) << start << 1 << 2 << date(2, 28, 1961) << start
             << (fieldBit(fieldNumbered(1)) | fieldBit(fieldNumbered(2)));
@@ -386,11 +387,14 @@ void TestCalendar::applyFieldValue_data()
             << birth << date(3, 31, 1999) << 4 << 4 << birth << date(4, 30, 1999)
             << (fieldBit(fieldNumbered(4)) | fieldBit(fieldNumbered(5)));
     QTest::newRow("start month with a short enough day: only the month")
-            << birth << date(1, 15, 2000) << 4 << 2 << birth << date(2, 15, 2000) << fieldBit(fieldNumbered(4));
+            << birth << date(1, 15, 2000) << 4 << 2 << birth << date(2, 15, 2000)
+            << fieldBit(fieldNumbered(4));
     QTest::newRow("birth year of 29 Feb to a common year keeps day 29")
-            << date(2, 29, 2000) << start << 3 << 2001 << date(2, 29, 2001) << start << fieldBit(fieldNumbered(3));
+            << date(2, 29, 2000) << start << 3 << 2001 << date(2, 29, 2001) << start
+            << fieldBit(fieldNumbered(3));
     QTest::newRow("start year of 29 Feb to 1900 keeps day 29")
-            << birth << date(2, 29, 2000) << 6 << 1900 << birth << date(2, 29, 1900) << fieldBit(fieldNumbered(6));
+            << birth << date(2, 29, 2000) << 6 << 1900 << birth << date(2, 29, 1900)
+            << fieldBit(fieldNumbered(6));
     // Writing back the value a field holds is no change: February again
     // leaves a Feb 29 kept in a common year alone.
     QTest::newRow("29 Feb 1999, birth month written back: day stays 29, nothing changes")

@@ -19,11 +19,10 @@ private slots:
         QTest::addColumn<QString>("parts");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("English: the weekday and its comma left out")
-                << "dddd, MMMM d, yyyy"
-                << "MDY"
-                << " "
-                << ", ";
+        QTest::newRow("English: the weekday and its comma left out") << "dddd, MMMM d, yyyy"
+                                                                     << "MDY"
+                                                                     << " "
+                                                                     << ", ";
         QTest::newRow("German: the day's point") << "dddd, d. MMMM yyyy"
                                                  << "DMY"
                                                  << ". "
@@ -32,25 +31,22 @@ private slots:
                                 << "DMY"
                                 << " "
                                 << " ";
-        QTest::newRow("year first, quoted text as it stands")
-                << "yyyy'年'M'月'd'日' dddd"
-                << "YMD"
-                << "年"
-                << "月";
+        QTest::newRow("year first, quoted text as it stands") << "yyyy'年'M'月'd'日' dddd"
+                                                              << "YMD"
+                                                              << "年"
+                                                              << "月";
         QTest::newRow("a quote within quotes") << "d 'o''' MMMM yyyy"
                                                << "DMY"
                                                << " o' "
                                                << " ";
-        QTest::newRow("no year: month, day, year")
-                << "d MMMM"
-                << "MDY"
-                << " "
-                << ", ";
-        QTest::newRow("a part twice: month, day, year")
-                << "d MMMM yyyy d"
-                << "MDY"
-                << " "
-                << ", ";
+        QTest::newRow("no year: month, day, year") << "d MMMM"
+                                                   << "MDY"
+                                                   << " "
+                                                   << ", ";
+        QTest::newRow("a part twice: month, day, year") << "d MMMM yyyy d"
+                                                        << "MDY"
+                                                        << " "
+                                                        << ", ";
         QTest::newRow("empty: month, day, year") << ""
                                                  << "MDY"
                                                  << " "
@@ -67,7 +63,6 @@ private slots:
         QTEST(QString::fromStdString(order.separators[0]), "first");
         QTEST(QString::fromStdString(order.separators[1]), "second");
     }
-
 };
 
 QTEST_GUILESS_MAIN(TestDateOrderFormat)

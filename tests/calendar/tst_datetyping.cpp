@@ -215,9 +215,11 @@ private slots:
     {
         DateTyping typing;
         DatePair dates {date(3, 15, 1960), date(1, 1, 2000)};
-        applyFieldValue(dates, DateField::BirthDay, *typing.type(dates, DateField::BirthDay, '1', 0).value);
+        applyFieldValue(dates, DateField::BirthDay,
+                        *typing.type(dates, DateField::BirthDay, '1', 0).value);
         // The same moment, in the start day: a 2 of its own, not 12.
-        applyFieldValue(dates, DateField::StartDay, *typing.type(dates, DateField::StartDay, '2', 0).value);
+        applyFieldValue(dates, DateField::StartDay,
+                        *typing.type(dates, DateField::StartDay, '2', 0).value);
         QCOMPARE(dates.birth, date(3, 1, 1960));
         QCOMPARE(dates.start, date(1, 2, 2000));
     }

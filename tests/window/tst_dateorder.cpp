@@ -158,9 +158,8 @@ private slots:
         for (int date : {0, 1}) {
             QList<int> fields = expected.mid(date * 3, 3);
             QList<int> byX = fields;
-            std::sort(byX.begin(), byX.end(), [&w](int a, int b) {
-                return fieldLabel(w, a)->x() < fieldLabel(w, b)->x();
-            });
+            std::sort(byX.begin(), byX.end(),
+                      [&w](int a, int b) { return fieldLabel(w, a)->x() < fieldLabel(w, b)->x(); });
             QCOMPARE(byX, fields);
             for (int k = 0; k < 3; ++k) {
                 const QRect r = fieldLabel(w, fields[k])->geometry();

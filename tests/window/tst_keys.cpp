@@ -152,13 +152,13 @@ private slots:
         const QByteArray ini = fx.readFile("kel.ini");
         open(w, QStringLiteral("dates"));
         // Change both dates in every field the user can reach.
-        key(Qt::Key_Right);            // start month: Jul
-        key(Qt::Key_Tab);              // start day
-        key(Qt::Key_Right);            // 16
+        key(Qt::Key_Right); // start month: Jul
+        key(Qt::Key_Tab);   // start day
+        key(Qt::Key_Right); // 16
         dateEditor(w)->selectField(kel::DateField::BirthMonth);
-        key(Qt::Key_Right);            // Apr
+        key(Qt::Key_Right); // Apr
         dateEditor(w)->selectField(kel::DateField::BirthYear);
-        key(Qt::Key_Left);             // 1959
+        key(Qt::Key_Left); // 1959
         QVERIFY(w.dates().birth != before.birth);
         QVERIFY(w.dates().start != before.start);
         key(Qt::Key_Escape);

@@ -37,8 +37,8 @@ using kel::test::dateErrorOkButton;
 using kel::test::datesOkButton;
 using kel::test::dateTextOf;
 using kel::test::fieldLabel;
-using kel::test::fieldNumbered;
 using kel::test::fieldLabels;
+using kel::test::fieldNumbered;
 using kel::test::informationOkButton;
 using kel::test::informationPrintButton;
 using kel::test::informationText;
@@ -612,9 +612,9 @@ void TestViews::fieldKeysMoveTheSelection()
     int field = 4;
     for (int n = 0; n < 7; ++n) {
         pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        field = indexOf(step > 0       ? nextField(fieldNumbered(field))
-                        : step < 0 ? previousField(fieldNumbered(field))
-                                   : fieldNumbered(field))
+        field = indexOf(step > 0           ? nextField(fieldNumbered(field))
+                                : step < 0 ? previousField(fieldNumbered(field))
+                                           : fieldNumbered(field))
                 + 1;
         checkSelection(w, field);
         if (QTest::currentTestFailed())
