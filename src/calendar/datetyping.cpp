@@ -47,12 +47,20 @@ bool isLetter(char c)
 
 } // namespace
 
-int monthNamed(const std::string &letters)
+MonthNames englishMonthNames()
+{
+    MonthNames names;
+    for (int m = 1; m <= 12; ++m)
+        names[m - 1] = MonthName[m];
+    return names;
+}
+
+int monthNamed(const std::string &letters, const MonthNames &names)
 {
     if (letters.empty())
         return 0;
     for (int m = 1; m <= 12; ++m) {
-        const std::string name = MonthName[m];
+        const std::string &name = names[m - 1];
         if (letters.size() > name.size())
             continue;
         bool same = true;
@@ -87,7 +95,7 @@ DateTyping::Result DateTyping::valueOfTyped(DateField field, const DatePair &dat
     if (typed_.empty()) {
         r.value = valueBefore_;
     } else if (isLetter(typed_[0])) {
-        r.value = monthNamed(typed_);
+        r.value = monthNamed(typed_, names_);
     } else {
         const AdjustBarRange range = adjustBarRangeFor(dates, field);
         const long n = std::stol(typed_);
@@ -102,11 +110,11 @@ DateTyping::Result DateTyping::valueOfTyped(DateField field, const DatePair &dat
     return r;
 }
 
-bool DateTyping::canBegin(const DatePair &dates, DateField field, char key)
+bool DateTyping::canBegin(const DatePair &dates, DateField field, char key) const
 {
     const std::string alone(1, key);
     return isDigit(key) ? beginsValue(alone, field, adjustBarRangeFor(dates, field))
-                        : monthNamed(alone) != 0;
+                        : monthNamed(alone, names_) != 0;
 }
 
 DateTyping::Result DateTyping::restart(const DatePair &dates, DateField field, char key)
@@ -137,7 +145,7 @@ DateTyping::Result DateTyping::type(const DatePair &dates, DateField field, char
     if (typing_) {
         const std::string longer = typed_ + key;
         const bool fits = isDigit(key) ? beginsValue(longer, field, adjustBarRangeFor(dates, field))
-                                       : monthNamed(longer) != 0;
+                                       : monthNamed(longer, names_) != 0;
         if (fits) {
             typed_ = longer;
             r = valueOfTyped(field, dates);

@@ -9,11 +9,19 @@
 
 #include "calendar/dateeditor.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace kel {
+
+// The twelve months' names a month field is typed by, January first, in
+// letters a keyboard without dead keys types ("marz" for "März"); compared
+// in any case.
+using MonthNames = std::array<std::string, 12>;
+// The calendar's own English names.
+MonthNames englishMonthNames();
 
 class DateTyping
 {
@@ -45,6 +53,9 @@ public:
     void end();
     // Ends the number when its pause has passed by nowMs; true when it did.
     bool expire(std::int64_t nowMs);
+    // The names a month is typed by: English unless set.
+    void setMonthNames(MonthNames names) { names_ = std::move(names); }
+
     // When the number's pause ends (only meaningful while typing()).
     std::int64_t pauseEndsAt() const { return lastKeyAt_ + PauseMs; }
     bool typing() const { return typing_; }
@@ -55,7 +66,7 @@ public:
     std::string pending() const { return pending_ ? typed_ : std::string(); }
 
 private:
-    static bool canBegin(const DatePair &dates, DateField field, char key);
+    bool canBegin(const DatePair &dates, DateField field, char key) const;
     Result restart(const DatePair &dates, DateField field, char key);
     Result valueOfTyped(DateField field, const DatePair &dates);
 
@@ -65,11 +76,12 @@ private:
     int valueBefore_ = 0; // the field's value when the number began
     bool pending_ = false;
     std::int64_t lastKeyAt_ = 0;
+    MonthNames names_ = englishMonthNames();
 };
 
 // The month whose name begins with these letters, in any case, the first
 // of the year when several do ("Ma" March, "May" May, "J" January); 0 when
 // none does.
-int monthNamed(const std::string &letters);
+int monthNamed(const std::string &letters, const MonthNames &names = englishMonthNames());
 
 } // namespace kel

@@ -38,6 +38,24 @@ QString monthFieldText(const DatePair &dates, DateField field)
     return monthAbbrevText(d.month);
 }
 
+// The month names a month field is typed by: the language's own, their
+// accents dropped, since the bar takes only the letters a plain keyboard
+// types ("marz", "fevrier", "aout").
+MonthNames typedMonthNames()
+{
+    if (englishTexts())
+        return englishMonthNames();
+    MonthNames names;
+    for (int m = 1; m <= 12; ++m) {
+        QString plain;
+        for (const QChar c : monthNameText(m).normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing)
+                plain += c;
+        names[m - 1] = plain.toStdString();
+    }
+    return names;
+}
+
 // Where the English fields stand: month, day, year from these lefts, each as
 // wide as its widest text.
 constexpr double EnglishLefts[3] = {272, 304, 328};
@@ -145,6 +163,7 @@ QStringList DateEditorPanel::monthFieldSamples()
 DateEditorPanel::DateEditorPanel(ClientArea *area, DatePair &dates)
     : QObject(area), area_(area), dates_(dates), order_(fieldOrder())
 {
+    typing_.setMonthNames(typedMonthNames());
     setObjectName(QStringLiteral("dateEditor"));
     clock_ = [] {
         static QElapsedTimer started;

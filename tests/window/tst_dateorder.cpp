@@ -48,13 +48,16 @@ struct Row
     std::array<bool, 2> marks;
     // The separator controls a translated view has beside its fields.
     std::array<const char *, 2> separatorTexts;
+    // May typed by its name in the language (in English letters, "Mai" would
+    // end on March).
+    const char *may;
 };
 
 const Row Rows[] = {
-        {"C", "C", {1, 2, 3}, {false, true}, {nullptr, nullptr}},
-        {"en_US", "en_US.UTF-8", {1, 2, 3}, {false, true}, {nullptr, nullptr}},
-        {"de_DE", "de_DE.UTF-8", {2, 1, 3}, {true, false}, {".", nullptr}},
-        {"fr_FR", "fr_FR.UTF-8", {2, 1, 3}, {false, false}, {nullptr, nullptr}},
+        {"C", "C", {1, 2, 3}, {false, true}, {nullptr, nullptr}, "May"},
+        {"en_US", "en_US.UTF-8", {1, 2, 3}, {false, true}, {nullptr, nullptr}, "may"},
+        {"de_DE", "de_DE.UTF-8", {2, 1, 3}, {true, false}, {".", nullptr}, "Mai"},
+        {"fr_FR", "fr_FR.UTF-8", {2, 1, 3}, {false, false}, {nullptr, nullptr}, "mai"},
 };
 
 const Row &rowNamed(const QString &name)
@@ -272,7 +275,7 @@ private slots:
 
     // A birth date typed field by field in the language's order, from the
     // field the view opens on: Tab to the birth date's first field, its
-    // number, Tab, and so on. OK confirms it; the settings file has it as
+    // number or the month's name, Tab, and so on. OK confirms it; the settings file has it as
     // month, day, year in numbers whatever the language. What the X server
     // then shows of the view is what a fresh paint of it shows.
     void dateTypedInTheLanguagesOrder()
@@ -286,17 +289,17 @@ private slots:
         AdjustBar *bar = kel::test::adjustBar(w);
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(bar, Qt::Key_Tab);
-        const QString typed[] = {QStringLiteral("12"), QStringLiteral("24"),
+        const QString typed[] = {QString::fromLatin1(row_.may), QStringLiteral("24"),
                                  QStringLiteral("1975")}; // month, day, year
         for (int k = 0; k < 3; ++k) {
             QCOMPARE(numberOf(editor->currentField()), row_.order[k]);
             QTest::keyClicks(bar, typed[row_.order[k] - 1]);
             QTest::keyClick(bar, Qt::Key_Tab);
         }
-        QCOMPARE(w.dates().birth, kel::test::calendarDate(12, 24, 1975));
+        QCOMPARE(w.dates().birth, kel::test::calendarDate(5, 24, 1975));
         QCOMPARE(fieldLabel(w, 2)->text(), QStringLiteral("24"));
         QCOMPARE(fieldLabel(w, 3)->text(), QStringLiteral("1975"));
-        QCOMPARE(fieldLabel(w, 1)->text(), monthAbbrevText(12));
+        QCOMPARE(fieldLabel(w, 1)->text(), monthAbbrevText(5));
 
         const QImage shown = settledScreen(w);
         // Only a full paint takes this block away again.
@@ -312,10 +315,10 @@ private slots:
 
         QTest::mouseClick(kel::test::datesOkButton(w), Qt::LeftButton);
         QVERIFY(!editor->dateErrorShown());
-        QCOMPARE(w.dates().birth, kel::test::calendarDate(12, 24, 1975));
+        QCOMPARE(w.dates().birth, kel::test::calendarDate(5, 24, 1975));
         w.exitProgram();
         QCOMPARE(f.readFile("kel.ini"),
-                 QByteArray("12,24,1975\r\n12,24,1975\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
+                 QByteArray("5,24,1975\r\n5,24,1975\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
     }
 
 private:
