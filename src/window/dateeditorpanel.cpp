@@ -175,7 +175,9 @@ DateEditorPanel::DateEditorPanel(ClientArea *area, DatePair &dates)
 
 void DateEditorPanel::makeControls()
 {
-    for (DateField field : AllDateFields) {
+    // Made in the order they stand, so that a screen reader going through
+    // the view's controls meets them as the eye does.
+    for (DateField field : fieldsInOrder(order_)) {
         const int i = indexOf(field);
         fieldLabels_[i] = new ClickLabel(area_);
         // Named from 1 in the order of the English screen, as they always were.

@@ -16,6 +16,7 @@
 #include "window/dateeditorpanel.h"
 #include "window/language.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -235,6 +236,26 @@ private slots:
         kel::test::settle(w);
         for (auto *separator : w.findChildren<QLabel *>(QRegularExpression("^dateSeparator")))
             QVERIFY(!separator->isVisible());
+    }
+
+    // A screen reader going through the view's controls meets the fields in
+    // the order they stand.
+    void screenReaderMeetsTheFieldsAsTheyStand()
+    {
+        KelFixture f;
+        MainWindow &w = f.start();
+        w.openDates();
+        kel::test::settle(w);
+        QAccessibleInterface *area = QAccessible::queryAccessibleInterface(w.clientArea());
+        QVERIFY(area);
+        QList<int> met;
+        for (int i = 0; i < area->childCount(); ++i) {
+            const QObject *o = area->child(i)->object();
+            const QString name = o ? o->objectName() : QString();
+            if (name.startsWith(QLatin1String("dateFieldLabel")))
+                met << name.mid(int(qstrlen("dateFieldLabel"))).toInt();
+        }
+        QCOMPARE(met, visualOrder(row_));
     }
 
     // Tab and Enter go to the field on the right, on to the other date and
