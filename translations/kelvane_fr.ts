@@ -248,11 +248,6 @@
         <extracomment>A date field for a screen reader: %1 its role, %2 its value</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
-    <message>
-        <source>,</source>
-        <extracomment>Drawn between the day field and the year field, which stand in the order month, day, year; a blank where the language writes no comma there</extracomment>
-        <translation> </translation>
-    </message>
 </context>
 <context>
     <name>kel::DateTexts</name>

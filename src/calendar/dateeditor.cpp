@@ -1,63 +1,127 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/dateeditor.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace kel {
 
 namespace {
-CalendarDate &dateOf(DatePair &d, int field)
+CalendarDate &dateOf(DatePair &d, DateField field)
 {
-    return field <= 3 ? d.birth : d.start;
+    return isBirthField(field) ? d.birth : d.start;
 }
-const CalendarDate &dateOf(const DatePair &d, int field)
+const CalendarDate &dateOf(const DatePair &d, DateField field)
 {
-    return field <= 3 ? d.birth : d.start;
+    return isBirthField(field) ? d.birth : d.start;
 }
-int partOf(int field)
-{
-    return (field - 1) % 3;
-} // 0 month, 1 day, 2 year
 } // namespace
 
-AdjustBarRange adjustBarRangeFor(const DatePair &dates, int field)
+DateOrder dateOrderOf(const std::string &format)
 {
-    const CalendarDate &d = dateOf(dates, field);
-    AdjustBarRange s;
-    switch (partOf(field)) {
-    case 0:
-        s = {1, 12, 1, 1, d.month};
-        break;
-    case 1:
-        s = {1, daysInMonth(d.month, d.year), 1, 5, d.day};
-        break;
-    default:
-        s = {FirstYear, LastYear, 1, 10, d.year};
-        break;
+    struct Found
+    {
+        DatePart part;
+        std::string before; // the text since the part before it
+    };
+    std::array<std::optional<Found>, 3> found; // in the order they stand
+    std::size_t count = 0;
+    std::string text;
+    bool skipping = false; // after the weekday, until the next part
+    for (std::size_t i = 0; i < format.size();) {
+        const char c = format[i];
+        if (c == '\'') {
+            // Quoted text; '' stands for one quote.
+            std::size_t j = i + 1;
+            while (j < format.size()) {
+                if (format[j] == '\'') {
+                    if (j + 1 < format.size() && format[j + 1] == '\'') {
+                        text += '\'';
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                text += format[j++];
+            }
+            i = j + 1;
+            continue;
+        }
+        std::size_t run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        std::optional<DatePart> part;
+        if (c == 'd' && run <= 2)
+            part = DatePart::Day;
+        else if (c == 'M')
+            part = DatePart::Month;
+        else if (c == 'y')
+            part = DatePart::Year;
+        if (c == 'd' && run > 2) {
+            skipping = true;
+        } else if (part) {
+            if (count < found.size())
+                found[count] = Found {*part, skipping || count == 0 ? std::string() : text};
+            ++count;
+            skipping = false;
+        } else {
+            text.append(run, c);
+            i += run;
+            continue;
+        }
+        text.clear();
+        i += run;
     }
-    return s;
+    DateOrder order;
+    if (count != 3)
+        return order;
+    for (std::size_t k = 0; k < 3; ++k)
+        order.parts[k] = found[k]->part;
+    std::array<DatePart, 3> sorted = order.parts;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted != std::array<DatePart, 3> {DatePart::Month, DatePart::Day, DatePart::Year})
+        return DateOrder {};
+    order.separators = {found[1]->before, found[2]->before};
+    return order;
 }
 
-int fieldValue(const DatePair &dates, int field)
+AdjustBarRange adjustBarRangeFor(const DatePair &dates, DateField field)
 {
     const CalendarDate &d = dateOf(dates, field);
     switch (partOf(field)) {
-    case 0:
+    case DatePart::Month:
+        return {1, 12, 1, 1, d.month};
+    case DatePart::Day:
+        return {1, daysInMonth(d.month, d.year), 1, 5, d.day};
+    case DatePart::Year:
+        break;
+    }
+    return {FirstYear, LastYear, 1, 10, d.year};
+}
+
+int fieldValue(const DatePair &dates, DateField field)
+{
+    const CalendarDate &d = dateOf(dates, field);
+    switch (partOf(field)) {
+    case DatePart::Month:
         return d.month;
-    case 1:
+    case DatePart::Day:
         return d.day;
-    default:
-        return d.year;
+    case DatePart::Year:
+        break;
     }
+    return d.year;
 }
 
-std::string fieldText(const DatePair &dates, int field)
+std::string fieldText(const DatePair &dates, DateField field)
 {
     const int v = fieldValue(dates, field);
-    if (partOf(field) == 0)
+    if (partOf(field) == DatePart::Month)
         return (v >= 1 && v <= 12) ? MonthAbbrev[v] : "";
     return v == 0 ? std::string() : std::to_string(v);
 }
 
-unsigned applyFieldValue(DatePair &dates, int field, int value)
+DateFieldSet applyFieldValue(DatePair &dates, DateField field, int value)
 {
     CalendarDate &d = dateOf(dates, field);
     // The value the field already holds changes nothing: writing February
@@ -65,25 +129,55 @@ unsigned applyFieldValue(DatePair &dates, int field, int value)
     // user kept there.
     if (value == fieldValue(dates, field))
         return 0;
-    const unsigned self = 1u << field;
+    const DateFieldSet self = fieldBit(field);
     switch (partOf(field)) {
-    case 0: {
+    case DatePart::Month: {
         d.month = static_cast<std::int16_t>(value);
-        unsigned changed = self;
+        DateFieldSet changed = self;
         const int n = daysInMonth(d.month, d.year);
         if (d.day > n) {
             d.day = static_cast<std::int16_t>(n);
-            changed |= 1u << (field + 1);
+            changed |= fieldBit(dateField(isBirthField(field), DatePart::Day));
         }
         return changed;
     }
-    case 1:
+    case DatePart::Day:
         d.day = static_cast<std::int16_t>(value);
         return self;
-    default:
-        d.year = static_cast<std::int16_t>(value);
-        return self;
+    case DatePart::Year:
+        break;
     }
+    d.year = static_cast<std::int16_t>(value);
+    return self;
+}
+
+std::array<DateField, DateFieldCount> fieldsInOrder(const DateOrder &order)
+{
+    std::array<DateField, DateFieldCount> fields {};
+    for (int k = 0; k < 3; ++k) {
+        fields[k] = dateField(true, order.parts[k]);
+        fields[k + 3] = dateField(false, order.parts[k]);
+    }
+    return fields;
+}
+
+namespace {
+DateField fieldBeside(DateField field, const DateOrder &order, int step)
+{
+    const auto fields = fieldsInOrder(order);
+    const auto at = std::find(fields.begin(), fields.end(), field) - fields.begin();
+    return fields[(at + step + DateFieldCount) % DateFieldCount];
+}
+} // namespace
+
+DateField nextField(DateField field, const DateOrder &order)
+{
+    return fieldBeside(field, order, 1);
+}
+
+DateField previousField(DateField field, const DateOrder &order)
+{
+    return fieldBeside(field, order, -1);
 }
 
 } // namespace kel

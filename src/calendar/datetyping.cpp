@@ -7,20 +7,20 @@ namespace kel {
 
 namespace {
 
-bool isMonthField(int field)
+bool isMonthField(DateField field)
 {
-    return (field - 1) % 3 == 0;
+    return partOf(field) == DatePart::Month;
 }
 
 // Digits a value of the field can have: two for a month or a day, four for a year.
-int mostDigits(int field)
+int mostDigits(DateField field)
 {
-    return (field - 1) % 3 == 2 ? 4 : 2;
+    return partOf(field) == DatePart::Year ? 4 : 2;
 }
 
 // Whether these digits begin a value of the field's range: "0" can still
 // become a day, "15" no year from 1600 on.
-bool beginsValue(const std::string &digits, int field, const AdjustBarRange &range)
+bool beginsValue(const std::string &digits, DateField field, const AdjustBarRange &range)
 {
     if (digits.empty() || static_cast<int>(digits.size()) > mostDigits(field))
         return false;
@@ -47,12 +47,20 @@ bool isLetter(char c)
 
 } // namespace
 
-int monthNamed(const std::string &letters)
+MonthNames englishMonthNames()
+{
+    MonthNames names;
+    for (int m = 1; m <= 12; ++m)
+        names[m - 1] = MonthName[m];
+    return names;
+}
+
+int monthNamed(const std::string &letters, const MonthNames &names)
 {
     if (letters.empty())
         return 0;
     for (int m = 1; m <= 12; ++m) {
-        const std::string name = MonthName[m];
+        const std::string &name = names[m - 1];
         if (letters.size() > name.size())
             continue;
         bool same = true;
@@ -80,14 +88,14 @@ bool DateTyping::expire(std::int64_t nowMs)
     return true;
 }
 
-DateTyping::Result DateTyping::valueOfTyped(int field, const DatePair &dates)
+DateTyping::Result DateTyping::valueOfTyped(DateField field, const DatePair &dates)
 {
     Result r {true, std::nullopt};
     pending_ = false;
     if (typed_.empty()) {
         r.value = valueBefore_;
     } else if (isLetter(typed_[0])) {
-        r.value = monthNamed(typed_);
+        r.value = monthNamed(typed_, names_);
     } else {
         const AdjustBarRange range = adjustBarRangeFor(dates, field);
         const long n = std::stol(typed_);
@@ -102,14 +110,14 @@ DateTyping::Result DateTyping::valueOfTyped(int field, const DatePair &dates)
     return r;
 }
 
-bool DateTyping::canBegin(const DatePair &dates, int field, char key)
+bool DateTyping::canBegin(const DatePair &dates, DateField field, char key) const
 {
     const std::string alone(1, key);
     return isDigit(key) ? beginsValue(alone, field, adjustBarRangeFor(dates, field))
-                        : monthNamed(alone) != 0;
+                        : monthNamed(alone, names_) != 0;
 }
 
-DateTyping::Result DateTyping::restart(const DatePair &dates, int field, char key)
+DateTyping::Result DateTyping::restart(const DatePair &dates, DateField field, char key)
 {
     if (!canBegin(dates, field, key))
         return {};
@@ -123,9 +131,10 @@ DateTyping::Result DateTyping::restart(const DatePair &dates, int field, char ke
     return valueOfTyped(field, dates);
 }
 
-DateTyping::Result DateTyping::type(const DatePair &dates, int field, char key, std::int64_t nowMs)
+DateTyping::Result DateTyping::type(const DatePair &dates, DateField field, char key,
+                                    std::int64_t nowMs)
 {
-    if (field < 1 || field > 6 || !(isDigit(key) || (isLetter(key) && isMonthField(field))))
+    if (!(isDigit(key) || (isLetter(key) && isMonthField(field))))
         return {};
     if (typing_ && (field != field_ || nowMs - lastKeyAt_ >= PauseMs))
         end();
@@ -136,7 +145,7 @@ DateTyping::Result DateTyping::type(const DatePair &dates, int field, char key, 
     if (typing_) {
         const std::string longer = typed_ + key;
         const bool fits = isDigit(key) ? beginsValue(longer, field, adjustBarRangeFor(dates, field))
-                                       : monthNamed(longer) != 0;
+                                       : monthNamed(longer, names_) != 0;
         if (fits) {
             typed_ = longer;
             r = valueOfTyped(field, dates);
@@ -156,10 +165,8 @@ DateTyping::Result DateTyping::type(const DatePair &dates, int field, char key, 
     return r;
 }
 
-DateTyping::Result DateTyping::backspace(const DatePair &dates, int field, std::int64_t nowMs)
+DateTyping::Result DateTyping::backspace(const DatePair &dates, DateField field, std::int64_t nowMs)
 {
-    if (field < 1 || field > 6)
-        return {};
     if (typing_ && (field != field_ || nowMs - lastKeyAt_ >= PauseMs))
         end();
     if (!typing_) {

@@ -9,11 +9,19 @@
 
 #include "calendar/dateeditor.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace kel {
+
+// The twelve months' names a month field is typed by, January first, in
+// letters a keyboard without dead keys types ("marz" for "März"); compared
+// in any case.
+using MonthNames = std::array<std::string, 12>;
+// The calendar's own English names.
+MonthNames englishMonthNames();
 
 class DateTyping
 {
@@ -30,21 +38,24 @@ public:
         std::optional<int> value;
     };
 
-    // A key's character typed into a field (1..6) at nowMs, a time in
+    // A key's character typed into a field at nowMs, a time in
     // milliseconds on any clock that does not go back.
-    Result type(const DatePair &dates, int field, char key, std::int64_t nowMs);
+    Result type(const DatePair &dates, DateField field, char key, std::int64_t nowMs);
     // Backspace: the number typed loses its last digit or letter, and the
     // field gets back the value it had before that key (or the one it had
     // when the number began). With no number being typed, a day or year
     // loses the last digit of the value it shows and typing goes on from
     // there.
-    Result backspace(const DatePair &dates, int field, std::int64_t nowMs);
+    Result backspace(const DatePair &dates, DateField field, std::int64_t nowMs);
 
     // The number ends: the field was left, set another way, or the pause
     // passed. What was typed and not yet a value is dropped.
     void end();
     // Ends the number when its pause has passed by nowMs; true when it did.
     bool expire(std::int64_t nowMs);
+    // The names a month is typed by: English unless set.
+    void setMonthNames(MonthNames names) { names_ = std::move(names); }
+
     // When the number's pause ends (only meaningful while typing()).
     std::int64_t pauseEndsAt() const { return lastKeyAt_ + PauseMs; }
     bool typing() const { return typing_; }
@@ -55,21 +66,22 @@ public:
     std::string pending() const { return pending_ ? typed_ : std::string(); }
 
 private:
-    static bool canBegin(const DatePair &dates, int field, char key);
-    Result restart(const DatePair &dates, int field, char key);
-    Result valueOfTyped(int field, const DatePair &dates);
+    bool canBegin(const DatePair &dates, DateField field, char key) const;
+    Result restart(const DatePair &dates, DateField field, char key);
+    Result valueOfTyped(DateField field, const DatePair &dates);
 
     bool typing_ = false;
-    int field_ = 0;
+    DateField field_ = DateField::BirthMonth;
     std::string typed_;   // the number so far: digits, or letters of a month's name
     int valueBefore_ = 0; // the field's value when the number began
     bool pending_ = false;
     std::int64_t lastKeyAt_ = 0;
+    MonthNames names_ = englishMonthNames();
 };
 
 // The month whose name begins with these letters, in any case, the first
 // of the year when several do ("Ma" March, "May" May, "J" January); 0 when
 // none does.
-int monthNamed(const std::string &letters);
+int monthNamed(const std::string &letters, const MonthNames &names = englishMonthNames());
 
 } // namespace kel

@@ -29,7 +29,9 @@ struct DateViewTexts
     std::string birth = "Birth:";
     std::string start = "Start:";
     std::string change = "Change:";
-    // Drawn between the day field and the year field.
+    // Drawn between the day field and the year field, where English has
+    // them; a translated view has its punctuation beside its fields, which
+    // move with the words in use, and leaves this empty.
     std::string dayYearSeparator = ",";
 };
 void paintDateView(Canvas &c, const DateViewTexts &texts);

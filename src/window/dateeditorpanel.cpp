@@ -5,6 +5,7 @@
 #include "window/adjustbar.h"
 #include "window/clientarea.h"
 #include "window/language.h"
+#include "window/plaintext.h"
 
 #include <QElapsedTimer>
 #include <QFontMetricsF>
@@ -17,12 +18,13 @@ namespace kel {
 
 namespace {
 // What a screen reader says of each field.
-const char *const FieldRole[6] = {QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth month"),
-                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth day"),
-                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth year"),
-                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start month"),
-                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start day"),
-                                  QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start year")};
+const char *const FieldRole[DateFieldCount] = {
+        QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth month"),
+        QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth day"),
+        QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Birth year"),
+        QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start month"),
+        QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start day"),
+        QT_TRANSLATE_NOOP("kel::DateEditorPanel", "Start year")};
 
 std::string utf8(const QString &s)
 {
@@ -30,12 +32,91 @@ std::string utf8(const QString &s)
 }
 
 // The month field's label text: the calendar's own in English.
-QString monthFieldText(const DatePair &dates, int field)
+QString monthFieldText(const DatePair &dates, DateField field)
 {
-    const CalendarDate &d = field == 1 ? dates.birth : dates.start;
+    const CalendarDate &d = isBirthField(field) ? dates.birth : dates.start;
     return monthAbbrevText(d.month);
 }
+
+// The month names a month field is typed by: the language's own, their
+// accents dropped, since the bar takes only the letters a plain keyboard
+// types ("marz", "fevrier", "aout").
+MonthNames typedMonthNames()
+{
+    if (englishTexts())
+        return englishMonthNames();
+    MonthNames names;
+    for (int m = 1; m <= 12; ++m) {
+        QString plain;
+        for (const QChar c : monthNameText(m).normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing)
+                plain += c;
+        names[m - 1] = plain.toStdString();
+    }
+    return names;
+}
+
+// Where the English fields stand: month, day, year from these lefts, each as
+// wide as its widest text.
+constexpr double EnglishLefts[3] = {272, 304, 328};
+constexpr double BirthFieldsTop = 126;
+constexpr double StartFieldsTop = 154;
+constexpr double FieldHeight = 14;
+// The least room between two fields in another language, one column.
+constexpr double LeastFieldGap = 8;
+
+// The punctuation drawn between two fields: the locale's text between the
+// parts without its blanks ("." of "15. März"); empty for a blank alone.
+QString drawnSeparator(const std::string &separator)
+{
+    return QString::fromStdString(separator).trimmed();
+}
+
+// A row of fields in another language than English: the three parts in the
+// locale's order from the right edge of the English year field leftwards, so
+// that the year keeps its place and a longer month name grows towards the
+// panel's free left side, and the locale's punctuation in the gaps.
+struct RowLayout
+{
+    std::array<QRectF, 3> fields;     // by DatePart
+    std::array<QRectF, 2> separators; // after the first and the second field
+};
+
+RowLayout translatedRow(const DateOrder &order, const QFontMetricsF &fm, double perPixel, double top)
+{
+    const auto widest = [&fm, perPixel](const QStringList &samples) {
+        double w = 0;
+        for (const QString &s : samples)
+            w = std::max(w, fm.horizontalAdvance(s));
+        return w * perPixel;
+    };
+    const double widths[3] = {widest(DateEditorPanel::monthFieldSamples()),
+                              widest({QStringLiteral("00")}), widest({QStringLiteral("0000")})};
+    RowLayout row;
+    double right = EnglishLefts[2] + widths[2];
+    for (int k = 2; k >= 0; --k) {
+        const int part = static_cast<int>(order.parts[k]);
+        row.fields[part] = QRectF(right - widths[part], top, widths[part], FieldHeight);
+        if (k == 0)
+            break;
+        const std::string &separator = order.separators[k - 1];
+        const double gap = std::max(LeastFieldGap,
+                                    (fm.horizontalAdvance(QString::fromStdString(separator))
+                                     + fm.horizontalAdvance(QLatin1Char(' ')))
+                                            * perPixel);
+        right = row.fields[part].left() - gap;
+        row.separators[k - 1] = QRectF(right, top, gap, FieldHeight);
+    }
+    return row;
+}
 } // namespace
+
+DateOrder DateEditorPanel::fieldOrder()
+{
+    if (englishTexts())
+        return {};
+    return dateOrderOf(languageInUse().locale.dateFormat(QLocale::LongFormat).toStdString());
+}
 
 DateViewTexts DateEditorPanel::viewTexts()
 {
@@ -48,9 +129,10 @@ DateViewTexts DateEditorPanel::viewTexts()
     t.start = utf8(tr("Start:"));
     //: Caption above the bar that changes the selected field
     t.change = utf8(tr("Change:"));
-    //: Drawn between the day field and the year field, which stand in the
-    //: order month, day, year; a blank where the language writes no comma there
-    t.dayYearSeparator = utf8(tr(","));
+    // Another language's punctuation stands beside its fields, which move
+    // with the words in use (see placeFields).
+    if (!englishTexts())
+        t.dayYearSeparator.clear();
     return t;
 }
 
@@ -79,8 +161,9 @@ QStringList DateEditorPanel::monthFieldSamples()
 }
 
 DateEditorPanel::DateEditorPanel(ClientArea *area, DatePair &dates)
-    : QObject(area), area_(area), dates_(dates)
+    : QObject(area), area_(area), dates_(dates), order_(fieldOrder())
 {
+    typing_.setMonthNames(typedMonthNames());
     setObjectName(QStringLiteral("dateEditor"));
     clock_ = [] {
         static QElapsedTimer started;
@@ -92,14 +175,29 @@ DateEditorPanel::DateEditorPanel(ClientArea *area, DatePair &dates)
 
 void DateEditorPanel::makeControls()
 {
-    for (int i = 0; i < 6; ++i) {
-        const int field = i + 1;
+    // Made in the order they stand, so that a screen reader going through
+    // the view's controls meets them as the eye does.
+    for (DateField field : fieldsInOrder(order_)) {
+        const int i = indexOf(field);
         fieldLabels_[i] = new ClickLabel(area_);
-        fieldLabels_[i]->setObjectName(QStringLiteral("dateFieldLabel%1").arg(field));
+        // Named from 1 in the order of the English screen, as they always were.
+        fieldLabels_[i]->setObjectName(QStringLiteral("dateFieldLabel%1").arg(i + 1));
         fieldLabels_[i]->setAlignment(Qt::AlignCenter);
         fieldLabels_[i]->setAutoFillBackground(true);
         fieldLabels_[i]->hide();
         connect(fieldLabels_[i], &ClickLabel::clicked, this, [this, field] { selectField(field); });
+    }
+    if (!englishTexts()) {
+        for (std::size_t i = 0; i < separatorLabels_.size(); ++i) {
+            const QString text = drawnSeparator(order_.separators[i % 2]);
+            if (text.isEmpty())
+                continue;
+            QLabel *l = makePlainLabel(area_, text);
+            l->setObjectName(QStringLiteral("dateSeparator%1").arg(i + 1));
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            l->hide();
+            separatorLabels_[i] = l;
+        }
     }
     adjustBar_ = new AdjustBar(area_);
     adjustBar_->setObjectName(QStringLiteral("adjustBar"));
@@ -107,9 +205,9 @@ void DateEditorPanel::makeControls()
     adjustBar_->hide();
     connect(adjustBar_, &QScrollBar::valueChanged, this, &DateEditorPanel::applyFieldValue);
     connect(adjustBar_, &AdjustBar::nextFieldKey, this,
-            [this] { selectField(nextField(currentField_)); });
+            [this] { selectField(nextField(currentField_, order_)); });
     connect(adjustBar_, &AdjustBar::previousFieldKey, this,
-            [this] { selectField(previousField(currentField_)); });
+            [this] { selectField(previousField(currentField_, order_)); });
     connect(adjustBar_, &AdjustBar::typedKey, this, &DateEditorPanel::typeKey);
     connect(adjustBar_, &AdjustBar::backspaceKey, this, &DateEditorPanel::typeBackspace);
     typingPause_ = new QTimer(this);
@@ -142,33 +240,18 @@ void DateEditorPanel::setFonts(const QFont &labelFont, const QFont &buttonFont)
 
 void DateEditorPanel::styleControls()
 {
-    // Each label is as wide as its widest text in the window's font; the font
-    // is fixed in points, so the width in logical units follows the area's size.
-    // A month field wider than the English one ("May") keeps its right edge
-    // where the English one has it and grows to the left, away from the day.
-    const double lefts[3] = {272, 304, 328};
-    const QStringList samples[3] = {
-            monthFieldSamples(), {QStringLiteral("00")}, {QStringLiteral("0000")}};
-    for (int i = 0; i < 6; ++i) {
-        fieldLabels_[i]->setFont(labelFont_);
-        const double left = lefts[i % 3];
-        const double top = i < 3 ? 126 : 154;
-        const QStringList sample = samples[i % 3];
-        const bool month = i % 3 == 0;
-        area_->place(fieldLabels_[i], [this, left, top, sample, month, font = labelFont_] {
-            const QFontMetricsF fm(font);
-            double widest = 0;
-            for (const QString &s : sample)
-                widest = std::max(widest, fm.horizontalAdvance(s));
-            const double w = widest * area_->logicalPerPixelX();
-            if (!month || englishTexts())
-                return QRectF(left, top, w, 14);
-            const double english =
-                    fm.horizontalAdvance(QStringLiteral("May")) * area_->logicalPerPixelX();
-            const double grow = std::max(0.0, w - english);
-            return QRectF(left - grow, top, w, 14);
-        });
-        setFieldColour(i + 1, PaletteColour::Blue);
+    for (ClickLabel *l : fieldLabels_)
+        l->setFont(labelFont_);
+    placeFields();
+    for (DateField field : AllDateFields)
+        setFieldColour(field, PaletteColour::Blue);
+    for (QLabel *l : separatorLabels_) {
+        if (!l)
+            continue;
+        l->setFont(labelFont_);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
     }
     area_->place(adjustBar_, QRectF(264, 192.5, 104, 14));
     okButton_->setFont(buttonFont_);
@@ -177,9 +260,48 @@ void DateEditorPanel::styleControls()
     area_->place(errorOkButton_, QRectF(488, 196, 48, 21));
 }
 
-void DateEditorPanel::setFieldColour(int field, PaletteColour colour)
+void DateEditorPanel::placeFields()
 {
-    ClickLabel *l = fieldLabels_[field - 1];
+    if (!englishTexts()) {
+        for (DateField field : AllDateFields) {
+            const double top = isBirthField(field) ? BirthFieldsTop : StartFieldsTop;
+            const int part = static_cast<int>(partOf(field));
+            area_->place(label(field), [this, top, part, font = labelFont_] {
+                return translatedRow(order_, QFontMetricsF(font), area_->logicalPerPixelX(), top)
+                        .fields[part];
+            });
+        }
+        for (std::size_t i = 0; i < separatorLabels_.size(); ++i) {
+            if (!separatorLabels_[i])
+                continue;
+            const double top = i < 2 ? BirthFieldsTop : StartFieldsTop;
+            area_->place(separatorLabels_[i], [this, top, i, font = labelFont_] {
+                return translatedRow(order_, QFontMetricsF(font), area_->logicalPerPixelX(), top)
+                        .separators[i % 2];
+            });
+        }
+        return;
+    }
+    // In English each label is as wide as its widest text in the window's
+    // font, from a fixed left; the font is fixed in points, so the width in
+    // logical units follows the area's size.
+    for (DateField field : AllDateFields) {
+        const double left = EnglishLefts[static_cast<int>(partOf(field))];
+        const double top = isBirthField(field) ? BirthFieldsTop : StartFieldsTop;
+        const QString sample = partOf(field) == DatePart::Month ? QStringLiteral("May")
+                : partOf(field) == DatePart::Day                ? QStringLiteral("00")
+                                                                : QStringLiteral("0000");
+        area_->place(label(field), [this, left, top, sample, font = labelFont_] {
+            const double w =
+                    QFontMetricsF(font).horizontalAdvance(sample) * area_->logicalPerPixelX();
+            return QRectF(left, top, w, FieldHeight);
+        });
+    }
+}
+
+void DateEditorPanel::setFieldColour(DateField field, PaletteColour colour)
+{
+    ClickLabel *l = label(field);
     QPalette p = l->palette();
     const Rgb c = paletteColour(colour);
     p.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
@@ -187,18 +309,25 @@ void DateEditorPanel::setFieldColour(int field, PaletteColour colour)
     l->setPalette(p);
 }
 
-void DateEditorPanel::refreshLabel(int field)
+void DateEditorPanel::refreshLabels(DateFieldSet fields)
+{
+    for (DateField f : AllDateFields)
+        if (fields & fieldBit(f))
+            refreshLabel(f);
+}
+
+void DateEditorPanel::refreshLabel(DateField field)
 {
     // Digits on their way to a value stand in the label until they are one.
     const std::string pending = field == currentField_ ? typing_.pending() : std::string();
-    const bool monthField = field == 1 || field == 4;
+    const bool monthField = partOf(field) == DatePart::Month;
     const QString text = !pending.empty() ? QString::fromStdString(pending)
             : monthField                  ? monthFieldText(dates_, field)
                                           : QString::fromStdString(fieldText(dates_, field));
-    fieldLabels_[field - 1]->setText(text);
-    fieldLabels_[field - 1]->setAccessibleName(
+    label(field)->setText(text);
+    label(field)->setAccessibleName(
             //: A date field for a screen reader: %1 its role, %2 its value
-            tr("%1: %2").arg(tr(FieldRole[field - 1]), text));
+            tr("%1: %2").arg(tr(FieldRole[indexOf(field)]), text));
 }
 
 void DateEditorPanel::open()
@@ -207,13 +336,17 @@ void DateEditorPanel::open()
         makeControls();
     openedWith_ = dates_;
     typing_.end();
-    currentField_ = 4;
-    for (int f = 1; f <= 6; ++f)
+    // The start date's first field as the language writes it.
+    currentField_ = dateField(false, order_.parts[0]);
+    for (DateField f : AllDateFields)
         refreshLabel(f);
     adjustBar_->show();
     okButton_->show();
     for (auto *l : fieldLabels_)
         l->show();
+    for (auto *l : separatorLabels_)
+        if (l)
+            l->show();
     showFieldOnAdjustBar();
     setFieldColour(currentField_, PaletteColour::Red);
     adjustBar_->setFocus();
@@ -233,7 +366,7 @@ void DateEditorPanel::showFieldOnAdjustBar()
         adjustBar_->setPageStep(f.largeStep);
         adjustBar_->setValue(f.value);
     }
-    adjustBar_->setAccessibleDescription(fieldLabels_[currentField_ - 1]->accessibleName());
+    adjustBar_->setAccessibleDescription(label(currentField_)->accessibleName());
 }
 
 void DateEditorPanel::applyFieldValue(int value)
@@ -243,11 +376,8 @@ void DateEditorPanel::applyFieldValue(int value)
         typing_.end();
         refreshLabel(currentField_);
     }
-    const unsigned changed = kel::applyFieldValue(dates_, currentField_, value);
-    for (int f = 1; f <= 6; ++f)
-        if (changed & (1u << f))
-            refreshLabel(f);
-    adjustBar_->setAccessibleDescription(fieldLabels_[currentField_ - 1]->accessibleName());
+    refreshLabels(kel::applyFieldValue(dates_, currentField_, value));
+    adjustBar_->setAccessibleDescription(label(currentField_)->accessibleName());
 }
 
 void DateEditorPanel::typeKey(QChar key)
@@ -271,13 +401,10 @@ void DateEditorPanel::applyTyped(const DateTyping::Result &r)
             const QSignalBlocker block(adjustBar_);
             adjustBar_->setValue(*r.value);
         }
-        const unsigned changed = kel::applyFieldValue(dates_, currentField_, *r.value);
-        for (int f = 1; f <= 6; ++f)
-            if (changed & (1u << f))
-                refreshLabel(f);
+        refreshLabels(kel::applyFieldValue(dates_, currentField_, *r.value));
     }
     refreshLabel(currentField_);
-    adjustBar_->setAccessibleDescription(fieldLabels_[currentField_ - 1]->accessibleName());
+    adjustBar_->setAccessibleDescription(label(currentField_)->accessibleName());
     if (typing_.typing())
         typingPause_->start(static_cast<int>(DateTyping::PauseMs));
 }
@@ -287,7 +414,7 @@ void DateEditorPanel::endTypingPause()
     const std::int64_t now = clock_();
     if (typing_.expire(now)) {
         refreshLabel(currentField_);
-        adjustBar_->setAccessibleDescription(fieldLabels_[currentField_ - 1]->accessibleName());
+        adjustBar_->setAccessibleDescription(label(currentField_)->accessibleName());
     } else if (typing_.typing()) {
         // Not yet by the clock the keys were timed with.
         typingPause_->start(static_cast<int>(
@@ -295,10 +422,10 @@ void DateEditorPanel::endTypingPause()
     }
 }
 
-void DateEditorPanel::selectField(int field)
+void DateEditorPanel::selectField(DateField field)
 {
     // There is nothing to select before the view has opened.
-    if (!controlsMade() || field < 1 || field > 6)
+    if (!controlsMade())
         return;
     // A number being typed ends with its field; digits that were no value
     // yet leave the field as it was.
@@ -353,6 +480,9 @@ void DateEditorPanel::close()
     setFieldColour(currentField_, PaletteColour::Blue);
     for (auto *l : fieldLabels_)
         l->hide();
+    for (auto *l : separatorLabels_)
+        if (l)
+            l->hide();
     adjustBar_->hide();
     okButton_->hide();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The date-changing view's controls: six field labels, the adjust bar, the
-// view's OK button and the OK button of the date-error box. The field logic
+// The date-changing view's controls: six field labels in the order the
+// window's language writes a date, the punctuation between them where the
+// language has any, the adjust bar, the view's OK button and the OK button
+// of the date-error box. The field logic
 // itself is in calendar/dateeditor.h; this class ties it to the controls.
 // The controls are made when the view first opens, not with the window.
 #pragma once
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -36,7 +39,8 @@ public:
     // if they are made, and when they are made otherwise. Called at start-up
     // and whenever the window's base font changes.
     void setFonts(const QFont &labelFont, const QFont &buttonFont);
-    // Entering the view: field 4, the label captions, the controls shown.
+    // Entering the view: the start date's first field, the label captions,
+    // the controls shown.
     void open();
     // The view's part of a repaint: the bar for the current field, its label
     // light red, and the date-error box again while it is up.
@@ -60,16 +64,20 @@ public:
     // month's name in a language whose names are longer.
     static QStringList monthFieldSamples();
 
-    // Selects field 1..6 for the adjust bar, as a click on its label does.
-    void selectField(int field);
+    // How the window's language writes a date: month, day, year in English,
+    // the locale's own order and punctuation in a translated language.
+    static DateOrder fieldOrder();
+
+    // Selects a field for the adjust bar, as a click on its label does.
+    void selectField(DateField field);
 
     // The clock typed keys are timed by, in milliseconds (a steady clock
     // unless a test sets its own): keys less than a second apart form one
     // number.
     void setTypingClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
 
-    // The field the adjust bar changes (1..6).
-    int currentField() const { return currentField_; }
+    // The field the adjust bar changes.
+    DateField currentField() const { return currentField_; }
     // Whether the date-error box is up.
     bool dateErrorShown() const { return dateErrorShown_; }
 
@@ -80,10 +88,13 @@ private:
     bool controlsMade() const { return adjustBar_ != nullptr; }
     void makeControls();
     void styleControls();
-    void setFieldColour(int field, PaletteColour colour);
+    void placeFields();
+    void setFieldColour(DateField field, PaletteColour colour);
     void showFieldOnAdjustBar();
     void applyFieldValue(int value);
-    void refreshLabel(int field);
+    void refreshLabel(DateField field);
+    void refreshLabels(DateFieldSet fields);
+    ClickLabel *label(DateField field) const { return fieldLabels_[indexOf(field)]; }
     // A key typed into the current field, or Backspace, and the value it
     // gives written as a value of the bar would be.
     void typeKey(QChar key);
@@ -95,7 +106,8 @@ private:
     ClientArea *area_;
     DatePair &dates_;
     DatePair openedWith_;
-    int currentField_ = 4;
+    DateOrder order_;
+    DateField currentField_ = DateField::StartMonth;
     bool dateErrorShown_ = false;
     QFont labelFont_;
     QFont buttonFont_;
@@ -103,7 +115,10 @@ private:
     AdjustBar *adjustBar_ = nullptr;
     QPushButton *okButton_ = nullptr;
     QPushButton *errorOkButton_ = nullptr;
-    std::array<ClickLabel *, 6> fieldLabels_ {};
+    std::array<ClickLabel *, DateFieldCount> fieldLabels_ {};
+    // The punctuation after the first and the second field of each date,
+    // birth date's first; none where the language writes only a blank.
+    std::array<QLabel *, 4> separatorLabels_ {};
 
     DateTyping typing_;
     std::function<std::int64_t()> clock_;

@@ -17,6 +17,13 @@ namespace chr = std::chrono;
 
 namespace {
 
+// The fields by the number of their label, 1 (birth month) to 6 (start
+// year), as the rows name them.
+constexpr DateField fieldNumbered(int n)
+{
+    return static_cast<DateField>(n - 1);
+}
+
 // The Julian day number of 1 January 1970, the epoch of std::chrono::sys_days.
 constexpr long UnixEpochDayNumber = 2440588;
 
@@ -288,7 +295,7 @@ void TestCalendar::validDatesAreTheEditorsDates()
         int reach = 0;
         for (int year = FirstYear; year <= LastYear; ++year) {
             const DatePair dates {date(month, 1, year), date(1, 1, 2000)};
-            reach = std::max(reach, adjustBarRangeFor(dates, 2).maximum);
+            reach = std::max(reach, adjustBarRangeFor(dates, DateField::BirthDay).maximum);
         }
         for (int year = FirstYear - 1; year <= LastYear + 1; ++year) {
             const bool yearInRange = year >= FirstYear && year <= LastYear;
@@ -346,13 +353,13 @@ void TestCalendar::fieldScroll()
     QFETCH(CalendarDate, birth);
     QFETCH(CalendarDate, start);
     QFETCH(int, field);
-    const AdjustBarRange s = adjustBarRangeFor(DatePair {birth, start}, field);
+    const AdjustBarRange s = adjustBarRangeFor(DatePair {birth, start}, fieldNumbered(field));
     QTEST(s.minimum, "minimum");
     QTEST(s.maximum, "maximum");
     QTEST(s.smallStep, "smallStep");
     QTEST(s.largeStep, "largeStep");
     QTEST(s.value, "value");
-    QCOMPARE(fieldValue(DatePair {birth, start}, field), s.value);
+    QCOMPARE(fieldValue(DatePair {birth, start}, fieldNumbered(field)), s.value);
 }
 
 void TestCalendar::applyFieldValue_data()
@@ -369,21 +376,25 @@ void TestCalendar::applyFieldValue_data()
     const CalendarDate birth = date(7, 4, 1970);
     QTest::newRow("31 Jan 1960 to February: day clamps to 29, day label changes")
             << date(1, 31, 1960) << start << 1 << 2 << date(2, 29, 1960) << start
-            << ((1u << 1) | (1u << 2));
+            << (fieldBit(fieldNumbered(1)) | fieldBit(fieldNumbered(2)));
     QTest::newRow("29 Feb 1960 on to March: day stays 29")
-            << date(2, 29, 1960) << start << 1 << 3 << date(3, 29, 1960) << start << (1u << 1);
+            << date(2, 29, 1960) << start << 1 << 3 << date(3, 29, 1960) << start
+            << fieldBit(fieldNumbered(1));
     QTest::newRow("31 Jan 1961 to February: common year clamps to 28")
             << date(1, 31, 1961) << start << 1 << 2 << date(2, 28, 1961) << start
-            << ((1u << 1) | (1u << 2));
+            << (fieldBit(fieldNumbered(1)) | fieldBit(fieldNumbered(2)));
     QTest::newRow("start 31 Mar 1999 to April: day becomes 30")
             << birth << date(3, 31, 1999) << 4 << 4 << birth << date(4, 30, 1999)
-            << ((1u << 4) | (1u << 5));
+            << (fieldBit(fieldNumbered(4)) | fieldBit(fieldNumbered(5)));
     QTest::newRow("start month with a short enough day: only the month")
-            << birth << date(1, 15, 2000) << 4 << 2 << birth << date(2, 15, 2000) << (1u << 4);
+            << birth << date(1, 15, 2000) << 4 << 2 << birth << date(2, 15, 2000)
+            << fieldBit(fieldNumbered(4));
     QTest::newRow("birth year of 29 Feb to a common year keeps day 29")
-            << date(2, 29, 2000) << start << 3 << 2001 << date(2, 29, 2001) << start << (1u << 3);
+            << date(2, 29, 2000) << start << 3 << 2001 << date(2, 29, 2001) << start
+            << fieldBit(fieldNumbered(3));
     QTest::newRow("start year of 29 Feb to 1900 keeps day 29")
-            << birth << date(2, 29, 2000) << 6 << 1900 << birth << date(2, 29, 1900) << (1u << 6);
+            << birth << date(2, 29, 2000) << 6 << 1900 << birth << date(2, 29, 1900)
+            << fieldBit(fieldNumbered(6));
     // Writing back the value a field holds is no change: February again
     // leaves a Feb 29 kept in a common year alone.
     QTest::newRow("29 Feb 1999, birth month written back: day stays 29, nothing changes")
@@ -391,9 +402,9 @@ void TestCalendar::applyFieldValue_data()
     QTest::newRow("start 29 Feb 1900, start month written back: nothing changes")
             << birth << date(2, 29, 1900) << 4 << 2 << birth << date(2, 29, 1900) << 0u;
     QTest::newRow("birth day") << birth << start << 2 << 31 << date(7, 31, 1970) << start
-                               << (1u << 2);
+                               << fieldBit(fieldNumbered(2));
     QTest::newRow("start day") << birth << start << 5 << 1 << birth << date(6, 1, 2000)
-                               << (1u << 5);
+                               << fieldBit(fieldNumbered(5));
 }
 
 void TestCalendar::applyFieldValue()
@@ -403,7 +414,7 @@ void TestCalendar::applyFieldValue()
     QFETCH(int, field);
     QFETCH(int, value);
     DatePair dates {birth, start};
-    const unsigned changed = kel::applyFieldValue(dates, field, value);
+    const unsigned changed = kel::applyFieldValue(dates, fieldNumbered(field), value);
     QTEST(dates.birth, "newBirth");
     QTEST(dates.start, "newStart");
     QTEST(changed, "changed");
@@ -414,13 +425,13 @@ void TestCalendar::applyFieldValue()
 void TestCalendar::monthChangesClampOnlyTheDayTheyShorten()
 {
     DatePair dates {date(1, 31, 1960), date(1, 1, 2000)};
-    kel::applyFieldValue(dates, 1, 2);
+    kel::applyFieldValue(dates, DateField::BirthMonth, 2);
     QCOMPARE(dates.birth, date(2, 29, 1960));
-    QCOMPARE(adjustBarRangeFor(dates, 2).maximum, 29);
-    QCOMPARE(QString::fromStdString(fieldText(dates, 2)), QStringLiteral("29"));
-    kel::applyFieldValue(dates, 1, 3);
+    QCOMPARE(adjustBarRangeFor(dates, DateField::BirthDay).maximum, 29);
+    QCOMPARE(QString::fromStdString(fieldText(dates, DateField::BirthDay)), QStringLiteral("29"));
+    kel::applyFieldValue(dates, DateField::BirthMonth, 3);
     QCOMPARE(dates.birth, date(3, 29, 1960));
-    QCOMPARE(adjustBarRangeFor(dates, 2).maximum, 31);
+    QCOMPARE(adjustBarRangeFor(dates, DateField::BirthDay).maximum, 31);
     QCOMPARE(dates.start, date(1, 1, 2000));
 }
 
@@ -440,8 +451,8 @@ void TestCalendar::fieldNavigationWraps_data()
 void TestCalendar::fieldNavigationWraps()
 {
     QFETCH(int, field);
-    QTEST(nextField(field), "next");
-    QTEST(previousField(field), "previous");
+    QTEST(indexOf(nextField(fieldNumbered(field))) + 1, "next");
+    QTEST(indexOf(previousField(fieldNumbered(field))) + 1, "previous");
 }
 
 void TestCalendar::dateCheck_data()
@@ -496,7 +507,7 @@ void TestCalendar::fieldTexts()
     QFETCH(CalendarDate, birth);
     QFETCH(CalendarDate, start);
     QFETCH(int, field);
-    QTEST(QString::fromStdString(fieldText(DatePair {birth, start}, field)), "text");
+    QTEST(QString::fromStdString(fieldText(DatePair {birth, start}, fieldNumbered(field))), "text");
 }
 
 QTEST_GUILESS_MAIN(TestCalendar)

@@ -14,6 +14,13 @@ using namespace kel;
 
 namespace {
 
+// The fields by the number of their label, 1 (birth month) to 6 (start
+// year), as the rows name them.
+constexpr DateField fieldNumbered(int n)
+{
+    return static_cast<DateField>(n - 1);
+}
+
 CalendarDate date(int month, int day, int year)
 {
     return {static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
@@ -30,7 +37,7 @@ struct Typed
 // Types a script into one field as the view does, each key at the moment of
 // the one before except where the script says: '|' waits exactly the pause,
 // '~' a millisecond less; '<' is Backspace.
-Typed typeInto(DatePair dates, int field, const QString &script)
+Typed typeInto(DatePair dates, DateField field, const QString &script)
 {
     DateTyping typing;
     std::int64_t now = 5000;
@@ -175,7 +182,7 @@ private slots:
         // The other date stays as it was.
         const CalendarDate other = date(6, 1, 1980);
         const DatePair dates = field <= 3 ? DatePair {before, other} : DatePair {other, before};
-        const Typed t = typeInto(dates, field, keys);
+        const Typed t = typeInto(dates, fieldNumbered(field), keys);
         QCOMPARE(field <= 3 ? t.dates.birth : t.dates.start, after);
         QCOMPARE(field <= 3 ? t.dates.start : t.dates.birth, other);
         QCOMPARE(QString::fromStdString(t.pending), pending);
@@ -197,8 +204,8 @@ private slots:
         QFETCH(bool, ended);
         DateTyping typing;
         const DatePair dates {date(3, 15, 1960), date(1, 1, 2000)};
-        typing.type(dates, 3, '1', 100);
-        typing.type(dates, 3, '9', 200);
+        typing.type(dates, DateField::BirthYear, '1', 100);
+        typing.type(dates, DateField::BirthYear, '9', 200);
         QCOMPARE(typing.pauseEndsAt(), 200 + DateTyping::PauseMs);
         QCOMPARE(typing.expire(200 + after), ended);
         QCOMPARE(typing.pending(), ended ? std::string() : std::string("19"));
@@ -208,9 +215,11 @@ private slots:
     {
         DateTyping typing;
         DatePair dates {date(3, 15, 1960), date(1, 1, 2000)};
-        applyFieldValue(dates, 2, *typing.type(dates, 2, '1', 0).value);
+        applyFieldValue(dates, DateField::BirthDay,
+                        *typing.type(dates, DateField::BirthDay, '1', 0).value);
         // The same moment, in the start day: a 2 of its own, not 12.
-        applyFieldValue(dates, 5, *typing.type(dates, 5, '2', 0).value);
+        applyFieldValue(dates, DateField::StartDay,
+                        *typing.type(dates, DateField::StartDay, '2', 0).value);
         QCOMPARE(dates.birth, date(3, 1, 1960));
         QCOMPARE(dates.start, date(1, 2, 2000));
     }

@@ -76,7 +76,7 @@ void open(MainWindow &w, const QString &view)
         QCOMPARE(w.plotView()->searchState(), kel::Search::Running);
     }
     if (view == QLatin1String("date error")) {
-        dateEditor(w)->selectField(6); // the start year
+        dateEditor(w)->selectField(kel::DateField::StartYear);
         adjustBar(w)->setValue(1900);
         datesOkButton(w)->click();
         QVERIFY(dateEditor(w)->dateErrorShown());
@@ -152,13 +152,13 @@ private slots:
         const QByteArray ini = fx.readFile("kel.ini");
         open(w, QStringLiteral("dates"));
         // Change both dates in every field the user can reach.
-        key(Qt::Key_Right);            // start month: Jul
-        key(Qt::Key_Tab);              // start day
-        key(Qt::Key_Right);            // 16
-        dateEditor(w)->selectField(1); // birth month
-        key(Qt::Key_Right);            // Apr
-        dateEditor(w)->selectField(3); // birth year
-        key(Qt::Key_Left);             // 1959
+        key(Qt::Key_Right); // start month: Jul
+        key(Qt::Key_Tab);   // start day
+        key(Qt::Key_Right); // 16
+        dateEditor(w)->selectField(kel::DateField::BirthMonth);
+        key(Qt::Key_Right); // Apr
+        dateEditor(w)->selectField(kel::DateField::BirthYear);
+        key(Qt::Key_Left); // 1959
         QVERIFY(w.dates().birth != before.birth);
         QVERIFY(w.dates().start != before.start);
         key(Qt::Key_Escape);
@@ -173,7 +173,7 @@ private slots:
         w.openDates();
         QCOMPARE(fieldLabel(w, 1)->text(), QStringLiteral("Mar"));
         QCOMPARE(fieldLabel(w, 4)->text(), QStringLiteral("Jun"));
-        QCOMPARE(dateEditor(w)->currentField(), 4);
+        QCOMPARE(dateEditor(w)->currentField(), kel::DateField::StartMonth);
         // And the plot drawn from them is the one for the old dates.
         key(Qt::Key_Escape);
         w.openPlot();

@@ -283,10 +283,10 @@ private slots:
         ClickLabel *month = test::fieldLabel(w, 1);
         QCOMPARE(month->text(), QString::fromUtf8(row_.birthMonthField));
         // Every month's name is held by its field, which stays clear of the
-        // day's field beside it and inside the border of the view's panel
-        // (column 31 on).
+        // day's and the year's fields, in whichever order they stand, and
+        // inside the border of the view's panel (column 31 on).
         const int panelLeft = w.clientArea()->toWidget(QRectF(242, 0, 1, 1)).left();
-        test::dateEditor(w)->selectField(1);
+        test::dateEditor(w)->selectField(kel::DateField::BirthMonth);
         for (int m = 1; m <= 12; ++m) {
             test::adjustBar(w)->setValue(m);
             QCoreApplication::processEvents();
@@ -296,8 +296,9 @@ private slots:
                                         .arg(month->text())
                                         .arg(needed)
                                         .arg(month->width())));
-            QVERIFY2(month->geometry().right() < test::fieldLabel(w, 2)->geometry().left(),
-                     qPrintable(month->text()));
+            for (int beside : {2, 3})
+                QVERIFY2(!month->geometry().intersects(test::fieldLabel(w, beside)->geometry()),
+                         qPrintable(month->text()));
             QVERIFY2(month->geometry().left() >= panelLeft, qPrintable(month->text()));
         }
     }
@@ -309,7 +310,7 @@ private slots:
         w.openDates();
         test::settle(w);
         // A start year before the birth year, and OK.
-        test::dateEditor(w)->selectField(6);
+        test::dateEditor(w)->selectField(kel::DateField::StartYear);
         test::adjustBar(w)->setValue(1950);
         test::datesOkButton(w)->click();
         QVERIFY(test::dateEditor(w)->dateErrorShown());

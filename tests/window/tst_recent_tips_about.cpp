@@ -105,7 +105,7 @@ void checkIdleView(MainWindow &w)
 void setField(MainWindow &w, int field, int value)
 {
     QTest::mouseClick(fieldLabel(w, field), Qt::LeftButton);
-    QCOMPARE(dateEditor(w)->currentField(), field);
+    QCOMPARE(dateEditor(w)->currentField(), kel::test::fieldNumbered(field));
     QScrollBar *bar = adjustBar(w);
     QVERIFY2(value >= bar->minimum() && value <= bar->maximum(), "value outside the field's range");
     for (int guard = 0; bar->value() != value && guard < 2000; ++guard) {

@@ -173,12 +173,12 @@ public:
                 }
             } else if (what == 0) {
                 // Birth year after the start: the date-error box.
-                e->selectField(3);
+                e->selectField(kel::DateField::BirthYear);
                 adjustBar(*w)->setValue(adjustBar(*w)->maximum());
                 datesOkButton(*w)->click();
                 return QStringLiteral("dates out of order");
             } else if (what == 1) {
-                e->selectField(pick(6) + 1);
+                e->selectField(kel::test::fieldNumbered(pick(6) + 1));
                 return QStringLiteral("select field");
             } else if (what == 2) {
                 datesOkButton(*w)->click();

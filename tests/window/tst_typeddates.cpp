@@ -20,6 +20,7 @@ using kel::test::dateEditor;
 using kel::test::dateErrorOkButton;
 using kel::test::datesOkButton;
 using kel::test::fieldLabel;
+using kel::test::fieldNumbered;
 using kel::test::KelFixture;
 
 Q_DECLARE_METATYPE(kel::CalendarDate)
@@ -135,19 +136,19 @@ private slots:
         s.type(keys);
         QCOMPARE(s.w->dates().birth, birth);
         QCOMPARE(s.w->dates().start, start);
-        QCOMPARE(dateEditor(*s.w)->currentField(), field);
+        QCOMPARE(dateEditor(*s.w)->currentField(), fieldNumbered(field));
         QCOMPARE(fieldLabel(*s.w, field)->text(), label);
         // Every other label shows its date part.
         for (int f = 1; f <= 6; ++f)
             if (f != field)
                 QCOMPARE(fieldLabel(*s.w, f)->text(),
-                         QString::fromStdString(fieldText(s.w->dates(), f)));
+                         QString::fromStdString(fieldText(s.w->dates(), fieldNumbered(f))));
         // The bar stands on what the field holds, and its keys go on from there.
-        if (label == QString::fromStdString(fieldText(s.w->dates(), field))) {
-            QCOMPARE(adjustBar(*s.w)->value(), fieldValue(s.w->dates(), field));
-            const int before = fieldValue(s.w->dates(), field);
+        if (label == QString::fromStdString(fieldText(s.w->dates(), fieldNumbered(field)))) {
+            QCOMPARE(adjustBar(*s.w)->value(), fieldValue(s.w->dates(), fieldNumbered(field)));
+            const int before = fieldValue(s.w->dates(), fieldNumbered(field));
             QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Left);
-            QCOMPARE(fieldValue(s.w->dates(), field),
+            QCOMPARE(fieldValue(s.w->dates(), fieldNumbered(field)),
                      std::max(before - 1, adjustBar(*s.w)->minimum()));
         }
     }

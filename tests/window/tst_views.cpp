@@ -38,6 +38,7 @@ using kel::test::datesOkButton;
 using kel::test::dateTextOf;
 using kel::test::fieldLabel;
 using kel::test::fieldLabels;
+using kel::test::fieldNumbered;
 using kel::test::informationOkButton;
 using kel::test::informationPrintButton;
 using kel::test::informationText;
@@ -247,7 +248,7 @@ QColor labelColour(MainWindow &w, int field)
 // The selected field's label light red, every other one blue.
 void checkSelection(MainWindow &w, int field)
 {
-    QCOMPARE(dateEditor(w)->currentField(), field);
+    QCOMPARE(dateEditor(w)->currentField(), kel::test::fieldNumbered(field));
     for (int f = 1; f <= 6; ++f)
         QVERIFY2(labelColour(w, f)
                          == palette(f == field ? PaletteColour::LightRed : PaletteColour::Blue),
@@ -280,7 +281,7 @@ void openDateView(MainWindow &w)
 void clickField(MainWindow &w, int field)
 {
     QTest::mouseClick(fieldLabel(w, field), Qt::LeftButton);
-    QCOMPARE(dateEditor(w)->currentField(), field);
+    QCOMPARE(dateEditor(w)->currentField(), kel::test::fieldNumbered(field));
 }
 
 // Brings the selected field to value with the bar's keys.
@@ -498,7 +499,7 @@ void TestViews::enteringTheDateView()
 
     // On entering, field 4 (the start month) is selected and its label red;
     // the repaint that follows turns it light red.
-    QCOMPARE(dateEditor(w)->currentField(), 4);
+    QCOMPARE(dateEditor(w)->currentField(), kel::DateField::StartMonth);
     QCOMPARE(labelColour(w, 4), palette(PaletteColour::Red));
     for (int f = 1; f <= 6; ++f)
         if (f != 4)
@@ -529,7 +530,7 @@ void TestViews::enteringTheDateView()
     QCOMPARE(labelColour(w, 2), palette(PaletteColour::Blue));
     QVERIFY(painted(w));
     actionNamed(w, "changeDatesAction")->trigger();
-    QCOMPARE(dateEditor(w)->currentField(), 4);
+    QCOMPARE(dateEditor(w)->currentField(), kel::DateField::StartMonth);
     QCOMPARE(labelColour(w, 4), palette(PaletteColour::Red));
     QCOMPARE(labelColour(w, 2), palette(PaletteColour::Blue));
     QCOMPARE(bar->value(), 12);
@@ -558,10 +559,10 @@ void TestViews::clickingALabelSelectsItsField()
     QTest::mouseClick(fieldLabel(w, label + 1), Qt::LeftButton);
     checkSelection(w, label + 1);
     // The bar now adjusts the clicked field; nothing in the dates moved.
-    const AdjustBarRange expected = adjustBarRangeFor(w.dates(), label + 1);
+    const AdjustBarRange expected = adjustBarRangeFor(w.dates(), fieldNumbered(label + 1));
     QCOMPARE(adjustBar(w)->minimum(), expected.minimum);
     QCOMPARE(adjustBar(w)->maximum(), expected.maximum);
-    QCOMPARE(adjustBar(w)->value(), fieldValue(before, label + 1));
+    QCOMPARE(adjustBar(w)->value(), fieldValue(before, fieldNumbered(label + 1)));
     QCOMPARE(w.dates().birth, before.birth);
     QCOMPARE(w.dates().start, before.start);
     checkLabels(w);
@@ -611,14 +612,17 @@ void TestViews::fieldKeysMoveTheSelection()
     int field = 4;
     for (int n = 0; n < 7; ++n) {
         pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        field = step > 0 ? nextField(field) : step < 0 ? previousField(field) : field;
+        field = indexOf(step > 0           ? nextField(fieldNumbered(field))
+                                : step < 0 ? previousField(fieldNumbered(field))
+                                           : fieldNumbered(field))
+                + 1;
         checkSelection(w, field);
         if (QTest::currentTestFailed())
             return;
         // Qt's focus chain did not take the key: the bar still has the focus
         // and adjusts the newly selected field.
         QCOMPARE(QApplication::focusWidget(), adjustBar(w));
-        QCOMPARE(adjustBar(w)->value(), fieldValue(before, field));
+        QCOMPARE(adjustBar(w)->value(), fieldValue(before, fieldNumbered(field)));
     }
     QCOMPARE(w.dates().birth, before.birth);
     QCOMPARE(w.dates().start, before.start);
@@ -691,11 +695,11 @@ void TestViews::barKeysChangeTheField()
     openDateView(w);
     clickField(w, field);
     DatePair expected = w.dates();
-    applyFieldValue(expected, field, value);
+    applyFieldValue(expected, fieldNumbered(field), value);
 
     pressKey(Qt::Key(key));
     QCOMPARE(adjustBar(w)->value(), value);
-    QCOMPARE(fieldValue(w.dates(), field), value);
+    QCOMPARE(fieldValue(w.dates(), fieldNumbered(field)), value);
     QCOMPARE(fieldLabel(w, field)->text(), label);
     QCOMPARE(w.dates().birth, expected.birth);
     QCOMPARE(w.dates().start, expected.start);
@@ -738,14 +742,14 @@ void TestViews::mouseOnTheBarChangesTheField()
     QVERIFY2(!r.isEmpty(), "no such part on the bar");
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
     QCOMPARE(bar->value(), value);
-    QCOMPARE(fieldValue(w.dates(), field), value);
+    QCOMPARE(fieldValue(w.dates(), fieldNumbered(field)), value);
     checkLabels(w);
 
     // The mouse confirms too.
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     QCOMPARE(w.currentView(), kel::View::Idle);
     QCOMPARE(w.windowTitle(), kel::test::windowCaption(w.dates().birth, w.dates().start));
-    QCOMPARE(fieldValue(w.dates(), field), value);
+    QCOMPARE(fieldValue(w.dates(), fieldNumbered(field)), value);
 }
 
 void TestViews::barRangePerField_data()
@@ -807,7 +811,7 @@ void TestViews::barRangePerField()
     QCOMPARE(bar->singleStep(), smallStep);
     QCOMPARE(bar->pageStep(), largeStep);
     QCOMPARE(bar->value(), value);
-    QCOMPARE(fieldValue(w.dates(), field), value);
+    QCOMPARE(fieldValue(w.dates(), fieldNumbered(field)), value);
 }
 
 void TestViews::monthAndYearChangesKeepTheDayValid_data()
@@ -906,7 +910,7 @@ void TestViews::narrowingTheBarLeavesTheDatesAlone()
         // the new field's value; none of the values between reach the dates.
         QCOMPARE(w.dates().birth, before.birth);
         QCOMPARE(w.dates().start, before.start);
-        QCOMPARE(adjustBar(w)->value(), fieldValue(before, field));
+        QCOMPARE(adjustBar(w)->value(), fieldValue(before, fieldNumbered(field)));
         checkLabels(w);
         w.clientArea()->requestPaint();
         QVERIFY(painted(w));
@@ -973,7 +977,7 @@ void TestViews::selectingAFieldKeepsFeb29OfACommonYear()
             pressKey(Qt::Key_Return);
         const QString where = QStringLiteral("after %1, field %2 selected")
                                       .arg(step)
-                                      .arg(dateEditor(w)->currentField());
+                                      .arg(indexOf(dateEditor(w)->currentField()) + 1);
         QVERIFY2(w.dates().birth == kept.birth && w.dates().start == kept.start, qPrintable(where));
         checkLabels(w);
         // A repaint sets the bar up for the field again.
@@ -1228,7 +1232,7 @@ void TestViews::confirmedDatesReachCaptionListAndFile()
     }
     QCOMPARE(w.dates().birth, newBirth);
     QCOMPARE(w.dates().start, newStart);
-    const int lastField = dateEditor(w)->currentField();
+    const int lastField = indexOf(dateEditor(w)->currentField()) + 1;
 
     QTest::mouseClick(datesOkButton(w), Qt::LeftButton);
     QVERIFY(!dateEditor(w)->dateErrorShown());

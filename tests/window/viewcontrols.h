@@ -47,10 +47,20 @@ inline QPushButton *dateErrorOkButton(const QObject &w)
 {
     return viewControl<QPushButton>(w, QStringLiteral("dateErrorOkButton"));
 }
+// The tests name the date fields by the number of their label, 1..6 (birth
+// month, day, year, start month, day, year), as the labels' object names do.
+constexpr DateField fieldNumbered(int n)
+{
+    return static_cast<DateField>(n - 1);
+}
 // The label of field 1..6 (birth month, day, year, start month, day, year).
 inline ClickLabel *fieldLabel(const QObject &w, int field)
 {
     return viewControl<ClickLabel>(w, QStringLiteral("dateFieldLabel%1").arg(field));
+}
+inline ClickLabel *fieldLabel(const QObject &w, DateField field)
+{
+    return fieldLabel(w, indexOf(field) + 1);
 }
 inline QList<ClickLabel *> fieldLabels(const QObject &w)
 {
