@@ -78,8 +78,7 @@ QStringList DateEditorPanel::monthFieldSamples()
     return samples;
 }
 
-DateEditorPanel::DateEditorPanel(ClientArea *area, DatePair &dates)
-    : QObject(area), area_(area), dates_(dates)
+DateEditorPanel::DateEditorPanel(ClientArea *area) : QObject(area), area_(area)
 {
     setObjectName(QStringLiteral("dateEditor"));
     clock_ = [] {
@@ -120,7 +119,7 @@ void DateEditorPanel::makeControls()
     okButton_ = new QPushButton(tr("&OK"), area_);
     okButton_->setObjectName(QStringLiteral("datesOkButton"));
     okButton_->hide();
-    connect(okButton_, &QPushButton::clicked, this, &DateEditorPanel::confirmRequested);
+    connect(okButton_, &QPushButton::clicked, this, &DateEditorPanel::confirm);
     errorOkButton_ = new QPushButton(tr("&OK"), area_);
     errorOkButton_->setObjectName(QStringLiteral("dateErrorOkButton"));
     errorOkButton_->setAccessibleName(tr("OK, close the date error"));
@@ -201,10 +200,11 @@ void DateEditorPanel::refreshLabel(int field)
             tr("%1: %2").arg(tr(FieldRole[field - 1]), text));
 }
 
-void DateEditorPanel::open()
+void DateEditorPanel::open(const DatePair &dates)
 {
     if (!controlsMade())
         makeControls();
+    dates_ = dates;
     openedWith_ = dates_;
     typing_.end();
     currentField_ = 4;
@@ -317,6 +317,22 @@ void DateEditorPanel::selectField(int field)
     setFieldColour(currentField_, PaletteColour::LightRed);
 }
 
+void DateEditorPanel::paint(Canvas &canvas, const DatePair &, double)
+{
+    paintDateView(canvas, viewTexts());
+    refreshControls();
+}
+
+void DateEditorPanel::escape()
+{
+    if (dateErrorShown_) {
+        closeErrorBox();
+        return;
+    }
+    cancel();
+    emit cancelled();
+}
+
 void DateEditorPanel::refreshControls()
 {
     if (!controlsMade())
@@ -324,12 +340,20 @@ void DateEditorPanel::refreshControls()
     showFieldOnAdjustBar();
     setFieldColour(currentField_, PaletteColour::LightRed);
     if (dateErrorShown_)
-        validateDates();
+        validateDates(dates_);
 }
 
-bool DateEditorPanel::validateDates()
+bool DateEditorPanel::confirm()
 {
-    if (datesInOrder(dates_))
+    if (!validateDates(dates_))
+        return false;
+    emit datesConfirmed(dates_);
+    return true;
+}
+
+bool DateEditorPanel::validateDates(const DatePair &dates)
+{
+    if (datesInOrder(dates))
         return true;
     if (!controlsMade())
         makeControls();

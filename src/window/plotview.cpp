@@ -321,7 +321,7 @@ void PlotView::showControls()
     refreshAccessibleTexts();
 }
 
-void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
+void PlotView::setFonts(const QFont &labelFont, const QFont &buttonFont)
 {
     for (int i = 0; i < DayPanelItems; ++i) {
         dayPanel_[i]->setFont(labelFont);
@@ -339,8 +339,11 @@ void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
     area_->place(searchStatus_, QRectF(488, 232, 1, 1));
 }
 
-void PlotView::enter(const CalendarDate &birth, DayNumber startDay)
+void PlotView::open(const DatePair &dates)
 {
+    area_->canvas().setBackground(ChartBackground);
+    const CalendarDate &birth = dates.birth;
+    const DayNumber startDay = dateToDayNumber(dates.start);
     searchState_ = Search::Idle;
     // Kept as the date, not its day number: a February 29 kept in a common
     // year is named as the caption names it.
@@ -362,9 +365,10 @@ void PlotView::enter(const CalendarDate &birth, DayNumber startDay)
     showControls();
 }
 
-void PlotView::paint(const CalendarDate &birth, double baseFontSize)
+void PlotView::paint(Canvas &canvas, const DatePair &dates, double baseFontSize)
 {
-    paintPlotFrame(area_->canvas(), birth, baseFontSize);
+    const CalendarDate &birth = dates.birth;
+    paintPlotFrame(canvas, birth, baseFontSize);
     chart_.drawChart(state());
     birth_ = birth;
     baseFontSize_ = baseFontSize;
@@ -381,7 +385,7 @@ void PlotView::paint(const CalendarDate &birth, double baseFontSize)
     }
 }
 
-void PlotView::leave()
+void PlotView::close()
 {
     for (QWidget *w :
          std::initializer_list<QWidget *> {printButton_, okButton_, searchButton_,
@@ -393,6 +397,8 @@ void PlotView::leave()
     searchStatus_->hide();
     setPictureActions(false);
     chartMenu_->hide();
+    area_->canvas().setBackground(paletteColour(PaletteColour::White));
+    area_->canvas().clear();
 }
 
 bool PlotView::eventFilter(QObject *watched, QEvent *event)
@@ -430,6 +436,14 @@ void PlotView::escape()
         stopSearchButton_->click();
     else if (okButton_->isEnabled())
         okButton_->click();
+}
+
+bool PlotView::pressPrint()
+{
+    if (!printButton_->isVisible() || !printButton_->isEnabled())
+        return false;
+    printButton_->click();
+    return true;
 }
 
 void PlotView::stopSearch()
