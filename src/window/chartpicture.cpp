@@ -285,7 +285,8 @@ bool saveChartPicture(const ChartPictureSource &source, const QString &path, QSt
     return false;
 }
 
-void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *folder)
+void saveChartAs(QWidget *owner, const Handlers &handlers, const ChartPictureSource &source,
+                 QString *folder)
 {
     //: File types offered by the save dialog
     const QList<SaveFileType> types {
@@ -302,7 +303,7 @@ void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *fold
     }
     const QString proposed = QDir(*folder).filePath(
             proposedChartFileName(source.birth, source.state.windowStartDate));
-    const QString path = askSaveFileName(owner, caption, proposed, types);
+    const QString path = askSaveFileName(owner, handlers, caption, proposed, types);
     if (path.isEmpty())
         return;
     *folder = QFileInfo(path).absolutePath();
@@ -320,7 +321,8 @@ void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *fold
                                       "kel::ChartPicture", "The file that was there is unchanged.")
                                       : QCoreApplication::translate("kel::ChartPicture",
                                                                     "Nothing was written.")),
-                 MessageIcon::Critical, MessageButtons::Ok});
+                 MessageIcon::Critical, MessageButtons::Ok},
+                handlers);
     }
 }
 

@@ -9,8 +9,7 @@ namespace kel {
 
 IdleView::IdleView(ClientArea *area, Toolbar *toolbar, std::function<void(bool)> setMenusVisible)
     : area_(area), toolbar_(toolbar), setMenusVisible_(std::move(setMenusVisible))
-{
-}
+{ }
 
 void IdleView::open(const DatePair &)
 {

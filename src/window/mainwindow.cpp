@@ -65,12 +65,17 @@ QString programFolder(const StartupOptions &o)
 
 MainWindow::MainWindow(StartupOptions options)
     : options_(std::move(options)),
+      handlers_(options_.handlers ? *options_.handlers : Handlers::real()),
       settings_(programFolder(options_),
                 options_.userConfigDir.isEmpty() ? SettingsFile::defaultUserFolder()
                                                  : options_.userConfigDir)
 {
     if (options_.programDirWritable)
         settings_.setProgramDirWritableForTest(options_.programDirWritable);
+    // Asked at each save: a test may set the fault once the window is up.
+    settings_.setSaveFault([this](SettingsFile::SaveStep step, const QString &path) {
+        return handlers_.settingsSaveFault ? handlers_.settingsSaveFault(step, path) : 0;
+    });
     keepEveryMessageBoxPlain();
     // The drawn icon until the window has first painted: looking the theme's
     // up reads its index, which would delay the first paint.
@@ -149,7 +154,7 @@ void MainWindow::createControls()
             [this](const DatePair &confirmed) { takeConfirmedDates(confirmed); });
     connect(editor_, &DateEditorPanel::cancelled, this, [this] { showView(View::Idle); });
 
-    plot_ = new PlotView(client_);
+    plot_ = new PlotView(client_, handlers_);
     connect(plot_, &PlotView::leaveRequested, this, [this] { showView(View::Idle); });
     connect(plot_, &PlotView::printRequested, this, [this] { printChart(); });
 
@@ -229,7 +234,8 @@ void MainWindow::load()
         const QString text = loaded.message;
         QTimer::singleShot(0, this, [this, text] {
             showMessage(this,
-                        {QStringLiteral("Kelvane"), text, MessageIcon::Warning, MessageButtons::Ok});
+                        {QStringLiteral("Kelvane"), text, MessageIcon::Warning, MessageButtons::Ok},
+                        handlers_);
         });
     }
 }
@@ -518,11 +524,13 @@ void MainWindow::printInformation()
     std::vector<std::string> lines;
     if (const DataFileError error = readInfoLines(
                 dataFileInLanguage(programDir_, QStringLiteral("info.prt")), &lines)) {
-        showMessage(this, {tr("Print"), error.message, MessageIcon::Warning, MessageButtons::Ok});
+        showMessage(this, {tr("Print"), error.message, MessageIcon::Warning, MessageButtons::Ok},
+                    handlers_);
         return;
     }
     //: The print job's name in the printer's queue
-    runPrintJob(this, tr("Kelvane information"), QStringLiteral("kelvane-information.pdf"),
+    runPrintJob(this, handlers_, tr("Kelvane information"),
+                QStringLiteral("kelvane-information.pdf"),
                 [&lines](TextPrinter &printer) { return kel::printInformation(printer, lines); });
 }
 
@@ -535,7 +543,7 @@ void MainWindow::printChart()
                                &shown.table};
     //: The print job's name in the printer's queue; %1 is the birth date
     const QString title = tr("Kelvane chart, %1").arg(localDateText(dates().birth));
-    runPrintJob(this, title, QStringLiteral("kelvane-chart.pdf"),
+    runPrintJob(this, handlers_, title, QStringLiteral("kelvane-chart.pdf"),
                 [&data](TextPrinter &printer) { return kel::printChart(printer, data); });
 }
 
@@ -559,13 +567,15 @@ void MainWindow::writeSettings()
                 {QStringLiteral("Kelvane"),
                  //: %1 says why the settings could not be saved; %2 is a date
                  tr("%1\n\nThe birth date in use was %2.").arg(error, localDateText(dates().birth)),
-                 MessageIcon::Critical, MessageButtons::Ok});
+                 MessageIcon::Critical, MessageButtons::Ok},
+                handlers_);
     } else if (!settings_.saveNotice().isEmpty()) {
         showMessage(this,
                     {QStringLiteral("Kelvane"),
                      tr("%1\n\nThe birth date in use was %2.")
                              .arg(settings_.saveNotice(), localDateText(dates().birth)),
-                     MessageIcon::Warning, MessageButtons::Ok});
+                     MessageIcon::Warning, MessageButtons::Ok},
+                    handlers_);
     }
 }
 

@@ -24,6 +24,7 @@ namespace kel {
 class ClientArea;
 class DateEditorPanel;
 class FramePlacement;
+struct Handlers;
 class AboutBox;
 class ClientView;
 class HelpWindow;
@@ -43,6 +44,9 @@ struct StartupOptions
     QDate today;           // default: the system date
     std::optional<bool> programDirWritable; // default: found out
     bool quitOnExit = true;                 // Exit ends the application (tests keep it running)
+    // What answers in place of the dialogs and the print system; none: the
+    // real ones. They must outlive the window.
+    const Handlers *handlers = nullptr;
 };
 
 class MainWindow : public QMainWindow
@@ -157,6 +161,7 @@ private:
     QAction *aboutAction_ = nullptr;
 
     StartupOptions options_;
+    const Handlers &handlers_;
     SettingsFile settings_;
     HelpWindow *help_ = nullptr;
     AboutBox *about_ = nullptr;

@@ -78,7 +78,8 @@ QAccessibleInterface *accessibleChartFactory(const QString &className, QObject *
 
 } // namespace
 
-PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->canvas())
+PlotView::PlotView(ClientArea *area, const Handlers &handlers)
+    : QObject(area), area_(area), handlers_(handlers), chart_(area->canvas())
 {
     for (int i = 0; i < DayPanelItems; ++i) {
         dayPanel_[i] = new LargeTextLabel(area);
@@ -271,7 +272,7 @@ void PlotView::saveChartAs()
     if (!saveChartAction_->isEnabled())
         return;
     // Taken now, before the dialog: the chart is saved as it was asked for.
-    kel::saveChartAs(area_->window(), pictureSource(), &saveFolder_);
+    kel::saveChartAs(area_->window(), handlers_, pictureSource(), &saveFolder_);
 }
 
 void PlotView::showChartMenu(const QPoint &globalPos)

@@ -38,7 +38,9 @@ class PlotView : public QObject, public ClientView
 {
     Q_OBJECT
 public:
-    explicit PlotView(ClientArea *area);
+    // The handlers answer the save dialog and its questions; they must
+    // outlive the view.
+    PlotView(ClientArea *area, const Handlers &handlers);
 
     void setFonts(const QFont &labelFont, const QFont &buttonFont) override;
     // Entering the view: the chart's background, the controls shown, the
@@ -104,6 +106,7 @@ private:
     void showControls();
 
     ClientArea *area_;
+    const Handlers &handlers_;
     ChartWindow window_;
     Chart chart_;
     // Idle, Running or Stopping; Finished is read from the paint gate.
