@@ -81,8 +81,21 @@ QAccessibleInterface *accessibleChartFactory(const QString &className, QObject *
 PlotView::PlotView(ClientArea *area, const Handlers &handlers)
     : QObject(area), area_(area), handlers_(handlers), chart_(area->canvas())
 {
+    makeDayPanel();
+    makeButtonsAndBars();
+    describeControls();
+    setUpBars();
+    hideButtonsAndBars();
+    connectControls();
+    setUpSearchTimer();
+    makePictureActions();
+    makeScreenReaderObjects();
+}
+
+void PlotView::makeDayPanel()
+{
     for (int i = 0; i < DayPanelItems; ++i) {
-        dayPanel_[i] = new LargeTextLabel(area);
+        dayPanel_[i] = new LargeTextLabel(area_);
         dayPanel_[i]->setObjectName(QStringLiteral("dayPanel%1").arg(i));
         dayPanel_[i]->setAlignment(Qt::AlignCenter);
         dayPanel_[i]->setAutoFillBackground(true);
@@ -93,18 +106,26 @@ PlotView::PlotView(ClientArea *area, const Handlers &handlers)
         dayPanel_[i]->setAccessibleName(QLatin1String(DayPanelRoles[i]));
         dayPanel_[i]->hide();
     }
-    searchButton_ = new QPushButton(tr("Triple &Search"), area);
+}
+
+void PlotView::makeButtonsAndBars()
+{
+    searchButton_ = new QPushButton(tr("Triple &Search"), area_);
     searchButton_->setObjectName(QStringLiteral("searchButton"));
-    stopSearchButton_ = new QPushButton(tr("&Stop Search"), area);
+    stopSearchButton_ = new QPushButton(tr("&Stop Search"), area_);
     stopSearchButton_->setObjectName(QStringLiteral("stopSearchButton"));
-    dayScrollBar_ = new FocusBar(Qt::Horizontal, area);
+    dayScrollBar_ = new FocusBar(Qt::Horizontal, area_);
     dayScrollBar_->setObjectName(QStringLiteral("dayBar"));
-    lifeScrollBar_ = new FocusBar(Qt::Horizontal, area);
+    lifeScrollBar_ = new FocusBar(Qt::Horizontal, area_);
     lifeScrollBar_->setObjectName(QStringLiteral("lifeBar"));
-    printButton_ = new QPushButton(tr("&Print"), area);
+    printButton_ = new QPushButton(tr("&Print"), area_);
     printButton_->setObjectName(QStringLiteral("plotPrintButton"));
-    okButton_ = new QPushButton(tr("&OK"), area);
+    okButton_ = new QPushButton(tr("&OK"), area_);
     okButton_->setObjectName(QStringLiteral("plotOkButton"));
+}
+
+void PlotView::describeControls()
+{
     searchButton_->setToolTip(tr("Walks the current day on until all three cycles "
                                  "are high, low or critical together (Alt+S)"));
     stopSearchButton_->setToolTip(
@@ -117,6 +138,10 @@ PlotView::PlotView(ClientArea *area, const Handlers &handlers)
     printButton_->setToolTip(tr("Prints the days of the chart (Alt+P, Ctrl+P)"));
     dayScrollBar_->setAccessibleName(QStringLiteral("Small change: the current day"));
     lifeScrollBar_->setAccessibleName(QStringLiteral("Large change: through the life"));
+}
+
+void PlotView::setUpBars()
+{
     for (QScrollBar *b : {dayScrollBar_, lifeScrollBar_}) {
         // A drag of the thumb is one change, made where it is let go: with
         // tracking, every mouse move would step the day bar out of the window
@@ -138,11 +163,18 @@ PlotView::PlotView(ClientArea *area, const Handlers &handlers)
         lifeScrollBar_->setPageStep(LifeBarPage);
         lifeScrollBar_->setValue(window_.lifeBarPosition());
     }
+}
+
+void PlotView::hideButtonsAndBars()
+{
     for (QWidget *w :
          std::initializer_list<QWidget *> {searchButton_, stopSearchButton_, dayScrollBar_,
                                            lifeScrollBar_, printButton_, okButton_})
         w->hide();
+}
 
+void PlotView::connectControls()
+{
     connect(dayScrollBar_, &QScrollBar::valueChanged, this,
             [this](int v) { apply(window_.moveDayBar(v)); });
     connect(lifeScrollBar_, &QScrollBar::valueChanged, this,
@@ -151,18 +183,24 @@ PlotView::PlotView(ClientArea *area, const Handlers &handlers)
     connect(stopSearchButton_, &QPushButton::clicked, this, &PlotView::stopSearch);
     connect(printButton_, &QPushButton::clicked, this, &PlotView::printRequested);
     connect(okButton_, &QPushButton::clicked, this, &PlotView::leaveRequested);
+}
 
+void PlotView::setUpSearchTimer()
+{
     searchTimer_.setSingleShot(true);
     searchTimer_.setTimerType(Qt::PreciseTimer);
     connect(&searchTimer_, &QTimer::timeout, this, &PlotView::searchTick);
+}
 
+void PlotView::makePictureActions()
+{
     // The chart as a picture. The keys work wherever the focus is in the
     // window, but only while the actions are enabled: in this view.
-    copyChartAction_ = new QAction(tr("&Copy chart"), area);
+    copyChartAction_ = new QAction(tr("&Copy chart"), area_);
     copyChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    saveChartAction_ = new QAction(tr("&Save chart as..."), area);
+    saveChartAction_ = new QAction(tr("&Save chart as..."), area_);
     saveChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    chartMenuKey_ = new QAction(area);
+    chartMenuKey_ = new QAction(area_);
     copyChartAction_->setObjectName(QStringLiteral("copyChartAction"));
     saveChartAction_->setObjectName(QStringLiteral("saveChartAction"));
     chartMenuKey_->setObjectName(QStringLiteral("chartMenuKey"));
@@ -170,7 +208,7 @@ PlotView::PlotView(ClientArea *area, const Handlers &handlers)
     for (QAction *a : {copyChartAction_, saveChartAction_, chartMenuKey_}) {
         a->setShortcutContext(Qt::WindowShortcut);
         a->setEnabled(false);
-        area->addAction(a);
+        area_->addAction(a);
     }
     connect(copyChartAction_, &QAction::triggered, this, &PlotView::copyChart);
     connect(saveChartAction_, &QAction::triggered, this, &PlotView::saveChartAs);
@@ -179,20 +217,23 @@ PlotView::PlotView(ClientArea *area, const Handlers &handlers)
         const QPoint at = area_->toWidget(QRectF(markerX(state()), 188, 1, 1)).topLeft();
         showChartMenu(area_->mapToGlobal(at));
     });
-    chartMenu_ = new QMenu(area);
+    chartMenu_ = new QMenu(area_);
     chartMenu_->setObjectName(QStringLiteral("chartMenu"));
     chartMenu_->addAction(copyChartAction_);
     chartMenu_->addAction(saveChartAction_);
-    area->installEventFilter(this);
+    area_->installEventFilter(this);
+}
 
+void PlotView::makeScreenReaderObjects()
+{
     static const bool Factory = [] {
         QAccessible::installFactory(accessibleChartFactory);
         return true;
     }();
     (void)Factory;
-    accessibleChart_ = new QWidget(area);
+    accessibleChart_ = new QWidget(area_);
     accessibleChart_->setObjectName(QLatin1String(AccessibleChartName));
-    // It draws nothing and takes no clicks: the chart under it is the area's.
+    // It draws nothing and takes no clicks: the chart under it is the area_'s.
     accessibleChart_->setAttribute(Qt::WA_TransparentForMouseEvents);
     accessibleChart_->setFocusPolicy(Qt::NoFocus);
     accessibleChart_->setAccessibleName(QStringLiteral("Biorhythm chart"));
@@ -200,7 +241,7 @@ PlotView::PlotView(ClientArea *area, const Handlers &handlers)
     // The search's result is told through this label: it shows nothing on
     // the panel, but its name changes when a search ends, and a screen
     // reader hears that change.
-    searchStatus_ = makePlainLabel(area);
+    searchStatus_ = makePlainLabel(area_);
     searchStatus_->setObjectName(QStringLiteral("searchStatus"));
     searchStatus_->setAccessibleName(QStringLiteral("Triple search"));
     searchStatus_->hide();

@@ -90,6 +90,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The steps of making the view: its controls, all hidden until it opens.
+    void makeDayPanel();
+    void makeButtonsAndBars();
+    // Tool tips and what a screen reader calls the bars.
+    void describeControls();
+    // Ranges, steps and keys of the day and life bars.
+    void setUpBars();
+    void hideButtonsAndBars();
+    void connectControls();
+    void setUpSearchTimer();
+    // Copy chart, Save chart as... and the chart's menu.
+    void makePictureActions();
+    // The chart as one object, and the triple search's status.
+    void makeScreenReaderObjects();
+
     enum class SearchEnd { Stopped, Found, Limit };
     void searchTick();
     void finishSearch(SearchEnd why = SearchEnd::Stopped);
