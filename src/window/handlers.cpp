@@ -9,8 +9,8 @@ namespace kel {
 
 const Handlers &Handlers::real()
 {
-    static const Handlers none;
-    return none;
+    static const Handlers None;
+    return None;
 }
 
 } // namespace kel
