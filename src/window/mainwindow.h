@@ -56,15 +56,7 @@ public:
     explicit MainWindow(StartupOptions options = {});
     ~MainWindow() override;
 
-    // Files the current birth date into the recent list under its text.
-    void fileBirthDateInRecentList(const std::string &text);
-
-    // Commands (also reached through the menus, toolbar and buttons).
-    void openDates();
-    void openPlot();
-    void openInformation();
-    // Writes the settings file and ends the program.
-    void exitProgram();
+    // Endings asked from outside the window (main.cpp).
     // Exit for an ending asked from outside (a terminating signal): no
     // message box holds the end up, a save that fails is told on standard
     // error.
@@ -76,6 +68,14 @@ public:
     // Writes the settings file as Exit does when the process is ending under
     // the window (the display gone): nothing of the window is touched.
     void saveAsProcessEnds();
+
+    // The commands of the menus, the toolbar and the views' buttons, as
+    // tests call them.
+    void openDates();
+    void openPlot();
+    void openInformation();
+    // Writes the settings file and ends the program.
+    void exitProgram();
     // The date view's OK: takes the dates if they are in order.
     void confirmDates();
     void showHelpContents();
@@ -84,6 +84,9 @@ public:
     void printChart();
     // Makes recent birth date i the birth date, as its menu entry does.
     void applyRecentBirthDate(int i);
+    // Files the current birth date into the recent list under its text, as
+    // OK does once the dates are taken.
+    void fileBirthDateInRecentList(const std::string &text);
 
     // Makes the date the birth date as the date view's fields would before
     // OK: the caption and the recent list change only when it is confirmed.
