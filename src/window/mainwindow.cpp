@@ -529,7 +529,7 @@ void MainWindow::printInformation()
         return;
     }
     //: The print job's name in the printer's queue
-    runPrintJob(this, handlers_, tr("Kelvane information"),
+    runPrintJob(this, handlers_, &lastPrinterChoice_, tr("Kelvane information"),
                 QStringLiteral("kelvane-information.pdf"),
                 [&lines](TextPrinter &printer) { return kel::printInformation(printer, lines); });
 }
@@ -543,7 +543,7 @@ void MainWindow::printChart()
                                &shown.table};
     //: The print job's name in the printer's queue; %1 is the birth date
     const QString title = tr("Kelvane chart, %1").arg(localDateText(dates().birth));
-    runPrintJob(this, handlers_, title, QStringLiteral("kelvane-chart.pdf"),
+    runPrintJob(this, handlers_, &lastPrinterChoice_, title, QStringLiteral("kelvane-chart.pdf"),
                 [&data](TextPrinter &printer) { return kel::printChart(printer, data); });
 }
 

@@ -6,6 +6,7 @@
 #include "calendar/dateeditor.h"
 #include "startup/recentlist.h"
 #include "startup/settingsfile.h"
+#include "window/printflow.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -165,6 +166,8 @@ private:
 
     StartupOptions options_;
     const Handlers &handlers_;
+    // The printer picked from the list last, offered first the next time.
+    RememberedChoice lastPrinterChoice_;
     SettingsFile settings_;
     HelpWindow *help_ = nullptr;
     AboutBox *about_ = nullptr;

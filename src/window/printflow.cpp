@@ -291,12 +291,6 @@ Result layOut(const RecordedPrintout &printout, const QString &title, const QPag
     return laidOut;
 }
 
-RememberedChoice &remembered()
-{
-    static RememberedChoice last;
-    return last;
-}
-
 // The legacy way through one printer of the test's.
 bool runOnFactoryPrinter(QWidget *parent, const Handlers &handlers, const PrintJob &job)
 {
@@ -337,8 +331,9 @@ namespace {
 class PrintRun
 {
 public:
-    PrintRun(QWidget *window, const Handlers &handlers, QString title, QString pdfName)
-        : parent_(window), handlers_(handlers), title_(std::move(title)),
+    PrintRun(QWidget *window, const Handlers &handlers, RememberedChoice *lastChoice, QString title,
+             QString pdfName)
+        : parent_(window), handlers_(handlers), lastChoice_(lastChoice), title_(std::move(title)),
           pdfName_(std::move(pdfName))
     { }
 
@@ -366,7 +361,8 @@ public:
             return offerPdf(QCoreApplication::translate("kel::PrintFlow", "The printout failed.\n\n")
                                     + serviceProblem(list, printSystemWait(handlers_)),
                             MessageIcon::Critical);
-        const PrinterDecision decision = choosePrinter(list, remembered());
+        const PrinterDecision decision =
+                choosePrinter(list, parent_ ? *lastChoice_ : RememberedChoice {});
         if (decision.action == PrinterDecision::Action::NoPrinter)
             return offerPdf(QCoreApplication::translate(
                                     "kel::PrintFlow", "No printer is installed on this computer."),
@@ -377,16 +373,23 @@ public:
             if (chosen < 0 || chosen > int(list.printers.size()))
                 return false;
             if (chosen == int(list.printers.size())) {
-                remembered() = {QString(), true};
+                remember({QString(), true});
                 return savePdfNow();
             }
             target = chosen;
-            remembered() = {list.printers[size_t(chosen)].name, false};
+            remember({list.printers[size_t(chosen)].name, false});
         }
         return send(list.printers[size_t(target)]);
     }
 
 private:
+    // The choice is the window's, and goes with it.
+    void remember(const RememberedChoice &choice)
+    {
+        if (parent_)
+            *lastChoice_ = choice;
+    }
+
     Waited askPrinters(PrinterList *list)
     {
         Waited waited = Waited::Answered;
@@ -479,6 +482,7 @@ private:
     // The window may go while the print system is asked; messages then stand alone.
     const QPointer<QWidget> parent_;
     const Handlers &handlers_;
+    RememberedChoice *const lastChoice_;
     const QString title_;
     const QString pdfName_;
     std::shared_ptr<PrintSystem> system_;
@@ -487,8 +491,8 @@ private:
 
 } // namespace
 
-bool runPrintJob(QWidget *window, const Handlers &handlers, const QString &title,
-                 const QString &pdfName, const PrintJob &job)
+bool runPrintJob(QWidget *window, const Handlers &handlers, RememberedChoice *lastChoice,
+                 const QString &title, const QString &pdfName, const PrintJob &job)
 {
     if (sending()) {
         showMessage(window,
@@ -506,7 +510,7 @@ bool runPrintJob(QWidget *window, const Handlers &handlers, const QString &title
     const SendingNow sending;
     if (handlers.printerFactory)
         return runOnFactoryPrinter(window, handlers, job);
-    PrintRun run(window, handlers, title, pdfName);
+    PrintRun run(window, handlers, lastChoice, title, pdfName);
     return run.record(job) && run.run();
 }
 
@@ -586,11 +590,6 @@ PrinterDecision choosePrinter(const PrinterList &list, const RememberedChoice &l
     if (choice.preselected < 0)
         choice.preselected = pdfEntry;
     return d;
-}
-
-void forgetPrinterChoice()
-{
-    remembered() = {};
 }
 
 } // namespace kel

@@ -43,7 +43,7 @@ struct PrinterChoice
 bool takesJobs(const PrintQueue &queue);
 
 // What was picked from the list last, offered first again for the next
-// printout of the same run.
+// printout of the same window.
 struct RememberedChoice
 {
     QString printer;  // the queue's name; empty: none
@@ -64,14 +64,12 @@ struct PrinterDecision
 };
 PrinterDecision choosePrinter(const PrinterList &list, const RememberedChoice &last);
 
-// Forgets the choice kept for the next printout (tests).
-void forgetPrinterChoice();
-
 // Runs a job after printerReady. title names the job in the print queue and
 // the PDF; pdfName is the file name offered when the job is saved as a PDF.
 // Returns true when the job was taken by a printer or saved. The handlers
-// must outlive the call.
-bool runPrintJob(QWidget *parent, const Handlers &handlers, const QString &title,
-                 const QString &pdfName, const PrintJob &job);
+// must outlive the call; *lastChoice, the memory of the list, belongs to the
+// parent window and is left alone once the window has gone.
+bool runPrintJob(QWidget *parent, const Handlers &handlers, RememberedChoice *lastChoice,
+                 const QString &title, const QString &pdfName, const PrintJob &job);
 
 } // namespace kel

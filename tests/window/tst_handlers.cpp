@@ -35,9 +35,7 @@ void TestHandlers::aSaveFaultFailsOnlyItsWindow()
 {
     KelFixture failing;
     KelFixture saving;
-    failing.handlers.settingsSaveFault = [](SettingsFile::SaveStep, const QString &) {
-        return EIO;
-    };
+    failing.handlers.settingsSaveFault = [](SettingsFile::SaveStep, const QString &) { return EIO; };
     const QByteArray before = failing.readFile("kel.ini");
     MainWindow &a = failing.start();
     MainWindow &b = saving.start();

@@ -206,11 +206,7 @@ public:
             return choose;
         };
     }
-    ~PrintFixture()
-    {
-        system->release();
-        forgetPrinterChoice();
-    }
+    ~PrintFixture() { system->release(); }
 
     // Opens the view of a print command.
     void open(PrintCommand command)

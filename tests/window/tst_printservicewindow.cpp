@@ -111,7 +111,6 @@ public:
         watchdog.setInterval(180000);
         QObject::connect(&watchdog, &QTimer::timeout, [] { qFatal("a print command hung"); });
     }
-    ~ServiceFixture() { forgetPrinterChoice(); }
     void printChart()
     {
         window->openPlot();
