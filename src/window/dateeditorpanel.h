@@ -62,8 +62,9 @@ public:
     // the view opened, and the controls are hidden.
     void cancel();
 
-    // The dates in the fields, and a way to set them as typing would, before
-    // OK.
+    // The dates in the fields. setDates puts others in their place without
+    // redrawing the labels: the window's own dates, checked by its OK outside
+    // the view.
     const DatePair &dates() const { return dates_; }
     void setDates(const DatePair &dates) { dates_ = dates; }
 
