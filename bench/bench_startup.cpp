@@ -32,8 +32,10 @@ void windowConstructor(benchmark::State &st)
 {
     QTemporaryDir dir;
     FillProgramDir(dir, ShippedDataDir(), BenchBirth);
-    setMessageHandler([](const Message &) { return MessageAnswer::Ok; });
+    Handlers handlers;
+    handlers.message = [](const Message &) { return MessageAnswer::Ok; };
     StartupOptions o;
+    o.handlers = &handlers;
     o.programDir = dir.path();
     o.userConfigDir = dir.path() + QStringLiteral("/user");
     o.today = QDate(2026, 12, 22);
@@ -42,7 +44,6 @@ void windowConstructor(benchmark::State &st)
         MainWindow window(o);
         benchmark::DoNotOptimize(window.clientArea());
     }
-    setMessageHandler({});
 }
 
 void menusWindowConstructor(benchmark::State &st)

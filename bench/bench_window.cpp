@@ -99,7 +99,7 @@ public:
     explicit BenchWindow(View view) : view_(view)
     {
         FillProgramDir(dir_, ShippedDataDir(), BenchBirth);
-        setMessageHandler([](const Message &) { return MessageAnswer::Ok; });
+        handlers.message = [](const Message &) { return MessageAnswer::Ok; };
         const DayNumber birth = dateToDayNumber(BenchBirth);
         const CalendarDate start = dayNumberToDate(QuietStretchStart(birth, 400));
         StartupOptions o;
@@ -108,6 +108,7 @@ public:
         o.today = QDate(start.year, start.month, start.day);
         o.programDirWritable = true;
         o.quitOnExit = false;
+        o.handlers = &handlers;
         window = std::make_unique<MainWindow>(o);
         window->clientArea()->installEventFilter(&counter);
         window->show();
@@ -127,11 +128,7 @@ public:
         }
         settle(150);
     }
-    ~BenchWindow()
-    {
-        window.reset();
-        setMessageHandler({});
-    }
+    ~BenchWindow() { window.reset(); }
 
     View view() const { return view_; }
 
@@ -145,6 +142,8 @@ public:
             QCoreApplication::processEvents();
     }
 
+    // Before the window: it goes before what answers it.
+    Handlers handlers;
     std::unique_ptr<MainWindow> window;
     PaintCounter counter;
 

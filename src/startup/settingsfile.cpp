@@ -47,17 +47,6 @@ QString defaultsUsed()
             .arg(QString::fromStdString(dateText(DefaultBirthDate)));
 }
 
-SettingsFile::SaveFault &saveFaultHook()
-{
-    static SettingsFile::SaveFault fault;
-    return fault;
-}
-
-int faultAt(SettingsFile::SaveStep step, const QString &path)
-{
-    return saveFaultHook() ? saveFaultHook()(step, path) : 0;
-}
-
 bool dirIsWritable(const QString &dir)
 {
     if (dir.isEmpty() || !QFileInfo(dir).isDir())
@@ -210,7 +199,8 @@ void removeStaleTemporaries(const QString &dir)
 // through a link. A private file, and any new one, is 0600; otherwise the old
 // file's mode is kept.
 Result writeReplacing(const QString &path, const QByteArray &bytes,
-                      const std::optional<struct stat> &old, bool privateFile)
+                      const std::optional<struct stat> &old, bool privateFile,
+                      const SettingsFile::SaveFault &fault)
 {
     removeStaleTemporaries(QFileInfo(path).absolutePath());
     WholeFileRules rules;
@@ -219,7 +209,8 @@ Result writeReplacing(const QString &path, const QByteArray &bytes,
         rules.mode = 0600;
     rules.readBack = true;
     rules.temporaryPrefix = temporaryPrefix();
-    rules.fault = [path](SaveStep step) { return faultAt(step, path); };
+    if (fault)
+        rules.fault = [path, &fault](SaveStep step) { return fault(step, path); };
     WholeFile file(path, rules);
     if (file.open() && file.write(bytes) && file.commit())
         return Result::done();
@@ -241,11 +232,6 @@ QString SettingsFile::defaultUserFolder()
     if (clean == QLatin1String("/") || !QFileInfo(clean).isDir())
         return {};
     return clean + QStringLiteral("/.config/") + app;
-}
-
-void SettingsFile::setSaveFaultForTest(SaveFault fault)
-{
-    saveFaultHook() = std::move(fault);
 }
 
 SettingsFile::SettingsFile(const QString &programDir, const QString &userConfigDir)
@@ -384,7 +370,7 @@ Result SettingsFile::save(const SettingsRecord &record)
     if (usesProgramCopy()) {
         const Replaceable now = checkReplaceable(program);
         if (now.why == Replaceable::Why::None) {
-            const Result written = writeReplacing(program, bytes, now.file, false);
+            const Result written = writeReplacing(program, bytes, now.file, false, saveFault_);
             if (written) {
                 writePath_ = program;
                 return Result::done();
@@ -419,7 +405,8 @@ Result SettingsFile::save(const SettingsRecord &record)
                             .arg(shownPath(userDir_), folder.error());
     } else if (const Replaceable r = checkReplaceable(user); r.why != Replaceable::Why::None) {
         failures << r.text;
-    } else if (const Result written = writeReplacing(user, bytes, r.file, true); !written) {
+    } else if (const Result written = writeReplacing(user, bytes, r.file, true, saveFault_);
+               !written) {
         failures << QStringLiteral("%1 could not be written (%2).")
                             .arg(shownPath(user), written.error());
     } else {

@@ -89,10 +89,11 @@ public:
     bool usesProgramCopy() const;
 
     // The steps of a save, for tests that make one fail. The fault returns an
-    // errno value to fail that step with, or 0 to let it run.
+    // errno value to fail that step with, or 0 to let it run; none lets every
+    // step run.
     using SaveStep = kel::SaveStep;
     using SaveFault = std::function<int(SaveStep step, const QString &finalPath)>;
-    static void setSaveFaultForTest(SaveFault fault);
+    void setSaveFault(SaveFault fault) { saveFault_ = std::move(fault); }
 
 private:
     enum class Why { None, FolderNotWritable, ReadOnly, Unreadable, NotOrdinary };
@@ -109,6 +110,7 @@ private:
     mutable QString notProgramCopyText_;
     QString readPath_;
     QString writePath_;
+    SaveFault saveFault_;
     std::unique_ptr<RunLock> lock_;
 };
 

@@ -85,17 +85,33 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
     setWindowTitle(tr("About Kelvane"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QStringLiteral("aboutBox"));
+    sizeForScreenOf(owner);
+    paintGrey();
+    makeLogo();
+    makePanels();
+    makeContactText();
+    makeOkButton();
+    makeVersionLabel();
+}
 
+void AboutBox::sizeForScreenOf(QWidget *owner)
+{
     logicalDpi_ =
             twipsDpi(owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen());
     setFixedSize(twipsToPixels(0, 0, ClientWidthTwips, ClientHeightTwips).size());
+}
 
+void AboutBox::paintGrey()
+{
     // The whole palette from the grey, not the grey alone: under a dark
     // desktop theme the version lines and the OK button would keep the
     // theme's light text on the light grey.
     setPalette(QPalette(BoxGrey));
     setAutoFillBackground(true);
+}
 
+void AboutBox::makeLogo()
+{
     logoLabel_ = makePlainLabel(this);
     logoLabel_->setObjectName(QStringLiteral("logoLabel"));
     logoLabel_->setGeometry(twipsToPixels(120, 120, 2700, 3000));
@@ -103,7 +119,10 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
     logoLabel_->setAlignment(Qt::AlignCenter);
     logoLabel_->setAccessibleName(tr("Kelvane logo"));
     showLogo();
+}
 
+void AboutBox::makePanels()
+{
     panels_[0] = makePanel(this, QStringLiteral("Kelvane"),
                            makeFont("Comic Sans MS", 14.25, false, true, QFont::Cursive), Qt::white,
                            QColor(0, 0, 192), &panelCaptions_[0]);
@@ -123,7 +142,10 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
         panelCaptions_[i]->setObjectName(QStringLiteral("panelCaption%1").arg(i));
         panels_[i]->setAccessibleDescription(panelCaptions_[i]->text());
     }
+}
 
+void AboutBox::makeContactText()
+{
     contactText_ = new QTextEdit(this);
     contactText_->setObjectName(QStringLiteral("contactText"));
     contactText_->setGeometry(twipsToPixels(2880, 2760, 4095, 2175));
@@ -150,7 +172,10 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
+}
 
+void AboutBox::makeOkButton()
+{
     okButton_ = new QPushButton(tr("&OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(twipsToPixels(960, 3240, 975, 495));
@@ -159,7 +184,10 @@ AboutBox::AboutBox(QWidget *owner) : QDialog(owner)
     // OK only hides the box (accept); Escape and the close button do the same
     // through reject. Either way the box is kept for the next time.
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+}
 
+void AboutBox::makeVersionLabel()
+{
     // The space under the OK button, as wide as the picture, down to the
     // box's bottom margin.
     versionLabel_ = makePlainLabel(this);

@@ -42,6 +42,17 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The steps of making the box; the first gives it its design size in
+    // pixels of the owner's screen.
+    void sizeForScreenOf(QWidget *owner);
+    void paintGrey();
+    void makeLogo();
+    // The program's name, and what it does, on raised panels.
+    void makePanels();
+    void makeContactText();
+    void makeOkButton();
+    void makeVersionLabel();
+
     void centreOnScreen();
     void showLogo();
 

@@ -294,7 +294,8 @@ Result saveChartPicture(const ChartPictureSource &source, const QString &path)
     return Result::failed(wholeFileError(file, QStringLiteral("picture")));
 }
 
-void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *folder)
+void saveChartAs(QWidget *owner, const Handlers &handlers, const ChartPictureSource &source,
+                 QString *folder)
 {
     //: File types offered by the save dialog
     const QList<SaveFileType> types {
@@ -311,7 +312,7 @@ void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *fold
     }
     const QString proposed = QDir(*folder).filePath(
             proposedChartFileName(source.birth, source.state.windowStartDate));
-    const QString path = askSaveFileName(owner, caption, proposed, types);
+    const QString path = askSaveFileName(owner, handlers, caption, proposed, types);
     if (path.isEmpty())
         return;
     *folder = QFileInfo(path).absolutePath();
@@ -328,7 +329,8 @@ void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *fold
                                       "kel::ChartPicture", "The file that was there is unchanged.")
                                       : QCoreApplication::translate("kel::ChartPicture",
                                                                     "Nothing was written.")),
-                 MessageIcon::Critical, MessageButtons::Ok});
+                 MessageIcon::Critical, MessageButtons::Ok},
+                handlers);
     }
 }
 

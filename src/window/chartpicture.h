@@ -21,6 +21,8 @@ class QWidget;
 
 namespace kel {
 
+struct Handlers;
+
 // What the picture is drawn from: the chart's state as the screen shows it
 // and the window's font and size, so that the picture looks as on screen.
 struct ChartPictureSource
@@ -66,7 +68,8 @@ Result saveChartPicture(const ChartPictureSource &source, const QString &path);
 // pictures folder, else home), asks before replacing the file that is really
 // written, saves, and tells the user when that failed. *folder becomes the
 // folder saved to.
-void saveChartAs(QWidget *owner, const ChartPictureSource &source, QString *folder);
+void saveChartAs(QWidget *owner, const Handlers &handlers, const ChartPictureSource &source,
+                 QString *folder);
 
 // "chart-1960-03-15-2026-12-22.png": the birth date and the chart's start,
 // year first, in a form every file system takes.

@@ -160,8 +160,8 @@ QStringList DateEditorPanel::monthFieldSamples()
     return samples;
 }
 
-DateEditorPanel::DateEditorPanel(ClientArea *area, DatePair &dates)
-    : QObject(area), area_(area), dates_(dates), order_(fieldOrder())
+DateEditorPanel::DateEditorPanel(ClientArea *area)
+    : QObject(area), area_(area), order_(fieldOrder())
 {
     typing_.setMonthNames(typedMonthNames());
     setObjectName(QStringLiteral("dateEditor"));
@@ -218,7 +218,7 @@ void DateEditorPanel::makeControls()
     okButton_ = new QPushButton(tr("&OK"), area_);
     okButton_->setObjectName(QStringLiteral("datesOkButton"));
     okButton_->hide();
-    connect(okButton_, &QPushButton::clicked, this, &DateEditorPanel::confirmRequested);
+    connect(okButton_, &QPushButton::clicked, this, &DateEditorPanel::confirm);
     errorOkButton_ = new QPushButton(tr("&OK"), area_);
     errorOkButton_->setObjectName(QStringLiteral("dateErrorOkButton"));
     errorOkButton_->setAccessibleName(tr("OK, close the date error"));
@@ -330,10 +330,11 @@ void DateEditorPanel::refreshLabel(DateField field)
             tr("%1: %2").arg(tr(FieldRole[indexOf(field)]), text));
 }
 
-void DateEditorPanel::open()
+void DateEditorPanel::open(const DatePair &dates)
 {
     if (!controlsMade())
         makeControls();
+    dates_ = dates;
     openedWith_ = dates_;
     typing_.end();
     // The start date's first field as the language writes it.
@@ -444,6 +445,22 @@ void DateEditorPanel::selectField(DateField field)
     setFieldColour(currentField_, PaletteColour::LightRed);
 }
 
+void DateEditorPanel::paint(Canvas &canvas, const DatePair &, double)
+{
+    paintDateView(canvas, viewTexts());
+    refreshControls();
+}
+
+void DateEditorPanel::escape()
+{
+    if (dateErrorShown_) {
+        closeErrorBox();
+        return;
+    }
+    cancel();
+    emit cancelled();
+}
+
 void DateEditorPanel::refreshControls()
 {
     if (!controlsMade())
@@ -451,12 +468,20 @@ void DateEditorPanel::refreshControls()
     showFieldOnAdjustBar();
     setFieldColour(currentField_, PaletteColour::LightRed);
     if (dateErrorShown_)
-        validateDates();
+        validateDates(dates_);
 }
 
-bool DateEditorPanel::validateDates()
+bool DateEditorPanel::confirm()
 {
-    if (datesInOrder(dates_))
+    if (!validateDates(dates_))
+        return false;
+    emit datesConfirmed(dates_);
+    return true;
+}
+
+bool DateEditorPanel::validateDates(const DatePair &dates)
+{
+    if (datesInOrder(dates))
         return true;
     if (!controlsMade())
         makeControls();

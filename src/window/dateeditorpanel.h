@@ -11,6 +11,7 @@
 #include "calendar/datetyping.h"
 #include "drawing/palette.h"
 #include "drawing/viewlayouts.h"
+#include "window/clientview.h"
 
 #include <QFont>
 #include <QObject>
@@ -29,32 +30,49 @@ class AdjustBar;
 class ClickLabel;
 class ClientArea;
 
-class DateEditorPanel : public QObject
+// The dates are the panel's own while the view is up; OK hands them on with
+// datesConfirmed, Esc drops them.
+class DateEditorPanel : public QObject, public ClientView
 {
     Q_OBJECT
 public:
-    DateEditorPanel(ClientArea *area, DatePair &dates);
+    explicit DateEditorPanel(ClientArea *area);
 
     // The fonts of the labels and of the buttons: the controls take them now
     // if they are made, and when they are made otherwise. Called at start-up
     // and whenever the window's base font changes.
-    void setFonts(const QFont &labelFont, const QFont &buttonFont);
-    // Entering the view: the start date's first field, the label captions,
-    // the controls shown.
-    void open();
+    void setFonts(const QFont &labelFont, const QFont &buttonFont) override;
+    // Entering the view on these dates: the start date's first field, the
+    // label captions, the controls shown.
+    void open(const DatePair &dates) override;
+    // The view's heading and captions, then refreshControls().
+    void paint(Canvas &canvas, const DatePair &dates, double baseFontSize) override;
+    // The date-error box is closed first, as by its OK; then Esc leaves the
+    // view without the changed dates (cancel(), then cancelled).
+    void escape() override;
+    bool pressPrint() override { return false; }
     // The view's part of a repaint: the bar for the current field, its label
     // light red, and the date-error box again while it is up.
     void refreshControls();
     // True when the start date is not before the birth date; otherwise draws
     // the date-error box and disables the bar and the view's OK.
-    bool validateDates();
-    // After a successful confirmation: the label back to blue, controls hidden.
-    void close();
+    bool validateDates(const DatePair &dates);
+    // The view's OK: when the dates are in order, datesConfirmed with them;
+    // otherwise the date-error box. True when they were confirmed.
+    bool confirm();
+    // The label back to blue, controls hidden.
+    void close() override;
     // The box's OK button.
     void closeErrorBox();
-    // Leaving without confirming (Esc): the dates go back to what they were
-    // when the view opened, and the controls are hidden.
+    // Leaving without confirming: the dates go back to what they were when
+    // the view opened, and the controls are hidden.
     void cancel();
+
+    // The dates in the fields. setDates puts others in their place without
+    // redrawing the labels: the window's own dates, checked by its OK outside
+    // the view.
+    const DatePair &dates() const { return dates_; }
+    void setDates(const DatePair &dates) { dates_ = dates; }
 
     // The view's drawn heading and captions, and the date-error box's
     // message, in the window's language.
@@ -82,7 +100,8 @@ public:
     bool dateErrorShown() const { return dateErrorShown_; }
 
 signals:
-    void confirmRequested();
+    void datesConfirmed(const kel::DatePair &dates);
+    void cancelled();
 
 private:
     bool controlsMade() const { return adjustBar_ != nullptr; }
@@ -104,7 +123,7 @@ private:
     void endTypingPause();
 
     ClientArea *area_;
-    DatePair &dates_;
+    DatePair dates_;
     DatePair openedWith_;
     DateOrder order_;
     DateField currentField_ = DateField::StartMonth;

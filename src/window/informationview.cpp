@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/informationview.h"
 
+#include "drawing/viewlayouts.h"
 #include "files/datafile.h"
 #include "window/clientarea.h"
 #include "window/qtcanvas.h"
@@ -22,7 +23,8 @@ QFont informationButtonFont()
 }
 } // namespace
 
-InformationView::InformationView(ClientArea *area) : QObject(area), area_(area)
+InformationView::InformationView(ClientArea *area, std::function<QString()> textFile)
+    : QObject(area), area_(area), textFile_(std::move(textFile))
 {
     setObjectName(QStringLiteral("informationView"));
 }
@@ -57,9 +59,9 @@ void InformationView::makeControls()
     area_->place(printButton_, QRectF(336, 294, 64, 21));
 }
 
-void InformationView::setTextFont(const QFont &font)
+void InformationView::setFonts(const QFont &labelFont, const QFont &)
 {
-    textFont_ = font;
+    textFont_ = labelFont;
     if (controlsMade())
         text_->setFont(textFont_);
 }
@@ -83,11 +85,11 @@ void InformationView::loadText(const QString &textFile)
     }
 }
 
-void InformationView::open(const QString &textFile)
+void InformationView::open(const DatePair &)
 {
     if (!controlsMade())
         makeControls();
-    loadText(textFile);
+    loadText(textFile_());
     text_->show();
     okButton_->show();
     printButton_->show();
@@ -101,6 +103,16 @@ void InformationView::close()
     text_->hide();
     okButton_->hide();
     printButton_->hide();
+}
+
+void InformationView::paint(Canvas &canvas, const DatePair &, double)
+{
+    paintInformationView(canvas);
+}
+
+void InformationView::escape()
+{
+    emit leaveRequested();
 }
 
 bool InformationView::pressPrint()

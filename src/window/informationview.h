@@ -4,9 +4,12 @@
 // them. The controls are made, and the text read, when the view first opens.
 #pragma once
 
+#include "window/clientview.h"
+
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -15,24 +18,26 @@ namespace kel {
 
 class ClientArea;
 
-class InformationView : public QObject
+class InformationView : public QObject, public ClientView
 {
     Q_OBJECT
 public:
-    explicit InformationView(ClientArea *area);
+    // textFile names the file of the text, looked up as the view opens (a
+    // translation of it may have been put beside it meanwhile).
+    InformationView(ClientArea *area, std::function<QString()> textFile);
 
-    // The font of the text: the box takes it now if it is made, and when it
-    // is made otherwise. Called at start-up and whenever the window's base
-    // font changes.
-    void setTextFont(const QFont &font);
-    // Shows the controls with the text of textFile, the box holding the
-    // focus. The file is read on the first open and kept from then on; one
-    // that could not be read is explained in the box and tried again.
-    void open(const QString &textFile);
-    // Hides the controls.
-    void close();
-    // Ctrl+P: presses Print when it is shown and can be pressed; true then.
-    bool pressPrint();
+    // The label font is the text's; the view's two buttons have a font of
+    // their own.
+    void setFonts(const QFont &labelFont, const QFont &buttonFont) override;
+    // Shows the controls with the text, the box holding the focus. The file
+    // is read on the first open and kept from then on; one that could not be
+    // read is explained in the box and tried again.
+    void open(const DatePair &dates) override;
+    void close() override;
+    void paint(Canvas &canvas, const DatePair &dates, double baseFontSize) override;
+    // Leaves the view, as OK.
+    void escape() override;
+    bool pressPrint() override;
 
 signals:
     void leaveRequested();
@@ -44,6 +49,7 @@ private:
     void loadText(const QString &textFile);
 
     ClientArea *area_;
+    std::function<QString()> textFile_;
     QFont textFont_;
     bool textLoaded_ = false;
     QPlainTextEdit *text_ = nullptr;

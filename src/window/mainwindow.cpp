@@ -14,6 +14,7 @@
 #include "window/clientarea.h"
 #include "window/dateeditorpanel.h"
 #include "window/helpwindow.h"
+#include "window/idleview.h"
 #include "window/informationview.h"
 #include "window/language.h"
 #include "window/messages.h"
@@ -64,12 +65,17 @@ QString programFolder(const StartupOptions &o)
 
 MainWindow::MainWindow(StartupOptions options)
     : options_(std::move(options)),
+      handlers_(options_.handlers ? *options_.handlers : Handlers::real()),
       settings_(programFolder(options_),
                 options_.userConfigDir.isEmpty() ? SettingsFile::defaultUserFolder()
                                                  : options_.userConfigDir)
 {
     if (options_.programDirWritable)
         settings_.setProgramDirWritableForTest(options_.programDirWritable);
+    // Asked at each save: a test may set the fault once the window is up.
+    settings_.setSaveFault([this](SettingsFile::SaveStep step, const QString &path) {
+        return handlers_.settingsSaveFault ? handlers_.settingsSaveFault(step, path) : 0;
+    });
     keepEveryMessageBoxPlain();
     // The drawn icon until the window has first painted: looking the theme's
     // up reads its index, which would delay the first paint.
@@ -132,18 +138,27 @@ void MainWindow::createControls()
     connect(toolbar_, &Toolbar::informationClicked, this, [this] { openInformation(); });
     connect(toolbar_, &Toolbar::helpClicked, this, [this] { showHelpContents(); });
 
-    // The two views' controls are made when their view first opens.
-    information_ = new InformationView(client_);
-    connect(information_, &InformationView::leaveRequested, this,
-            [this] { closeInformationView(); });
-    connect(information_, &InformationView::printRequested, this, [this] { printInformation(); });
+    idle_ = std::make_unique<IdleView>(client_, toolbar_,
+                                       [this](bool visible) { setMenusVisible(visible); });
 
-    editor_ = new DateEditorPanel(client_, dates_);
-    connect(editor_, &DateEditorPanel::confirmRequested, this, [this] { confirmDates(); });
+    // The information view's and the date view's controls are made when
+    // their view first opens.
+    auto *information = new InformationView(client_, [this] {
+        return dataFileInLanguage(programDir_, QStringLiteral("info.txt"));
+    });
+    connect(information, &InformationView::leaveRequested, this, [this] { showView(View::Idle); });
+    connect(information, &InformationView::printRequested, this, [this] { printInformation(); });
 
-    plot_ = new PlotView(client_);
-    connect(plot_, &PlotView::leaveRequested, this, [this] { leavePlotView(); });
+    editor_ = new DateEditorPanel(client_);
+    connect(editor_, &DateEditorPanel::datesConfirmed, this,
+            [this](const DatePair &confirmed) { takeConfirmedDates(confirmed); });
+    connect(editor_, &DateEditorPanel::cancelled, this, [this] { showView(View::Idle); });
+
+    plot_ = new PlotView(client_, handlers_);
+    connect(plot_, &PlotView::leaveRequested, this, [this] { showView(View::Idle); });
     connect(plot_, &PlotView::printRequested, this, [this] { printChart(); });
+
+    views_ = {idle_.get(), information, editor_, plot_};
 }
 
 void MainWindow::createShortcuts()
@@ -160,42 +175,14 @@ void MainWindow::createShortcuts()
 
 void MainWindow::escapeKey()
 {
-    switch (currentView_) {
-    case View::Information:
-        closeInformationView();
-        break;
-    case View::Dates:
-        // The date-error box is closed first, as by its OK; then Esc leaves
-        // the view without taking the changed dates.
-        if (editor_->dateErrorShown())
-            editor_->closeErrorBox();
-        else
-            cancelDates();
-        break;
-    case View::Plot:
-        plot_->escape();
-        break;
-    default:
-        break;
-    }
+    view(currentView_).escape();
 }
 
 void MainWindow::printKey()
 {
     // Ctrl+P is the view's Print button, where the view has one that can
     // be pressed.
-    if (information_->pressPrint())
-        return;
-    QPushButton *b = plot_->printButton();
-    if (b->isVisible() && b->isEnabled())
-        b->click();
-}
-
-void MainWindow::cancelDates()
-{
-    editor_->cancel();
-    computeDayNumbers();
-    showIdleView();
+    view(currentView_).pressPrint();
 }
 
 int MainWindow::twipsToPixels(double twips) const
@@ -224,11 +211,8 @@ void MainWindow::load()
                     static_cast<std::int16_t>(today.year())};
     if (today.year() > LastYear || today.year() < FirstYear)
         dates_.start = dates_.birth;
-    computeDayNumbers();
-    if (startDayNumber_ < birthDayNumber_) {
+    if (dateToDayNumber(dates_.start) < dateToDayNumber(dates_.birth))
         dates_.start = dates_.birth;
-        computeDayNumbers();
-    }
 
     // 90 % of the screen, and the base font from the window's width.
     placeOnScreen();
@@ -249,7 +233,8 @@ void MainWindow::load()
         const QString text = loaded.message;
         QTimer::singleShot(0, this, [this, text] {
             showMessage(this,
-                        {QStringLiteral("Kelvane"), text, MessageIcon::Warning, MessageButtons::Ok});
+                        {QStringLiteral("Kelvane"), text, MessageIcon::Warning, MessageButtons::Ok},
+                        handlers_);
         });
     }
 }
@@ -347,9 +332,8 @@ void MainWindow::placeControls()
     toolbar_->place(logicalDpi_);
     client_->installEventFilter(this);
 
-    information_->setTextFont(labelFont);
-    editor_->setFonts(labelFont, buttons);
-    plot_->setup(labelFont, buttons);
+    for (ClientView *v : views_)
+        v->setFonts(labelFont, buttons);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -372,15 +356,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::setCaption()
 {
     //: The first half of the window's caption; %1 is the birth date
-    setWindowTitle(tr("Kelvane, Dates:  %1 (Birth), ").arg(localDateText(dates_.birth)));
+    setWindowTitle(tr("Kelvane, Dates:  %1 (Birth), ").arg(localDateText(dates().birth)));
     //: The second half of the window's caption; %1 is the start date
-    setWindowTitle(windowTitle() + tr("%1 (Start)").arg(localDateText(dates_.start)));
-}
-
-void MainWindow::computeDayNumbers()
-{
-    birthDayNumber_ = dateToDayNumber(dates_.birth);
-    startDayNumber_ = dateToDayNumber(dates_.start);
+    setWindowTitle(windowTitle() + tr("%1 (Start)").arg(localDateText(dates().start)));
 }
 
 void MainWindow::setMenusVisible(bool visible)
@@ -397,58 +375,45 @@ void MainWindow::paintHandler()
     // is drawn whole.
     Canvas &c = client_->canvas();
     c.clear();
-    switch (currentView_) {
-    case View::Idle:
-        paintIdleView(c);
-        break;
-    case View::Information:
-        paintInformationView(c);
-        break;
-    case View::Dates:
-        paintDateView(c, DateEditorPanel::viewTexts());
-        editor_->refreshControls();
-        break;
-    case View::Plot:
-        plot_->paint(dates_.birth, baseFontSize_);
-        break;
-    default:
-        break;
-    }
+    view(currentView_).paint(c, dates(), baseFontSize_);
 }
 
-// Leaving the idle view: the tip, the toolbar and the menus go while a view
-// is open.
-void MainWindow::leaveIdleView()
+void MainWindow::showView(View next)
 {
-    toolbar_->hideTip();
-    toolbar_->hide();
-    setMenusVisible(false);
+    const DatePair shown = dates();
+    if (next != currentView_)
+        view(currentView_).close();
+    currentView_ = next;
+    view(next).open(shown);
+    client_->requestPaint();
 }
 
 void MainWindow::openInformation()
 {
-    leaveIdleView();
-    currentView_ = View::Information;
-    information_->open(dataFileInLanguage(programDir_, QStringLiteral("info.txt")));
-    client_->requestPaint();
+    showView(View::Information);
 }
 
 void MainWindow::openDates()
 {
-    leaveIdleView();
-    currentView_ = View::Dates;
-    editor_->open();
-    client_->requestPaint();
+    showView(View::Dates);
 }
 
 void MainWindow::openPlot()
 {
-    leaveIdleView();
-    client_->canvas().setBackground(ChartBackground);
-    currentView_ = View::Plot;
-    birthDayNumber_ = dateToDayNumber(dates_.birth);
-    plot_->enter(dates_.birth, dateToDayNumber(dates_.start));
-    client_->requestPaint();
+    showView(View::Plot);
+}
+
+const DatePair &MainWindow::dates() const
+{
+    return currentView_ == View::Dates ? editor_->dates() : dates_;
+}
+
+void MainWindow::setBirthDate(const CalendarDate &birth)
+{
+    if (currentView_ == View::Dates)
+        editor_->setDates({birth, editor_->dates().start});
+    else
+        dates_.birth = birth;
 }
 
 void MainWindow::exitProgram()
@@ -483,44 +448,20 @@ void MainWindow::saveAsProcessEnds()
     settings_.unlock();
 }
 
-void MainWindow::showIdleView()
-{
-    currentView_ = View::Idle;
-    client_->canvas().clear();
-    client_->showDrawing();
-    toolbar_->show();
-    setMenusVisible(true);
-    client_->requestPaint();
-}
-
-void MainWindow::closeInformationView()
-{
-    information_->close();
-    showIdleView();
-}
-
-void MainWindow::leavePlotView()
-{
-    plot_->leave();
-    client_->canvas().setBackground(paletteColour(PaletteColour::White));
-    client_->canvas().clear();
-    showIdleView();
-}
-
-bool MainWindow::computeAndCheckDates()
-{
-    computeDayNumbers();
-    return editor_->validateDates();
-}
-
 void MainWindow::confirmDates()
 {
-    if (!computeAndCheckDates())
-        return;
-    editor_->close();
+    // Outside the date view, the window's own dates are checked and taken.
+    if (currentView_ != View::Dates)
+        editor_->setDates(dates_);
+    editor_->confirm();
+}
+
+void MainWindow::takeConfirmedDates(const DatePair &dates)
+{
+    dates_ = dates;
     setCaption();
     fileBirthDateInRecentList(dateText(dates_.birth));
-    showIdleView();
+    showView(View::Idle);
 }
 
 // The recent entry becomes the birth date (the start date moves up to it if
@@ -531,10 +472,9 @@ void MainWindow::applyRecentBirthDate(int i)
         return;
     toolbar_->hideTip();
     dates_.birth = recent_.entry(i).date;
-    computeDayNumbers();
-    if (birthDayNumber_ > startDayNumber_)
+    if (dateToDayNumber(dates_.birth) > dateToDayNumber(dates_.start))
         dates_.start = dates_.birth;
-    if (!computeAndCheckDates())
+    if (!editor_->validateDates(dates_))
         return;
     setCaption();
     fileBirthDateInRecentList(dateText(dates_.birth));
@@ -542,7 +482,7 @@ void MainWindow::applyRecentBirthDate(int i)
 
 void MainWindow::fileBirthDateInRecentList(const std::string &text)
 {
-    recent_.update(text, dates_.birth);
+    recent_.update(text, dates().birth);
     refreshRecentMenu();
     setCaption();
 }
@@ -584,11 +524,13 @@ void MainWindow::printInformation()
     if (const Result read =
                 readInfoLines(dataFileInLanguage(programDir_, QStringLiteral("info.prt")), &lines);
         !read) {
-        showMessage(this, {tr("Print"), read.error(), MessageIcon::Warning, MessageButtons::Ok});
+        showMessage(this, {tr("Print"), read.error(), MessageIcon::Warning, MessageButtons::Ok},
+                    handlers_);
         return;
     }
     //: The print job's name in the printer's queue
-    runPrintJob(this, tr("Kelvane information"), QStringLiteral("kelvane-information.pdf"),
+    runPrintJob(this, handlers_, &lastPrinterChoice_, tr("Kelvane information"),
+                QStringLiteral("kelvane-information.pdf"),
                 [&lines](TextPrinter &printer) { return kel::printInformation(printer, lines); });
 }
 
@@ -597,24 +539,25 @@ void MainWindow::printChart()
     if (plot_->searchState() == Search::Running)
         return;
     const PlotState &shown = plot_->state();
-    const ChartPrintData data {dates_.birth, shown.windowStartDate, shown.windowStart, &shown.table};
+    const ChartPrintData data {dates().birth, shown.windowStartDate, shown.windowStart,
+                               &shown.table};
     //: The print job's name in the printer's queue; %1 is the birth date
-    const QString title = tr("Kelvane chart, %1").arg(localDateText(dates_.birth));
-    runPrintJob(this, title, QStringLiteral("kelvane-chart.pdf"),
+    const QString title = tr("Kelvane chart, %1").arg(localDateText(dates().birth));
+    runPrintJob(this, handlers_, &lastPrinterChoice_, title, QStringLiteral("kelvane-chart.pdf"),
                 [&data](TextPrinter &printer) { return kel::printChart(printer, data); });
 }
 
 void MainWindow::writeSettings()
 {
     SettingsRecord record;
-    record.birth = dates_.birth;
+    record.birth = dates().birth;
     record.recent = recent_.dates();
     const Result saved = settings_.save(record);
     if (unattended_) {
         const QString said = saved ? saved.notice() : saved.error();
         if (!said.isEmpty())
             std::fprintf(stderr, "kelvane: %s\nThe birth date in use was %s.\n", qPrintable(said),
-                         dateText(dates_.birth).c_str());
+                         dateText(dates().birth).c_str());
         return;
     }
     if (!saved) {
@@ -622,14 +565,16 @@ void MainWindow::writeSettings()
                     {QStringLiteral("Kelvane"),
                      //: %1 says why the settings could not be saved; %2 is a date
                      tr("%1\n\nThe birth date in use was %2.")
-                             .arg(saved.error(), localDateText(dates_.birth)),
-                     MessageIcon::Critical, MessageButtons::Ok});
+                             .arg(saved.error(), localDateText(dates().birth)),
+                     MessageIcon::Critical, MessageButtons::Ok},
+                    handlers_);
     } else if (!saved.notice().isEmpty()) {
         showMessage(this,
                     {QStringLiteral("Kelvane"),
                      tr("%1\n\nThe birth date in use was %2.")
-                             .arg(saved.notice(), localDateText(dates_.birth)),
-                     MessageIcon::Warning, MessageButtons::Ok});
+                             .arg(saved.notice(), localDateText(dates().birth)),
+                     MessageIcon::Warning, MessageButtons::Ok},
+                    handlers_);
     }
 }
 

@@ -6,10 +6,12 @@
 #include "calendar/dateeditor.h"
 #include "startup/recentlist.h"
 #include "startup/settingsfile.h"
+#include "window/printflow.h"
 
 #include <QDate>
 #include <QMainWindow>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -23,14 +25,18 @@ namespace kel {
 class ClientArea;
 class DateEditorPanel;
 class FramePlacement;
+struct Handlers;
 class AboutBox;
+class ClientView;
 class HelpWindow;
+class IdleView;
 class InformationView;
 class PlotView;
 class Toolbar;
 
 // What the client area shows: the idle picture or one of the three views.
-enum class View { Idle = -1, Information = 0, Dates = 1, Plot = 2 };
+enum class View { Idle, Information, Dates, Plot };
+constexpr std::size_t ViewCount = 4;
 
 struct StartupOptions
 {
@@ -39,6 +45,9 @@ struct StartupOptions
     QDate today;           // default: the system date
     std::optional<bool> programDirWritable; // default: found out
     bool quitOnExit = true;                 // Exit ends the application (tests keep it running)
+    // What answers in place of the dialogs and the print system; none: the
+    // real ones. They must outlive the window.
+    const Handlers *handlers = nullptr;
 };
 
 class MainWindow : public QMainWindow
@@ -48,15 +57,7 @@ public:
     explicit MainWindow(StartupOptions options = {});
     ~MainWindow() override;
 
-    // Files the current birth date into the recent list under its text.
-    void fileBirthDateInRecentList(const std::string &text);
-
-    // Commands (also reached through the menus, toolbar and buttons).
-    void openDates();
-    void openPlot();
-    void openInformation();
-    // Writes the settings file and ends the program.
-    void exitProgram();
+    // Endings asked from outside the window (main.cpp).
     // Exit for an ending asked from outside (a terminating signal): no
     // message box holds the end up, a save that fails is told on standard
     // error.
@@ -68,6 +69,14 @@ public:
     // Writes the settings file as Exit does when the process is ending under
     // the window (the display gone): nothing of the window is touched.
     void saveAsProcessEnds();
+
+    // The commands of the menus, the toolbar and the views' buttons, as
+    // tests call them.
+    void openDates();
+    void openPlot();
+    void openInformation();
+    // Writes the settings file and ends the program.
+    void exitProgram();
     // The date view's OK: takes the dates if they are in order.
     void confirmDates();
     void showHelpContents();
@@ -76,13 +85,17 @@ public:
     void printChart();
     // Makes recent birth date i the birth date, as its menu entry does.
     void applyRecentBirthDate(int i);
+    // Files the current birth date into the recent list under its text, as
+    // OK does once the dates are taken.
+    void fileBirthDateInRecentList(const std::string &text);
 
     // Makes the date the birth date as the date view's fields would before
     // OK: the caption and the recent list change only when it is confirmed.
-    void setBirthDate(const CalendarDate &birth) { dates_.birth = birth; }
+    void setBirthDate(const CalendarDate &birth);
 
-    // What the window shows and holds, read-only.
-    const DatePair &dates() const { return dates_; }
+    // What the window shows and holds, read-only. The dates are those in the
+    // date view's fields while it is up.
+    const DatePair &dates() const;
     View currentView() const { return currentView_; }
     double baseFontSize() const { return baseFontSize_; }
     const RecentList &recentList() const { return recent_; }
@@ -104,7 +117,10 @@ protected:
 
 private:
     void load();
-    void showIdleView();
+    ClientView &view(View v) const { return *views_[static_cast<std::size_t>(v)]; }
+    // Closes the view that is up (unless it is the one asked for) and opens
+    // the other on the dates shown.
+    void showView(View next);
     // The smallest client area the layout holds in: every button caption in
     // its button.
     QSize smallestClientSize() const;
@@ -113,29 +129,22 @@ private:
     void createShortcuts();
     void escapeKey();
     void printKey();
-    void cancelDates();
-    void leaveIdleView();
-    // Checks the dates; false (with the error box up) when they are out of order.
-    bool computeAndCheckDates();
+    // The date view's OK has handed these on.
+    void takeConfirmedDates(const DatePair &dates);
     void placeControls();
     void placeOnScreen();
     // Works the base font out again from the window's size; true when it changed.
     bool fitFontToWindow();
     void setCaption();
-    void computeDayNumbers();
     void paintHandler();
     void setMenusVisible(bool visible);
     void refreshRecentMenu();
-    void leavePlotView();
-    void closeInformationView();
     void exit();
     void writeSettings();
     int twipsToPixels(double twips) const;
 
-    // The dates and what is worked out from them.
+    // The dates the window is on; the date view has its own while it is up.
     DatePair dates_;
-    DayNumber birthDayNumber_ = 0;
-    DayNumber startDayNumber_ = 0;
     View currentView_ = View::Idle;
     double baseFontSize_ = 9;
     QString programDir_;
@@ -156,6 +165,9 @@ private:
     QAction *aboutAction_ = nullptr;
 
     StartupOptions options_;
+    const Handlers &handlers_;
+    // The printer picked from the list last, offered first the next time.
+    RememberedChoice lastPrinterChoice_;
     SettingsFile settings_;
     HelpWindow *help_ = nullptr;
     AboutBox *about_ = nullptr;
@@ -163,9 +175,12 @@ private:
     // No one may be at the screen: messages about the save go to standard
     // error instead of a message box.
     bool unattended_ = false;
-    InformationView *information_ = nullptr;
+    // The views, by their View; the idle view is the window's own, the others
+    // belong to the client area.
+    std::unique_ptr<IdleView> idle_;
     DateEditorPanel *editor_ = nullptr;
     PlotView *plot_ = nullptr;
+    std::array<ClientView *, ViewCount> views_ {};
     double logicalDpi_ = 96;
     FramePlacement *placement_ = nullptr;
     Toolbar *toolbar_ = nullptr;

@@ -18,16 +18,6 @@
 namespace kel {
 
 namespace {
-MessageHandler &installedMessageHandler()
-{
-    static MessageHandler h;
-    return h;
-}
-SaveFileHandler &fileHandler()
-{
-    static SaveFileHandler h;
-    return h;
-}
 class PlainBoxes : public QObject
 {
 public:
@@ -45,11 +35,6 @@ public:
         return false;
     }
 };
-SaveFileTypeHandler &typeHandler()
-{
-    static SaveFileTypeHandler h;
-    return h;
-}
 } // namespace
 
 void keepEveryMessageBoxPlain()
@@ -61,23 +46,10 @@ void keepEveryMessageBoxPlain()
     qApp->installEventFilter(filter);
 }
 
-void setMessageHandler(MessageHandler handler)
+MessageAnswer showMessage(QWidget *parent, const Message &m, const Handlers &handlers)
 {
-    installedMessageHandler() = std::move(handler);
-}
-void setSaveFileHandler(SaveFileHandler handler)
-{
-    fileHandler() = std::move(handler);
-}
-void setSaveFileTypeHandler(SaveFileTypeHandler handler)
-{
-    typeHandler() = std::move(handler);
-}
-
-MessageAnswer showMessage(QWidget *parent, const Message &m)
-{
-    if (installedMessageHandler())
-        return installedMessageHandler()(m);
+    if (handlers.message)
+        return handlers.message(m);
     QMessageBox box(parent);
     box.setWindowTitle(m.title);
     // A message names files, printers and the system's words: always plain.
@@ -144,13 +116,13 @@ int typeOfName(const QString &path, const QList<SaveFileType> &types)
 }
 
 // The dialog, or the test's handler in its place.
-SaveFileAnswer askOnce(QWidget *parent, const QString &title, const QString &suggestedPath,
-                       const QList<SaveFileType> &types, int offered)
+SaveFileAnswer askOnce(QWidget *parent, const Handlers &handlers, const QString &title,
+                       const QString &suggestedPath, const QList<SaveFileType> &types, int offered)
 {
-    if (typeHandler())
-        return typeHandler()(title, suggestedPath, types);
-    if (fileHandler())
-        return {fileHandler()(title, suggestedPath), offered};
+    if (handlers.saveFileType)
+        return handlers.saveFileType(title, suggestedPath, types);
+    if (handlers.saveFile)
+        return {handlers.saveFile(title, suggestedPath), offered};
     QStringList filters;
     for (const SaveFileType &t : types)
         filters << filterOf(t);
@@ -172,15 +144,16 @@ SaveFileAnswer askOnce(QWidget *parent, const QString &title, const QString &sug
 
 } // namespace
 
-QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
-                        const QList<SaveFileType> &types, int *chosenType)
+QString askSaveFileName(QWidget *parent, const Handlers &handlers, const QString &title,
+                        const QString &suggestedPath, const QList<SaveFileType> &types,
+                        int *chosenType)
 {
     if (types.isEmpty())
         return {};
     QString suggested = suggestedPath;
     int offered = std::max(typeOfName(suggestedPath, types), 0);
     for (;;) {
-        const SaveFileAnswer answer = askOnce(parent, title, suggested, types, offered);
+        const SaveFileAnswer answer = askOnce(parent, handlers, title, suggested, types, offered);
         if (answer.path.isEmpty())
             return {};
         QString path = answer.path;
@@ -203,7 +176,7 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
                                             "\"%1\" already exists.\n\nDo you want to replace it?")
                         .arg(QDir::toNativeSeparators(path)),
                 MessageIcon::Warning, MessageButtons::YesNo};
-        if (showMessage(parent, replace) == MessageAnswer::Yes) {
+        if (showMessage(parent, replace, handlers) == MessageAnswer::Yes) {
             if (chosenType)
                 *chosenType = type;
             return path;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes and file questions go through here, so that tests can
-// answer them without a person at the screen.
+// answer them without a person at the screen (window/handlers.h).
 #pragma once
+
+#include "window/handlers.h"
 
 #include <QList>
 #include <QString>
@@ -23,9 +25,6 @@ struct Message
     MessageButtons buttons = MessageButtons::Ok;
 };
 
-using MessageHandler = std::function<MessageAnswer(const Message &)>;
-using SaveFileHandler = std::function<QString(const QString &title, const QString &suggestedPath)>;
-
 // A type of file the save dialog offers: "PNG picture" with the extension "png".
 struct SaveFileType
 {
@@ -39,18 +38,11 @@ struct SaveFileAnswer
     QString path; // empty when the user cancels
     int type = 0; // index into the types offered
 };
-using SaveFileTypeHandler = std::function<SaveFileAnswer(
-        const QString &title, const QString &suggestedPath, const QList<SaveFileType> &types)>;
-
-// Replace the real dialogs (tests); an empty handler restores them. A file
-// handler answers with the name only, the type being the suggested name's.
-void setMessageHandler(MessageHandler handler);
-void setSaveFileHandler(SaveFileHandler handler);
-void setSaveFileTypeHandler(SaveFileTypeHandler handler);
 
 // The text is shown as it is, never read as rich text; one too long for the
 // screen shows its beginning and its end, and the whole under its details.
-MessageAnswer showMessage(QWidget *parent, const Message &message);
+// The handlers' message answers in its place where they have one.
+MessageAnswer showMessage(QWidget *parent, const Message &message, const Handlers &handlers);
 // Qt's own dialogs ask questions in message boxes of their own, with a file
 // name in a text that guesses rich text (the file dialog's "already exists.
 // Do you want to replace it?"). From this call on, every message box of the
@@ -64,7 +56,8 @@ void keepEveryMessageBoxPlain();
 // existing file of that name is to be replaced; No goes back to the dialog.
 // Empty when the user cancels. *chosenType, when given, is the type of the
 // name returned.
-QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
-                        const QList<SaveFileType> &types, int *chosenType = nullptr);
+QString askSaveFileName(QWidget *parent, const Handlers &handlers, const QString &title,
+                        const QString &suggestedPath, const QList<SaveFileType> &types,
+                        int *chosenType = nullptr);
 
 } // namespace kel

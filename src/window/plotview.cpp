@@ -105,10 +105,24 @@ QAccessibleInterface *accessibleChartFactory(const QString &className, QObject *
 
 } // namespace
 
-PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->canvas())
+PlotView::PlotView(ClientArea *area, const Handlers &handlers)
+    : QObject(area), area_(area), handlers_(handlers), chart_(area->canvas())
+{
+    makeDayPanel();
+    makeButtonsAndBars();
+    describeControls();
+    setUpBars();
+    hideButtonsAndBars();
+    connectControls();
+    setUpSearchTimer();
+    makePictureActions();
+    makeScreenReaderObjects();
+}
+
+void PlotView::makeDayPanel()
 {
     for (int i = 0; i < DayPanelItems; ++i) {
-        dayPanel_[i] = new LargeTextLabel(area);
+        dayPanel_[i] = new LargeTextLabel(area_);
         dayPanel_[i]->setObjectName(QStringLiteral("dayPanel%1").arg(i));
         dayPanel_[i]->setAlignment(Qt::AlignCenter);
         dayPanel_[i]->setAutoFillBackground(true);
@@ -119,18 +133,26 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
         dayPanel_[i]->setAccessibleName(dayPanelRole(i));
         dayPanel_[i]->hide();
     }
-    searchButton_ = new QPushButton(tr("Triple &Search"), area);
+}
+
+void PlotView::makeButtonsAndBars()
+{
+    searchButton_ = new QPushButton(tr("Triple &Search"), area_);
     searchButton_->setObjectName(QStringLiteral("searchButton"));
-    stopSearchButton_ = new QPushButton(tr("&Stop Search"), area);
+    stopSearchButton_ = new QPushButton(tr("&Stop Search"), area_);
     stopSearchButton_->setObjectName(QStringLiteral("stopSearchButton"));
-    dayScrollBar_ = new FocusBar(Qt::Horizontal, area);
+    dayScrollBar_ = new FocusBar(Qt::Horizontal, area_);
     dayScrollBar_->setObjectName(QStringLiteral("dayBar"));
-    lifeScrollBar_ = new FocusBar(Qt::Horizontal, area);
+    lifeScrollBar_ = new FocusBar(Qt::Horizontal, area_);
     lifeScrollBar_->setObjectName(QStringLiteral("lifeBar"));
-    printButton_ = new QPushButton(tr("&Print"), area);
+    printButton_ = new QPushButton(tr("&Print"), area_);
     printButton_->setObjectName(QStringLiteral("plotPrintButton"));
-    okButton_ = new QPushButton(tr("&OK"), area);
+    okButton_ = new QPushButton(tr("&OK"), area_);
     okButton_->setObjectName(QStringLiteral("plotOkButton"));
+}
+
+void PlotView::describeControls()
+{
     searchButton_->setToolTip(tr("Walks the current day on until all three cycles "
                                  "are high, low or critical together (Alt+S)"));
     stopSearchButton_->setToolTip(
@@ -145,6 +167,10 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
     dayScrollBar_->setAccessibleName(tr("Small change: the current day"));
     //: What a screen reader calls the bar that moves the chart through the life
     lifeScrollBar_->setAccessibleName(tr("Large change: through the life"));
+}
+
+void PlotView::setUpBars()
+{
     for (QScrollBar *b : {dayScrollBar_, lifeScrollBar_}) {
         // A drag of the thumb is one change, made where it is let go: with
         // tracking, every mouse move would step the day bar out of the window
@@ -166,11 +192,18 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
         lifeScrollBar_->setPageStep(LifeBarPage);
         lifeScrollBar_->setValue(window_.lifeBarPosition());
     }
+}
+
+void PlotView::hideButtonsAndBars()
+{
     for (QWidget *w :
          std::initializer_list<QWidget *> {searchButton_, stopSearchButton_, dayScrollBar_,
                                            lifeScrollBar_, printButton_, okButton_})
         w->hide();
+}
 
+void PlotView::connectControls()
+{
     connect(dayScrollBar_, &QScrollBar::valueChanged, this,
             [this](int v) { apply(window_.moveDayBar(v)); });
     connect(lifeScrollBar_, &QScrollBar::valueChanged, this,
@@ -179,18 +212,24 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
     connect(stopSearchButton_, &QPushButton::clicked, this, &PlotView::stopSearch);
     connect(printButton_, &QPushButton::clicked, this, &PlotView::printRequested);
     connect(okButton_, &QPushButton::clicked, this, &PlotView::leaveRequested);
+}
 
+void PlotView::setUpSearchTimer()
+{
     searchTimer_.setSingleShot(true);
     searchTimer_.setTimerType(Qt::PreciseTimer);
     connect(&searchTimer_, &QTimer::timeout, this, &PlotView::searchTick);
+}
 
+void PlotView::makePictureActions()
+{
     // The chart as a picture. The keys work wherever the focus is in the
     // window, but only while the actions are enabled: in this view.
-    copyChartAction_ = new QAction(tr("&Copy chart"), area);
+    copyChartAction_ = new QAction(tr("&Copy chart"), area_);
     copyChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    saveChartAction_ = new QAction(tr("&Save chart as..."), area);
+    saveChartAction_ = new QAction(tr("&Save chart as..."), area_);
     saveChartAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    chartMenuKey_ = new QAction(area);
+    chartMenuKey_ = new QAction(area_);
     copyChartAction_->setObjectName(QStringLiteral("copyChartAction"));
     saveChartAction_->setObjectName(QStringLiteral("saveChartAction"));
     chartMenuKey_->setObjectName(QStringLiteral("chartMenuKey"));
@@ -198,7 +237,7 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
     for (QAction *a : {copyChartAction_, saveChartAction_, chartMenuKey_}) {
         a->setShortcutContext(Qt::WindowShortcut);
         a->setEnabled(false);
-        area->addAction(a);
+        area_->addAction(a);
     }
     connect(copyChartAction_, &QAction::triggered, this, &PlotView::copyChart);
     connect(saveChartAction_, &QAction::triggered, this, &PlotView::saveChartAs);
@@ -207,18 +246,21 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
         const QPoint at = area_->toWidget(QRectF(markerX(state()), 188, 1, 1)).topLeft();
         showChartMenu(area_->mapToGlobal(at));
     });
-    chartMenu_ = new QMenu(area);
+    chartMenu_ = new QMenu(area_);
     chartMenu_->setObjectName(QStringLiteral("chartMenu"));
     chartMenu_->addAction(copyChartAction_);
     chartMenu_->addAction(saveChartAction_);
-    area->installEventFilter(this);
+    area_->installEventFilter(this);
+}
 
+void PlotView::makeScreenReaderObjects()
+{
     static const bool Factory = [] {
         QAccessible::installFactory(accessibleChartFactory);
         return true;
     }();
     (void)Factory;
-    accessibleChart_ = new QWidget(area);
+    accessibleChart_ = new QWidget(area_);
     accessibleChart_->setObjectName(QLatin1String(AccessibleChartName));
     // It draws nothing and takes no clicks: the chart under it is the area's.
     accessibleChart_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -229,7 +271,7 @@ PlotView::PlotView(ClientArea *area) : QObject(area), area_(area), chart_(area->
     // The search's result is told through this label: it shows nothing on
     // the panel, but its name changes when a search ends, and a screen
     // reader hears that change.
-    searchStatus_ = makePlainLabel(area);
+    searchStatus_ = makePlainLabel(area_);
     searchStatus_->setObjectName(QStringLiteral("searchStatus"));
     //: What a screen reader calls the status that tells how a search ended
     searchStatus_->setAccessibleName(tr("Triple search"));
@@ -305,7 +347,7 @@ void PlotView::saveChartAs()
     if (!saveChartAction_->isEnabled())
         return;
     // Taken now, before the dialog: the chart is saved as it was asked for.
-    kel::saveChartAs(area_->window(), pictureSource(), &saveFolder_);
+    kel::saveChartAs(area_->window(), handlers_, pictureSource(), &saveFolder_);
 }
 
 void PlotView::showChartMenu(const QPoint &globalPos)
@@ -357,7 +399,7 @@ void PlotView::showControls()
     refreshAccessibleTexts();
 }
 
-void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
+void PlotView::setFonts(const QFont &labelFont, const QFont &buttonFont)
 {
     for (int i = 0; i < DayPanelItems; ++i) {
         dayPanel_[i]->setFont(labelFont);
@@ -384,9 +426,12 @@ void PlotView::setup(const QFont &labelFont, const QFont &buttonFont)
     area_->place(searchStatus_, QRectF(488, 232, 1, 1));
 }
 
-void PlotView::enter(const CalendarDate &birth, DayNumber startDay)
+void PlotView::open(const DatePair &dates)
 {
     chart_.setTexts(localChartTexts());
+    area_->canvas().setBackground(ChartBackground);
+    const CalendarDate &birth = dates.birth;
+    const DayNumber startDay = dateToDayNumber(dates.start);
     searchState_ = Search::Idle;
     // Kept as the date, not its day number: a February 29 kept in a common
     // year is named as the caption names it.
@@ -408,9 +453,10 @@ void PlotView::enter(const CalendarDate &birth, DayNumber startDay)
     showControls();
 }
 
-void PlotView::paint(const CalendarDate &birth, double baseFontSize)
+void PlotView::paint(Canvas &canvas, const DatePair &dates, double baseFontSize)
 {
-    paintPlotFrame(area_->canvas(), baseFontSize, localPlotFrameTexts(birth));
+    const CalendarDate &birth = dates.birth;
+    paintPlotFrame(canvas, baseFontSize, localPlotFrameTexts(birth));
     chart_.drawChart(state());
     birth_ = birth;
     baseFontSize_ = baseFontSize;
@@ -427,7 +473,7 @@ void PlotView::paint(const CalendarDate &birth, double baseFontSize)
     }
 }
 
-void PlotView::leave()
+void PlotView::close()
 {
     for (QWidget *w :
          std::initializer_list<QWidget *> {printButton_, okButton_, searchButton_,
@@ -439,6 +485,8 @@ void PlotView::leave()
     searchStatus_->hide();
     setPictureActions(false);
     chartMenu_->hide();
+    area_->canvas().setBackground(paletteColour(PaletteColour::White));
+    area_->canvas().clear();
 }
 
 bool PlotView::eventFilter(QObject *watched, QEvent *event)
@@ -476,6 +524,14 @@ void PlotView::escape()
         stopSearchButton_->click();
     else if (okButton_->isEnabled())
         okButton_->click();
+}
+
+bool PlotView::pressPrint()
+{
+    if (!printButton_->isVisible() || !printButton_->isEnabled())
+        return false;
+    printButton_->click();
+    return true;
 }
 
 void PlotView::stopSearch()

@@ -7,6 +7,7 @@
 
 #include "drawing/chart.h"
 #include "window/chartpicture.h"
+#include "window/clientview.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -33,21 +34,27 @@ enum class Search {
               // on has not come yet
 };
 
-class PlotView : public QObject
+class PlotView : public QObject, public ClientView
 {
     Q_OBJECT
 public:
-    explicit PlotView(ClientArea *area);
+    // The handlers answer the save dialog and its questions; they must
+    // outlive the view.
+    PlotView(ClientArea *area, const Handlers &handlers);
 
-    void setup(const QFont &labelFont, const QFont &buttonFont);
-    // Entering the view: the controls shown, the window on the start day.
-    void enter(const CalendarDate &birth, DayNumber startDay);
-    // The view's drawing on a paint request.
-    void paint(const CalendarDate &birth, double baseFontSize);
-    void leave();
+    void setFonts(const QFont &labelFont, const QFont &buttonFont) override;
+    // Entering the view: the chart's background, the controls shown, the
+    // window on the start day.
+    void open(const DatePair &dates) override;
+    // The frame and the chart, for the birth date as the window has it.
+    void paint(Canvas &canvas, const DatePair &dates, double baseFontSize) override;
+    // The controls hidden, the background white again.
+    void close() override;
     // Esc in the view: a running search is stopped, as by Stop Search; else
     // the view is left, as by OK, once OK can be pressed again.
-    void escape();
+    void escape() override;
+    // Ctrl+P: the Print button, while it is shown and no search runs.
+    bool pressPrint() override;
 
     // What the chart shows: the window, the current day, the cycle table.
     const PlotState &state() const { return window_.state(); }
@@ -61,9 +68,6 @@ public:
     void setSearchPause(int ms) { searchPauseMs_ = ms; }
     // Whether a pass of the search is still to come (the timer is armed).
     bool searchPending() const { return searchTimer_.isActive(); }
-
-    // The Print button, for Ctrl+P.
-    QPushButton *printButton() const { return printButton_; }
 
     // The chart as a picture: its context menu (right click on the chart,
     // the Menu key or Shift+F10) with Copy chart (Ctrl+C) and Save chart
@@ -86,6 +90,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The steps of making the view: its controls, all hidden until it opens.
+    void makeDayPanel();
+    void makeButtonsAndBars();
+    // Tool tips and what a screen reader calls the bars.
+    void describeControls();
+    // Ranges, steps and keys of the day and life bars.
+    void setUpBars();
+    void hideButtonsAndBars();
+    void connectControls();
+    void setUpSearchTimer();
+    // Copy chart, Save chart as... and the chart's menu.
+    void makePictureActions();
+    // The chart as one object, and the triple search's status.
+    void makeScreenReaderObjects();
+
     enum class SearchEnd { Stopped, Found, Limit };
     void searchTick();
     void finishSearch(SearchEnd why = SearchEnd::Stopped);
@@ -102,6 +121,7 @@ private:
     void showControls();
 
     ClientArea *area_;
+    const Handlers &handlers_;
     ChartWindow window_;
     Chart chart_;
     // Idle, Running or Stopping; Finished is read from the paint gate.

@@ -35,31 +35,10 @@ using std::chrono::milliseconds;
 // all the while.
 constexpr milliseconds NormalWait(15000);
 
-PrinterFactory &installedPrinterFactory()
+std::shared_ptr<PrintSystem> currentPrintSystem(const Handlers &handlers)
 {
-    static PrinterFactory f;
-    return f;
-}
-std::shared_ptr<PrintSystem> &testSystem()
-{
-    static std::shared_ptr<PrintSystem> s;
-    return s;
-}
-PrinterChoiceHandler &choiceHandler()
-{
-    static PrinterChoiceHandler h;
-    return h;
-}
-milliseconds &waitLimit()
-{
-    static milliseconds limit {0};
-    return limit;
-}
-
-std::shared_ptr<PrintSystem> currentPrintSystem()
-{
-    if (testSystem())
-        return testSystem();
+    if (handlers.printSystem)
+        return handlers.printSystem;
     static const std::shared_ptr<PrintSystem> Cups = makeCupsPrintSystem();
     return Cups;
 }
@@ -93,7 +72,7 @@ enum class Waited { Answered, TimedOut, Interrupted };
 // it answers or the wait runs out. A call that does not answer in time is
 // told to give up and left to end by itself: it holds nothing of the window.
 template<class Answer>
-Waited answerOffThread(std::function<Answer(const StopWhen &)> work, Answer *out)
+Waited answerOffThread(milliseconds limit, std::function<Answer(const StopWhen &)> work, Answer *out)
 {
     struct Shared
     {
@@ -101,7 +80,6 @@ Waited answerOffThread(std::function<Answer(const StopWhen &)> work, Answer *out
         std::atomic<bool> done {false};
         Answer result;
     };
-    const milliseconds limit = printSystemWait();
     const auto deadline = StopWhen::Clock::now() + limit;
     // The call itself keeps to the deadline; this is for one that does not.
     const auto giveUp = deadline + std::min(limit, milliseconds(1000));
@@ -158,20 +136,20 @@ QString sentence(QString text)
     return text;
 }
 
-QString serviceProblem(const PrinterList &list)
+QString serviceProblem(const PrinterList &list, milliseconds limit)
 {
     if (list.answer == PrintAnswer::TimedOut)
         return QCoreApplication::translate(
                        "kel::PrintFlow",
                        "The print service of this computer did not answer within %1.")
-                .arg(duration(printSystemWait()));
+                .arg(duration(limit));
     const QString why = list.error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(list.error);
     return QCoreApplication::translate("kel::PrintFlow",
                                        "The print service of this computer cannot be reached%1.")
             .arg(why);
 }
 
-QString jobProblem(const PrintQueue &queue, const JobResult &r)
+QString jobProblem(const PrintQueue &queue, const JobResult &r, milliseconds limit)
 {
     switch (r.answer) {
     case PrintAnswer::Refused: {
@@ -186,7 +164,7 @@ QString jobProblem(const PrintQueue &queue, const JobResult &r)
                        "kel::PrintFlow",
                        "The print service did not answer within %1; the job may not have "
                        "reached the printer \"%2\".")
-                .arg(duration(printSystemWait()), queue.name);
+                .arg(duration(limit), queue.name);
     case PrintAnswer::Unreachable:
     case PrintAnswer::Done:
         break;
@@ -213,10 +191,10 @@ QString entryText(const PrintQueue &q, bool isDefault)
     return text;
 }
 
-int askPrinterChoice(QWidget *parent, const PrinterChoice &choice)
+int askPrinterChoice(QWidget *parent, const Handlers &handlers, const PrinterChoice &choice)
 {
-    if (choiceHandler())
-        return choiceHandler()(choice);
+    if (handlers.printerChoice)
+        return handlers.printerChoice(choice);
     QDialog dialog(parent);
     dialog.setWindowTitle(QCoreApplication::translate("kel::PrintFlow", "Print"));
     auto *layout = new QVBoxLayout(&dialog);
@@ -252,24 +230,26 @@ int askPrinterChoice(QWidget *parent, const PrinterChoice &choice)
     return list->currentRow();
 }
 
-void reportFailure(QWidget *parent, const QString &why)
+void reportFailure(QWidget *parent, const Handlers &handlers, const QString &why)
 {
     showMessage(
             parent,
             {QCoreApplication::translate("kel::PrintFlow", "Print"),
              QCoreApplication::translate("kel::PrintFlow", "The printout failed.\n\n%1").arg(why),
-             MessageIcon::Critical, MessageButtons::Ok});
+             MessageIcon::Critical, MessageButtons::Ok},
+            handlers);
 }
 
 // Asks where to save the document and saves it whole; false when the user
 // cancels or the file cannot be written (then the user is told).
-bool savePdf(QWidget *parent, const QString &pdfName, const QByteArray &pdf)
+bool savePdf(QWidget *parent, const Handlers &handlers, const QString &pdfName,
+             const QByteArray &pdf)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const QString path = askSaveFileName(
-            parent, QCoreApplication::translate("kel::PrintFlow", "Save Printout as PDF"),
+            parent, handlers, QCoreApplication::translate("kel::PrintFlow", "Save Printout as PDF"),
             QDir(folder).filePath(pdfName),
             {{QCoreApplication::translate("kel::PrintFlow", "PDF files"), QStringLiteral("pdf")}});
     if (path.isEmpty())
@@ -279,12 +259,12 @@ bool savePdf(QWidget *parent, const QString &pdfName, const QByteArray &pdf)
         return saveWholeFile(path, pdf, QStringLiteral("PDF file"));
     }();
     if (!saved)
-        reportFailure(parent, saved.error());
+        reportFailure(parent, handlers, saved.error());
     return saved.ok();
 }
 
-bool offerPdfInstead(QWidget *parent, const QString &why, MessageIcon icon, const QString &pdfName,
-                     const QByteArray &pdf)
+bool offerPdfInstead(QWidget *parent, const Handlers &handlers, const QString &why,
+                     MessageIcon icon, const QString &pdfName, const QByteArray &pdf)
 {
     const Message ask {
             QCoreApplication::translate("kel::PrintFlow", "Print"),
@@ -292,9 +272,9 @@ bool offerPdfInstead(QWidget *parent, const QString &why, MessageIcon icon, cons
                     + QCoreApplication::translate("kel::PrintFlow",
                                                   "\n\nSave the printout as a PDF file instead?"),
             icon, MessageButtons::YesNo};
-    if (showMessage(parent, ask) != MessageAnswer::Yes)
+    if (showMessage(parent, ask, handlers) != MessageAnswer::Yes)
         return false;
-    return savePdf(parent, pdfName, pdf);
+    return savePdf(parent, handlers, pdfName, pdf);
 }
 
 // The printout laid out on this paper as a PDF document.
@@ -311,16 +291,10 @@ Result layOut(const RecordedPrintout &printout, const QString &title, const QPag
     return laidOut;
 }
 
-RememberedChoice &remembered()
-{
-    static RememberedChoice last;
-    return last;
-}
-
 // The legacy way through one printer of the test's.
-bool runOnFactoryPrinter(QWidget *parent, const PrintJob &job)
+bool runOnFactoryPrinter(QWidget *parent, const Handlers &handlers, const PrintJob &job)
 {
-    std::unique_ptr<TextPrinter> printer = installedPrinterFactory()();
+    std::unique_ptr<TextPrinter> printer = handlers.printerFactory();
     const Result printed = [&] {
         const BusyPointer busy;
         return printer ? job(*printer) : Result::failed(QString());
@@ -330,40 +304,24 @@ bool runOnFactoryPrinter(QWidget *parent, const PrintJob &job)
         if (why.isEmpty())
             why = QCoreApplication::translate("kel::PrintFlow",
                                               "The printer did not accept the job.");
-        reportFailure(parent, why);
+        reportFailure(parent, handlers, why);
     }
     return printed.ok();
 }
 } // namespace
 
-void setPrinterFactory(PrinterFactory factory)
+milliseconds printSystemWait(const Handlers &handlers)
 {
-    installedPrinterFactory() = std::move(factory);
-}
-void setPrintSystem(std::shared_ptr<PrintSystem> system)
-{
-    testSystem() = std::move(system);
-}
-void setPrinterChoiceHandler(PrinterChoiceHandler handler)
-{
-    choiceHandler() = std::move(handler);
-}
-void setPrintSystemWait(milliseconds limit)
-{
-    waitLimit() = limit;
-}
-milliseconds printSystemWait()
-{
-    return waitLimit().count() > 0 ? waitLimit() : NormalWait;
+    return handlers.printSystemWait.count() > 0 ? handlers.printSystemWait : NormalWait;
 }
 
-bool printerReady(QWidget *parent)
+bool printerReady(QWidget *parent, const Handlers &handlers)
 {
     const Message m {QCoreApplication::translate("kel::PrintFlow", "Print"),
                      QCoreApplication::translate("kel::PrintFlow",
                                                  "Make sure printer is on-line and ready."),
                      MessageIcon::Warning, MessageButtons::OkCancel};
-    return showMessage(parent, m) == MessageAnswer::Ok;
+    return showMessage(parent, m, handlers) == MessageAnswer::Ok;
 }
 
 namespace {
@@ -373,8 +331,10 @@ namespace {
 class PrintRun
 {
 public:
-    PrintRun(QWidget *window, QString title, QString pdfName)
-        : parent_(window), title_(std::move(title)), pdfName_(std::move(pdfName))
+    PrintRun(QWidget *window, const Handlers &handlers, RememberedChoice *lastChoice, QString title,
+             QString pdfName)
+        : parent_(window), handlers_(handlers), lastChoice_(lastChoice), title_(std::move(title)),
+          pdfName_(std::move(pdfName))
     { }
 
     // The printout first, from the window as it is now: it may change while
@@ -385,49 +345,58 @@ public:
         if (job(printout_))
             return true;
         reportFailure(
-                parent_,
+                parent_, handlers_,
                 QCoreApplication::translate("kel::PrintFlow", "The printout could not be made."));
         return false;
     }
 
     bool run()
     {
-        system_ = currentPrintSystem();
+        system_ = currentPrintSystem(handlers_);
         PrinterList list;
         const Waited waited = askPrinters(&list);
         if (waited == Waited::Interrupted)
             return false;
         if (list.answer != PrintAnswer::Done)
             return offerPdf(QCoreApplication::translate("kel::PrintFlow", "The printout failed.\n\n")
-                                    + serviceProblem(list),
+                                    + serviceProblem(list, printSystemWait(handlers_)),
                             MessageIcon::Critical);
-        const PrinterDecision decision = choosePrinter(list, remembered());
+        const PrinterDecision decision =
+                choosePrinter(list, parent_ ? *lastChoice_ : RememberedChoice {});
         if (decision.action == PrinterDecision::Action::NoPrinter)
             return offerPdf(QCoreApplication::translate(
                                     "kel::PrintFlow", "No printer is installed on this computer."),
                             MessageIcon::Question);
         int target = decision.printer;
         if (decision.action == PrinterDecision::Action::Ask) {
-            const int chosen = askPrinterChoice(parent_, decision.choice);
+            const int chosen = askPrinterChoice(parent_, handlers_, decision.choice);
             if (chosen < 0 || chosen > int(list.printers.size()))
                 return false;
             if (chosen == int(list.printers.size())) {
-                remembered() = {QString(), true};
+                remember({QString(), true});
                 return savePdfNow();
             }
             target = chosen;
-            remembered() = {list.printers[size_t(chosen)].name, false};
+            remember({list.printers[size_t(chosen)].name, false});
         }
         return send(list.printers[size_t(target)]);
     }
 
 private:
+    // The choice is the window's, and goes with it.
+    void remember(const RememberedChoice &choice)
+    {
+        if (parent_)
+            *lastChoice_ = choice;
+    }
+
     Waited askPrinters(PrinterList *list)
     {
         Waited waited = Waited::Answered;
         {
             const BusyPointer busy;
             waited = answerOffThread<PrinterList>(
+                    printSystemWait(handlers_),
                     [system = system_](const StopWhen &stop) { return system->printers(stop); },
                     list);
         }
@@ -444,7 +413,7 @@ private:
         if (const Result laidOut =
                     layOut(printout_, title_, paperFor(printout_, queue.defaultMedia), &pdf);
             !laidOut) {
-            reportFailure(parent_, laidOut.error());
+            reportFailure(parent_, handlers_, laidOut.error());
             return false;
         }
         JobResult result;
@@ -452,6 +421,7 @@ private:
         {
             const BusyPointer busy;
             waited = answerOffThread<JobResult>(
+                    printSystemWait(handlers_),
                     [system = system_, queue, title = title_, pdf](const StopWhen &stop) {
                         return system->submit(queue, title, pdf, stop);
                     },
@@ -463,7 +433,7 @@ private:
             result = JobResult {PrintAnswer::TimedOut, 0, QString()};
         if (result.answer != PrintAnswer::Done)
             return offerPdf(QCoreApplication::translate("kel::PrintFlow", "The printout failed.\n\n")
-                                    + jobProblem(queue, result),
+                                    + jobProblem(queue, result, printSystemWait(handlers_)),
                             MessageIcon::Critical);
         if (queue.stopped)
             tellWaitingInStoppedQueue(queue);
@@ -482,14 +452,15 @@ private:
                                   queue.stateMessage.isEmpty() ? QCoreApplication::translate(
                                           "kel::PrintFlow", "no reason given")
                                                                : queue.stateMessage),
-                     MessageIcon::Information, MessageButtons::Ok});
+                     MessageIcon::Information, MessageButtons::Ok},
+                    handlers_);
     }
 
     // The printout on the locale's paper, for a PDF file.
     bool layOutOnLocalePaper(QByteArray *pdf)
     {
         if (const Result laidOut = layOut(printout_, title_, localePaper(), pdf); !laidOut) {
-            reportFailure(parent_, laidOut.error());
+            reportFailure(parent_, handlers_, laidOut.error());
             return false;
         }
         return true;
@@ -498,17 +469,20 @@ private:
     bool offerPdf(const QString &why, MessageIcon icon)
     {
         QByteArray pdf;
-        return layOutOnLocalePaper(&pdf) && offerPdfInstead(parent_, why, icon, pdfName_, pdf);
+        return layOutOnLocalePaper(&pdf)
+                && offerPdfInstead(parent_, handlers_, why, icon, pdfName_, pdf);
     }
 
     bool savePdfNow()
     {
         QByteArray pdf;
-        return layOutOnLocalePaper(&pdf) && savePdf(parent_, pdfName_, pdf);
+        return layOutOnLocalePaper(&pdf) && savePdf(parent_, handlers_, pdfName_, pdf);
     }
 
     // The window may go while the print system is asked; messages then stand alone.
     const QPointer<QWidget> parent_;
+    const Handlers &handlers_;
+    RememberedChoice *const lastChoice_;
     const QString title_;
     const QString pdfName_;
     std::shared_ptr<PrintSystem> system_;
@@ -517,7 +491,8 @@ private:
 
 } // namespace
 
-bool runPrintJob(QWidget *window, const QString &title, const QString &pdfName, const PrintJob &job)
+bool runPrintJob(QWidget *window, const Handlers &handlers, RememberedChoice *lastChoice,
+                 const QString &title, const QString &pdfName, const PrintJob &job)
 {
     if (sending()) {
         showMessage(window,
@@ -526,15 +501,16 @@ bool runPrintJob(QWidget *window, const QString &title, const QString &pdfName, 
                              "kel::PrintFlow",
                              "The last printout is still being handed to the printer. "
                              "Print again when it is done."),
-                     MessageIcon::Information, MessageButtons::Ok});
+                     MessageIcon::Information, MessageButtons::Ok},
+                    handlers);
         return false;
     }
-    if (!printerReady(window))
+    if (!printerReady(window, handlers))
         return false;
     const SendingNow sending;
-    if (installedPrinterFactory())
-        return runOnFactoryPrinter(window, job);
-    PrintRun run(window, title, pdfName);
+    if (handlers.printerFactory)
+        return runOnFactoryPrinter(window, handlers, job);
+    PrintRun run(window, handlers, lastChoice, title, pdfName);
     return run.record(job) && run.run();
 }
 
@@ -614,11 +590,6 @@ PrinterDecision choosePrinter(const PrinterList &list, const RememberedChoice &l
     if (choice.preselected < 0)
         choice.preselected = pdfEntry;
     return d;
-}
-
-void forgetPrinterChoice()
-{
-    remembered() = {};
 }
 
 } // namespace kel

@@ -9,6 +9,7 @@
 
 #include "print/printsystem.h"
 #include "print/textprinter.h"
+#include "window/handlers.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,22 +22,13 @@ class QWidget;
 namespace kel {
 
 // The confirmation asked before every printout: true for OK.
-bool printerReady(QWidget *parent);
+bool printerReady(QWidget *parent, const Handlers &handlers);
 
 using PrintJob = std::function<Result(TextPrinter &printer)>;
-using PrinterFactory = std::function<std::unique_ptr<TextPrinter>()>;
 
-// Replaces the whole way to paper with one printer of the test's (no choice,
-// no print system); an empty factory restores it.
-void setPrinterFactory(PrinterFactory factory);
-
-// Replaces the computer's print system (tests); an empty one restores it.
-void setPrintSystem(std::shared_ptr<PrintSystem> system);
-
-// How long the window waits for each answer of the print system. A test
-// shortens it; zero or less restores the normal limit.
-void setPrintSystemWait(std::chrono::milliseconds limit);
-std::chrono::milliseconds printSystemWait();
+// How long the window waits for each answer of the print system: the
+// handlers' limit where they set one.
+std::chrono::milliseconds printSystemWait(const Handlers &handlers);
 
 // The short list offered where printers are installed but none can be used as
 // the default: the printers, then "Save as PDF".
@@ -51,7 +43,7 @@ struct PrinterChoice
 bool takesJobs(const PrintQueue &queue);
 
 // What was picked from the list last, offered first again for the next
-// printout of the same run.
+// printout of the same window.
 struct RememberedChoice
 {
     QString printer;  // the queue's name; empty: none
@@ -72,17 +64,12 @@ struct PrinterDecision
 };
 PrinterDecision choosePrinter(const PrinterList &list, const RememberedChoice &last);
 
-// Forgets the choice kept for the next printout (tests).
-void forgetPrinterChoice();
-
-// The index of the chosen entry, or -1 for Cancel.
-using PrinterChoiceHandler = std::function<int(const PrinterChoice &)>;
-// Replaces the real list dialog (tests); an empty handler restores it.
-void setPrinterChoiceHandler(PrinterChoiceHandler handler);
-
 // Runs a job after printerReady. title names the job in the print queue and
 // the PDF; pdfName is the file name offered when the job is saved as a PDF.
-// Returns true when the job was taken by a printer or saved.
-bool runPrintJob(QWidget *parent, const QString &title, const QString &pdfName, const PrintJob &job);
+// Returns true when the job was taken by a printer or saved. The handlers
+// must outlive the call; *lastChoice, the memory of the list, belongs to the
+// parent window and is left alone once the window has gone.
+bool runPrintJob(QWidget *parent, const Handlers &handlers, RememberedChoice *lastChoice,
+                 const QString &title, const QString &pdfName, const PrintJob &job);
 
 } // namespace kel

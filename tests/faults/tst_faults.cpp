@@ -239,10 +239,11 @@ QString allMessages(const KelFixture &f)
 
 // A window of its own on the given folders (the fixture's one is for the
 // fixture's folders).
-std::unique_ptr<MainWindow> startOn(const QString &programDir, const QString &userDir,
-                                    std::optional<bool> writable)
+std::unique_ptr<MainWindow> startOn(const Handlers &handlers, const QString &programDir,
+                                    const QString &userDir, std::optional<bool> writable)
 {
     StartupOptions o;
+    o.handlers = &handlers;
     o.programDir = programDir;
     o.userConfigDir = userDir;
     o.programDirWritable = writable;
@@ -392,14 +393,13 @@ QStringList temporaryFiles(const QString &dir)
 // A printer made by the print flow instead of the system's.
 struct PrinterStandIn
 {
-    explicit PrinterStandIn(std::function<std::unique_ptr<TextPrinter>()> make)
+    PrinterStandIn(Handlers &handlers, std::function<std::unique_ptr<TextPrinter>()> make)
     {
-        setPrinterFactory([this, make] {
+        handlers.printerFactory = [this, make] {
             ++made;
             return make();
-        });
+        };
     }
-    ~PrinterStandIn() { setPrinterFactory({}); }
     int made = 0;
 };
 
@@ -657,7 +657,8 @@ void TestFaults::nowhereToWriteAtExit()
     // A user folder below a file cannot be made, and the program folder is
     // read-only: the dates cannot be saved anywhere.
     f.writeFile("blocker", "x");
-    f.window = startOn(f.programDir(), f.path("blocker") + QStringLiteral("/config"), false);
+    f.window = startOn(f.handlers, f.programDir(), f.path("blocker") + QStringLiteral("/config"),
+                       false);
     MainWindow &w = *f.window;
     if (!usedAndExited(w))
         return;
@@ -727,7 +728,7 @@ void TestFaults::dataFiles()
     applyDamage(path, damage);
     if (QTest::currentTestFailed())
         return;
-    PrinterStandIn printer([] { return std::make_unique<RecordingPrinter>(); });
+    PrinterStandIn printer(f.handlers, [] { return std::make_unique<RecordingPrinter>(); });
     f.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
 
     MainWindow &w = f.start(Today);
@@ -912,7 +913,7 @@ void TestFaults::oversizedDataFiles()
     }
     if (QTest::currentTestFailed())
         return;
-    PrinterStandIn printer([] { return std::make_unique<RecordingPrinter>(); });
+    PrinterStandIn printer(f.handlers, [] { return std::make_unique<RecordingPrinter>(); });
     f.answers = {MessageAnswer::Ok};
 
     MainWindow *started = nullptr;
@@ -981,7 +982,7 @@ void TestFaults::printOutputFails()
         pdf = f.path("out.pdf");
         QVERIFY(QDir().mkpath(pdf));
     }
-    PrinterStandIn printer([pdf]() -> std::unique_ptr<TextPrinter> {
+    PrinterStandIn printer(f.handlers, [pdf]() -> std::unique_ptr<TextPrinter> {
         if (!pdf.isEmpty())
             return QtTextPrinter::toPdfFile(pdf);
         auto p = std::make_unique<RecordingPrinter>();
@@ -1058,16 +1059,8 @@ void TestFaults::printSystemFails()
     }
     KelFixture f(ShippedIni.constData());
     auto system = std::make_shared<test::FakePrintSystem>();
-    struct Restore
-    {
-        ~Restore()
-        {
-            setPrintSystem({});
-            setPrintSystemWait(std::chrono::milliseconds(0));
-        }
-    } restore;
-    setPrintSystem(system);
-    setPrintSystemWait(std::chrono::milliseconds(300));
+    f.handlers.printSystem = system;
+    f.handlers.printSystemWait = std::chrono::milliseconds(300);
     if (!fullDisk)
         system->setPrinters({test::FakePrintSystem::queueNamed(QStringLiteral("desk"))},
                             QStringLiteral("desk"));
@@ -1084,7 +1077,7 @@ void TestFaults::printSystemFails()
         QVERIFY2(test::isSmallTmpfs(smallDisk), qPrintable(smallDisk));
         QVERIFY(test::fillSmallDisk(smallDisk, 4 * 1024));
         pdf = QDir(smallDisk).filePath(QStringLiteral("printout.pdf"));
-        setSaveFileHandler([pdf](const QString &, const QString &) { return pdf; });
+        f.handlers.saveFile = [pdf](const QString &, const QString &) { return pdf; };
     }
     // OK to the prompt; the PDF offered instead is taken only on the full disk.
     f.answers = {MessageAnswer::Ok, fullDisk ? MessageAnswer::Yes : MessageAnswer::No};
@@ -1179,7 +1172,7 @@ void TestFaults::closedWhileMessageOpen()
     const bool startup = when == QLatin1String("start-up");
     KelFixture f(startup ? "7,4,1980\r\n6,1" : ShippedIni.constData());
     const bool failPrint = when == QLatin1String("print failed");
-    PrinterStandIn printer([failPrint] {
+    PrinterStandIn printer(f.handlers, [failPrint] {
         auto p = std::make_unique<RecordingPrinter>();
         if (failPrint)
             p->failOnEnd("The printer is out of paper.");
@@ -1196,7 +1189,7 @@ void TestFaults::closedWhileMessageOpen()
             : MessageAnswer::Ok;
     int closes = 0;
     QByteArray writtenAtClose;
-    setMessageHandler([&](const Message &m) {
+    f.handlers.message = [&](const Message &m) {
         f.messages.push_back(m);
         if (m.text.startsWith(closer)) {
             ++closes;
@@ -1205,7 +1198,7 @@ void TestFaults::closedWhileMessageOpen()
             f.writeFile("kel.ini", "written only once");
         }
         return m.buttons == MessageButtons::OkCancel ? answer : MessageAnswer::Ok;
-    });
+    };
 
     std::optional<bool> writable;
     if (when == QLatin1String("not saved")) {
@@ -1220,6 +1213,7 @@ void TestFaults::closedWhileMessageOpen()
     o.programDirWritable = writable;
     o.today = Today;
     o.quitOnExit = false;
+    o.handlers = &f.handlers;
     f.window = std::make_unique<MainWindow>(o);
     f.window->show();
     QCoreApplication::processEvents();
@@ -1262,10 +1256,10 @@ void TestFaults::closedWhileMessageOpen()
         QCOMPARE(printer.made, 0);
 
     // The program goes on: the next start has the dates and works.
-    setMessageHandler([&](const Message &m) {
+    f.handlers.message = [&](const Message &m) {
         f.messages.push_back(m);
         return MessageAnswer::Ok;
-    });
+    };
     f.writeFile("kel.ini", writtenAtClose);
     f.messages.clear();
     MainWindow &again = f.start(Today);
@@ -1388,7 +1382,8 @@ void TestFaults::fullDisk()
     const QByteArray kept = installed ? UserIni : ShippedIni;
     const QString keptPath = installed ? userIni : programIni;
 
-    auto w = startOn(programDir, userDir, installed ? std::optional<bool>(false) : std::nullopt);
+    auto w = startOn(f.handlers, programDir, userDir,
+                     installed ? std::optional<bool>(false) : std::nullopt);
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     disk.fill(noInodes);
     if (!usedAndExited(*w))
@@ -1419,7 +1414,8 @@ void TestFaults::fullDisk()
 
     // The next start reads the old file whole, without a complaint.
     f.messages.clear();
-    w = startOn(programDir, userDir, installed ? std::optional<bool>(false) : std::nullopt);
+    w = startOn(f.handlers, programDir, userDir,
+                installed ? std::optional<bool>(false) : std::nullopt);
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
     QCOMPARE(w->dates().birth,
              installed ? (CalendarDate {7, 4, 1980}) : (CalendarDate {3, 15, 1960}));
@@ -1443,10 +1439,9 @@ void TestFaults::saveStepFails()
     KelFixture f(ShippedIni.constData());
     const QString programIni = f.path("kel.ini");
     // Only the program folder's save fails; the user folder's works.
-    SettingsFile::setSaveFaultForTest([&](SettingsFile::SaveStep at, const QString &path) {
+    f.handlers.settingsSaveFault = [&](SettingsFile::SaveStep at, const QString &path) {
         return at == step && path == programIni ? error : 0;
-    });
-    const auto noFault = qScopeGuard([] { SettingsFile::setSaveFaultForTest({}); });
+    };
     MainWindow &w = f.start(Today);
     if (!usedAndExited(w))
         return;
@@ -1544,7 +1539,7 @@ void TestFaults::twoCopies()
             said += child.readAll();
         QVERIFY2(said.contains("started with no message"), said.constData());
     } else {
-        first = startOn(f.programDir(), f.userDir(), std::nullopt);
+        first = startOn(f.handlers, f.programDir(), f.userDir(), std::nullopt);
         QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
         first->setBirthDate(firstBirth);
         first->confirmDates();
@@ -1637,6 +1632,7 @@ void TestFaults::noUsableHome()
     o.programDirWritable = false;
     o.today = Today;
     o.quitOnExit = false;
+    o.handlers = &f.handlers;
     f.window = std::make_unique<MainWindow>(o);
     MainWindow &w = *f.window;
     const QString userIni = w.settingsFile().userFilePath();
@@ -1718,7 +1714,8 @@ void TestFaults::privateSettings()
                  0);
     }
 
-    auto w = startOn(f.programDir(), userDir, portable ? std::nullopt : std::optional<bool>(false));
+    auto w = startOn(f.handlers, f.programDir(), userDir,
+                     portable ? std::nullopt : std::optional<bool>(false));
     if (!usedAndExited(*w))
         return;
     QVERIFY2(f.messages.empty(), qPrintable(allMessages(f)));
@@ -1752,13 +1749,14 @@ namespace {
 // A copy that ends, as if killed, between writing its kel.ini and the rename.
 int killedWhileSaving(const QString &programDir, const QString &userDir)
 {
-    setMessageHandler([](const Message &) { return MessageAnswer::Ok; });
-    auto w = startOn(programDir, userDir, std::nullopt);
-    SettingsFile::setSaveFaultForTest([](SettingsFile::SaveStep step, const QString &) {
+    Handlers handlers;
+    handlers.message = [](const Message &) { return MessageAnswer::Ok; };
+    auto w = startOn(handlers, programDir, userDir, std::nullopt);
+    handlers.settingsSaveFault = [](SettingsFile::SaveStep step, const QString &) {
         if (step == SettingsFile::SaveStep::Rename)
             ::raise(SIGKILL);
         return 0;
-    });
+    };
     w->setBirthDate(NewBirth);
     w->confirmDates();
     w->exitProgram();
@@ -1771,11 +1769,12 @@ int killedWhileSaving(const QString &programDir, const QString &userDir)
 int firstCopy(const QString &programDir, const QString &userDir, const QString &birth)
 {
     std::vector<QString> told;
-    setMessageHandler([&told](const Message &m) {
+    Handlers handlers;
+    handlers.message = [&told](const Message &m) {
         told.push_back(m.text);
         return MessageAnswer::Ok;
-    });
-    auto w = startOn(programDir, userDir, std::nullopt);
+    };
+    auto w = startOn(handlers, programDir, userDir, std::nullopt);
     QCoreApplication::processEvents();
     std::printf("started with %s\n", told.empty() ? "no message" : qPrintable(told.front()));
     std::fflush(stdout);

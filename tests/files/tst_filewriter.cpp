@@ -109,8 +109,8 @@ class SaveSession
 public:
     SaveSession()
     {
-        setPrintSystem(system_);
-        setMessageHandler([this](const Message &m) {
+        f.handlers.printSystem = system_;
+        f.handlers.message = [this](const Message &m) {
             messages.push_back(m);
             if (m.buttons == MessageButtons::OkCancel)
                 return MessageAnswer::Ok; // the printer is ready
@@ -118,26 +118,22 @@ public:
                 return m.text.contains(QLatin1String("already exists")) ? replaceAnswer
                                                                         : MessageAnswer::Yes;
             return MessageAnswer::Ok;
-        });
+        };
         w = &f.start(QDate(2019, 10, 1));
         w->openPlot();
         QCoreApplication::processEvents();
     }
-    ~SaveSession()
-    {
-        setSaveFileTypeHandler({});
-        setPrintSystem({});
-        system_->release();
-    }
+    ~SaveSession() { system_->release(); }
 
     // Saves by the path with the dialog answering `typed` the first time and
     // cancelling after, of the type `type`.
     void save(SavePath path, const QString &typed, int type = 0)
     {
         int asked = 0;
-        setSaveFileTypeHandler([&](const QString &, const QString &, const QList<SaveFileType> &) {
+        f.handlers.saveFileType = [&](const QString &, const QString &,
+                                      const QList<SaveFileType> &) {
             return SaveFileAnswer {asked++ == 0 ? typed : QString(), type};
-        });
+        };
         if (path == SavePath::Chart)
             w->findChild<QAction *>(QStringLiteral("saveChartAction"))->trigger();
         else

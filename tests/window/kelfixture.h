@@ -124,14 +124,9 @@ public:
         if (kelIni)
             writeFile("kel.ini", kelIni);
         QDir().mkpath(userDir());
-        setMessageHandler([this](const Message &m) { return answer(m); });
+        handlers.message = [this](const Message &m) { return answer(m); };
     }
-    ~KelFixture()
-    {
-        window.reset();
-        setMessageHandler({});
-        setSaveFileHandler({});
-    }
+    ~KelFixture() { window.reset(); }
 
     QString programDir() const { return dir.path(); }
     QString userDir() const { return dir.path() + QStringLiteral("/user-config"); }
@@ -167,6 +162,7 @@ public:
         o.today = today;
         o.programDirWritable = writable;
         o.quitOnExit = false;
+        o.handlers = &handlers;
         window = std::make_unique<MainWindow>(o);
         window->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window.get());
@@ -175,6 +171,9 @@ public:
     }
 
     QTemporaryDir dir;
+    // What answers the window's dialogs and stands in for its print system;
+    // a test may change them at any time.
+    Handlers handlers;
     std::unique_ptr<MainWindow> window;
     std::vector<Message> messages;     // every message box asked, in order
     std::deque<MessageAnswer> answers; // answers to give, first come first; then Cancel/No/OK

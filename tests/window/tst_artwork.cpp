@@ -603,6 +603,7 @@ void TestArtwork::windowTakesTheThemeIconAfterItsFirstPaint()
     o.userConfigDir = f.userDir();
     o.today = QDate(2026, 12, 22);
     o.quitOnExit = false;
+    o.handlers = &f.handlers;
     kel::MainWindow w(o);
     const QImage beforeShown = argb(w.windowIcon().pixmap(QSize(32, 32), 1.0).toImage());
     auto *client = w.centralWidget();

@@ -292,13 +292,13 @@ public:
 };
 
 // Saving answers the file question with this path.
-void answerSaveWith(const QString &path, QString *proposed = nullptr)
+void answerSaveWith(KelFixture &f, const QString &path, QString *proposed = nullptr)
 {
-    setSaveFileHandler([path, proposed](const QString &, const QString &suggested) {
+    f.handlers.saveFile = [path, proposed](const QString &, const QString &suggested) {
         if (proposed)
             *proposed = suggested;
         return path;
-    });
+    };
 }
 
 bool critical(const KelFixture &f, const QString &part)
@@ -558,7 +558,7 @@ private slots:
         }
         s.settle();
         QString asked;
-        answerSaveWith(s.f.dir.filePath(QStringLiteral("x.png")), &asked);
+        answerSaveWith(s.f, s.f.dir.filePath(QStringLiteral("x.png")), &asked);
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         s.key(Qt::Key_C, Qt::ControlModifier);
         s.key(Qt::Key_S, Qt::ControlModifier);
@@ -594,7 +594,7 @@ private slots:
         s.enter();
         const QString path = s.f.dir.filePath(name);
         QString proposed;
-        answerSaveWith(path, &proposed);
+        answerSaveWith(s.f, path, &proposed);
         s.key(Qt::Key_S, Qt::ControlModifier);
         // Born March 15, 1960; the chart starts on December 22, 2026.
         QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("chart-1960-03-15-2026-12-22.png"));
@@ -620,7 +620,7 @@ private slots:
         Session s(QDate(1601, 1, 2), QDate(1700, 7, 4));
         s.enter();
         QString proposed;
-        answerSaveWith(QString(), &proposed); // the user cancels
+        answerSaveWith(s.f, QString(), &proposed); // the user cancels
         s.ui.lifeScrollBar->triggerAction(
                 QAbstractSlider::SliderPageStepAdd); // the window moves 365 days on
         s.settle();
@@ -637,7 +637,7 @@ private slots:
         s.enter();
         const QString path = s.f.dir.filePath(QStringLiteral("chart.png"));
         s.f.writeFile("chart.png", "old");
-        answerSaveWith(path);
+        answerSaveWith(s.f, path);
         s.f.answers = {MessageAnswer::Yes}; // to "replace it?"
         s.key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(readBytes(path).startsWith("\x89PNG"));
@@ -695,7 +695,7 @@ private slots:
             }
             QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         }
-        answerSaveWith(path);
+        answerSaveWith(s.f, path);
         s.f.answers = {MessageAnswer::Yes}; // to "replace it?", where the file is there
         s.key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY2(critical(s.f, QStringLiteral("could not be saved")), "no message");
@@ -718,7 +718,7 @@ private slots:
         }
         // The program goes on: the view is still up and the chart can be saved elsewhere.
         QCOMPARE(s.w->currentView(), kel::View::Plot);
-        answerSaveWith(s.f.dir.filePath(QStringLiteral("elsewhere.png")));
+        answerSaveWith(s.f, s.f.dir.filePath(QStringLiteral("elsewhere.png")));
         s.key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(readBytes(s.f.dir.filePath(QStringLiteral("elsewhere.png"))).startsWith("\x89PNG"));
     }

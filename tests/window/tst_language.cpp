@@ -400,12 +400,11 @@ private slots:
         KelFixture f;
         MainWindow &w = f.start();
         Message asked;
-        setMessageHandler([&asked](const Message &m) {
+        f.handlers.message = [&asked](const Message &m) {
             asked = m;
             return MessageAnswer::Cancel;
-        });
-        auto restore = qScopeGuard([] { setMessageHandler({}); });
-        QVERIFY(!printerReady(&w));
+        };
+        QVERIFY(!printerReady(&w, f.handlers));
         QCOMPARE(asked.title, QString::fromUtf8(row_.print.title));
         QCOMPARE(asked.text, QString::fromUtf8(row_.print.prompt));
         QCOMPARE(asked.buttons, MessageButtons::OkCancel);

@@ -135,9 +135,10 @@ struct SeenBox
 class RealBoxes : public QObject
 {
 public:
-    RealBoxes()
+    // The window's message boxes are the real ones from now on.
+    explicit RealBoxes(Handlers &handlers)
     {
-        setMessageHandler({});
+        handlers.message = {};
         poll_.setInterval(10);
         connect(&poll_, &QTimer::timeout, this, [this] { look(); });
         poll_.start();
@@ -198,9 +199,10 @@ struct SeenChoice
 class RealChoice : public QObject
 {
 public:
-    RealChoice()
+    // The window's printer list is the real one from now on.
+    explicit RealChoice(Handlers &handlers)
     {
-        setPrinterChoiceHandler({});
+        handlers.printerChoice = {};
         poll_.setInterval(10);
         connect(&poll_, &QTimer::timeout, this, [this] { look(); });
         poll_.start();
@@ -235,13 +237,8 @@ private:
 class PrintFixture : public KelFixture
 {
 public:
-    PrintFixture() { setPrintSystem(system); }
-    ~PrintFixture()
-    {
-        system->release();
-        setPrintSystem({});
-        setPrinterChoiceHandler({});
-    }
+    PrintFixture() { handlers.printSystem = system; }
+    ~PrintFixture() { system->release(); }
     void print()
     {
         window->openPlot();
@@ -363,7 +360,7 @@ void TestPlainText::printerList()
     f.system->setPrinters({stopped, FakePrintSystem::queueNamed(QStringLiteral("hall"))}, name);
     f.start(QDate(2019, 10, 1));
     f.answers = {MessageAnswer::Ok};
-    RealChoice choice;
+    RealChoice choice(f.handlers);
     f.print();
 
     QCOMPARE(choice.seen.size(), std::size_t(1));
@@ -417,7 +414,7 @@ void TestPlainText::printFailure()
         f.system->list = PrinterList {PrintAnswer::Unreachable, error, {}, QString()};
     }
     f.start(QDate(2019, 10, 1));
-    RealBoxes boxes;
+    RealBoxes boxes(f.handlers);
     boxes.press = {QMessageBox::Ok}; // the printer is ready
     f.print();
 
@@ -487,15 +484,15 @@ void TestPlainText::privatePrintService()
                         {QStringLiteral("-r"), reason, name}));
 
     KelFixture f;
-    setPrintSystem({}); // the real one, pointed at the private service
+    f.handlers.printSystem = {}; // the real one, pointed at the private service
     f.start(QDate(2021, 5, 17));
     f.window->openPlot();
     QCoreApplication::processEvents();
-    RealChoice choice;
-    RealBoxes boxes;
+    RealChoice choice(f.handlers);
+    RealBoxes boxes(f.handlers);
     boxes.press = {QMessageBox::Ok};
     f.window->printChart();
-    setPrinterChoiceHandler({});
+    f.handlers.printerChoice = {};
 
     QVERIFY2(boxes.unplain.isEmpty(), qPrintable(boxes.unplain.join(u'\n')));
     const QString first = description.isEmpty() ? name : description + " (" + name + ")";
@@ -557,8 +554,8 @@ void TestPlainText::fileNamesInMessages()
     const QString file = place
             + (what == FileMessage::PdfSaved ? QStringLiteral("/out.pdf")
                                              : QStringLiteral("/out.png"));
-    setSaveFileHandler([file](const QString &, const QString &) { return file; });
-    RealBoxes boxes;
+    f.handlers.saveFile = [file](const QString &, const QString &) { return file; };
+    RealBoxes boxes(f.handlers);
     QString shownName;
     switch (what) {
     case FileMessage::ChartSaved:
@@ -582,6 +579,7 @@ void TestPlainText::fileNamesInMessages()
         o.userConfigDir = f.userDir();
         o.today = QDate(2019, 10, 1);
         o.quitOnExit = false;
+        o.handlers = &f.handlers;
         f.window = std::make_unique<MainWindow>(o);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
@@ -623,8 +621,8 @@ void TestPlainText::fileDialogQuestion()
     f.start(QDate(2019, 10, 1));
     f.window->openPlot();
     QCoreApplication::processEvents();
-    setSaveFileHandler({}); // the real file dialog
-    RealBoxes boxes;        // No: the file is not replaced
+    f.handlers.saveFile = {};    // the real file dialog
+    RealBoxes boxes(f.handlers); // No: the file is not replaced
     int dialogs = 0;
     int steady = 0;
     QPointer<QFileDialog> driven;
@@ -698,6 +696,7 @@ void TestPlainText::fileNamesInViews()
     o.userConfigDir = f.userDir();
     o.today = QDate(2019, 10, 1);
     o.quitOnExit = false;
+    o.handlers = &f.handlers;
     f.window = std::make_unique<MainWindow>(o);
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));

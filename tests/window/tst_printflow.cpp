@@ -187,34 +187,26 @@ public:
                           bool usePrinter = true)
         : KelFixture(kelIni)
     {
-        setMessageHandler([this](const Message &m) {
+        handlers.message = [this](const Message &m) {
             shapesAtMessages.push_back(overrideShape());
             return answer(m);
-        });
+        };
         if (usePrinter) {
-            setPrinterFactory([this]() -> std::unique_ptr<TextPrinter> {
+            handlers.printerFactory = [this]() -> std::unique_ptr<TextPrinter> {
                 ++probe.printersMade;
                 return std::make_unique<ProbePrinter>(probe);
-            });
+            };
         }
         // Never the machine's own print system: by default one that answers
         // and has no printer.
-        setPrintSystem(system);
-        setPrinterChoiceHandler([this](const PrinterChoice &c) {
+        handlers.printSystem = system;
+        handlers.printerChoice = [this](const PrinterChoice &c) {
             choices.push_back(c);
             shapesAtMessages.push_back(overrideShape());
             return choose;
-        });
+        };
     }
-    ~PrintFixture()
-    {
-        system->release();
-        setPrinterFactory({});
-        setPrintSystem({});
-        setPrinterChoiceHandler({});
-        setPrintSystemWait(std::chrono::milliseconds(0));
-        forgetPrinterChoice();
-    }
+    ~PrintFixture() { system->release(); }
 
     // Opens the view of a print command.
     void open(PrintCommand command)
@@ -479,7 +471,7 @@ void TestPrintFlow::confirmationIsAWarningBox()
     PrintFixture f;
     f.start(QDate(2011, 8, 9));
     f.open(command);
-    setMessageHandler({});
+    f.handlers.message = {};
 
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -776,10 +768,10 @@ void TestPrintFlow::noPrinterOffersPdf()
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("printout.pdf"));
     QStringList suggested;
-    setSaveFileHandler([&](const QString &, const QString &path) {
+    f.handlers.saveFile = [&](const QString &, const QString &path) {
         suggested << path;
         return pdf;
-    });
+    };
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     f.clickPrint(command);
 
@@ -832,10 +824,10 @@ void TestPrintFlow::declinedPdfOfferDoesNothing()
     f.open(command);
     const QString before = stateOf(w);
     int asked = 0;
-    setSaveFileHandler([&](const QString &, const QString &) {
+    f.handlers.saveFile = [&](const QString &, const QString &) {
         ++asked;
         return QString();
-    });
+    };
     f.answers = {MessageAnswer::Ok, acceptOffer ? MessageAnswer::Yes : MessageAnswer::No};
     f.clickPrint(command);
 
@@ -853,7 +845,7 @@ void TestPrintFlow::unwritablePdfIsReportedAndProgramGoesOn()
     QTemporaryDir out;
     // A folder that does not exist: not even root can write there.
     const QString pdf = out.filePath(QStringLiteral("no-such-folder/chart.pdf"));
-    setSaveFileHandler([&](const QString &, const QString &) { return pdf; });
+    f.handlers.saveFile = [&](const QString &, const QString &) { return pdf; };
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     f.clickPrint(PrintCommand::Chart);
 
@@ -917,7 +909,7 @@ void TestPrintFlow::virtualPdfPrinterTakesTheJob()
     const QDir outbox(QDir::home().filePath(QStringLiteral("PDF")));
     const QStringList earlier = outbox.entryList({QStringLiteral("*.pdf")}, QDir::Files);
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    setPrintSystem({}); // the machine's own
+    f.handlers.printSystem = {}; // the machine's own
     f.start(QDate(2021, 5, 17));
     f.open(command);
     f.answers = {MessageAnswer::Ok};
@@ -1006,13 +998,13 @@ void TestPrintFlow::clientLibraryMissingIsReportedWithThePdf()
     if (pdftotext().isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    setPrintSystem(makeCupsPrintSystem("libkelvane-absent-print-client.so.2"));
+    f.handlers.printSystem = makeCupsPrintSystem("libkelvane-absent-print-client.so.2");
     MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(command);
     const QString before = stateOf(w);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("instead.pdf"));
-    setSaveFileHandler([&](const QString &, const QString &) { return pdf; });
+    f.handlers.saveFile = [&](const QString &, const QString &) { return pdf; };
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     f.clickPrint(command);
 
@@ -1084,13 +1076,13 @@ void TestPrintFlow::jobNotTakenIsReportedWithThePdf()
     if (fault == QLatin1String("list hangs"))
         f.system->listing = FakePrintSystem::Behaviour::Hang;
     const bool hangs = fault.endsWith(QLatin1String("hangs"));
-    setPrintSystemWait(std::chrono::milliseconds(300));
+    f.handlers.printSystemWait = std::chrono::milliseconds(300);
     MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(command);
     const QString before = stateOf(w);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("instead.pdf"));
-    setSaveFileHandler([&](const QString &, const QString &) { return pdf; });
+    f.handlers.saveFile = [&](const QString &, const QString &) { return pdf; };
 
     WaitWatch watch(w, *f.system, f.messages);
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
@@ -1179,10 +1171,10 @@ void TestPrintFlow::printerListWhereNoUsableDefault()
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("chosen.pdf"));
     QStringList suggested;
-    setSaveFileHandler([&](const QString &, const QString &path) {
+    f.handlers.saveFile = [&](const QString &, const QString &path) {
         suggested << path;
         return pdf;
-    });
+    };
     f.answers = {MessageAnswer::Ok};
     f.clickPrint(PrintCommand::Chart);
 
@@ -1235,7 +1227,7 @@ void TestPrintFlow::printerListByKeyboard()
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
     f.system->setPrinters({FakePrintSystem::queueNamed(QStringLiteral("desk")),
                            FakePrintSystem::queueNamed(QStringLiteral("hall"))});
-    setPrinterChoiceHandler({});
+    f.handlers.printerChoice = {};
     f.start(QDate(2019, 10, 1));
     f.open(PrintCommand::Information);
     QStringList shown;
@@ -1292,7 +1284,7 @@ void TestPrintFlow::secondPrintWhileOneIsSent()
     f.system->setPrinters({FakePrintSystem::queueNamed(QStringLiteral("desk"))},
                           QStringLiteral("desk"));
     f.system->jobs = FakePrintSystem::Behaviour::Hang;
-    setPrintSystemWait(std::chrono::milliseconds(300));
+    f.handlers.printSystemWait = std::chrono::milliseconds(300);
     MainWindow &w = f.start(QDate(2019, 10, 1));
     f.open(PrintCommand::Chart);
     WaitWatch watch(w, *f.system, f.messages);
@@ -1330,7 +1322,7 @@ void TestPrintFlow::realPrintService()
     QVERIFY(service.addPrinter(QStringLiteral("kelvane-hall")));
 
     PrintFixture f("3,15,1960\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n", false);
-    setPrintSystem({}); // the real one, pointed at the private service
+    f.handlers.printSystem = {}; // the real one, pointed at the private service
     MainWindow &w = f.start(QDate(2021, 5, 17));
     f.open(PrintCommand::Chart);
 
@@ -1367,7 +1359,7 @@ void TestPrintFlow::realPrintService()
     f.open(PrintCommand::Information);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("information.pdf"));
-    setSaveFileHandler([&](const QString &, const QString &) { return pdf; });
+    f.handlers.saveFile = [&](const QString &, const QString &) { return pdf; };
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     f.clickPrint(PrintCommand::Information);
     QCOMPARE(f.choices.size(), std::size_t(2));

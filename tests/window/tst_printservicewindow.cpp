@@ -98,24 +98,18 @@ class ServiceFixture : public KelFixture
 public:
     ServiceFixture()
     {
-        setPrintSystem({});
-        setPrinterFactory({});
-        setPrinterChoiceHandler([this](const PrinterChoice &c) {
+        handlers.printSystem = {};
+        handlers.printerFactory = {};
+        handlers.printerChoice = [this](const PrinterChoice &c) {
             choices.push_back(c);
             return choose < -1 ? c.preselected : choose;
-        });
-        setSaveFileHandler([this](const QString &, const QString &) { return pdfPath; });
+        };
+        handlers.saveFile = [this](const QString &, const QString &) { return pdfPath; };
         // A print command that never comes back is the fault looked for:
         // end the test rather than wait for ever.
         watchdog.setSingleShot(true);
         watchdog.setInterval(180000);
         QObject::connect(&watchdog, &QTimer::timeout, [] { qFatal("a print command hung"); });
-    }
-    ~ServiceFixture()
-    {
-        setPrinterChoiceHandler({});
-        setPrintSystemWait(std::chrono::milliseconds(0));
-        forgetPrinterChoice();
     }
     void printChart()
     {
@@ -207,7 +201,7 @@ void TestPrintServiceWindow::jobNotTakenIsReportedWithThePdf()
     service.failOn(operation, fault);
     const ClientOfPrintServer client(service.server());
     ServiceFixture f;
-    setPrintSystemWait(std::chrono::milliseconds(1500));
+    f.handlers.printSystemWait = std::chrono::milliseconds(1500);
     f.start(QDate(2019, 10, 1));
     f.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     f.printChart();
@@ -314,7 +308,7 @@ void TestPrintServiceWindow::stoppedDefaultIsNotPreselected()
     f.start(QDate(2019, 10, 1));
 
     // The real list, by Enter alone.
-    setPrinterChoiceHandler({});
+    f.handlers.printerChoice = {};
     QStringList shown;
     int current = -1;
     QTimer enter;
@@ -350,10 +344,10 @@ void TestPrintServiceWindow::stoppedDefaultIsNotPreselected()
     // picked last, is offered first. desk, stopped, picked on purpose takes
     // the job and says it waits.
     QVERIFY(service.run("cupsenable", {QStringLiteral("attic")}));
-    setPrinterChoiceHandler([&f](const PrinterChoice &c) {
+    f.handlers.printerChoice = [&f](const PrinterChoice &c) {
         f.choices.push_back(c);
         return 1;
-    });
+    };
     f.answers = {MessageAnswer::Ok};
     f.printChart();
     QCOMPARE(f.choices.size(), std::size_t(1));

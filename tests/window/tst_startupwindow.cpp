@@ -292,6 +292,7 @@ void TestStartupWindow::nowhereToWriteIsToldAtExit()
     o.programDirWritable = false;
     o.today = QDate(2026, 12, 22);
     o.quitOnExit = false;
+    o.handlers = &f.handlers;
     f.window = std::make_unique<MainWindow>(o);
     f.window->show();
     f.window->exitProgram();
