@@ -57,7 +57,25 @@ protected:
                 const QByteArray line = FirstPaintReport();
                 std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                // KEL_SETTLE_MS: the peak a moment after the first frame too,
+                // with what the program does once it is up (the window icon
+                // from the theme).
+                bool timed = false;
+                const int settle = qEnvironmentVariableIntValue("KEL_SETTLE_MS", &timed);
+                if (!timed || settle <= 0) {
+                    QCoreApplication::quit();
+                    return;
+                }
+                QTimer::singleShot(settle, qApp, [] {
+                    QFile f(QStringLiteral("/proc/self/status"));
+                    const QByteArray status =
+                            f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                    const QByteArray settled = "settled hwm_kb="
+                            + QByteArray::number(statusKb(status, "VmHWM:")) + "\n";
+                    std::fwrite(settled.constData(), 1, static_cast<size_t>(settled.size()), stdout);
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                });
             });
         }
         return QObject::eventFilter(watched, event);
