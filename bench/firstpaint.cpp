@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <ctime>
@@ -41,15 +42,28 @@ long long statusKb(const QByteArray &status, const char *key)
     return any ? v : -1;
 }
 
+long long sinceSpawnNs(long long now)
+{
+    bool ok = false;
+    const long long spawn = qgetenv("KEL_SPAWN_NS").toLongLong(&ok);
+    return ok ? now - spawn : -1;
+}
+
+// When the first window was exposed: for X, mapped and shown by the server.
+long long mappedNs = -1;
+
 class FirstPaintFilter : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit FirstPaintFilter(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !seen_) {
+        if (event->type() == QEvent::Expose && mappedNs < 0 && watched->isWindowType()
+            && static_cast<QWindow *>(watched)->isExposed())
+            mappedNs = sinceSpawnNs(monotonicNs());
+        if (event->type() == QEvent::Paint && watched == parent() && !seen_) {
             seen_ = true;
             // Queued, so that the paint itself, the rest of the window's
             // frame and its flush to the platform all finish first.
@@ -104,6 +118,7 @@ QByteArray FirstPaintReport()
             copy.write(smaps.readAll());
     }
     return "first-paint ns=" + QByteArray::number(ok ? now - since : -1)
+            + " mapped_ns=" + QByteArray::number(mappedNs)
             + " rss_kb=" + QByteArray::number(statusKb(status, "VmRSS:"))
             + " hwm_kb=" + QByteArray::number(statusKb(status, "VmHWM:")) + "\n";
 }
