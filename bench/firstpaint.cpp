@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <ctime>
@@ -41,15 +42,28 @@ long long statusKb(const QByteArray &status, const char *key)
     return any ? v : -1;
 }
 
+long long sinceSpawnNs(long long now)
+{
+    bool ok = false;
+    const long long spawn = qgetenv("KEL_SPAWN_NS").toLongLong(&ok);
+    return ok ? now - spawn : -1;
+}
+
+// When the first window was exposed: for X, mapped and shown by the server.
+long long mappedNs = -1;
+
 class FirstPaintFilter : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit FirstPaintFilter(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !seen_) {
+        if (event->type() == QEvent::Expose && mappedNs < 0 && watched->isWindowType()
+            && static_cast<QWindow *>(watched)->isExposed())
+            mappedNs = sinceSpawnNs(monotonicNs());
+        if (event->type() == QEvent::Paint && watched == parent() && !seen_) {
             seen_ = true;
             // Queued, so that the paint itself, the rest of the window's
             // frame and its flush to the platform all finish first.
@@ -57,7 +71,25 @@ protected:
                 const QByteArray line = FirstPaintReport();
                 std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                // KEL_SETTLE_MS: the peak a moment after the first frame too,
+                // with what the program does once it is up (the window icon
+                // from the theme).
+                bool timed = false;
+                const int settle = qEnvironmentVariableIntValue("KEL_SETTLE_MS", &timed);
+                if (!timed || settle <= 0) {
+                    QCoreApplication::quit();
+                    return;
+                }
+                QTimer::singleShot(settle, qApp, [] {
+                    QFile f(QStringLiteral("/proc/self/status"));
+                    const QByteArray status =
+                            f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                    const QByteArray settled = "settled hwm_kb="
+                            + QByteArray::number(statusKb(status, "VmHWM:")) + "\n";
+                    std::fwrite(settled.constData(), 1, static_cast<size_t>(settled.size()), stdout);
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                });
             });
         }
         return QObject::eventFilter(watched, event);
@@ -86,6 +118,7 @@ QByteArray FirstPaintReport()
             copy.write(smaps.readAll());
     }
     return "first-paint ns=" + QByteArray::number(ok ? now - since : -1)
+            + " mapped_ns=" + QByteArray::number(mappedNs)
             + " rss_kb=" + QByteArray::number(statusKb(status, "VmRSS:"))
             + " hwm_kb=" + QByteArray::number(statusKb(status, "VmHWM:")) + "\n";
 }

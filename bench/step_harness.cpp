@@ -11,6 +11,8 @@
 // shows of the client area (QScreen::grabWindow) against a fresh paint of it
 // (QWidget::render), pixel for pixel, and whether that paint holds the chart.
 // A kind that does not match prints drawn=0 and the run ends with status 3.
+// resize_paints is the client area's paints per resize (one when a resize is
+// one frame).
 //
 // The CPU time is the whole process's (every thread) from
 // CLOCK_PROCESS_CPUTIME_ID. Under callgrind (--collect-atstart=no) only the
@@ -174,6 +176,7 @@ int main(int argc, char *argv[])
         std::vector<double> cpu;
         QString lost;
         bool run;
+        int frames = 0;
     };
     const auto wanted = [only](const char *name) { return !only || std::strcmp(only, name) == 0; };
     Kind kinds[4] = {{"day", kel::bench::Marker | kel::bench::MarkerDate, {}, {}, wanted("day")},
@@ -208,6 +211,15 @@ int main(int argc, char *argv[])
             settle(counter, before);
             CALLGRIND_TOGGLE_COLLECT;
             k.cpu.push_back(cpuMicroseconds() - t0);
+            if (k.name[0] == 'r') {
+                // A paint that the resize's paint asks for comes on a later
+                // round of the events: wait for it outside the measure.
+                QElapsedTimer quiet;
+                quiet.start();
+                while (quiet.elapsed() < 30)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                k.frames += counter.paints - before;
+            }
         }
         if (k.name[0] == 'r') {
             window.resize(size);
@@ -223,6 +235,8 @@ int main(int argc, char *argv[])
             allDrawn = allDrawn && k.lost.isEmpty();
             std::printf(" %s_cpu_us=%.1f %s_drawn=%d", k.name, median(k.cpu), k.name,
                         k.lost.isEmpty() ? 1 : 0);
+            if (k.name[0] == 'r')
+                std::printf(" resize_paints=%.2f", k.frames / static_cast<double>(steps));
         }
     std::printf("\n");
     for (const Kind &k : kinds)

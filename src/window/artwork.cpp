@@ -3,7 +3,8 @@
 
 #include "drawing/palette.h"
 #include "model/cycles.h"
-#include "window/qtcanvas.h"
+#include "window/builtpictures.h"
+#include "window/fonts.h"
 
 #include <QApplication>
 #include <QFont>
@@ -399,10 +400,10 @@ QImage toolPictureFor(int index, QSize request, bool letter)
     const double fill = std::max(request.width() / static_cast<double>(natural.width()),
                                  request.height() / static_cast<double>(natural.height()));
     const int scale = std::clamp(static_cast<int>(std::ceil(fill - 1e-9)), 1, MaxScale);
-    QImage image = smallChart ? chartPicture(16, scale) : toolPicture(index, scale);
-    if (letter && index == 2)
-        drawInformationLetter(image);
-    return image;
+    if (smallChart)
+        return chartPicture(16, scale);
+    const QImage built = builtToolPicture(index, scale, letter && index == 2);
+    return built.isNull() ? drawnToolPicture(index, scale, letter) : built;
 }
 
 // An icon that draws a picture when Qt first asks for it at a size, at that
@@ -591,21 +592,39 @@ QSize toolPictureSize(int index)
 
 QImage toolPicture(int index, int scale)
 {
+    const QImage built = builtToolPicture(index, scale, false);
+    return built.isNull() ? drawnToolPicture(index, scale, false) : built;
+}
+
+QImage drawnToolPicture(int index, int scale, bool letter)
+{
     if (!validScale(scale))
         return QImage();
+    QImage image;
     switch (index) {
     case 0:
         return calendarPicture(scale);
     case 1:
         return chartPicture(32, scale);
     case 2:
-        return wavesPicture(scale);
+        image = wavesPicture(scale);
+        if (letter)
+            drawInformationLetter(image);
+        return image;
     case 3:
         return helpPicture(scale);
     default:
         return QImage();
     }
 }
+
+#ifdef KEL_PICTURES_DRAWN_ONLY
+// The build's own drawing of the pictures has none made before it.
+QImage builtToolPicture(int, int, bool)
+{
+    return QImage();
+}
+#endif
 
 QIcon toolIcon(int index)
 {

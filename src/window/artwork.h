@@ -42,6 +42,12 @@ QImage toolPicture(int index, int scale = 1);
 // The size of toolPicture(index) at scale 1, without drawing it; empty for an
 // index outside 0..3.
 QSize toolPictureSize(int index);
+// The same pictures drawn now, with the blue "i" of its button over picture 2
+// when `letter` is set. The build draws the toolbar's pictures at scales 1
+// and 2 with this once and keeps them in the program (builtpictures.h), so
+// that a start shows them without drawing them or loading the letter's font;
+// toolPicture() and the toolbar's icons hand those out.
+QImage drawnToolPicture(int index, int scale, bool letter);
 
 // The toolbar picture as an icon that draws it when it is first asked for
 // at a size: at the smallest scale that fills the size asked (in device

@@ -96,9 +96,15 @@ void ClientArea::paintEvent(QPaintEvent *event)
     canvas_.replay(p, device);
     p.end();
     // The paint handler draws the whole view; an expose of a part may have
-    // brought it, and the rest must show it too.
-    if (drew && event->region() != QRegion(rect()))
-        update();
+    // brought it, and the rest must show it too. Only the rest: Qt leaves
+    // the opaque children (the toolbar) out of every paint's region, and
+    // asking for the whole area again would paint and flush each drawn
+    // frame twice.
+    if (drew) {
+        const QRegion rest = QRegion(rect()) - event->region();
+        if (!rest.isEmpty())
+            update(rest);
+    }
 }
 
 void ClientArea::resizeEvent(QResizeEvent *event)

@@ -6,6 +6,7 @@
 #include "kelfixture.h"
 
 #include "window/artwork.h"
+#include "window/builtpictures.h"
 #include "window/mainwindow.h"
 
 #include <QDir>
@@ -150,6 +151,8 @@ private slots:
     void programIconFromTheThemeWhereItHasOne();
     void programIconHoldsOnlyTheWindowSizes();
     void windowTakesTheThemeIconAfterItsFirstPaint();
+    void builtPicturesAreTheDrawnOnes_data();
+    void builtPicturesAreTheDrawnOnes();
 };
 
 void TestArtwork::sizes_data()
@@ -635,6 +638,50 @@ void TestArtwork::windowTakesTheThemeIconAfterItsFirstPaint()
 
     QCOMPARE(beforeShown, argb(kel::windowIconImage(32)));
     QVERIFY(paint.drawnIconWhilePainting);
+}
+
+void TestArtwork::builtPicturesAreTheDrawnOnes_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("letter");
+    QTest::addColumn<bool>("built");
+    for (int index = 0; index < 4; ++index)
+        for (int scale = 1; scale <= 3; ++scale)
+            QTest::addRow("picture %d, scale %d", index, scale)
+                    << index << scale << false << (scale <= 2);
+    QTest::newRow("information letter, scale 1") << 2 << 1 << true << true;
+    QTest::newRow("information letter, scale 2") << 2 << 2 << true << true;
+    // Scale 3 is one past what the build draws: drawn when asked for.
+    QTest::newRow("information letter, scale 3") << 2 << 3 << true << false;
+    QTest::newRow("a letter over another picture") << 0 << 1 << true << false;
+    QTest::newRow("no such picture") << 4 << 1 << false << false;
+}
+
+// The build's pictures are what the drawing gives now (a build drawn with
+// other code, fonts or pixel layout would show here), and each is what the
+// toolbar's button and toolPicture() hand out.
+void TestArtwork::builtPicturesAreTheDrawnOnes()
+{
+    QFETCH(int, index);
+    QFETCH(int, scale);
+    QFETCH(bool, letter);
+    QFETCH(bool, built);
+    const QImage stored = kel::builtToolPicture(index, scale, letter);
+    QCOMPARE(!stored.isNull(), built);
+    if (!built)
+        return;
+    const QImage drawn = kel::drawnToolPicture(index, scale, letter);
+    QCOMPARE(stored.size(), drawn.size());
+    QCOMPARE(stored.devicePixelRatio(), qreal(scale));
+    QCOMPARE(stored.format(), drawn.format());
+    QCOMPARE(stored, drawn);
+    if (!letter)
+        QCOMPARE(kel::toolPicture(index, scale), drawn);
+    // What the button shows at this scale: its picture fills the request.
+    const QIcon icon = letter ? kel::toolButtonIcon(index) : kel::toolIcon(index);
+    const QPixmap shown = icon.pixmap(kel::toolPictureSize(index), qreal(scale));
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32), drawn);
 }
 
 QTEST_MAIN(TestArtwork)
