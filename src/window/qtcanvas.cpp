@@ -377,8 +377,17 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
     const QColor base = toQColor(list_.base());
     if (region) {
         p.setClipRegion(*region);
+        // Where a fill of the list paints a rectangle of the region whole,
+        // the ground under it is never seen: under a marker step that is
+        // all of it (the plot's fill, the label strip's).
+        std::vector<QRect> fills;
+        for (const Command *c : commands)
+            if (c->kind == Kind::Fill)
+                fills.push_back(c->box);
         for (const QRect &r : *region)
-            p.fillRect(r, base);
+            if (std::none_of(fills.begin(), fills.end(),
+                             [&r](const QRect &f) { return f.contains(r); }))
+                p.fillRect(r, base);
     } else {
         p.fillRect(QRect(QPoint(0, 0), device_), base);
     }
