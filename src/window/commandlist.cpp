@@ -16,8 +16,7 @@ bool paintsAlike(const DrawCommand &a, const DrawCommand &b)
     return a.kind == b.kind && a.kind != DrawCommand::Kind::Text && a.x1 == b.x1 && a.y1 == b.y1
             && a.x2 == b.x2 && a.y2 == b.y2 && a.style == b.style && a.lineWidth == b.lineWidth
             && a.colour == b.colour && a.clipped == b.clipped
-            && (!a.clipped
-                || (a.cx1 == b.cx1 && a.cy1 == b.cy1 && a.cx2 == b.cx2 && a.cy2 == b.cy2))
+            && (!a.clipped || (a.cx1 == b.cx1 && a.cy1 == b.cy1 && a.cx2 == b.cx2 && a.cy2 == b.cy2))
             && a.box == b.box;
 }
 

@@ -16,6 +16,7 @@
 #include <QRectF>
 #include <QRegion>
 #include <QString>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -67,8 +68,7 @@ public:
 
     // Every command's box made anew (at a new mapping), the history's too;
     // the whole device has changed.
-    template <typename BoxOf>
-    void rebox(BoxOf boxOf, const QRect &device)
+    template<typename BoxOf> void rebox(BoxOf boxOf, const QRect &device)
     {
         for (DrawCommand &c : list_)
             c.box = boxOf(c);
@@ -85,10 +85,7 @@ public:
     std::size_t firstUnflushed() const { return list_.size() - std::min(unflushed_, list_.size()); }
     const std::vector<QRect> &baseFills() const { return baseFills_; }
     bool clearedSinceFlush() const { return clearedSinceFlush_; }
-    bool needsFlush() const
-    {
-        return unflushed_ > 0 || clearedSinceFlush_ || !baseFills_.empty();
-    }
+    bool needsFlush() const { return unflushed_ > 0 || clearedSinceFlush_ || !baseFills_.empty(); }
     void markFlushed();
 
     // The device rectangles whose pixels may have changed since the last
@@ -106,8 +103,8 @@ private:
     // changes on the device.
     struct Dropped
     {
-        bool meetsKept = false; // a kept command's box meets c's
-        bool twin = false;      // one of them painted exactly what c paints
+        bool meetsKept = false;      // a kept command's box meets c's
+        bool twin = false;           // one of them painted exactly what c paints
         std::vector<QRect> overTwin; // boxes of the commands after the twin, within c's
     };
     Dropped dropCovered(const DrawCommand &c, bool lookForMeeting);

@@ -2,13 +2,8 @@
 #include "window/qtcanvas.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QHash>
 #include <QPaintEngine>
-#include <QPainterPath>
 #include <QPen>
-#include <QRawFont>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 

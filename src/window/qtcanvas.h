@@ -12,11 +12,9 @@
 #include "window/largeglyphs.h"
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
-#include <QRawFont>
 #include <QRect>
 #include <QRectF>
 #include <QRegion>

@@ -27,8 +27,16 @@ const QRect Device(0, 0, 1000, 800);
 DrawCommand command(Kind kind, const QRect &box, Rgb colour = Black,
                     LineStyle style = LineStyle::Solid, int width = 1)
 {
-    DrawCommand c {kind,     style, width, double(box.left()), double(box.top()),
-                   double(box.right()), double(box.bottom()), colour, {}, {}};
+    DrawCommand c {kind,
+                   style,
+                   width,
+                   double(box.left()),
+                   double(box.top()),
+                   double(box.right()),
+                   double(box.bottom()),
+                   colour,
+                   {},
+                   {}};
     if (kind == Kind::Text)
         c.text = QStringLiteral("Mon");
     c.box = box;
@@ -76,12 +84,12 @@ private slots:
         QTest::newRow("a fill a pixel short of a line's edge")
                 << line << command(Kind::Fill, box.adjusted(0, 0, -1, 0), Blue)
                 << QStringLiteral("lf");
-        QTest::newRow("a fill over text") << command(Kind::Text, box)
-                                          << command(Kind::Fill, box.adjusted(-1, -1, 1, 1), Blue)
-                                          << QStringLiteral("f");
-        QTest::newRow("a point over a point") << command(Kind::Point, QRect(5, 5, 1, 1))
-                                              << command(Kind::Point, QRect(5, 5, 1, 1), Blue)
-                                              << QStringLiteral("p");
+        QTest::newRow("a fill over text")
+                << command(Kind::Text, box) << command(Kind::Fill, box.adjusted(-1, -1, 1, 1), Blue)
+                << QStringLiteral("f");
+        QTest::newRow("a point over a point")
+                << command(Kind::Point, QRect(5, 5, 1, 1))
+                << command(Kind::Point, QRect(5, 5, 1, 1), Blue) << QStringLiteral("p");
         QTest::newRow("a line over its twin in another colour")
                 << line << command(Kind::Line, box, Blue) << QStringLiteral("l");
         QTest::newRow("a line over a wider line")
@@ -95,10 +103,10 @@ private slots:
         QTest::newRow("an outline over its twin")
                 << command(Kind::Outline, box) << command(Kind::Outline, box, Blue)
                 << QStringLiteral("o");
-        QTest::newRow("text over text") << command(Kind::Text, box) << command(Kind::Text, box)
-                                        << QStringLiteral("tt");
-        QTest::newRow("text over a fill") << command(Kind::Fill, box) << command(Kind::Text, box)
-                                          << QStringLiteral("ft");
+        QTest::newRow("text over text")
+                << command(Kind::Text, box) << command(Kind::Text, box) << QStringLiteral("tt");
+        QTest::newRow("text over a fill")
+                << command(Kind::Fill, box) << command(Kind::Text, box) << QStringLiteral("ft");
     }
     void coveredCommandsAreDropped()
     {
@@ -222,9 +230,12 @@ private slots:
         const QRegion region = QRegion(QRect(9, 0, 2, 2)) + QRect(12, 12, 8, 8);
         QStringList got;
         for (const DrawCommand *c : list.meeting(region))
-            got << QStringLiteral("%1@%2").arg(kindsOf(list).at(c - list.commands().data())).arg(c->box.left());
-        QCOMPARE(got, QStringList({QStringLiteral("f@0"), QStringLiteral("l@19"),
-                                   QStringLiteral("t@5")}));
+            got << QStringLiteral("%1@%2")
+                            .arg(kindsOf(list).at(c - list.commands().data()))
+                            .arg(c->box.left());
+        QCOMPARE(got,
+                 QStringList(
+                         {QStringLiteral("f@0"), QStringLiteral("l@19"), QStringLiteral("t@5")}));
     }
 
     // A target that keeps its pixels is given only what came since it was
