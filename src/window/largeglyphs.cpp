@@ -50,28 +50,41 @@ const LargeGlyphs::Image &LargeGlyphs::glyph(const QRawFont &font, const QString
     return *images_.insert(key, made);
 }
 
-void LargeGlyphs::draw(QPainter &painter, const QFont &font, QPointF baseline, const QString &text,
-                       QColor colour)
+const LargeGlyphs::Layout &LargeGlyphs::layoutOf(const QFont &font, const QString &text)
 {
+    const LayoutKey key {font, text};
+    if (const auto it = layouts_.constFind(key); it != layouts_.constEnd())
+        return *it;
+    if (layouts_.size() >= MostLayouts)
+        layouts_.clear();
+    Layout made;
     QTextLayout layout(text, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    if (!line.isValid())
-        return;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QString key = fontKey(raw);
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-            const Image &g = glyph(raw, key, indexes[i], colour);
+    if (line.isValid()) {
+        made.ascent = line.ascent();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QRawFont raw = run.rawFont();
+            made.runs.push_back({raw, fontKey(raw), run.glyphIndexes(), run.positions()});
+        }
+    }
+    return *layouts_.insert(key, made);
+}
+
+void LargeGlyphs::draw(QPainter &painter, const QFont &font, QPointF baseline, const QString &text,
+                       QColor colour)
+{
+    const Layout &layout = layoutOf(font, text);
+    for (const Run &run : layout.runs) {
+        for (qsizetype i = 0; i < run.indexes.size() && i < run.positions.size(); ++i) {
+            const Image &g = glyph(run.font, run.fontKey, run.indexes[i], colour);
             if (g.image.isNull())
                 continue;
             // Glyphs stand on whole pixels: at this size a fraction of a
             // pixel is not seen, and every glyph then needs only one image.
             // The layout's positions have the baseline at the line's ascent.
-            const QPointF at = baseline + positions[i] - QPointF(0, line.ascent());
+            const QPointF at = baseline + run.positions[i] - QPointF(0, layout.ascent);
             const QPoint origin(static_cast<int>(std::lround(at.x())),
                                 static_cast<int>(std::lround(at.y())));
             painter.drawImage(origin + g.offset, g.image);

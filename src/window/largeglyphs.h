@@ -5,11 +5,13 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPoint>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <vector>
 
 namespace kel {
 
@@ -48,6 +50,36 @@ private:
         QPoint offset; // of its top-left corner from the glyph's origin on the baseline
     };
     const Image &glyph(const QRawFont &font, const QString &fontKey, quint32 index, QColor colour);
+
+    // A text's glyphs as its font lays them out, made once per font and
+    // text: the day panel and the chart's labels show the same few texts
+    // again and again, and the layout cost as much as putting them down.
+    struct Run
+    {
+        QRawFont font;
+        QString fontKey;
+        QList<quint32> indexes;
+        QList<QPointF> positions; // with the baseline at the line's ascent
+    };
+    struct Layout
+    {
+        std::vector<Run> runs;
+        double ascent = 0;
+    };
+    struct LayoutKey
+    {
+        QFont font;
+        QString text;
+        friend bool operator==(const LayoutKey &, const LayoutKey &) = default;
+        friend size_t qHash(const LayoutKey &k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.font, k.text);
+        }
+    };
+    const Layout &layoutOf(const QFont &font, const QString &text);
+    // Layouts kept; past this they are made anew.
+    static constexpr qsizetype MostLayouts = 512;
+    QHash<LayoutKey, Layout> layouts_;
 
     // All the images together stay below this; past it they are made anew.
     static constexpr qsizetype BudgetBytes = qsizetype {24} * 1024 * 1024;
