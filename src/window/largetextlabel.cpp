@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/largetextlabel.h"
 
+#include "window/largeglyphs.h"
 #include "window/plaintext.h"
-#include "window/qtcanvas.h"
 
 #include <QFontMetricsF>
 #include <QPaintEvent>

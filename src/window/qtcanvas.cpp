@@ -2,13 +2,8 @@
 #include "window/qtcanvas.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QHash>
 #include <QPaintEngine>
-#include <QPainterPath>
 #include <QPen>
-#include <QRawFont>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -20,78 +15,7 @@ QColor toQColor(Rgb c)
     return QColor(c.r, c.g, c.b);
 }
 
-// More dirty rectangles than this between two showings are merged into one.
-constexpr std::size_t MaxDirty = 256;
-
-QString fontKey(const QRawFont &f)
-{
-    return QStringLiteral("%1/%2/%3/%4")
-            .arg(f.familyName(), f.styleName())
-            .arg(f.pixelSize())
-            .arg(f.weight());
-}
 } // namespace
-
-const LargeGlyphs::Image &LargeGlyphs::glyph(const QRawFont &font, const QString &fontKey,
-                                             quint32 index, QColor colour)
-{
-    const Key key {fontKey, index, colour.rgb()};
-    if (const auto it = images_.constFind(key); it != images_.constEnd())
-        return *it;
-    if (bytes_ > BudgetBytes) {
-        images_.clear();
-        bytes_ = 0;
-    }
-    Image made;
-    const QPainterPath path = font.pathForGlyph(index);
-    const QRectF box = path.boundingRect();
-    if (!path.isEmpty() && box.isValid()) {
-        // A pixel of room on each side for the antialiased edge.
-        const QPoint topLeft(static_cast<int>(std::floor(box.left())) - 1,
-                             static_cast<int>(std::floor(box.top())) - 1);
-        const QPoint bottomRight(static_cast<int>(std::ceil(box.right())) + 1,
-                                 static_cast<int>(std::ceil(box.bottom())) + 1);
-        made.offset = topLeft;
-        made.image = QImage(QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()),
-                            QImage::Format_ARGB32_Premultiplied);
-        made.image.fill(Qt::transparent);
-        QPainter p(&made.image);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.translate(-topLeft);
-        p.fillPath(path, colour);
-        bytes_ += made.image.sizeInBytes();
-    }
-    return *images_.insert(key, made);
-}
-
-void LargeGlyphs::draw(QPainter &painter, const QFont &font, QPointF baseline, const QString &text,
-                       QColor colour)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid())
-        return;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QString key = fontKey(raw);
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-            const Image &g = glyph(raw, key, indexes[i], colour);
-            if (g.image.isNull())
-                continue;
-            // Glyphs stand on whole pixels: at this size a fraction of a
-            // pixel is not seen, and every glyph then needs only one image.
-            // The layout's positions have the baseline at the line's ascent.
-            const QPointF at = baseline + positions[i] - QPointF(0, line.ascent());
-            const QPoint origin(static_cast<int>(std::lround(at.x())),
-                                static_cast<int>(std::lround(at.y())));
-            painter.drawImage(origin + g.offset, g.image);
-        }
-    }
-}
 
 QtCanvas::QtCanvas() : font_(layoutFont(QStringLiteral("Arial")))
 {
@@ -113,12 +37,7 @@ void QtCanvas::setSpace(QSize device, double logicalDpi, double devicePixelRatio
     if (!changed)
         return;
     // The boxes follow the new mapping; what the list holds stays.
-    for (Command &c : list_)
-        c.box = boxOf(c);
-    for (Command &c : history_)
-        c.box = boxOf(c);
-    dirty_.clear();
-    dirty_.push_back(QRect(QPoint(0, 0), device_));
+    list_.rebox([this](const Command &c) { return boxOf(c); }, QRect(QPoint(0, 0), device_));
     ++revision_;
 }
 
@@ -136,42 +55,37 @@ void QtCanvas::setTarget(QPaintDevice *device, QSize deviceSize, double logicalD
     if (image_)
         setSpace(deviceSize, logicalDpi, devicePixelRatio);
     // What is already on the target stays; only new commands are drawn on it.
-    unflushed_ = 0;
-    clearedSinceFlush_ = false;
-    baseFills_.clear();
-    dirty_.clear();
+    list_.setKeepsBaseFills(image_ != nullptr);
+    list_.markFlushed();
+    list_.forgetDirty();
 }
 
 QRect QtCanvas::flush()
 {
-    if (image_ && (unflushed_ > 0 || clearedSinceFlush_ || !baseFills_.empty())) {
+    if (image_ && list_.needsFlush()) {
         QPainter p(image_);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, true);
-        if (clearedSinceFlush_)
-            p.fillRect(QRect(QPoint(0, 0), device_), toQColor(base_));
+        const QColor base = toQColor(list_.base());
+        if (list_.clearedSinceFlush())
+            p.fillRect(QRect(QPoint(0, 0), device_), base);
         // They meet none of the commands below, which can go after them.
-        for (const QRect &r : baseFills_)
-            p.fillRect(r, toQColor(base_));
-        for (std::size_t i = list_.size() - std::min(unflushed_, list_.size()); i < list_.size();
-             ++i)
-            paint(p, list_[i], nullptr);
+        for (const QRect &r : list_.baseFills())
+            p.fillRect(r, base);
+        const std::vector<Command> &all = list_.commands();
+        for (std::size_t i = list_.firstUnflushed(); i < all.size(); ++i)
+            paint(p, all[i], nullptr);
     }
-    unflushed_ = 0;
-    clearedSinceFlush_ = false;
-    baseFills_.clear();
+    list_.markFlushed();
     QRect r;
-    for (const QRect &d : dirty_)
+    for (const QRect &d : list_.takeDirty())
         r |= d;
-    dirty_.clear();
     return r;
 }
 
 std::vector<QRect> QtCanvas::takeDirty()
 {
-    std::vector<QRect> out;
-    out.swap(dirty_);
-    return out;
+    return list_.takeDirty();
 }
 
 // Every primitive maps a logical point to the same block of device pixels:
@@ -274,94 +188,117 @@ double QtCanvas::baselineY(const Command &c) const
 
 void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
 {
-    if (c.clipped) {
-        const QRect clip = clipOf(c);
-        if (region)
-            p.setClipRegion(*region & clip);
-        else
-            p.setClipRect(clip);
-    }
-    const QColor colour = toQColor(c.colour);
+    if (c.clipped)
+        narrowClip(p, c, region);
     switch (c.kind) {
     case Kind::Fill:
     case Kind::Point:
-        p.fillRect(c.kind == Kind::Fill ? deviceRect(c.x1, c.y1, c.x2, c.y2) : c.box, colour);
+        p.fillRect(c.kind == Kind::Fill ? deviceRect(c.x1, c.y1, c.x2, c.y2) : c.box,
+                   toQColor(c.colour));
         break;
-    case Kind::Text: {
-        const Command::Text &t = *c.textFont;
-        const QPointF baseline(c.x1 * sx_, baselineY(c));
-        // Large text from glyph images only where the painter draws pixels:
-        // an SVG or PDF keeps its text as text, at any size.
-        if (largeGlyphImages_ && t.font.pixelSize() > LargeGlyphs::QtCachedPixelSize
-            && p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster) {
-            largeGlyphs_.draw(p, t.font, baseline, c.text, colour);
-        } else {
-            p.setFont(t.font);
-            p.setPen(colour);
-            p.drawText(baseline, c.text);
-        }
+    case Kind::Text:
+        paintText(p, c);
+        break;
+    case Kind::Outline:
+        paintOutline(p, c);
+        break;
+    case Kind::Line:
+        paintLine(p, c, region);
         break;
     }
-    case Kind::Outline: {
-        // Four bands of the line's width, each starting on the corner blocks'
-        // first pixels, so that the outline lies where its four lines would.
-        const QRect r = deviceRect(c.x1, c.y1, c.x2, c.y2);
-        const int w = penWidth(c.lineWidth);
-        const int s = pointSize();
-        const int right = r.right() - s + 1, bottom = r.bottom() - s + 1;
-        const QRect bands[4] = {QRect(r.left(), r.top(), right - r.left() + w, w),
-                                QRect(r.left(), bottom, right - r.left() + w, w),
-                                QRect(r.left(), r.top(), w, bottom - r.top() + w),
-                                QRect(right, r.top(), w, bottom - r.top() + w)};
-        for (const QRect &b : bands)
-            p.fillRect(b, colour);
-        break;
+    if (c.clipped)
+        restoreClip(p, region);
+}
+
+void QtCanvas::narrowClip(QPainter &p, const Command &c, const QRegion *region) const
+{
+    const QRect clip = clipOf(c);
+    if (region)
+        p.setClipRegion(*region & clip);
+    else
+        p.setClipRect(clip);
+}
+
+void QtCanvas::restoreClip(QPainter &p, const QRegion *region)
+{
+    if (region)
+        p.setClipRegion(*region);
+    else
+        p.setClipping(false);
+}
+
+void QtCanvas::paintText(QPainter &p, const Command &c) const
+{
+    const QColor colour = toQColor(c.colour);
+    const Command::Text &t = *c.textFont;
+    const QPointF baseline(c.x1 * sx_, baselineY(c));
+    // Large text from glyph images only where the painter draws pixels:
+    // an SVG or PDF keeps its text as text, at any size.
+    if (largeGlyphImages_ && t.font.pixelSize() > LargeGlyphs::QtCachedPixelSize && p.paintEngine()
+        && p.paintEngine()->type() == QPaintEngine::Raster) {
+        largeGlyphs_.draw(p, t.font, baseline, c.text, colour);
+    } else {
+        p.setFont(t.font);
+        p.setPen(colour);
+        p.drawText(baseline, c.text);
     }
-    case Kind::Line: {
-        // One pixel wide: Qt draws such lines pixel for pixel alike whether
-        // or not they are clipped (and a replay is clipped to what is being
-        // painted), which wider pens do not promise. A wider line is drawn
-        // as several of them side by side, right of a steep one and below a
-        // flat one. Along its run the line covers the blocks of both end
-        // points, from the first pixel of the one to the last pixel of the
-        // other, and no pixel beyond them: drawn from pixel centre to pixel
-        // centre with square ends half a pixel long.
-        const int w = penWidth(c.lineWidth);
-        QPen pen(colour);
-        pen.setWidth(1);
-        pen.setCapStyle(Qt::SquareCap);
-        // Dots as long as the line is wide, and twice that apart.
-        if (c.style == LineStyle::Dotted)
-            pen.setDashPattern({static_cast<qreal>(w), 2.0 * w});
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        const QPoint a = devicePixel(c.x1, c.y1);
-        const QPoint b = devicePixel(c.x2, c.y2);
-        const int far = pointSize() - 1;
-        const bool steep = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
-        QPointF from(a), to(b);
-        if (steep)
-            (a.y() <= b.y() ? to : from).ry() += far;
-        else
-            (a.x() <= b.x() ? to : from).rx() += far;
-        const QPointF centre(0.5, 0.5);
-        const bool level = a.x() == b.x() || a.y() == b.y();
-        if (region && level && region->rectCount() > 1) {
-            drawLevelLinePieces(p, c, from + centre, to + centre, steep, w, *region);
-            break;
-        }
-        for (int k = 0; k < w; ++k) {
-            const QPointF across = steep ? QPointF(k, 0) : QPointF(0, k);
-            p.drawLine(from + centre + across, to + centre + across);
-        }
-        break;
+}
+
+void QtCanvas::paintOutline(QPainter &p, const Command &c) const
+{
+    const QColor colour = toQColor(c.colour);
+    // Four bands of the line's width, each starting on the corner blocks'
+    // first pixels, so that the outline lies where its four lines would.
+    const QRect r = deviceRect(c.x1, c.y1, c.x2, c.y2);
+    const int w = penWidth(c.lineWidth);
+    const int s = pointSize();
+    const int right = r.right() - s + 1, bottom = r.bottom() - s + 1;
+    const QRect bands[4] = {QRect(r.left(), r.top(), right - r.left() + w, w),
+                            QRect(r.left(), bottom, right - r.left() + w, w),
+                            QRect(r.left(), r.top(), w, bottom - r.top() + w),
+                            QRect(right, r.top(), w, bottom - r.top() + w)};
+    for (const QRect &b : bands)
+        p.fillRect(b, colour);
+}
+
+void QtCanvas::paintLine(QPainter &p, const Command &c, const QRegion *region) const
+{
+    const QColor colour = toQColor(c.colour);
+    // One pixel wide: Qt draws such lines pixel for pixel alike whether
+    // or not they are clipped (and a replay is clipped to what is being
+    // painted), which wider pens do not promise. A wider line is drawn
+    // as several of them side by side, right of a steep one and below a
+    // flat one. Along its run the line covers the blocks of both end
+    // points, from the first pixel of the one to the last pixel of the
+    // other, and no pixel beyond them: drawn from pixel centre to pixel
+    // centre with square ends half a pixel long.
+    const int w = penWidth(c.lineWidth);
+    QPen pen(colour);
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::SquareCap);
+    // Dots as long as the line is wide, and twice that apart.
+    if (c.style == LineStyle::Dotted)
+        pen.setDashPattern({static_cast<qreal>(w), 2.0 * w});
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const QPoint a = devicePixel(c.x1, c.y1);
+    const QPoint b = devicePixel(c.x2, c.y2);
+    const int far = pointSize() - 1;
+    const bool steep = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
+    QPointF from(a), to(b);
+    if (steep)
+        (a.y() <= b.y() ? to : from).ry() += far;
+    else
+        (a.x() <= b.x() ? to : from).rx() += far;
+    const QPointF centre(0.5, 0.5);
+    const bool level = a.x() == b.x() || a.y() == b.y();
+    if (region && level && region->rectCount() > 1) {
+        drawLevelLinePieces(p, c, from + centre, to + centre, steep, w, *region);
+        return;
     }
-    }
-    if (c.clipped) {
-        if (region)
-            p.setClipRegion(*region);
-        else
-            p.setClipping(false);
+    for (int k = 0; k < w; ++k) {
+        const QPointF across = steep ? QPointF(k, 0) : QPointF(0, k);
+        p.drawLine(from + centre + across, to + centre + across);
     }
 }
 
@@ -424,132 +361,69 @@ void QtCanvas::add(Command c)
     if (c.box.isEmpty())
         return;
     ++revision_;
-    if (keepHistory_)
-        history_.push_back(c);
-
-    // Earlier commands whose every pixel this one paints over with an opaque
-    // colour are dropped: a fill or a point covers its box exactly; an
-    // unsmoothed line or outline covers an earlier one of the same geometry,
-    // width and style (a solid line need not cover all of a dotted one: a
-    // dot can start a pixel beyond its end). Text is smoothed and covers
-    // nothing.
-    // QRect::contains() without its call: this box is not empty, and the
-    // boxes of the list are normalized or, clipped away at a later space,
-    // null (which nothing contains).
-    const int left = c.box.left(), top = c.box.top(), right = c.box.right(),
-              bottom = c.box.bottom();
-    auto inside = [=](const QRect &b) {
-        return !b.isNull() && b.left() >= left && b.right() <= right && b.top() >= top
-                && b.bottom() <= bottom;
-    };
-    auto covers = [&c, &inside](const Command &e) {
-        switch (c.kind) {
-        case Kind::Fill:
-        case Kind::Point:
-            return inside(e.box);
-        case Kind::Line:
-        case Kind::Outline:
-            return e.kind == c.kind && e.x1 == c.x1 && e.y1 == c.y1 && e.x2 == c.x2 && e.y2 == c.y2
-                    && e.lineWidth == c.lineWidth && e.style == c.style && inside(e.box);
-        case Kind::Text:
-            return false;
-        }
-        return false;
-    };
-    // A fill in the colour the list is drawn over that meets nothing the
-    // list keeps paints only what a replay paints before any command: it
-    // is not kept (an image target still gets it at the next flush).
-    const bool baseFill = c.kind == Kind::Fill && c.colour == base_;
-    bool meets = false;
-    auto meeting = [=](const QRect &b) {
-        return !b.isNull() && b.left() <= right && left <= b.right() && b.top() <= bottom
-                && top <= b.bottom();
-    };
-    const bool looked =
-            c.kind != Kind::Text && (!hasGeometry(c.kind) || geometries_.value(geometryOf(c)) > 0);
-    if (looked) {
-        const std::size_t firstUnflushed = list_.size() - std::min(unflushed_, list_.size());
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < list_.size(); ++i) {
-            if (covers(list_[i])) {
-                if (i >= firstUnflushed)
-                    --unflushed_;
-                if (hasGeometry(list_[i].kind)) {
-                    const auto g = geometries_.find(geometryOf(list_[i]));
-                    if (--*g == 0)
-                        geometries_.erase(g);
-                }
-                continue;
-            }
-            meets = meets || (baseFill && meeting(list_[i].box));
-            if (kept != i)
-                list_[kept] = std::move(list_[i]);
-            ++kept;
-        }
-        list_.resize(kept);
-    }
-
-    const QRect onScreen = c.box & QRect(QPoint(0, 0), device_);
-    if (!onScreen.isEmpty()) {
-        if (dirty_.size() >= MaxDirty) {
-            QRect all;
-            for (const QRect &d : dirty_)
-                all |= d;
-            dirty_.assign(1, all);
-        }
-        dirty_.push_back(onScreen);
-    }
-    if (baseFill && !meets) {
-        if (image_)
-            baseFills_.push_back(c.box);
-        return;
-    }
-    if (hasGeometry(c.kind))
-        ++geometries_[geometryOf(c)];
-    list_.push_back(std::move(c));
-    ++unflushed_;
+    list_.add(std::move(c), QRect(QPoint(0, 0), device_));
 }
 
-void QtCanvas::replayList(QPainter &p, const std::vector<Command> &list, const QRegion *region) const
+void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &commands,
+                              const QRegion *region) const
 {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    const QColor base = toQColor(list_.base());
     if (region) {
         p.setClipRegion(*region);
+        // Where a fill of the list paints a rectangle of the region whole,
+        // the ground under it is never seen: under a marker step that is
+        // all of it (the plot's fill, the label strip's).
+        std::vector<QRect> fills;
+        for (const Command *c : commands)
+            if (c->kind == Kind::Fill)
+                fills.push_back(c->box);
         for (const QRect &r : *region)
-            p.fillRect(r, toQColor(base_));
+            if (std::none_of(fills.begin(), fills.end(),
+                             [&r](const QRect &f) { return f.contains(r); }))
+                p.fillRect(r, base);
     } else {
-        p.fillRect(QRect(QPoint(0, 0), device_), toQColor(base_));
+        p.fillRect(QRect(QPoint(0, 0), device_), base);
     }
-    for (const Command &c : list)
-        if (!region || region->intersects(c.box))
-            paint(p, c, region);
+    for (const Command *c : commands)
+        paint(p, *c, region);
 }
+
+namespace {
+std::vector<const DrawCommand *> allOf(const std::vector<DrawCommand> &list)
+{
+    std::vector<const DrawCommand *> out;
+    out.reserve(list.size());
+    for (const DrawCommand &c : list)
+        out.push_back(&c);
+    return out;
+}
+} // namespace
 
 void QtCanvas::replay(QPainter &painter, const QRegion &deviceRegion) const
 {
-    replayList(painter, list_, &deviceRegion);
+    replayCommands(painter, list_.meeting(deviceRegion), &deviceRegion);
 }
 
 QImage QtCanvas::render() const
 {
     QImage image(device_, QImage::Format_RGB32);
     QPainter p(&image);
-    replayList(p, list_, nullptr);
+    replayCommands(p, allOf(list_.commands()), nullptr);
     return image;
 }
 
 void QtCanvas::setKeepHistory(bool keep)
 {
-    keepHistory_ = keep;
-    history_ = keep ? list_ : std::vector<Command> {};
+    list_.setKeepHistory(keep);
 }
 
 QImage QtCanvas::renderHistory() const
 {
     QImage image(device_, QImage::Format_RGB32);
     QPainter p(&image);
-    replayList(p, history_, nullptr);
+    replayCommands(p, allOf(list_.history()), nullptr);
     return image;
 }
 
@@ -655,14 +529,7 @@ double QtCanvas::textWidth(const std::string &text)
 
 void QtCanvas::clear()
 {
-    list_.clear();
-    geometries_.clear();
-    baseFills_.clear();
-    history_.clear();
-    unflushed_ = 0;
-    clearedSinceFlush_ = true;
-    base_ = background_;
-    dirty_.assign(1, QRect(QPoint(0, 0), device_));
+    list_.clear(background_, QRect(QPoint(0, 0), device_));
     ++revision_;
 }
 

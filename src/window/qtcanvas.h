@@ -7,14 +7,14 @@
 
 #include "drawing/canvas.h"
 #include "drawing/logicalspace.h"
+#include "window/commandlist.h"
 #include "window/fonts.h"
+#include "window/largeglyphs.h"
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
-#include <QRawFont>
 #include <QRect>
 #include <QRectF>
 #include <QRegion>
@@ -23,48 +23,6 @@
 #include <vector>
 
 namespace kel {
-
-// Glyphs of large text, each filled once into a small image of its own in the
-// colour it is drawn in. Qt's raster engine caches glyphs only up to 64
-// pixels and fills the outlines of larger text anew at every call (and its
-// limit cannot be raised: Qt 6.4 then draws no text at all from that size
-// on). The window's text grows with the screen, 86 pixels on a 4K screen, so
-// the canvas draws text above that size from these images instead.
-class LargeGlyphs
-{
-public:
-    // Pixel sizes up to this one are left to Qt's own glyph cache.
-    static constexpr int QtCachedPixelSize = 64;
-
-    // Draws text whose baseline starts at a device point.
-    void draw(QPainter &painter, const QFont &font, QPointF baseline, const QString &text,
-              QColor colour);
-    qsizetype bytes() const { return bytes_; }
-
-private:
-    struct Key
-    {
-        QString font; // family, style, pixel size and weight of the glyph's own font
-        quint32 glyph;
-        QRgb colour;
-        friend bool operator==(const Key &, const Key &) = default;
-        friend size_t qHash(const Key &k, size_t seed = 0)
-        {
-            return qHashMulti(seed, k.font, k.glyph, k.colour);
-        }
-    };
-    struct Image
-    {
-        QImage image;  // premultiplied, transparent around the glyph
-        QPoint offset; // of its top-left corner from the glyph's origin on the baseline
-    };
-    const Image &glyph(const QRawFont &font, const QString &fontKey, quint32 index, QColor colour);
-
-    // All the images together stay below this; past it they are made anew.
-    static constexpr qsizetype BudgetBytes = qsizetype {24} * 1024 * 1024;
-    QHash<Key, Image> images_;
-    qsizetype bytes_ = 0;
-};
 
 class QtCanvas : public Canvas
 {
@@ -104,7 +62,7 @@ public:
     // dropped (for tests that check the dropping).
     void setKeepHistory(bool keep);
     QImage renderHistory() const;
-    int commandCount() const { return static_cast<int>(list_.size()); }
+    int commandCount() const { return list_.size(); }
     // Changes with every command added and every clear or new space.
     quint64 revision() const { return revision_; }
 
@@ -148,30 +106,8 @@ public:
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
 
-    enum class Kind : quint8 { Fill, Outline, Line, Point, Text };
-    struct Command
-    {
-        Kind kind;
-        LineStyle style;
-        int lineWidth;
-        double x1, y1, x2, y2; // logical; a text's position is (x1, y1)
-        Rgb colour;
-        QString text;
-        // A text's font and its measures in it, taken once when it is added
-        // (its box is made anew at every new space, its advance was needed
-        // anyway); other commands carry none, and make no font.
-        struct Text
-        {
-            QFont font;
-            double advance = 0, height = 0, ascent = 0;
-            double rowHeight = 14; // logical units of the row it stands in
-            QRectF ink;            // from the origin on the baseline
-        };
-        std::shared_ptr<const Text> textFont = {};
-        bool clipped = false;
-        double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0; // the clip's logical corners, when clipped
-        QRect box = {}; // device pixels it may touch, at the current space, inside its clip
-    };
+    using Kind = DrawCommand::Kind;
+    using Command = DrawCommand;
 
 private:
     // The first device pixel of the block a logical point covers, and the
@@ -185,42 +121,28 @@ private:
     // The device y of a text's baseline: its line centred in its row.
     double baselineY(const Command &c) const;
     QRect boxOf(const Command &c) const;
+    // One command onto a painter in device pixels, under the region when
+    // one is given, in the steps below.
     void paint(QPainter &p, const Command &c, const QRegion *region) const;
+    void narrowClip(QPainter &p, const Command &c, const QRegion *region) const;
+    static void restoreClip(QPainter &p, const QRegion *region);
+    void paintText(QPainter &p, const Command &c) const;
+    void paintOutline(QPainter &p, const Command &c) const;
+    void paintLine(QPainter &p, const Command &c, const QRegion *region) const;
     // A level (horizontal or vertical) line under a region of several
     // rectangles, piece by piece; `from` and `to` are its pixel centres.
     void drawLevelLinePieces(QPainter &p, const Command &c, QPointF from, QPointF to, bool steep,
                              int width, const QRegion &region) const;
     void add(Command c);
     void updateFont();
-    void replayList(QPainter &p, const std::vector<Command> &list, const QRegion *region) const;
+    // The commands given, in order, over the list's base colour: under a
+    // region only there, else over the whole device.
+    void replayCommands(QPainter &p, const std::vector<const Command *> &commands,
+                        const QRegion *region) const;
 
-    std::vector<Command> list_;
-    // How many lines and outlines of each geometry the list holds: one can
-    // only be covered by a later one of the same geometry, and most have
-    // none, so their look through the list is not needed.
-    struct Geometry
-    {
-        Kind kind;
-        double x1, y1, x2, y2;
-        friend bool operator==(const Geometry &, const Geometry &) = default;
-        friend size_t qHash(const Geometry &g, size_t seed = 0)
-        {
-            return qHashMulti(seed, static_cast<int>(g.kind), g.x1, g.y1, g.x2, g.y2);
-        }
-    };
-    static Geometry geometryOf(const Command &c) { return {c.kind, c.x1, c.y1, c.x2, c.y2}; }
-    static bool hasGeometry(Kind k) { return k == Kind::Line || k == Kind::Outline; }
-    QHash<Geometry, int> geometries_;
-    // Fills in the base colour not kept in the list, for the next flush.
-    std::vector<QRect> baseFills_;
-    std::vector<Command> history_;
-    bool keepHistory_ = false;
-    std::vector<QRect> dirty_;
-    std::size_t unflushed_ = 0; // commands at the end of list_ not yet on the image
-    bool clearedSinceFlush_ = false;
+    CommandList list_;
     QPaintDevice *image_ = nullptr;
     QSize device_ {LogicalWidth, LogicalHeight};
-    Rgb base_ {255, 255, 255}; // what the list is drawn over: the last clear's colour
     quint64 revision_ = 0;
 
     double sx_ = pixelsPerUnitX(LogicalWidth), sy_ = pixelsPerUnitY(LogicalHeight), dpr_ = 1,

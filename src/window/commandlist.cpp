@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/commandlist.h"
+
+#include <algorithm>
+
+namespace kel {
+
+namespace {
+
+// More dirty rectangles than this between two showings are merged into one.
+constexpr std::size_t MaxDirty = 256;
+
+// Whether two commands paint the same pixels in the same colour.
+bool paintsAlike(const DrawCommand &a, const DrawCommand &b)
+{
+    return a.kind == b.kind && a.kind != DrawCommand::Kind::Text && a.x1 == b.x1 && a.y1 == b.y1
+            && a.x2 == b.x2 && a.y2 == b.y2 && a.style == b.style && a.lineWidth == b.lineWidth
+            && a.colour == b.colour && a.clipped == b.clipped
+            && (!a.clipped || (a.cx1 == b.cx1 && a.cy1 == b.cy1 && a.cx2 == b.cx2 && a.cy2 == b.cy2))
+            && a.box == b.box;
+}
+
+} // namespace
+
+CommandList::Dropped CommandList::dropCovered(const DrawCommand &c, bool lookForMeeting)
+{
+    // Earlier commands whose every pixel this one paints over with an opaque
+    // colour are dropped: a fill or a point covers its box exactly; an
+    // unsmoothed line or outline covers an earlier one of the same geometry,
+    // width and style (a solid line need not cover all of a dotted one: a
+    // dot can start a pixel beyond its end). Text is smoothed and covers
+    // nothing.
+    // QRect::contains() without its call: this box is not empty, and the
+    // boxes of the list are normalized or, clipped away at a later space,
+    // null (which nothing contains).
+    const int left = c.box.left(), top = c.box.top(), right = c.box.right(),
+              bottom = c.box.bottom();
+    const auto inside = [=](const QRect &b) {
+        return !b.isNull() && b.left() >= left && b.right() <= right && b.top() >= top
+                && b.bottom() <= bottom;
+    };
+    const auto meets = [=](const QRect &b) {
+        return !b.isNull() && b.left() <= right && left <= b.right() && b.top() <= bottom
+                && top <= b.bottom();
+    };
+    const auto covers = [&c, &inside](const DrawCommand &e) {
+        switch (c.kind) {
+        case Kind::Fill:
+        case Kind::Point:
+            return inside(e.box);
+        case Kind::Line:
+        case Kind::Outline:
+            return e.kind == c.kind && e.x1 == c.x1 && e.y1 == c.y1 && e.x2 == c.x2 && e.y2 == c.y2
+                    && e.lineWidth == c.lineWidth && e.style == c.style && inside(e.box);
+        case Kind::Text:
+            return false;
+        }
+        return false;
+    };
+    Dropped d;
+    // Dropped before the twin was met: their pixels the twin does not paint
+    // change too (none is expected, the twin dropped them when it came).
+    std::vector<QRect> droppedBefore;
+    const std::size_t firstUnflushed = this->firstUnflushed();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        DrawCommand &e = list_[i];
+        if (d.twin && meets(e.box))
+            d.overTwin.push_back(e.box & c.box);
+        if (covers(e)) {
+            if (!d.twin && paintsAlike(e, c))
+                d.twin = true;
+            else if (!d.twin)
+                droppedBefore.push_back(e.box);
+            if (i >= firstUnflushed)
+                --unflushed_;
+            if (hasGeometry(e.kind)) {
+                const auto g = geometries_.find(geometryOf(e));
+                if (--*g == 0)
+                    geometries_.erase(g);
+            }
+            continue;
+        }
+        d.meetsKept = d.meetsKept || (lookForMeeting && meets(e.box));
+        if (kept != i)
+            list_[kept] = std::move(e);
+        ++kept;
+    }
+    list_.resize(kept);
+    if (d.twin)
+        d.overTwin.insert(d.overTwin.end(), droppedBefore.begin(), droppedBefore.end());
+    return d;
+}
+
+void CommandList::noteDirty(const QRect &r, const QRect &device)
+{
+    const QRect onScreen = r & device;
+    if (onScreen.isEmpty())
+        return;
+    if (dirty_.size() >= MaxDirty) {
+        QRect all;
+        for (const QRect &d : dirty_)
+            all |= d;
+        dirty_.assign(1, all);
+    }
+    dirty_.push_back(onScreen);
+}
+
+void CommandList::add(DrawCommand c, const QRect &device)
+{
+    if (keepHistory_)
+        history_.push_back(c);
+    // A fill in the colour the list is drawn over that meets nothing the
+    // list keeps paints only what a replay paints before any command: it
+    // is not kept (a target with pixels of its own still gets it).
+    const bool baseFill = c.kind == Kind::Fill && c.colour == base_;
+    const bool looked =
+            c.kind != Kind::Text && (!hasGeometry(c.kind) || geometries_.value(geometryOf(c)) > 0);
+    const Dropped dropped = looked ? dropCovered(c, baseFill) : Dropped {};
+    const bool keep = !baseFill || dropped.meetsKept;
+    if (keep && dropped.twin) {
+        // It replaces a command that painted exactly what it paints (the
+        // zero line and the label strip at every step of the marker): its
+        // pixels change only where the commands that came after that one
+        // painted, which are under it now.
+        for (const QRect &r : dropped.overTwin)
+            noteDirty(r, device);
+    } else {
+        noteDirty(c.box, device);
+    }
+    if (!keep) {
+        if (keepsBaseFills_)
+            baseFills_.push_back(c.box);
+        return;
+    }
+    if (hasGeometry(c.kind))
+        ++geometries_[geometryOf(c)];
+    list_.push_back(std::move(c));
+    ++unflushed_;
+}
+
+void CommandList::clear(Rgb base, const QRect &device)
+{
+    list_.clear();
+    geometries_.clear();
+    baseFills_.clear();
+    history_.clear();
+    unflushed_ = 0;
+    clearedSinceFlush_ = true;
+    base_ = base;
+    dirty_.assign(1, device);
+}
+
+std::vector<const DrawCommand *> CommandList::meeting(const QRegion &region) const
+{
+    std::vector<const DrawCommand *> out;
+    for (const DrawCommand &c : list_)
+        if (region.intersects(c.box))
+            out.push_back(&c);
+    return out;
+}
+
+void CommandList::markFlushed()
+{
+    unflushed_ = 0;
+    clearedSinceFlush_ = false;
+    baseFills_.clear();
+}
+
+std::vector<QRect> CommandList::takeDirty()
+{
+    std::vector<QRect> out;
+    out.swap(dirty_);
+    return out;
+}
+
+void CommandList::setKeepHistory(bool keep)
+{
+    keepHistory_ = keep;
+    history_ = keep ? list_ : std::vector<DrawCommand> {};
+}
+
+} // namespace kel
