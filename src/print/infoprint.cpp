@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "print/notice.h"
+#include "print/printlanguage.h"
 
 namespace kel {
 
@@ -38,22 +39,25 @@ DataFileError readInfoLines(const QString &path, std::vector<std::string> *lines
     return {};
 }
 
-std::string infoTitleLine()
+std::string infoTitleLine(const QLocale &language)
 {
-    return std::string(ProductName) + ", " + PublisherNotice;
+    return std::string(ProductName) + ", " + publisherNotice(language).toStdString();
 }
 
-Result printInformation(TextPrinter &printer, const std::vector<std::string> &lines)
+Result printInformation(TextPrinter &printer, const std::vector<std::string> &lines,
+                        const QLocale &language)
 {
     printer.setFont("Courier New", 12);
-    const std::string title = infoTitleLine();
+    const std::string title = infoTitleLine(language);
+    //: The page number in the heading of every page of the printed information
+    const QString pageText = printText(language, "kel::Printout", "Page %1");
     std::size_t next = 0;
     int page = 1;
     for (;;) {
         for (int i = 0; i < 4; ++i)
             printer.printEmpty();
         printer.printAt(InfoLeftColumn, title);
-        printer.printAt(InfoLeftColumn, "Page " + std::to_string(page));
+        printer.printAt(InfoLeftColumn, pageText.arg(page).toStdString());
         printer.printEmpty();
         printer.printEmpty();
         for (int body = 0; body < InfoLinesPerPage && next < lines.size(); ++body) {

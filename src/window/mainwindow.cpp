@@ -589,7 +589,9 @@ void MainWindow::printInformation()
     }
     //: The print job's name in the printer's queue
     runPrintJob(this, tr("Kelvane information"), QStringLiteral("kelvane-information.pdf"),
-                [&lines](TextPrinter &printer) { return kel::printInformation(printer, lines); });
+                [&lines](TextPrinter &printer) {
+                    return kel::printInformation(printer, lines, languageInUse().locale);
+                });
 }
 
 void MainWindow::printChart()
@@ -597,7 +599,8 @@ void MainWindow::printChart()
     if (plot_->searchState() == Search::Running)
         return;
     const PlotState &shown = plot_->state();
-    const ChartPrintData data {dates_.birth, shown.windowStartDate, shown.windowStart, &shown.table};
+    const ChartPrintData data {dates_.birth, shown.windowStartDate, shown.windowStart, &shown.table,
+                               languageInUse().locale};
     //: The print job's name in the printer's queue; %1 is the birth date
     const QString title = tr("Kelvane chart, %1").arg(localDateText(dates_.birth));
     runPrintJob(this, title, QStringLiteral("kelvane-chart.pdf"),
