@@ -114,6 +114,59 @@
         <source>Nothing was written.</source>
         <translation>Es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>picture</source>
+        <extracomment>Follows &quot;The&quot; in &quot;The picture &quot;name&quot; could not be written&quot;; in languages that need one, with its article</extracomment>
+        <translation>Das Bild</translation>
+    </message>
+</context>
+<context>
+    <name>kel::ChartPrintout</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>A day of the printed chart, without its year: %1 the month&apos;s abbreviation, %2 the day</comment>
+        <translation>%2. %1</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The one letter that marks the physical cycle on the printed chart&apos;s bars</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The one letter that marks the emotional cycle on the printed chart&apos;s bars</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <extracomment>The one letter that marks the intellectual cycle on the printed chart&apos;s bars</extracomment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The heading over the printed chart&apos;s dates</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <extracomment>The printed chart&apos;s heading over the bars&apos; low end (-20)</extracomment>
+        <translation>Tief</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The printed chart&apos;s heading over the bars&apos; high end (+20)</extracomment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <extracomment>Before the birth date on the printed chart</extracomment>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <extracomment>Before the chart&apos;s first day on the printed chart</extracomment>
+        <translation>Startdatum:</translation>
+    </message>
 </context>
 <context>
     <name>kel::Cycles</name>
@@ -163,6 +216,136 @@
         <source>Low</source>
         <extracomment>A cycle at its lowest</extracomment>
         <translation>Tiefpunkt</translation>
+    </message>
+</context>
+<context>
+    <name>kel::DataFiles</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A file size limit</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A file size limit</extracomment>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>The information text %1</source>
+        <translation>Der Informationstext %1</translation>
+    </message>
+    <message>
+        <source>any information text</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any information text at all</extracomment>
+        <translation>ein Informationstext</translation>
+    </message>
+    <message>
+        <source>The information file %1</source>
+        <translation>Die Informationsdatei %1</translation>
+    </message>
+    <message>
+        <source>any information file</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any file of information to print at all</extracomment>
+        <translation>eine Informationsdatei</translation>
+    </message>
+    <message>
+        <source>The help file %1</source>
+        <translation>Die Hilfedatei %1</translation>
+    </message>
+    <message>
+        <source>any help file</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any help file at all</extracomment>
+        <translation>eine Hilfedatei</translation>
+    </message>
+    <message>
+        <source>The help page %1</source>
+        <translation>Die Hilfeseite %1</translation>
+    </message>
+    <message>
+        <source>any help page</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any help page at all</extracomment>
+        <translation>eine Hilfeseite</translation>
+    </message>
+    <message>
+        <source>The picture %1</source>
+        <translation>Das Bild %1</translation>
+    </message>
+    <message>
+        <source>any picture</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any picture at all</extracomment>
+        <translation>ein Bild</translation>
+    </message>
+    <message>
+        <source>The style sheet %1</source>
+        <translation>Das Stylesheet %1</translation>
+    </message>
+    <message>
+        <source>any style sheet</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any style sheet at all</extracomment>
+        <translation>ein Stylesheet</translation>
+    </message>
+    <message>
+        <source>The settings file %1</source>
+        <translation>Die Einstellungsdatei %1</translation>
+    </message>
+    <message>
+        <source>any settings file</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any settings file at all</extracomment>
+        <translation>eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <extracomment>A FIFO, device or socket stands where the file should be</extracomment>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the system&apos;s reason</extracomment>
+        <translation>%1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2, far more than %3 holds; it was not read.</source>
+        <extracomment>%2 is the limit (&quot;1 MB&quot;), %3 the kind of file (&quot;any help file&quot;)</extracomment>
+        <translation>%1 ist größer als %2, weit mehr, als %3 je enthält; nichts davon wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; there is nothing to show.</source>
+        <translation>%1 ist leer; es gibt nichts anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; there is nothing to print.</source>
+        <translation>%1 ist leer; es gibt nichts zu drucken.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; there is nothing to read.</source>
+        <translation>%1 ist leer; es gibt nichts zu lesen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a help document that Kelvane can show.</source>
+        <translation>%1 ist kein Hilfedokument, das Kelvane anzeigen kann.</translation>
+    </message>
+    <message>
+        <source>%1 nests its parts more than %2 levels deep, deeper than any help page; Kelvane does not show it.</source>
+        <extracomment>%2 is the number of levels</extracomment>
+        <translation>%1 ist mehr als %2 Ebenen tief verschachtelt, tiefer als jede Hilfeseite; Kelvane zeigt so etwas nicht an.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, far more than %3; Kelvane does not show it.</source>
+        <extracomment>%2 is the number of lines, %3 the kind of file (&quot;any information text&quot;)</extracomment>
+        <translation>%1 hat mehr als %2 Zeilen, weit mehr, als %3 je hat; Kelvane zeigt so etwas nicht an.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, far more than %3; Kelvane does not print it.</source>
+        <extracomment>%2 is the number of lines, %3 the kind of file (&quot;any information file&quot;)</extracomment>
+        <translation>%1 hat mehr als %2 Zeilen, weit mehr, als %3 je hat; Kelvane druckt so etwas nicht.</translation>
     </message>
 </context>
 <context>
@@ -756,6 +939,57 @@ Den Ausdruck stattdessen als PDF-Datei speichern?</translation>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
+    <message>
+        <source>PDF file</source>
+        <extracomment>Follows &quot;The&quot; in &quot;The PDF file &quot;name&quot; could not be written&quot;; in languages that need one, with its article</extracomment>
+        <translation>Die PDF-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>kel::Printout</name>
+    <message>
+        <source>Biorhythm charts - (c) 2026 The Kelvane developers</source>
+        <extracomment>After the product&apos;s name at the top of every printout</extracomment>
+        <translation>Biorhythmus-Diagramme - (c) 2026 Die Kelvane-Entwickler</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <extracomment>The page number in the heading of every page of the printed information</extracomment>
+        <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
+    <name>kel::QtTextPrinter</name>
+    <message>
+        <source>PDF file</source>
+        <extracomment>Follows &quot;The&quot; in &quot;The PDF file &quot;name&quot; could not be written&quot;; in languages that need one, with its article</extracomment>
+        <translation>Die PDF-Datei</translation>
+    </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; could not be written: %2.</source>
+        <extracomment>%2 is why (&quot;the document could not be finished&quot;)</extracomment>
+        <translation>Die PDF-Datei „%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The printout could not be made.</source>
+        <translation>Der Ausdruck konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The printout could not start a new page.</source>
+        <translation>Der Ausdruck konnte keine neue Seite beginnen.</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>das Dokument konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>eine neue Seite konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>the document could not be finished</source>
+        <translation>das Dokument konnte nicht abgeschlossen werden</translation>
+    </message>
 </context>
 <context>
     <name>kel::Toolbar</name>
@@ -798,6 +1032,59 @@ Den Ausdruck stattdessen als PDF-Datei speichern?</translation>
         <source>Help!</source>
         <extracomment>Tip of the toolbar button that opens the help</extracomment>
         <translation>Hilfe!</translation>
+    </message>
+</context>
+<context>
+    <name>kel::WholeFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <extracomment>A named pipe in the file system</extracomment>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <extracomment>Why a file could not be saved</extracomment>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is %1, not an ordinary file, and Kelvane saves only ordinary files</source>
+        <extracomment>Why a file could not be saved; %1 is &quot;a FIFO&quot;, &quot;a socket&quot;, &quot;a device&quot;...</extracomment>
+        <translation>es ist %1, keine gewöhnliche Datei, und Kelvane speichert nur gewöhnliche Dateien</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and this file is never saved through one</source>
+        <extracomment>Why a file could not be saved</extracomment>
+        <translation>es ist ein symbolischer Link, und über einen solchen wird diese Datei nie gespeichert</translation>
+    </message>
+    <message>
+        <source>what was written did not read back the same</source>
+        <extracomment>Why a file could not be saved</extracomment>
+        <translation>das Geschriebene ließ sich nicht unverändert zurücklesen</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; could not be written: %3.</source>
+        <extracomment>%1 is the kind of file as its caller words it to follow &quot;The&quot; (&quot;PDF file&quot;; in languages that need one, with its article), %2 the file, %3 the reason</extracomment>
+        <translation>%1 „%2“ konnte nicht geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <source> The incomplete file was removed; nothing was saved.</source>
+        <translation> Die unvollständige Datei wurde entfernt; nichts wurde gespeichert.</translation>
     </message>
 </context>
 </TS>

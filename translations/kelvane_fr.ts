@@ -114,6 +114,59 @@
         <source>Nothing was written.</source>
         <translation>Rien n’a été écrit.</translation>
     </message>
+    <message>
+        <source>picture</source>
+        <extracomment>Follows &quot;The&quot; in &quot;The picture &quot;name&quot; could not be written&quot;; in languages that need one, with its article</extracomment>
+        <translation>l’image</translation>
+    </message>
+</context>
+<context>
+    <name>kel::ChartPrintout</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>A day of the printed chart, without its year: %1 the month&apos;s abbreviation, %2 the day</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The one letter that marks the physical cycle on the printed chart&apos;s bars</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The one letter that marks the emotional cycle on the printed chart&apos;s bars</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <extracomment>The one letter that marks the intellectual cycle on the printed chart&apos;s bars</extracomment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The heading over the printed chart&apos;s dates</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <extracomment>The printed chart&apos;s heading over the bars&apos; low end (-20)</extracomment>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The printed chart&apos;s heading over the bars&apos; high end (+20)</extracomment>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <extracomment>Before the birth date on the printed chart</extracomment>
+        <translation>Date de naissance :</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <extracomment>Before the chart&apos;s first day on the printed chart</extracomment>
+        <translation>Date de début :</translation>
+    </message>
 </context>
 <context>
     <name>kel::Cycles</name>
@@ -163,6 +216,136 @@
         <source>Low</source>
         <extracomment>A cycle at its lowest</extracomment>
         <translation>Au plus bas</translation>
+    </message>
+</context>
+<context>
+    <name>kel::DataFiles</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A file size limit</extracomment>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A file size limit</extracomment>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>The information text %1</source>
+        <translation>Le texte d’information %1</translation>
+    </message>
+    <message>
+        <source>any information text</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any information text at all</extracomment>
+        <translation>un texte d’information</translation>
+    </message>
+    <message>
+        <source>The information file %1</source>
+        <translation>Le fichier d’information %1</translation>
+    </message>
+    <message>
+        <source>any information file</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any file of information to print at all</extracomment>
+        <translation>un fichier d’information</translation>
+    </message>
+    <message>
+        <source>The help file %1</source>
+        <translation>Le fichier d’aide %1</translation>
+    </message>
+    <message>
+        <source>any help file</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any help file at all</extracomment>
+        <translation>un fichier d’aide</translation>
+    </message>
+    <message>
+        <source>The help page %1</source>
+        <translation>La page d’aide %1</translation>
+    </message>
+    <message>
+        <source>any help page</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any help page at all</extracomment>
+        <translation>une page d’aide</translation>
+    </message>
+    <message>
+        <source>The picture %1</source>
+        <translation>L’image %1</translation>
+    </message>
+    <message>
+        <source>any picture</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any picture at all</extracomment>
+        <translation>une image</translation>
+    </message>
+    <message>
+        <source>The style sheet %1</source>
+        <translation>La feuille de style %1</translation>
+    </message>
+    <message>
+        <source>any style sheet</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any style sheet at all</extracomment>
+        <translation>une feuille de style</translation>
+    </message>
+    <message>
+        <source>The settings file %1</source>
+        <translation>Le fichier de réglages %1</translation>
+    </message>
+    <message>
+        <source>any settings file</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any settings file at all</extracomment>
+        <translation>un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <extracomment>A FIFO, device or socket stands where the file should be</extracomment>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the system&apos;s reason</extracomment>
+        <translation>%1 : lecture impossible (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2, far more than %3 holds; it was not read.</source>
+        <extracomment>%2 is the limit (&quot;1 MB&quot;), %3 the kind of file (&quot;any help file&quot;)</extracomment>
+        <translation>%1 dépasse %2, bien plus que n’en contient jamais %3 ; rien n’en a été lu.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; there is nothing to show.</source>
+        <translation>%1 est vide ; il n’y a rien à afficher.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; there is nothing to print.</source>
+        <translation>%1 est vide ; il n’y a rien à imprimer.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; there is nothing to read.</source>
+        <translation>%1 est vide ; il n’y a rien à lire.</translation>
+    </message>
+    <message>
+        <source>%1 is not a help document that Kelvane can show.</source>
+        <translation>%1 n’est pas un document d’aide que Kelvane peut afficher.</translation>
+    </message>
+    <message>
+        <source>%1 nests its parts more than %2 levels deep, deeper than any help page; Kelvane does not show it.</source>
+        <extracomment>%2 is the number of levels</extracomment>
+        <translation>%1 imbrique ses parties sur plus de %2 niveaux, plus que toute page d’aide ; Kelvane ne l’affiche pas.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, far more than %3; Kelvane does not show it.</source>
+        <extracomment>%2 is the number of lines, %3 the kind of file (&quot;any information text&quot;)</extracomment>
+        <translation>%1 compte plus de %2 lignes, bien plus que n’en compte jamais %3 ; Kelvane ne l’affiche pas.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, far more than %3; Kelvane does not print it.</source>
+        <extracomment>%2 is the number of lines, %3 the kind of file (&quot;any information file&quot;)</extracomment>
+        <translation>%1 compte plus de %2 lignes, bien plus que n’en compte jamais %3 ; Kelvane ne l’imprime pas.</translation>
     </message>
 </context>
 <context>
@@ -756,6 +939,57 @@ Enregistrer plutôt l’impression dans un fichier PDF&#xa0;?</translation>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
+    <message>
+        <source>PDF file</source>
+        <extracomment>Follows &quot;The&quot; in &quot;The PDF file &quot;name&quot; could not be written&quot;; in languages that need one, with its article</extracomment>
+        <translation>le fichier PDF</translation>
+    </message>
+</context>
+<context>
+    <name>kel::Printout</name>
+    <message>
+        <source>Biorhythm charts - (c) 2026 The Kelvane developers</source>
+        <extracomment>After the product&apos;s name at the top of every printout</extracomment>
+        <translation>Biorythmes - (c) 2026 Les développeurs de Kelvane</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <extracomment>The page number in the heading of every page of the printed information</extracomment>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
+    <name>kel::QtTextPrinter</name>
+    <message>
+        <source>PDF file</source>
+        <extracomment>Follows &quot;The&quot; in &quot;The PDF file &quot;name&quot; could not be written&quot;; in languages that need one, with its article</extracomment>
+        <translation>le fichier PDF</translation>
+    </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; could not be written: %2.</source>
+        <extracomment>%2 is why (&quot;the document could not be finished&quot;)</extracomment>
+        <translation>Impossible d’écrire le fichier PDF « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The printout could not be made.</source>
+        <translation>L’impression n’a pas pu être préparée.</translation>
+    </message>
+    <message>
+        <source>The printout could not start a new page.</source>
+        <translation>L’impression n’a pas pu commencer une nouvelle page.</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>le document n’a pas pu être commencé</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>une nouvelle page n’a pas pu être commencée</translation>
+    </message>
+    <message>
+        <source>the document could not be finished</source>
+        <translation>le document n’a pas pu être terminé</translation>
+    </message>
 </context>
 <context>
     <name>kel::Toolbar</name>
@@ -798,6 +1032,59 @@ Enregistrer plutôt l’impression dans un fichier PDF&#xa0;?</translation>
         <source>Help!</source>
         <extracomment>Tip of the toolbar button that opens the help</extracomment>
         <translation>Aide&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>kel::WholeFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <extracomment>A named pipe in the file system</extracomment>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>autre chose qu’un fichier</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <extracomment>Why a file could not be saved</extracomment>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is %1, not an ordinary file, and Kelvane saves only ordinary files</source>
+        <extracomment>Why a file could not be saved; %1 is &quot;a FIFO&quot;, &quot;a socket&quot;, &quot;a device&quot;...</extracomment>
+        <translation>c’est %1, pas un fichier ordinaire, et Kelvane n’enregistre que des fichiers ordinaires</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and this file is never saved through one</source>
+        <extracomment>Why a file could not be saved</extracomment>
+        <translation>c’est un lien symbolique, et ce fichier n’est jamais enregistré à travers un lien</translation>
+    </message>
+    <message>
+        <source>what was written did not read back the same</source>
+        <extracomment>Why a file could not be saved</extracomment>
+        <translation>ce qui a été écrit ne s’est pas relu à l’identique</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; could not be written: %3.</source>
+        <extracomment>%1 is the kind of file as its caller words it to follow &quot;The&quot; (&quot;PDF file&quot;; in languages that need one, with its article), %2 the file, %3 the reason</extracomment>
+        <translation>Impossible d’écrire %1 « %2 » : %3.</translation>
+    </message>
+    <message>
+        <source> The incomplete file was removed; nothing was saved.</source>
+        <translation> Le fichier incomplet a été supprimé ; rien n’a été enregistré.</translation>
     </message>
 </context>
 </TS>

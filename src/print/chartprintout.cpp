@@ -45,6 +45,12 @@ QString valueText(int v)
     return text.rightJustified(3);
 }
 
+// The texts are listed for the translators where they are used.
+QString word(const QLocale &language, const char *source)
+{
+    return printText(language, "kel::ChartPrintout", source);
+}
+
 // Every letter one character of its own, none a mark of the bar; else the
 // English letters, so that the bar never becomes ambiguous.
 std::array<QChar, 4> cycleLetters(const QLocale &language)
@@ -56,7 +62,7 @@ std::array<QChar, 4> cycleLetters(const QLocale &language)
         return english;
     std::array<QChar, 4> letters {};
     for (int c = 1; c <= CycleCount; ++c) {
-        const QString letter = printText(language, "kel::ChartPrintout", EnglishLetters[c]);
+        const QString letter = word(language, EnglishLetters[c]);
         if (letter.size() != 1 || !letter[0].isLetterOrNumber())
             return english;
         letters[c] = letter[0];
@@ -108,7 +114,7 @@ std::string ChartPrintLayout::header() const
         line.replace(column - 1, text.size(), text);
     };
     //: The heading over the printed chart's dates
-    const QString date = printText(language, "kel::ChartPrintout", "Date");
+    const QString date = word(language, QT_TRANSLATE_NOOP("kel::ChartPrintout", "Date"));
     // Over the date from its second column, or from the first where the word
     // needs it; never into the first value.
     const int dateRoom = FieldStart[1] + s - 1;
@@ -118,9 +124,11 @@ std::string ChartPrintLayout::header() const
     // Each word has the bar's half beside the zero mark.
     const int halfBar = ZeroColumn - BarStart - 1;
     //: The printed chart's heading over the bars' low end (-20)
-    const QString low = fitted(printText(language, "kel::ChartPrintout", "Low"), halfBar);
+    const QString low =
+            fitted(word(language, QT_TRANSLATE_NOOP("kel::ChartPrintout", "Low")), halfBar);
     //: The printed chart's heading over the bars' high end (+20)
-    const QString high = fitted(printText(language, "kel::ChartPrintout", "High"), halfBar);
+    const QString high =
+            fitted(word(language, QT_TRANSLATE_NOOP("kel::ChartPrintout", "High")), halfBar);
     put(BarStart + s, low);
     put(ZeroColumn + s, QStringLiteral("0"));
     put(BarEnd + s - int(high.size()) + 1, high);
@@ -140,8 +148,7 @@ std::string ChartPrintLayout::legend() const
     for (int c = 1; c <= CycleCount; ++c) {
         if (c > 1)
             text += QStringLiteral("   ");
-        text += letter[c] + QLatin1Char('-')
-                + printText(language, "kel::Cycles", CycleNames[c]);
+        text += letter[c] + QLatin1Char('-') + printText(language, "kel::Cycles", CycleNames[c]);
     }
     return text.toStdString();
 }
@@ -181,7 +188,7 @@ std::string chartDayLine(DayNumber day, const CycleTable &table, int row,
         // A cycle that lands on another one's letter makes a shared "*".
         QChar &mark = at(zero + v);
         mark = (mark == QLatin1Char(' ') || mark == QLatin1Char('|')) ? layout.letter[c]
-                                                                       : QLatin1Char('*');
+                                                                      : QLatin1Char('*');
     }
     return line.toStdString();
 }
@@ -200,10 +207,10 @@ Result printChart(TextPrinter &printer, const ChartPrintData &data)
     printer.printAt(ChartTabColumn,
                     std::string(ProductName) + " " + publisherNotice(language).toStdString());
     //: Before the birth date on the printed chart
-    const QString birth = printText(language, "kel::ChartPrintout", "Birth Date:")
+    const QString birth = word(language, QT_TRANSLATE_NOOP("kel::ChartPrintout", "Birth Date:"))
             + QLatin1Char(' ') + printDateText(language, data.birth);
     //: Before the chart's first day on the printed chart
-    const QString start = printText(language, "kel::ChartPrintout", "Start Date:")
+    const QString start = word(language, QT_TRANSLATE_NOOP("kel::ChartPrintout", "Start Date:"))
             + QLatin1Char(' ') + printDateText(language, data.windowStartDate);
     const QString gap(5, QLatin1Char(' '));
     // Both dates on one line where the words leave room for them, else one

@@ -50,7 +50,8 @@ Result printInformation(TextPrinter &printer, const std::vector<std::string> &li
     printer.setFont("Courier New", 12);
     const std::string title = infoTitleLine(language);
     //: The page number in the heading of every page of the printed information
-    const QString pageText = printText(language, "kel::Printout", "Page %1");
+    const QString pageText =
+            printText(language, "kel::Printout", QT_TRANSLATE_NOOP("kel::Printout", "Page %1"));
     std::size_t next = 0;
     int page = 1;
     for (;;) {

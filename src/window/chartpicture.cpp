@@ -281,7 +281,10 @@ bool saveChartPicture(const ChartPictureSource &source, const QString &path, QSt
     WholeFile file(path);
     if (file.open() && file.write(picture.data()) && file.commit())
         return true;
-    *error = wholeFileError(file, QStringLiteral("picture"));
+    *error = wholeFileError(
+            //: Follows "The" in "The picture "name" could not be written"; in languages
+            //: that need one, with its article
+            file, QCoreApplication::translate("kel::ChartPicture", "picture"));
     return false;
 }
 
