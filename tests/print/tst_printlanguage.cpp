@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The printouts in the window's language: the program's translations are
-// installed for each row's locale as the window installs them, and the
-// printout is read back line by line and, end to end, out of a PDF file.
+// The printouts and the file messages in the window's language: the
+// program's translations are installed for each row's locale the way the
+// window installs them, and what is printed is read back line by line from
+// the recording printer and, end to end, out of a PDF file.
 #include "files/datafile.h"
 #include "files/wholefile.h"
 #include "print/chartprintout.h"
@@ -13,16 +14,25 @@
 #include "window/language.h"
 
 #include <QProcess>
-#include <QScopeGuard>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace kel;
+
+Q_DECLARE_METATYPE(kel::CalendarDate)
 
 namespace {
 
 constexpr const char *TranslationsDir = KEL_QM_DIR;
+const QString Tab(9, QLatin1Char(' ')); // print column 10
+constexpr QChar NoBreak(0x00a0);
 
 CalendarDate date(int month, int day, int year)
 {
@@ -30,12 +40,13 @@ CalendarDate date(int month, int day, int year)
             static_cast<std::int16_t>(year)};
 }
 
-QString line(const std::string &text)
+// The window's language for a locale, as the window sets it up.
+QLocale useLanguage(const QString &locale)
 {
-    return QString::fromStdString(text);
+    return installTranslations(QLatin1String(TranslationsDir), QLocale(locale)).locale;
 }
 
-// Values that put the three letters apart on the bar: +12, -5 and 0.
+// Values that put the three letters apart on every bar: +12, -5 and 0.
 CycleTable spreadTable()
 {
     CycleTable table;
@@ -47,6 +58,33 @@ CycleTable spreadTable()
     return table;
 }
 
+QStringList printedLines(const RecordingPrinter &printer)
+{
+    QStringList lines;
+    for (const std::string &l : printer.lines())
+        lines << QString::fromStdString(l);
+    return lines;
+}
+
+// A translation of the cycles' letters only, to see what the printout makes
+// of letters that would not tell the cycles apart.
+class LetterTranslator : public QTranslator
+{
+public:
+    explicit LetterTranslator(QStringList letters) : letters_(std::move(letters)) { }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "kel::ChartPrintout") != 0)
+            return {};
+        const int i = QStringList {"P", "E", "I"}.indexOf(QLatin1String(source));
+        return i < 0 ? QString() : letters_[i];
+    }
+
+private:
+    QStringList letters_;
+};
+
 } // namespace
 
 class TestPrintLanguage : public QObject
@@ -55,23 +93,386 @@ class TestPrintLanguage : public QObject
 private slots:
     void cleanup() { removeTranslations(); }
 
-    void dump()
+    // The whole chart printout in each language: the dates in the locale's
+    // words and order, the headings and letters translated, the columns
+    // moved over by what the widest date needs, and every line on the page.
+    void chartPrintout_data()
     {
-        for (const char *name : {"C", "en_US", "de_DE", "fr_FR"}) {
-            installTranslations(QLatin1String(TranslationsDir), QLocale(QLatin1String(name)));
-            const CycleTable table = spreadTable();
-            RecordingPrinter printer;
-            const CalendarDate start = date(9, 28, 1999);
-            QVERIFY(printChart(printer, {date(3, 15, 1960), start, dateToDayNumber(start), &table,
-                                         languageInUse().locale}));
-            for (const auto &l : printer.lines())
-                qDebug().noquote() << "|" + line(l) + "|";
-            for (int m = 1; m <= 12; ++m)
-                qDebug().noquote() << printDayText(languageInUse().locale, m, 28);
-            removeTranslations();
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("firstDay");
+        QTest::addColumn<QString>("legend");
+        const QString header(" Date    P   E   I    Low                 0                High");
+        const QString rule("------  --- --- ---   -----------------------------------------");
+        const QString day("Sep 28  +12  -5   0                  E    I           P        ");
+        const QString legend = QString(22, ' ') + "P-Physical   E-Emotional   I-Intellectual";
+        const QStringList dates {"Birth Date: March 15, 1960     Start Date: September 28, 1999"};
+        QTest::newRow("C: as ever") << "C" << dates << header << rule << day << legend;
+        QTest::newRow("en_US: as ever, not Qt's English")
+                << "en_US" << dates << header << rule << day << legend;
+        QTest::newRow("de_DE: day first, the date three columns wider")
+                << "de_DE"
+                << QStringList {"Geburtsdatum: 15. März 1960     Startdatum: 28. September 1999"}
+                << " Datum      K   S   G    Tief                0                Hoch"
+                << "---------  --- --- ---   -----------------------------------------"
+                << "28. Sept.  +12  -5   0                  S    G           K        "
+                << QString(25, ' ') + "K-Körperlich   S-Seelisch   G-Geistig";
+        // The two dates would reach column 79: one under the other.
+        QTest::newRow("fr_FR: day first, the dates on two lines")
+                << "fr_FR"
+                << QStringList {QString("Date de naissance") + NoBreak + ": 15 mars 1960",
+                                QString("Date de début") + NoBreak + ": 28 septembre 1999"}
+                << " Date      P   E   I    Bas                 0                Haut"
+                << "--------  --- --- ---   -----------------------------------------"
+                << "28 sept.  +12  -5   0                  E    I           P        "
+                << QString(24, ' ') + "P-Physique   E-Émotionnel   I-Intellectuel";
+    }
+    void chartPrintout()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, dates);
+        const QLocale language = useLanguage(locale);
+        const CycleTable table = spreadTable();
+        const CalendarDate start = date(9, 28, 1999);
+        const ChartPrintData data {date(3, 15, 1960), start, dateToDayNumber(start), &table,
+                                   language};
+        RecordingPrinter printer;
+        QVERIFY(printChart(printer, data));
+        QCOMPARE(printer.pages().size(), std::size_t(1));
+        const QStringList lines = printedLines(printer);
+        const int d = int(dates.size());
+        QCOMPARE(lines.size(), 56 + d);
+        QCOMPARE(lines[1], Tab + "KELVANE " + publisherNotice(language));
+        for (int i = 0; i < d; ++i)
+            QCOMPARE(lines[2 + i], Tab + dates[i]);
+        QCOMPARE(lines[2 + d], QString());
+        QFETCH(QString, header);
+        QFETCH(QString, rule);
+        QFETCH(QString, firstDay);
+        QFETCH(QString, legend);
+        QCOMPARE(lines[3 + d], Tab + header);
+        QCOMPARE(lines[4 + d], Tab + rule);
+        QCOMPARE(lines[5 + d], Tab + firstDay);
+        QCOMPARE(lines.last(), Tab + legend);
+
+        // Every line on the narrower paper, A4, as it is.
+        RecordedPrintout recorded;
+        QVERIFY(printChart(recorded, data));
+        QVERIFY2(recorded.columns() <= PrintableColumns,
+                 qPrintable(QString::number(recorded.columns())));
+        QCOMPARE(paperFor(recorded, QStringLiteral("iso_a4_210x297mm")).id(), QPageSize::A4);
+    }
+
+    // The two dates share a line as long as it ends at the page's last
+    // column, 78.
+    void datesLine_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<CalendarDate>("birth");
+        QTest::addColumn<CalendarDate>("start");
+        QTest::addColumn<int>("dateLines");
+        QTest::newRow("fr: to column 78, one line")
+                << "fr_FR" << date(3, 15, 1960) << date(11, 28, 1999) << 1;
+        QTest::newRow("fr: to column 79, two lines")
+                << "fr_FR" << date(3, 15, 1960) << date(9, 28, 1999) << 2;
+        QTest::newRow("C: the longest English dates, one line")
+                << "C" << date(9, 28, 1960) << date(9, 28, 1999) << 1;
+    }
+    void datesLine()
+    {
+        QFETCH(QString, locale);
+        QFETCH(CalendarDate, start);
+        QFETCH(CalendarDate, birth);
+        QFETCH(int, dateLines);
+        const QLocale language = useLanguage(locale);
+        const CycleTable table = spreadTable();
+        RecordingPrinter printer;
+        QVERIFY(printChart(printer, {birth, start, dateToDayNumber(start), &table, language}));
+        const QStringList lines = printedLines(printer);
+        const QString both = lines[2];
+        QVERIFY(both.contains(printDateText(language, birth)));
+        QCOMPARE(lines[2 + dateLines - 1].endsWith(printDateText(language, start)), true);
+        QCOMPARE(lines[2 + dateLines], QString());
+        for (int i = 0; i < dateLines; ++i)
+            QVERIFY2(lines[2 + i].size() <= PrintableColumns, qPrintable(lines[2 + i]));
+        if (dateLines == 1)
+            QCOMPARE(both.size(), locale == "C" ? 74 : PrintableColumns);
+    }
+
+    // The date column holds every month's longest day, whole, and the values
+    // stay in their columns under the letters of the header.
+    void everyMonthFits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("dateWidth");
+        QTest::newRow("C") << "C" << 6;
+        QTest::newRow("de_DE: \"28. Sept.\"") << "de_DE" << 9;
+        QTest::newRow("fr_FR: \"28 janv.\"") << "fr_FR" << 8;
+    }
+    void everyMonthFits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, dateWidth);
+        const QLocale language = useLanguage(locale);
+        const ChartPrintLayout layout = chartPrintLayout(language);
+        QCOMPARE(layout.dateWidth, dateWidth);
+        const QString header = QString::fromStdString(layout.header());
+        const CycleTable table = spreadTable();
+        for (int month = 1; month <= 12; ++month) {
+            for (int day : {1, 28}) {
+                const QString line = QString::fromStdString(
+                        chartDayLine(dateToDayNumber(date(month, day, 2000)), table, 1, layout));
+                const QString shown = printDayText(language, month, day);
+                QVERIFY2(line.startsWith(shown.leftJustified(dateWidth + 2)), qPrintable(line));
+                QCOMPARE(line.size(), header.size());
+                // The last digit of each value under its letter's column + 1.
+                for (int c = 0; c < 3; ++c) {
+                    const int letterAt = dateWidth + 3 + 4 * c;
+                    QVERIFY2(header[letterAt] == layout.letter[c + 1], qPrintable(header));
+                    QVERIFY2(line[letterAt + 1].isDigit(), qPrintable(line));
+                }
+            }
         }
+    }
+
+    // Letters that would not tell the cycles apart on the bar are not taken.
+    void cycleLetters_data()
+    {
+        QTest::addColumn<QStringList>("translated");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("three letters of their own") << QStringList {"K", "S", "G"} << "KSG";
+        QTest::newRow("two the same: English") << QStringList {"K", "K", "G"} << "PEI";
+        QTest::newRow("the first and the last the same: English")
+                << QStringList {"G", "S", "G"} << "PEI";
+        QTest::newRow("a mark of the bar: English") << QStringList {"*", "S", "G"} << "PEI";
+        QTest::newRow("two characters: English") << QStringList {"K", "Se", "G"} << "PEI";
+        QTest::newRow("none: English") << QStringList {"K", "S", ""} << "PEI";
+    }
+    void cycleLetters()
+    {
+        QFETCH(QStringList, translated);
+        QFETCH(QString, letters);
+        LetterTranslator translator(translated);
+        QCoreApplication::installTranslator(&translator);
+        const ChartPrintLayout layout =
+                chartPrintLayout(QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(QString(layout.letter[1]) + layout.letter[2] + layout.letter[3], letters);
+    }
+
+    // End to end: the printout as a PDF file, read back by pdftotext; the
+    // words with letters beyond ASCII take one cell a character, as the
+    // printer's fixed grid needs.
+    void chartPdf_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("dates");
+        QTest::addColumn<QString>("firstDay");
+        QTest::newRow("C") << "C"
+                           << "Birth Date: March 15, 1960 Start Date: March 1, 1999"
+                           << "Mar 1 +12 -5 0 E I P";
+        QTest::newRow("en_US") << "en_US"
+                               << "Birth Date: March 15, 1960 Start Date: March 1, 1999"
+                               << "Mar 1 +12 -5 0 E I P";
+        QTest::newRow("de_DE: März") << "de_DE"
+                                     << "Geburtsdatum: 15. März 1960 Startdatum: 1. März 1999"
+                                     << "1. März +12 -5 0 S G K";
+        QTest::newRow("fr_FR: mars")
+                << "fr_FR"
+                << "Date de naissance : 15 mars 1960 Date de début : 1 mars 1999"
+                << "1 mars +12 -5 0 E I P";
+    }
+    void chartPdf()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, dates);
+        QFETCH(QString, firstDay);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+        const QLocale language = useLanguage(locale);
+        const CycleTable table = spreadTable();
+        const CalendarDate start = date(3, 1, 1999);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("chart.pdf"));
+        auto printer = QtTextPrinter::toPdfFile(file);
+        const Result printed = printChart(
+                *printer, {date(3, 15, 1960), start, dateToDayNumber(start), &table, language});
+        QVERIFY2(printed, qPrintable(printed.error()));
+
+        const auto run = [&pdftotext](const QStringList &args) {
+            QProcess p;
+            p.start(pdftotext, args);
+            return p.waitForFinished(60000) && p.exitCode() == 0
+                    ? QString::fromUtf8(p.readAllStandardOutput())
+                    : QString();
+        };
+        QStringList lines;
+        for (const QString &l : run({"-layout", file, "-"}).split('\n'))
+            if (!l.simplified().isEmpty())
+                lines << l.simplified();
+        QVERIFY2(lines.size() > 3, qPrintable(lines.join('\n')));
+        QCOMPARE(lines[1], dates);
+        QCOMPARE(lines[4], firstDay);
+
+        const QString boxes = run({"-bbox", file, "-"});
+        static const QRegularExpression Word(
+                QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" "
+                               "yMax=\"[\\d.]+\">([^<]*)</word>"));
+        int wide = 0;
+        for (auto it = Word.globalMatch(boxes); it.hasNext();) {
+            const auto m = it.next();
+            const QString word = QTextDocumentFragment::fromHtml(m.captured(3)).toPlainText();
+            const bool ascii = std::all_of(word.begin(), word.end(),
+                                           [](QChar c) { return c.unicode() < 128; });
+            if (ascii)
+                continue;
+            ++wide;
+            // 12-point text of the fixed-pitch face: 7.2 points a character.
+            const double cells = (m.captured(2).toDouble() - m.captured(1).toDouble()) / 7.2;
+            QVERIFY2(std::abs(cells - word.size()) < 0.05,
+                     qPrintable(QString("%1: %2 cells").arg(word).arg(cells)));
+        }
+        QCOMPARE(wide > 0, locale.startsWith("de") || locale.startsWith("fr"));
+    }
+
+    // The information printout's heading on every page.
+    void informationHeading_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("secondPage");
+        QTest::newRow("C") << "C"
+                           << "KELVANE, Biorhythm charts - (c) 2026 The Kelvane developers"
+                           << "Page 2";
+        QTest::newRow("en_US") << "en_US"
+                               << "KELVANE, Biorhythm charts - (c) 2026 The Kelvane developers"
+                               << "Page 2";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "KELVANE, Biorhythmus-Diagramme - (c) 2026 Die Kelvane-Entwickler"
+                               << "Seite 2";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "KELVANE, Biorythmes - (c) 2026 Les développeurs de Kelvane"
+                               << "Page 2";
+    }
+    void informationHeading()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, title);
+        QFETCH(QString, secondPage);
+        const QLocale language = useLanguage(locale);
+        // One line past a full page: a second page with its heading.
+        std::vector<std::string> text(std::size_t(InfoLinesPerPage) + 1, "März, mars");
+        RecordedPrintout recorded;
+        QVERIFY(printInformation(recorded, text, language));
+        QVERIFY(recorded.columns() <= PrintableColumns);
+        RecordingPrinter printer;
+        QVERIFY(printInformation(printer, text, language));
+        const auto pages = printer.pages();
+        QCOMPARE(pages.size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(pages[1][4]), Tab + title);
+        QCOMPARE(QString::fromStdString(pages[1][5]), Tab + secondPage);
+        // The text is printed as it stands.
+        QCOMPARE(QString::fromStdString(pages[1][8]), Tab + QStringLiteral("März, mars"));
+    }
+
+    // A file error in each language: one sentence, the file's name in it.
+    void fileErrors_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("message");
+        const int notFound = int(DataFileFault::NotFound);
+        const int tooLarge = int(DataFileFault::TooLarge);
+        const int empty = int(DataFileFault::Empty);
+        QTest::newRow("C: not found")
+                << "C" << notFound << "The help file /d/%2.hlp was not found.";
+        QTest::newRow("en_US: too large")
+                << "en_US" << tooLarge
+                << "The help file /d/%2.hlp is larger than 4 MB, far more than any help file "
+                   "holds; it was not read.";
+        QTest::newRow("de_DE: not found")
+                << "de_DE" << notFound << "Die Hilfedatei /d/%2.hlp wurde nicht gefunden.";
+        QTest::newRow("de_DE: too large")
+                << "de_DE" << tooLarge
+                << "Die Hilfedatei /d/%2.hlp ist größer als 4 MB, weit mehr, als eine Hilfedatei "
+                   "je enthält; nichts davon wurde gelesen.";
+        QTest::newRow("fr_FR: not found")
+                << "fr_FR" << notFound << "Le fichier d’aide /d/%2.hlp est introuvable.";
+        QTest::newRow("fr_FR: empty") << "fr_FR" << empty
+                                      << QString("Le fichier d’aide /d/%2.hlp est vide") + NoBreak
+                        + "; il n’y a rien à afficher.";
+    }
+    void fileErrors()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, fault);
+        useLanguage(locale);
+        // A "%2" in the name stays as it is.
+        QTEST(makeDataFileError(HelpFile, QStringLiteral("/d/%2.hlp"), DataFileFault(fault)).message,
+              "message");
+    }
+
+    // The save error of a PDF file: the sentence and its reason in one language.
+    void saveError_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("C")
+                << "C"
+                << "The PDF file \"%1\" could not be written: it is a folder, not a file.";
+        QTest::newRow("de_DE")
+                << "de_DE"
+                << "Die PDF-Datei „%1“ konnte nicht geschrieben werden: es ist ein Ordner, keine "
+                   "Datei.";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << QString("Impossible d’écrire le fichier PDF «") + NoBreak + "%1"
+                        + NoBreak + "»" + NoBreak + ": c’est un dossier, pas un fichier.";
+    }
+    void saveError()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, message);
+        useLanguage(locale);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath(QStringLiteral("taken.pdf"));
+        QVERIFY(QDir().mkdir(folder));
+        auto printer = QtTextPrinter::toPdfFile(folder);
+        printer->printAt(1, "x");
+        const Result printed = printer->endDocument();
+        QVERIFY(!printed);
+        QCOMPARE(printed.error(), message.arg(folder));
+    }
+
+    // lrelease itself finds every text translated.
+    void lreleaseFindsNothingUnfinished_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("German") << QStringLiteral(KEL_TS_DIR "/kelvane_de.ts");
+        QTest::newRow("French") << QStringLiteral(KEL_TS_DIR "/kelvane_fr.ts");
+    }
+    void lreleaseFindsNothingUnfinished()
+    {
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral(KEL_LRELEASE), {file, "-qm", dir.filePath("out.qm")});
+        QVERIFY(p.waitForFinished(60000));
+        const QString said = QString::fromLocal8Bit(p.readAll());
+        QCOMPARE(p.exitCode(), 0);
+        static const QRegularExpression Finished(QStringLiteral(
+                "Generated (\\d+) translation\\(s\\) \\((\\d+) finished and 0 unfinished\\)"));
+        const auto m = Finished.match(said);
+        QVERIFY2(m.hasMatch() && m.captured(1) == m.captured(2), qPrintable(said));
+        QVERIFY2(!said.contains(QLatin1String("untranslated")), qPrintable(said));
     }
 };
 
-QTEST_GUILESS_MAIN(TestPrintLanguage)
+QTEST_MAIN(TestPrintLanguage)
 #include "tst_printlanguage.moc"
