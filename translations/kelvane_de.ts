@@ -992,6 +992,126 @@ Den Ausdruck stattdessen als PDF-Datei speichern?</translation>
     </message>
 </context>
 <context>
+    <name>kel::SettingsFile</name>
+    <message>
+        <source>%1 is used as the birth date, and the recent list is empty.</source>
+        <extracomment>%1 is the date used when kel.ini gives none</extracomment>
+        <translation>%1 wird als Geburtsdatum verwendet, und die Liste der letzten Geburtsdaten ist leer.</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <extracomment>What stands where kel.ini should be: &quot;... is a symbolic link, not an ordinary file&quot;</extracomment>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>etwas anderes</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2) and is left untouched.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason</extracomment>
+        <translation>%1 kann nicht gelesen werden (%2) und bleibt unberührt.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not an ordinary file, and is left untouched.</source>
+        <extracomment>%1 is the file, %2 what it is (&quot;a symbolic link&quot;, &quot;a folder&quot;...)</extracomment>
+        <translation>%1 ist %2, keine gewöhnliche Datei, und bleibt unberührt.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only and is left as it is.</source>
+        <translation>%1 ist schreibgeschützt und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <extracomment>Why a folder could not be made: something else stands there</extracomment>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>The program folder %1 is not writable.</source>
+        <translation>In den Programmordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No folder for your own settings is known (HOME is not set, or names no folder of its own).</source>
+        <translation>Es ist kein Ordner für Ihre eigenen Einstellungen bekannt (HOME ist nicht gesetzt oder nennt keinen eigenen Ordner).</translation>
+    </message>
+    <message>
+        <source>The file is far larger than a settings file; only its beginning was read.</source>
+        <translation>Die Datei ist weit größer als eine Einstellungsdatei; nur ihr Anfang wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the settings file %1.
+%2</source>
+        <translation>Mit der Einstellungsdatei %1 stimmt etwas nicht.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 Your dates are saved to %2 instead.</source>
+        <extracomment>%1 is a sentence saying why kel.ini beside the program is not used, %2 the file used instead</extracomment>
+        <translation>%1 Ihre Daten werden stattdessen in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2); it is as it was.</source>
+        <extracomment>%1 is the file, %2 the reason</extracomment>
+        <translation>%1 konnte nicht geschrieben werden (%2); die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The birth date and the recent birth dates could not be saved to %1 (%2); that file is as it was.
+They were saved to %3 instead. The next start of this copy of Kelvane reads %1 again.</source>
+        <extracomment>%1 the file beside the program, %2 the reason, %3 the file in the user&apos;s folder</extracomment>
+        <translation>Das Geburtsdatum und die letzten Geburtsdaten konnten nicht in %1 gespeichert werden (%2); diese Datei ist unverändert.
+Sie wurden stattdessen in %3 gespeichert. Beim nächsten Start liest diese Kopie von Kelvane wieder %1.</translation>
+    </message>
+    <message>
+        <source>%1
+The birth date and the recent birth dates were saved to %2, which the next start reads.</source>
+        <extracomment>%1 is a sentence saying why kel.ini beside the program was not written, %2 the file written instead</extracomment>
+        <translation>%1
+Das Geburtsdatum und die letzten Geburtsdaten wurden in %2 gespeichert; diese Datei liest der nächste Start.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created (%2).</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The birth date and the recent birth dates could not be saved.
+</source>
+        <translation>Das Geburtsdatum und die letzten Geburtsdaten konnten nicht gespeichert werden.
+</translation>
+    </message>
+    <message>
+        <source>Another copy of Kelvane is running with the same settings file, %1.
+The birth date and the recent birth dates of this copy are kept only if it is closed last.</source>
+        <extracomment>%1 is the settings file</extracomment>
+        <translation>Eine andere Kopie von Kelvane läuft mit derselben Einstellungsdatei, %1.
+Das Geburtsdatum und die letzten Geburtsdaten dieser Kopie bleiben nur erhalten, wenn sie als letzte geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation, as a locale name (&quot;de&quot;, &quot;fr&quot;); keep &quot;en&quot; for English</extracomment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
     <name>kel::Toolbar</name>
     <message>
         <source>Opens the view to change the birth date and the start date</source>

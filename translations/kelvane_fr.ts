@@ -992,6 +992,126 @@ Enregistrer plutôt l’impression dans un fichier PDF&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>kel::SettingsFile</name>
+    <message>
+        <source>%1 is used as the birth date, and the recent list is empty.</source>
+        <extracomment>%1 is the date used when kel.ini gives none</extracomment>
+        <translation>%1 est pris comme date de naissance, et la liste des dernières dates est vide.</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <extracomment>What stands where kel.ini should be: &quot;... is a symbolic link, not an ordinary file&quot;</extracomment>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>autre chose</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2) and is left untouched.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason</extracomment>
+        <translation>%1 ne peut pas être lu (%2) et reste intact.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not an ordinary file, and is left untouched.</source>
+        <extracomment>%1 is the file, %2 what it is (&quot;a symbolic link&quot;, &quot;a folder&quot;...)</extracomment>
+        <translation>%1 est %2, pas un fichier ordinaire, et reste intact.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only and is left as it is.</source>
+        <translation>%1 est en lecture seule et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <extracomment>Why a folder could not be made: something else stands there</extracomment>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>The program folder %1 is not writable.</source>
+        <translation>Le dossier du programme %1 n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>No folder for your own settings is known (HOME is not set, or names no folder of its own).</source>
+        <translation>Aucun dossier pour vos propres réglages n’est connu (HOME n’est pas défini ou ne désigne aucun dossier à vous).</translation>
+    </message>
+    <message>
+        <source>The file is far larger than a settings file; only its beginning was read.</source>
+        <translation>Le fichier est bien plus grand qu’un fichier de réglages ; seul son début a été lu.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the settings file %1.
+%2</source>
+        <translation>Le fichier de réglages %1 pose un problème.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 Your dates are saved to %2 instead.</source>
+        <extracomment>%1 is a sentence saying why kel.ini beside the program is not used, %2 the file used instead</extracomment>
+        <translation>%1 Vos dates sont enregistrées dans %2 à la place.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2); it is as it was.</source>
+        <extracomment>%1 is the file, %2 the reason</extracomment>
+        <translation>%1 n’a pas pu être écrit (%2) ; il est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The birth date and the recent birth dates could not be saved to %1 (%2); that file is as it was.
+They were saved to %3 instead. The next start of this copy of Kelvane reads %1 again.</source>
+        <extracomment>%1 the file beside the program, %2 the reason, %3 the file in the user&apos;s folder</extracomment>
+        <translation>La date de naissance et les dernières dates n’ont pas pu être enregistrées dans %1 (%2) ; ce fichier est resté tel quel.
+Elles ont été enregistrées dans %3 à la place. Au prochain démarrage, cette copie de Kelvane relira %1.</translation>
+    </message>
+    <message>
+        <source>%1
+The birth date and the recent birth dates were saved to %2, which the next start reads.</source>
+        <extracomment>%1 is a sentence saying why kel.ini beside the program was not written, %2 the file written instead</extracomment>
+        <translation>%1
+La date de naissance et les dernières dates ont été enregistrées dans %2, que lira le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created (%2).</source>
+        <translation>Le dossier %1 n’a pas pu être créé (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 n’a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>The birth date and the recent birth dates could not be saved.
+</source>
+        <translation>La date de naissance et les dernières dates n’ont pas pu être enregistrées.
+</translation>
+    </message>
+    <message>
+        <source>Another copy of Kelvane is running with the same settings file, %1.
+The birth date and the recent birth dates of this copy are kept only if it is closed last.</source>
+        <extracomment>%1 is the settings file</extracomment>
+        <translation>Une autre copie de Kelvane tourne avec le même fichier de réglages, %1.
+La date de naissance et les dernières dates de cette copie ne sont conservées que si elle est fermée en dernier.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation, as a locale name (&quot;de&quot;, &quot;fr&quot;); keep &quot;en&quot; for English</extracomment>
+        <translation>fr</translation>
+    </message>
+</context>
+<context>
     <name>kel::Toolbar</name>
     <message>
         <source>Opens the view to change the birth date and the start date</source>

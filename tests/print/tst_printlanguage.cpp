@@ -10,6 +10,7 @@
 #include "print/printlanguage.h"
 #include "print/qttextprinter.h"
 #include "print/recordedprintout.h"
+#include "startup/settingsfile.h"
 #include "support/recordingprinter.h"
 #include "window/language.h"
 
@@ -446,6 +447,45 @@ private slots:
         const Result printed = printer->endDocument();
         QVERIFY(!printed);
         QCOMPARE(printed.error(), message.arg(folder));
+    }
+
+    // A settings-file notice in each language, the date in it as well: a
+    // folder where kel.ini should be, so the dates go to the user's folder.
+    void settingsNotice_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("message"); // %1 the program folder, %2 the user's
+        const QString english(
+                "The settings file %1/kel.ini is a folder, not a file. January 1, 1970 is used as "
+                "the birth date, and the recent list is empty.\n%1/kel.ini is a folder, not an "
+                "ordinary file, and is left untouched. Your dates are saved to %2/kel.ini "
+                "instead.");
+        QTest::newRow("C") << "C" << english;
+        QTest::newRow("en_US") << "en_US" << english;
+        QTest::newRow("de_DE")
+                << "de_DE"
+                << "Die Einstellungsdatei %1/kel.ini ist ein Ordner, keine Datei. 1. Januar 1970 "
+                   "wird als Geburtsdatum verwendet, und die Liste der letzten Geburtsdaten ist "
+                   "leer.\n%1/kel.ini ist ein Ordner, keine gewöhnliche Datei, und bleibt "
+                   "unberührt. Ihre Daten werden stattdessen in %2/kel.ini gespeichert.";
+        QTest::newRow("fr_FR")
+                << "fr_FR"
+                << "Le fichier de réglages %1/kel.ini est un dossier, pas un fichier. 1 janvier "
+                   "1970 est pris comme date de naissance, et la liste des dernières dates est "
+                   "vide.\n%1/kel.ini est un dossier, pas un fichier ordinaire, et reste intact. "
+                   "Vos dates sont enregistrées dans %2/kel.ini à la place.";
+    }
+    void settingsNotice()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, message);
+        useLanguage(locale);
+        QTemporaryDir program;
+        QTemporaryDir user;
+        QVERIFY(program.isValid() && user.isValid());
+        QVERIFY(QDir(program.path()).mkdir(QStringLiteral("kel.ini")));
+        SettingsFile settings(program.path(), user.path());
+        QCOMPARE(settings.load().message, message.arg(program.path(), user.path()));
     }
 
     // lrelease itself finds every text translated.
