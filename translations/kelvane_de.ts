@@ -451,6 +451,63 @@
     </message>
 </context>
 <context>
+    <name>kel::HelpLimits</name>
+    <message>
+        <source>%1 %2 as %3</source>
+        <extracomment>%1 a size&apos;s name as the page writes it (&quot;width&quot;, &quot;margin-left&quot;), %2 the size it asked for, %3 the size shown</extracomment>
+        <translation>%1 %2 als %3</translation>
+    </message>
+    <message>
+        <source>Sizes larger than the help lays out were made smaller: %1</source>
+        <extracomment>%1 lists the sizes; this may follow &quot;In the style sheet x: &quot; with its first letter made small</extracomment>
+        <translation>Zu große Größenangaben, die die Hilfe nicht darstellt, wurden verkleinert: %1</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>A word of %1 characters was broken into lines of %2 characters.</source>
+        <translation>Ein Wort aus %1 Zeichen wurde in Zeilen zu %2 Zeichen umbrochen.</translation>
+    </message>
+    <message>
+        <source>%1 words longer than %2 characters (the longest %3) were broken into lines.</source>
+        <translation>%1 Wörter mit mehr als %2 Zeichen (das längste hat %3) wurden in Zeilen umbrochen.</translation>
+    </message>
+    <message>
+        <source>One picture past the first %1 of this page was not shown.</source>
+        <translation>Ein Bild nach den ersten %1 dieser Seite wurde nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 pictures past the first %2 of this page were not shown.</source>
+        <translation>%1 Bilder nach den ersten %2 dieser Seite wurden nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>the pictures and style sheets of this page pass %1 MB, far more than any help page holds</source>
+        <translation>die Bilder und Stylesheets dieser Seite übersteigen %1 MB, weit mehr, als eine Hilfeseite je enthält</translation>
+    </message>
+    <message>
+        <source>at %1 pixels it is larger than the %2 million pixels a help picture may have</source>
+        <translation>mit %1 Pixeln ist es größer als die %2 Millionen Pixel, die ein Bild der Hilfe haben darf</translation>
+    </message>
+    <message>
+        <source>the pictures of this page pass %1 million pixels</source>
+        <translation>die Bilder dieser Seite übersteigen %1 Millionen Pixel</translation>
+    </message>
+    <message>
+        <source>it has more than %1 parts, more than the help draws</source>
+        <translation>es hat mehr als %1 Teile, mehr, als die Hilfe zeichnet</translation>
+    </message>
+    <message>
+        <source>its %1 parts over %2 pixels are more than the help draws</source>
+        <translation>seine %1 Teile auf %2 Pixeln sind mehr, als die Hilfe zeichnet</translation>
+    </message>
+    <message>
+        <source>the drawn pictures of this page are more than the help draws</source>
+        <translation>die gezeichneten Bilder dieser Seite sind mehr, als die Hilfe zeichnet</translation>
+    </message>
+</context>
+<context>
     <name>kel::HelpWindow</name>
     <message>
         <source>The link to %1 leads outside the help; it was not followed.</source>
@@ -721,6 +778,11 @@ Das verwendete Geburtsdatum war der %2.</translation>
 </context>
 <context>
     <name>kel::Messages</name>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation, as a locale name (&quot;de&quot;, &quot;fr&quot;); keep &quot;en&quot; for English</extracomment>
+        <translation>de</translation>
+    </message>
     <message>
         <source>&quot;%1&quot; already exists.
 
@@ -1104,11 +1166,6 @@ The birth date and the recent birth dates of this copy are kept only if it is cl
         <extracomment>%1 is the settings file</extracomment>
         <translation>Eine andere Kopie von Kelvane läuft mit derselben Einstellungsdatei, %1.
 Das Geburtsdatum und die letzten Geburtsdaten dieser Kopie bleiben nur erhalten, wenn sie als letzte geschlossen wird.</translation>
-    </message>
-    <message>
-        <source>en</source>
-        <extracomment>The language of this translation, as a locale name (&quot;de&quot;, &quot;fr&quot;); keep &quot;en&quot; for English</extracomment>
-        <translation>de</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,63 @@
     </message>
 </context>
 <context>
+    <name>kel::HelpLimits</name>
+    <message>
+        <source>%1 %2 as %3</source>
+        <extracomment>%1 a size&apos;s name as the page writes it (&quot;width&quot;, &quot;margin-left&quot;), %2 the size it asked for, %3 the size shown</extracomment>
+        <translation>%1 %2 ramené à %3</translation>
+    </message>
+    <message>
+        <source>Sizes larger than the help lays out were made smaller: %1</source>
+        <extracomment>%1 lists the sizes; this may follow &quot;In the style sheet x: &quot; with its first letter made small</extracomment>
+        <translation>Des tailles plus grandes que ce que l’aide met en page ont été réduites : %1</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 autres</translation>
+    </message>
+    <message>
+        <source>A word of %1 characters was broken into lines of %2 characters.</source>
+        <translation>Un mot de %1 caractères a été coupé en lignes de %2 caractères.</translation>
+    </message>
+    <message>
+        <source>%1 words longer than %2 characters (the longest %3) were broken into lines.</source>
+        <translation>%1 mots de plus de %2 caractères (le plus long en a %3) ont été coupés en lignes.</translation>
+    </message>
+    <message>
+        <source>One picture past the first %1 of this page was not shown.</source>
+        <translation>Une image au-delà des %1 premières de cette page n’a pas été affichée.</translation>
+    </message>
+    <message>
+        <source>%1 pictures past the first %2 of this page were not shown.</source>
+        <translation>%1 images au-delà des %2 premières de cette page n’ont pas été affichées.</translation>
+    </message>
+    <message>
+        <source>the pictures and style sheets of this page pass %1 MB, far more than any help page holds</source>
+        <translation>les images et feuilles de style de cette page dépassent %1 Mo, bien plus que n’en contient jamais une page d’aide</translation>
+    </message>
+    <message>
+        <source>at %1 pixels it is larger than the %2 million pixels a help picture may have</source>
+        <translation>avec %1 pixels, elle dépasse les %2 millions de pixels permis à une image de l’aide</translation>
+    </message>
+    <message>
+        <source>the pictures of this page pass %1 million pixels</source>
+        <translation>les images de cette page dépassent %1 millions de pixels</translation>
+    </message>
+    <message>
+        <source>it has more than %1 parts, more than the help draws</source>
+        <translation>elle compte plus de %1 parties, plus que ce que l’aide dessine</translation>
+    </message>
+    <message>
+        <source>its %1 parts over %2 pixels are more than the help draws</source>
+        <translation>ses %1 parties sur %2 pixels dépassent ce que l’aide dessine</translation>
+    </message>
+    <message>
+        <source>the drawn pictures of this page are more than the help draws</source>
+        <translation>les images dessinées de cette page dépassent ce que l’aide dessine</translation>
+    </message>
+</context>
+<context>
     <name>kel::HelpWindow</name>
     <message>
         <source>The link to %1 leads outside the help; it was not followed.</source>
@@ -721,6 +778,11 @@ La date de naissance utilisée était le %2.</translation>
 </context>
 <context>
     <name>kel::Messages</name>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation, as a locale name (&quot;de&quot;, &quot;fr&quot;); keep &quot;en&quot; for English</extracomment>
+        <translation>fr</translation>
+    </message>
     <message>
         <source>&quot;%1&quot; already exists.
 
@@ -1104,11 +1166,6 @@ The birth date and the recent birth dates of this copy are kept only if it is cl
         <extracomment>%1 is the settings file</extracomment>
         <translation>Une autre copie de Kelvane tourne avec le même fichier de réglages, %1.
 La date de naissance et les dernières dates de cette copie ne sont conservées que si elle est fermée en dernier.</translation>
-    </message>
-    <message>
-        <source>en</source>
-        <extracomment>The language of this translation, as a locale name (&quot;de&quot;, &quot;fr&quot;); keep &quot;en&quot; for English</extracomment>
-        <translation>fr</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "files/datafile.h"
 
 #include "files/eightbittext.h"
+#include "files/messagelanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -312,9 +313,8 @@ DataFileText readDataFile(const QString &path, const DataFileKind &kind)
         text = breakLongLines(text, kind.maxLineLength);
     if (kind.maxLines > 0 && countLines(text) > kind.maxLines)
         return {{},
-                makeDataFileError(
-                        kind, path, DataFileFault::TooManyLines,
-                        QLocale(QLocale::English).toString(static_cast<qlonglong>(kind.maxLines)))};
+                makeDataFileError(kind, path, DataFileFault::TooManyLines,
+                                  messageNumber(kind.maxLines))};
     return {text, {}};
 }
 

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 
+#include "files/messagelanguage.h"
 #include "print/notice.h"
 #include "print/printlanguage.h"
 
@@ -25,9 +26,8 @@ DataFileError readInfoLines(const QString &path, std::vector<std::string> *lines
             break; // the last line end closes the last line
         if (lines->size() == MaxInfoLines) {
             lines->clear();
-            return makeDataFileError(
-                    InformationPrintout, path, DataFileFault::TooManyLines,
-                    QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxInfoLines)));
+            return makeDataFileError(InformationPrintout, path, DataFileFault::TooManyLines,
+                                     messageNumber(qint64(MaxInfoLines)));
         }
         lines->push_back(text.mid(start, i - start).toStdString());
         if (!end && text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))

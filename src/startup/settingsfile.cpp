@@ -2,6 +2,7 @@
 #include "startup/settingsfile.h"
 
 #include "files/datafile.h"
+#include "files/messagelanguage.h"
 #include "files/runlock.h"
 #include "files/wholefile.h"
 
@@ -48,11 +49,9 @@ QString errorText(int error)
 }
 
 // A date inside a translated sentence, in the translation's words and order.
-// This layer knows no window: the translation itself names its language.
 QString messageDate(const CalendarDate &d)
 {
-    //: The language of this translation, as a locale name ("de", "fr"); keep "en" for English
-    const QLocale language(translated(QT_TRANSLATE_NOOP("kel::SettingsFile", "en")));
+    const QLocale language = messageLanguage();
     if (language.language() == QLocale::English || language.language() == QLocale::C)
         return QString::fromStdString(dateText(d));
     return QCoreApplication::translate("kel::DateTexts", "%1 %2, %3",

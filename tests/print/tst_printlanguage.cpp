@@ -12,6 +12,7 @@
 #include "print/recordedprintout.h"
 #include "startup/settingsfile.h"
 #include "support/recordingprinter.h"
+#include "window/helplimits.h"
 #include "window/language.h"
 
 #include <QProcess>
@@ -34,6 +35,7 @@ namespace {
 constexpr const char *TranslationsDir = KEL_QM_DIR;
 const QString Tab(9, QLatin1Char(' ')); // print column 10
 constexpr QChar NoBreak(0x00a0);
+constexpr QChar NarrowNoBreak(0x202f); // French groups thousands with it
 
 CalendarDate date(int month, int day, int year)
 {
@@ -417,6 +419,42 @@ private slots:
               "message");
     }
 
+    // The line limit in the message is written as the language writes
+    // numbers: "10,000" would read as ten in German and French. A file at
+    // the limit is read; one line past it is refused.
+    void lineLimitInMessage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("C") << "C"
+                           << "10,000";
+        QTest::newRow("en_US") << "en_US"
+                               << "10,000";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "10.000";
+        QTest::newRow("fr_FR") << "fr_FR" << QString("10") + NarrowNoBreak + "000";
+    }
+    void lineLimitInMessage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, limit);
+        useLanguage(locale);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("info.txt"));
+        const auto write = [&path](qsizetype lines) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(QByteArray("x\n").repeated(lines)) > 0;
+        };
+        QVERIFY(write(MaxTextLines));
+        QVERIFY(!readDataFile(path, InformationText).error);
+        QVERIFY(write(MaxTextLines + 1));
+        const DataFileError error = readDataFile(path, InformationText).error;
+        QCOMPARE(error.fault, DataFileFault::TooManyLines);
+        QVERIFY2(error.message.contains(QLatin1Char(' ') + limit + QLatin1Char(' ')),
+                 qPrintable(error.message));
+    }
+
     // The save error of a PDF file: the sentence and its reason in one language.
     void saveError_data()
     {
@@ -486,6 +524,42 @@ private slots:
         QVERIFY(QDir(program.path()).mkdir(QStringLiteral("kel.ini")));
         SettingsFile settings(program.path(), user.path());
         QCOMPARE(settings.load().message, message.arg(program.path(), user.path()));
+    }
+
+    // The help's notes on a page it had to change, in each language.
+    void helpNotes_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("notes");
+        const QStringList english {
+                "Sizes larger than the help lays out were made smaller: width 90000px as 4096.",
+                "A word of 1,001 characters was broken into lines of 1,000 characters."};
+        QTest::newRow("C") << "C" << english;
+        QTest::newRow("en_US") << "en_US" << english;
+        QTest::newRow("de_DE") << "de_DE"
+                               << QStringList {
+                                          "Zu große Größenangaben, die die Hilfe nicht "
+                                          "darstellt, wurden verkleinert: width 90000px als "
+                                          "4096.",
+                                          "Ein Wort aus 1.001 Zeichen wurde in Zeilen zu 1.000 "
+                                          "Zeichen umbrochen."};
+        QTest::newRow("fr_FR")
+                << "fr_FR"
+                << QStringList {
+                           QString("Des tailles plus grandes que ce que l’aide met en page ont "
+                                   "été réduites")
+                                   + NoBreak + ": width 90000px ramené à 4096.",
+                           QString("Un mot de 1") + NarrowNoBreak
+                                   + "001 caractères a été coupé en lignes de 1" + NarrowNoBreak
+                                   + "000 caractères."};
+    }
+    void helpNotes()
+    {
+        QFETCH(QString, locale);
+        useLanguage(locale);
+        const QString page = QStringLiteral("<p><img width=\"90000px\" src=\"a.png\"></p><p>")
+                + QString(MaxHelpWord + 1, QLatin1Char('x')) + QStringLiteral("</p>");
+        QTEST(boundHelpPage(page).notes, "notes");
     }
 
     // lrelease itself finds every text translated.
