@@ -2,7 +2,10 @@
 // The printouts and the file messages in the window's language: the
 // program's translations are installed for each row's locale the way the
 // window installs them, and what is printed is read back line by line from
-// the recording printer and, end to end, out of a PDF file.
+// the recording printer and, end to end, out of a PDF file. The window's
+// own printout runs in a child process ("KEL_PRINTLANGUAGE_CHILD") under the
+// row's LANG, with the locales made by localedef in a private LOCPATH, as a
+// user's session would have them.
 #include "files/datafile.h"
 #include "files/wholefile.h"
 #include "print/chartprintout.h"
@@ -14,8 +17,13 @@
 #include "support/recordingprinter.h"
 #include "window/helplimits.h"
 #include "window/language.h"
+#include "window/printflow.h"
 
+#include "../window/kelfixture.h"
+
+#include <QApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -88,6 +96,39 @@ private:
     QStringList letters_;
 };
 
+// The child: the real window, its translators installed from the session's
+// locale as the program installs them, prints its chart on a recording
+// printer; the date line goes to standard output.
+int printFromTheWindow()
+{
+    installTranslations(QLatin1String(TranslationsDir));
+    static QStringList printed;
+    struct KeptPrinter : RecordingPrinter
+    {
+        Result endDocument() override
+        {
+            for (const std::string &l : lines())
+                printed << QString::fromStdString(l);
+            return RecordingPrinter::endDocument();
+        }
+    };
+    setPrinterFactory(
+            []() -> std::unique_ptr<TextPrinter> { return std::make_unique<KeptPrinter>(); });
+    int result = 1;
+    {
+        kel::test::KelFixture f;
+        MainWindow &w = f.start();
+        w.openPlot();
+        f.answers.push_back(MessageAnswer::Ok); // the printer prompt
+        w.printChart();
+        if (printed.size() > 2) {
+            std::fputs(printed[2].toUtf8().constData(), stdout);
+            result = 0;
+        }
+    }
+    setPrinterFactory({});
+    return result;
+}
 } // namespace
 
 class TestPrintLanguage : public QObject
@@ -562,6 +603,60 @@ private slots:
         QTEST(boundHelpPage(page).notes, "notes");
     }
 
+    // The window's own printout under the session's locale.
+    void fromTheWindow_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("dates");
+        const QString english("Birth Date: March 15, 1960     Start Date: December 22, 2026");
+        QTest::newRow("C") << "C" << english;
+        QTest::newRow("en_US") << "en_US.UTF-8" << english;
+        QTest::newRow("de_DE") << "de_DE.UTF-8"
+                               << "Geburtsdatum: 15. März 1960     Startdatum: 22. Dezember 2026";
+        QTest::newRow("fr_FR") << "fr_FR.UTF-8"
+                               << QString("Date de naissance") + NoBreak + ": 15 mars 1960     "
+                        + "Date de début" + NoBreak + ": 22 décembre 2026";
+    }
+    void fromTheWindow()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, dates);
+        const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+        if (localedef.isEmpty())
+            QSKIP("localedef is missing (Debian: libc-bin, with the locale sources in "
+                  "\"locales\"): the row's locale cannot be made");
+        QVERIFY(locales_.isValid());
+        if (lang != QLatin1String("C")) {
+            const QString dir = locales_.filePath(lang);
+            QProcess p;
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(localedef,
+                    {QStringLiteral("-i"), lang.section(QLatin1Char('.'), 0, 0),
+                     QStringLiteral("-f"), QStringLiteral("UTF-8"), dir});
+            QVERIFY(p.waitForFinished(120000));
+            // localedef warns about some sources and still makes the locale.
+            QVERIFY2(QFileInfo::exists(dir + QStringLiteral("/LC_MESSAGES")),
+                     qPrintable(QString::fromLocal8Bit(p.readAll())));
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_TIME", "LANGUAGE", "LANG"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LANG"), lang);
+        env.insert(QStringLiteral("LOCPATH"), locales_.path());
+        env.insert(QStringLiteral("KEL_PRINTLANGUAGE_CHILD"), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        const bool ended = child.waitForFinished(120000);
+        if (!ended)
+            child.kill();
+        const QString err = QString::fromUtf8(child.readAllStandardError());
+        QVERIFY2(ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(err));
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), Tab + dates);
+    }
+
     // lrelease itself finds every text translated.
     void lreleaseFindsNothingUnfinished_data()
     {
@@ -586,7 +681,17 @@ private slots:
         QVERIFY2(m.hasMatch() && m.captured(1) == m.captured(2), qPrintable(said));
         QVERIFY2(!said.contains(QLatin1String("untranslated")), qPrintable(said));
     }
+
+private:
+    QTemporaryDir locales_;
 };
 
-QTEST_MAIN(TestPrintLanguage)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("KEL_PRINTLANGUAGE_CHILD"))
+        return printFromTheWindow();
+    TestPrintLanguage test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_printlanguage.moc"
