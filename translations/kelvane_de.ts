@@ -169,6 +169,52 @@
     </message>
 </context>
 <context>
+    <name>kel::CupsPrintSystem</name>
+    <message>
+        <source>the print service&apos;s client library %1 could not be loaded: %2</source>
+        <translation>die Client-Bibliothek des Druckdienstes %1 konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>the print service&apos;s client library %1 has no function %2</source>
+        <translation>der Client-Bibliothek des Druckdienstes %1 fehlt die Funktion %2</translation>
+    </message>
+    <message>
+        <source>no connection within the time allowed</source>
+        <translation>keine Verbindung in der erlaubten Zeit</translation>
+    </message>
+    <message>
+        <source>the connection could not be made</source>
+        <translation>die Verbindung kam nicht zustande</translation>
+    </message>
+    <message>
+        <source>no answer within the time allowed</source>
+        <translation>keine Antwort in der erlaubten Zeit</translation>
+    </message>
+    <message>
+        <source>the print service sent the request elsewhere (HTTP %1 %2)%3</source>
+        <extracomment>%1 %2 the HTTP status, %3 nothing or &quot; %1 times&quot;</extracomment>
+        <translation>der Druckdienst hat die Anfrage weitergeleitet (HTTP %1 %2)%3</translation>
+    </message>
+    <message>
+        <source> %1 times</source>
+        <extracomment>How often the request was sent elsewhere</extracomment>
+        <translation> %1-mal</translation>
+    </message>
+    <message>
+        <source>the print service answered HTTP %1 %2</source>
+        <translation>der Druckdienst antwortete mit HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>%1: the print service ended the connection without an answer that could be read</source>
+        <extracomment>%1 is the print service&apos;s address</extracomment>
+        <translation>%1: der Druckdienst hat die Verbindung ohne lesbare Antwort beendet</translation>
+    </message>
+    <message>
+        <source>the print service gave the job no number</source>
+        <translation>der Druckdienst hat dem Auftrag keine Nummer gegeben</translation>
+    </message>
+</context>
+<context>
     <name>kel::Cycles</name>
     <message>
         <source>Physical</source>

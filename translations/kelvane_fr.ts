@@ -169,6 +169,52 @@
     </message>
 </context>
 <context>
+    <name>kel::CupsPrintSystem</name>
+    <message>
+        <source>the print service&apos;s client library %1 could not be loaded: %2</source>
+        <translation>la bibliothèque client du service d’impression %1 n’a pas pu être chargée : %2</translation>
+    </message>
+    <message>
+        <source>the print service&apos;s client library %1 has no function %2</source>
+        <translation>il manque à la bibliothèque client du service d’impression %1 la fonction %2</translation>
+    </message>
+    <message>
+        <source>no connection within the time allowed</source>
+        <translation>pas de connexion dans le délai imparti</translation>
+    </message>
+    <message>
+        <source>the connection could not be made</source>
+        <translation>la connexion n’a pas pu être établie</translation>
+    </message>
+    <message>
+        <source>no answer within the time allowed</source>
+        <translation>pas de réponse dans le délai imparti</translation>
+    </message>
+    <message>
+        <source>the print service sent the request elsewhere (HTTP %1 %2)%3</source>
+        <extracomment>%1 %2 the HTTP status, %3 nothing or &quot; %1 times&quot;</extracomment>
+        <translation>le service d’impression a renvoyé la demande ailleurs (HTTP %1 %2)%3</translation>
+    </message>
+    <message>
+        <source> %1 times</source>
+        <extracomment>How often the request was sent elsewhere</extracomment>
+        <translation> %1 fois</translation>
+    </message>
+    <message>
+        <source>the print service answered HTTP %1 %2</source>
+        <translation>le service d’impression a répondu HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>%1: the print service ended the connection without an answer that could be read</source>
+        <extracomment>%1 is the print service&apos;s address</extracomment>
+        <translation>%1 : le service d’impression a fermé la connexion sans réponse lisible</translation>
+    </message>
+    <message>
+        <source>the print service gave the job no number</source>
+        <translation>le service d’impression n’a donné aucun numéro à la tâche</translation>
+    </message>
+</context>
+<context>
     <name>kel::Cycles</name>
     <message>
         <source>Physical</source>
