@@ -42,7 +42,8 @@ struct ChartPrintLayout
 {
     QLocale language = QLocale::c();
     int dateWidth = 6;
-    std::array<QChar, 4> letter {}; // the cycles' letters, from 1
+    // The cycles' letters, from 1.
+    std::array<QChar, 4> letter {QChar(), QLatin1Char('P'), QLatin1Char('E'), QLatin1Char('I')};
     int shift() const;
     int lineLength() const;
     std::string header() const;
