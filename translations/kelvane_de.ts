@@ -114,6 +114,105 @@
         <source>Nothing was written.</source>
         <translation>Es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>picture</source>
+        <extracomment>Follows &quot;The&quot; in &quot;The picture &quot;name&quot; could not be written&quot;; in languages that need one, with its article</extracomment>
+        <translation>Das Bild</translation>
+    </message>
+</context>
+<context>
+    <name>kel::ChartPrintout</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>A day of the printed chart, without its year: %1 the month&apos;s abbreviation, %2 the day</comment>
+        <translation>%2. %1</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The one letter that marks the physical cycle on the printed chart&apos;s bars</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The one letter that marks the emotional cycle on the printed chart&apos;s bars</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <extracomment>The one letter that marks the intellectual cycle on the printed chart&apos;s bars</extracomment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The heading over the printed chart&apos;s dates</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <extracomment>The printed chart&apos;s heading over the bars&apos; low end (-20)</extracomment>
+        <translation>Tief</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The printed chart&apos;s heading over the bars&apos; high end (+20)</extracomment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <extracomment>Before the birth date on the printed chart</extracomment>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <extracomment>Before the chart&apos;s first day on the printed chart</extracomment>
+        <translation>Startdatum:</translation>
+    </message>
+</context>
+<context>
+    <name>kel::CupsPrintSystem</name>
+    <message>
+        <source>the print service&apos;s client library %1 could not be loaded: %2</source>
+        <translation>die Client-Bibliothek des Druckdienstes %1 konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>the print service&apos;s client library %1 has no function %2</source>
+        <translation>der Client-Bibliothek des Druckdienstes %1 fehlt die Funktion %2</translation>
+    </message>
+    <message>
+        <source>no connection within the time allowed</source>
+        <translation>keine Verbindung in der erlaubten Zeit</translation>
+    </message>
+    <message>
+        <source>the connection could not be made</source>
+        <translation>die Verbindung kam nicht zustande</translation>
+    </message>
+    <message>
+        <source>no answer within the time allowed</source>
+        <translation>keine Antwort in der erlaubten Zeit</translation>
+    </message>
+    <message>
+        <source>the print service sent the request elsewhere (HTTP %1 %2)%3</source>
+        <extracomment>%1 %2 the HTTP status, %3 nothing or &quot; %1 times&quot;</extracomment>
+        <translation>der Druckdienst hat die Anfrage weitergeleitet (HTTP %1 %2)%3</translation>
+    </message>
+    <message>
+        <source> %1 times</source>
+        <extracomment>How often the request was sent elsewhere</extracomment>
+        <translation> %1-mal</translation>
+    </message>
+    <message>
+        <source>the print service answered HTTP %1 %2</source>
+        <translation>der Druckdienst antwortete mit HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>%1: the print service ended the connection without an answer that could be read</source>
+        <extracomment>%1 is the print service&apos;s address</extracomment>
+        <translation>%1: der Druckdienst hat die Verbindung ohne lesbare Antwort beendet</translation>
+    </message>
+    <message>
+        <source>the print service gave the job no number</source>
+        <translation>der Druckdienst hat dem Auftrag keine Nummer gegeben</translation>
+    </message>
 </context>
 <context>
     <name>kel::Cycles</name>
@@ -163,6 +262,136 @@
         <source>Low</source>
         <extracomment>A cycle at its lowest</extracomment>
         <translation>Tiefpunkt</translation>
+    </message>
+</context>
+<context>
+    <name>kel::DataFiles</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A file size limit</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A file size limit</extracomment>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>The information text %1</source>
+        <translation>Der Informationstext %1</translation>
+    </message>
+    <message>
+        <source>any information text</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any information text at all</extracomment>
+        <translation>ein Informationstext</translation>
+    </message>
+    <message>
+        <source>The information file %1</source>
+        <translation>Die Informationsdatei %1</translation>
+    </message>
+    <message>
+        <source>any information file</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any file of information to print at all</extracomment>
+        <translation>eine Informationsdatei</translation>
+    </message>
+    <message>
+        <source>The help file %1</source>
+        <translation>Die Hilfedatei %1</translation>
+    </message>
+    <message>
+        <source>any help file</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any help file at all</extracomment>
+        <translation>eine Hilfedatei</translation>
+    </message>
+    <message>
+        <source>The help page %1</source>
+        <translation>Die Hilfeseite %1</translation>
+    </message>
+    <message>
+        <source>any help page</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any help page at all</extracomment>
+        <translation>eine Hilfeseite</translation>
+    </message>
+    <message>
+        <source>The picture %1</source>
+        <translation>Das Bild %1</translation>
+    </message>
+    <message>
+        <source>any picture</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any picture at all</extracomment>
+        <translation>ein Bild</translation>
+    </message>
+    <message>
+        <source>The style sheet %1</source>
+        <translation>Das Stylesheet %1</translation>
+    </message>
+    <message>
+        <source>any style sheet</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any style sheet at all</extracomment>
+        <translation>ein Stylesheet</translation>
+    </message>
+    <message>
+        <source>The settings file %1</source>
+        <translation>Die Einstellungsdatei %1</translation>
+    </message>
+    <message>
+        <source>any settings file</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any settings file at all</extracomment>
+        <translation>eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <extracomment>A FIFO, device or socket stands where the file should be</extracomment>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the system&apos;s reason</extracomment>
+        <translation>%1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2, far more than %3 holds; it was not read.</source>
+        <extracomment>%2 is the limit (&quot;1 MB&quot;), %3 the kind of file (&quot;any help file&quot;)</extracomment>
+        <translation>%1 ist größer als %2, weit mehr, als %3 je enthält; nichts davon wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; there is nothing to show.</source>
+        <translation>%1 ist leer; es gibt nichts anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; there is nothing to print.</source>
+        <translation>%1 ist leer; es gibt nichts zu drucken.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; there is nothing to read.</source>
+        <translation>%1 ist leer; es gibt nichts zu lesen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a help document that Kelvane can show.</source>
+        <translation>%1 ist kein Hilfedokument, das Kelvane anzeigen kann.</translation>
+    </message>
+    <message>
+        <source>%1 nests its parts more than %2 levels deep, deeper than any help page; Kelvane does not show it.</source>
+        <extracomment>%2 is the number of levels</extracomment>
+        <translation>%1 ist mehr als %2 Ebenen tief verschachtelt, tiefer als jede Hilfeseite; Kelvane zeigt so etwas nicht an.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, far more than %3; Kelvane does not show it.</source>
+        <extracomment>%2 is the number of lines, %3 the kind of file (&quot;any information text&quot;)</extracomment>
+        <translation>%1 hat mehr als %2 Zeilen, weit mehr, als %3 je hat; Kelvane zeigt so etwas nicht an.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, far more than %3; Kelvane does not print it.</source>
+        <extracomment>%2 is the number of lines, %3 the kind of file (&quot;any information file&quot;)</extracomment>
+        <translation>%1 hat mehr als %2 Zeilen, weit mehr, als %3 je hat; Kelvane druckt so etwas nicht.</translation>
     </message>
 </context>
 <context>
@@ -260,6 +489,63 @@
         <source>%1 %2, %3</source>
         <comment>A short date: %1 the month&apos;s abbreviation, %2 the day, %3 the year</comment>
         <translation>%2. %1 %3</translation>
+    </message>
+</context>
+<context>
+    <name>kel::HelpLimits</name>
+    <message>
+        <source>%1 %2 as %3</source>
+        <extracomment>%1 a size&apos;s name as the page writes it (&quot;width&quot;, &quot;margin-left&quot;), %2 the size it asked for, %3 the size shown</extracomment>
+        <translation>%1 %2 als %3</translation>
+    </message>
+    <message>
+        <source>Sizes larger than the help lays out were made smaller: %1</source>
+        <extracomment>%1 lists the sizes; this may follow &quot;In the style sheet x: &quot; with its first letter made small</extracomment>
+        <translation>Zu große Größenangaben, die die Hilfe nicht darstellt, wurden verkleinert: %1</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>A word of %1 characters was broken into lines of %2 characters.</source>
+        <translation>Ein Wort aus %1 Zeichen wurde in Zeilen zu %2 Zeichen umbrochen.</translation>
+    </message>
+    <message>
+        <source>%1 words longer than %2 characters (the longest %3) were broken into lines.</source>
+        <translation>%1 Wörter mit mehr als %2 Zeichen (das längste hat %3) wurden in Zeilen umbrochen.</translation>
+    </message>
+    <message>
+        <source>One picture past the first %1 of this page was not shown.</source>
+        <translation>Ein Bild nach den ersten %1 dieser Seite wurde nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 pictures past the first %2 of this page were not shown.</source>
+        <translation>%1 Bilder nach den ersten %2 dieser Seite wurden nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>the pictures and style sheets of this page pass %1 MB, far more than any help page holds</source>
+        <translation>die Bilder und Stylesheets dieser Seite übersteigen %1 MB, weit mehr, als eine Hilfeseite je enthält</translation>
+    </message>
+    <message>
+        <source>at %1 pixels it is larger than the %2 million pixels a help picture may have</source>
+        <translation>mit %1 Pixeln ist es größer als die %2 Millionen Pixel, die ein Bild der Hilfe haben darf</translation>
+    </message>
+    <message>
+        <source>the pictures of this page pass %1 million pixels</source>
+        <translation>die Bilder dieser Seite übersteigen %1 Millionen Pixel</translation>
+    </message>
+    <message>
+        <source>it has more than %1 parts, more than the help draws</source>
+        <translation>es hat mehr als %1 Teile, mehr, als die Hilfe zeichnet</translation>
+    </message>
+    <message>
+        <source>its %1 parts over %2 pixels are more than the help draws</source>
+        <translation>seine %1 Teile auf %2 Pixeln sind mehr, als die Hilfe zeichnet</translation>
+    </message>
+    <message>
+        <source>the drawn pictures of this page are more than the help draws</source>
+        <translation>die gezeichneten Bilder dieser Seite sind mehr, als die Hilfe zeichnet</translation>
     </message>
 </context>
 <context>
@@ -533,6 +819,11 @@ Das verwendete Geburtsdatum war der %2.</translation>
 </context>
 <context>
     <name>kel::Messages</name>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation, as a locale name (&quot;de&quot;, &quot;fr&quot;); keep &quot;en&quot; for English</extracomment>
+        <translation>de</translation>
+    </message>
     <message>
         <source>&quot;%1&quot; already exists.
 
@@ -926,6 +1217,172 @@ Den Ausdruck stattdessen als PDF-Datei speichern?</translation>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
+    <message>
+        <source>PDF file</source>
+        <extracomment>Follows &quot;The&quot; in &quot;The PDF file &quot;name&quot; could not be written&quot;; in languages that need one, with its article</extracomment>
+        <translation>Die PDF-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>kel::Printout</name>
+    <message>
+        <source>Biorhythm charts - (c) 2026 The Kelvane developers</source>
+        <extracomment>After the product&apos;s name at the top of every printout</extracomment>
+        <translation>Biorhythmus-Diagramme - (c) 2026 Die Kelvane-Entwickler</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <extracomment>The page number in the heading of every page of the printed information</extracomment>
+        <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
+    <name>kel::QtTextPrinter</name>
+    <message>
+        <source>PDF file</source>
+        <extracomment>Follows &quot;The&quot; in &quot;The PDF file &quot;name&quot; could not be written&quot;; in languages that need one, with its article</extracomment>
+        <translation>Die PDF-Datei</translation>
+    </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; could not be written: %2.</source>
+        <extracomment>%2 is why (&quot;the document could not be finished&quot;)</extracomment>
+        <translation>Die PDF-Datei „%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The printout could not be made.</source>
+        <translation>Der Ausdruck konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The printout could not start a new page.</source>
+        <translation>Der Ausdruck konnte keine neue Seite beginnen.</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>das Dokument konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>eine neue Seite konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>the document could not be finished</source>
+        <translation>das Dokument konnte nicht abgeschlossen werden</translation>
+    </message>
+</context>
+<context>
+    <name>kel::SettingsFile</name>
+    <message>
+        <source>%1 is used as the birth date, and the recent list is empty.</source>
+        <extracomment>%1 is the date used when kel.ini gives none</extracomment>
+        <translation>%1 wird als Geburtsdatum verwendet, und die Liste der letzten Geburtsdaten ist leer.</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <extracomment>What stands where kel.ini should be: &quot;... is a symbolic link, not an ordinary file&quot;</extracomment>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>etwas anderes</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2) and is left untouched.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason</extracomment>
+        <translation>%1 kann nicht gelesen werden (%2) und bleibt unberührt.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not an ordinary file, and is left untouched.</source>
+        <extracomment>%1 is the file, %2 what it is (&quot;a symbolic link&quot;, &quot;a folder&quot;...)</extracomment>
+        <translation>%1 ist %2, keine gewöhnliche Datei, und bleibt unberührt.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only and is left as it is.</source>
+        <translation>%1 ist schreibgeschützt und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <extracomment>Why a folder could not be made: something else stands there</extracomment>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>The program folder %1 is not writable.</source>
+        <translation>In den Programmordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No folder for your own settings is known (HOME is not set, or names no folder of its own).</source>
+        <translation>Es ist kein Ordner für Ihre eigenen Einstellungen bekannt (HOME ist nicht gesetzt oder nennt keinen eigenen Ordner).</translation>
+    </message>
+    <message>
+        <source>The file is far larger than a settings file; only its beginning was read.</source>
+        <translation>Die Datei ist weit größer als eine Einstellungsdatei; nur ihr Anfang wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the settings file %1.
+%2</source>
+        <translation>Mit der Einstellungsdatei %1 stimmt etwas nicht.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 Your dates are saved to %2 instead.</source>
+        <extracomment>%1 is a sentence saying why kel.ini beside the program is not used, %2 the file used instead</extracomment>
+        <translation>%1 Ihre Daten werden stattdessen in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2); it is as it was.</source>
+        <extracomment>%1 is the file, %2 the reason</extracomment>
+        <translation>%1 konnte nicht geschrieben werden (%2); die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The birth date and the recent birth dates could not be saved to %1 (%2); that file is as it was.
+They were saved to %3 instead. The next start of this copy of Kelvane reads %1 again.</source>
+        <extracomment>%1 the file beside the program, %2 the reason, %3 the file in the user&apos;s folder</extracomment>
+        <translation>Das Geburtsdatum und die letzten Geburtsdaten konnten nicht in %1 gespeichert werden (%2); diese Datei ist unverändert.
+Sie wurden stattdessen in %3 gespeichert. Beim nächsten Start liest diese Kopie von Kelvane wieder %1.</translation>
+    </message>
+    <message>
+        <source>%1
+The birth date and the recent birth dates were saved to %2, which the next start reads.</source>
+        <extracomment>%1 is a sentence saying why kel.ini beside the program was not written, %2 the file written instead</extracomment>
+        <translation>%1
+Das Geburtsdatum und die letzten Geburtsdaten wurden in %2 gespeichert; diese Datei liest der nächste Start.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created (%2).</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The birth date and the recent birth dates could not be saved.
+</source>
+        <translation>Das Geburtsdatum und die letzten Geburtsdaten konnten nicht gespeichert werden.
+</translation>
+    </message>
+    <message>
+        <source>Another copy of Kelvane is running with the same settings file, %1.
+The birth date and the recent birth dates of this copy are kept only if it is closed last.</source>
+        <extracomment>%1 is the settings file</extracomment>
+        <translation>Eine andere Kopie von Kelvane läuft mit derselben Einstellungsdatei, %1.
+Das Geburtsdatum und die letzten Geburtsdaten dieser Kopie bleiben nur erhalten, wenn sie als letzte geschlossen wird.</translation>
+    </message>
 </context>
 <context>
     <name>kel::Toolbar</name>
@@ -968,6 +1425,59 @@ Den Ausdruck stattdessen als PDF-Datei speichern?</translation>
         <source>Help!</source>
         <extracomment>Tip of the toolbar button that opens the help</extracomment>
         <translation>Hilfe!</translation>
+    </message>
+</context>
+<context>
+    <name>kel::WholeFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <extracomment>A named pipe in the file system</extracomment>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <extracomment>Why a file could not be saved</extracomment>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is %1, not an ordinary file, and Kelvane saves only ordinary files</source>
+        <extracomment>Why a file could not be saved; %1 is &quot;a FIFO&quot;, &quot;a socket&quot;, &quot;a device&quot;...</extracomment>
+        <translation>es ist %1, keine gewöhnliche Datei, und Kelvane speichert nur gewöhnliche Dateien</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and this file is never saved through one</source>
+        <extracomment>Why a file could not be saved</extracomment>
+        <translation>es ist ein symbolischer Link, und über einen solchen wird diese Datei nie gespeichert</translation>
+    </message>
+    <message>
+        <source>what was written did not read back the same</source>
+        <extracomment>Why a file could not be saved</extracomment>
+        <translation>das Geschriebene ließ sich nicht unverändert zurücklesen</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; could not be written: %3.</source>
+        <extracomment>%1 is the kind of file as its caller words it to follow &quot;The&quot; (&quot;PDF file&quot;; in languages that need one, with its article), %2 the file, %3 the reason</extracomment>
+        <translation>%1 „%2“ konnte nicht geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <source> The incomplete file was removed; nothing was saved.</source>
+        <translation> Die unvollständige Datei wurde entfernt; nichts wurde gespeichert.</translation>
     </message>
 </context>
 </TS>

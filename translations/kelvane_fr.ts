@@ -114,6 +114,105 @@
         <source>Nothing was written.</source>
         <translation>Rien n’a été écrit.</translation>
     </message>
+    <message>
+        <source>picture</source>
+        <extracomment>Follows &quot;The&quot; in &quot;The picture &quot;name&quot; could not be written&quot;; in languages that need one, with its article</extracomment>
+        <translation>l’image</translation>
+    </message>
+</context>
+<context>
+    <name>kel::ChartPrintout</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>A day of the printed chart, without its year: %1 the month&apos;s abbreviation, %2 the day</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The one letter that marks the physical cycle on the printed chart&apos;s bars</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The one letter that marks the emotional cycle on the printed chart&apos;s bars</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <extracomment>The one letter that marks the intellectual cycle on the printed chart&apos;s bars</extracomment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The heading over the printed chart&apos;s dates</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <extracomment>The printed chart&apos;s heading over the bars&apos; low end (-20)</extracomment>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The printed chart&apos;s heading over the bars&apos; high end (+20)</extracomment>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <extracomment>Before the birth date on the printed chart</extracomment>
+        <translation>Date de naissance :</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <extracomment>Before the chart&apos;s first day on the printed chart</extracomment>
+        <translation>Date de début :</translation>
+    </message>
+</context>
+<context>
+    <name>kel::CupsPrintSystem</name>
+    <message>
+        <source>the print service&apos;s client library %1 could not be loaded: %2</source>
+        <translation>la bibliothèque client du service d’impression %1 n’a pas pu être chargée : %2</translation>
+    </message>
+    <message>
+        <source>the print service&apos;s client library %1 has no function %2</source>
+        <translation>il manque à la bibliothèque client du service d’impression %1 la fonction %2</translation>
+    </message>
+    <message>
+        <source>no connection within the time allowed</source>
+        <translation>pas de connexion dans le délai imparti</translation>
+    </message>
+    <message>
+        <source>the connection could not be made</source>
+        <translation>la connexion n’a pas pu être établie</translation>
+    </message>
+    <message>
+        <source>no answer within the time allowed</source>
+        <translation>pas de réponse dans le délai imparti</translation>
+    </message>
+    <message>
+        <source>the print service sent the request elsewhere (HTTP %1 %2)%3</source>
+        <extracomment>%1 %2 the HTTP status, %3 nothing or &quot; %1 times&quot;</extracomment>
+        <translation>le service d’impression a renvoyé la demande ailleurs (HTTP %1 %2)%3</translation>
+    </message>
+    <message>
+        <source> %1 times</source>
+        <extracomment>How often the request was sent elsewhere</extracomment>
+        <translation> %1 fois</translation>
+    </message>
+    <message>
+        <source>the print service answered HTTP %1 %2</source>
+        <translation>le service d’impression a répondu HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>%1: the print service ended the connection without an answer that could be read</source>
+        <extracomment>%1 is the print service&apos;s address</extracomment>
+        <translation>%1 : le service d’impression a fermé la connexion sans réponse lisible</translation>
+    </message>
+    <message>
+        <source>the print service gave the job no number</source>
+        <translation>le service d’impression n’a donné aucun numéro à la tâche</translation>
+    </message>
 </context>
 <context>
     <name>kel::Cycles</name>
@@ -163,6 +262,136 @@
         <source>Low</source>
         <extracomment>A cycle at its lowest</extracomment>
         <translation>Au plus bas</translation>
+    </message>
+</context>
+<context>
+    <name>kel::DataFiles</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A file size limit</extracomment>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A file size limit</extracomment>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>The information text %1</source>
+        <translation>Le texte d’information %1</translation>
+    </message>
+    <message>
+        <source>any information text</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any information text at all</extracomment>
+        <translation>un texte d’information</translation>
+    </message>
+    <message>
+        <source>The information file %1</source>
+        <translation>Le fichier d’information %1</translation>
+    </message>
+    <message>
+        <source>any information file</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any file of information to print at all</extracomment>
+        <translation>un fichier d’information</translation>
+    </message>
+    <message>
+        <source>The help file %1</source>
+        <translation>Le fichier d’aide %1</translation>
+    </message>
+    <message>
+        <source>any help file</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any help file at all</extracomment>
+        <translation>un fichier d’aide</translation>
+    </message>
+    <message>
+        <source>The help page %1</source>
+        <translation>La page d’aide %1</translation>
+    </message>
+    <message>
+        <source>any help page</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any help page at all</extracomment>
+        <translation>une page d’aide</translation>
+    </message>
+    <message>
+        <source>The picture %1</source>
+        <translation>L’image %1</translation>
+    </message>
+    <message>
+        <source>any picture</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any picture at all</extracomment>
+        <translation>une image</translation>
+    </message>
+    <message>
+        <source>The style sheet %1</source>
+        <translation>La feuille de style %1</translation>
+    </message>
+    <message>
+        <source>any style sheet</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any style sheet at all</extracomment>
+        <translation>une feuille de style</translation>
+    </message>
+    <message>
+        <source>The settings file %1</source>
+        <translation>Le fichier de réglages %1</translation>
+    </message>
+    <message>
+        <source>any settings file</source>
+        <extracomment>Ends &quot;far more than ... holds&quot;: any settings file at all</extracomment>
+        <translation>un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <extracomment>A FIFO, device or socket stands where the file should be</extracomment>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the system&apos;s reason</extracomment>
+        <translation>%1 : lecture impossible (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2, far more than %3 holds; it was not read.</source>
+        <extracomment>%2 is the limit (&quot;1 MB&quot;), %3 the kind of file (&quot;any help file&quot;)</extracomment>
+        <translation>%1 dépasse %2, bien plus que n’en contient jamais %3 ; rien n’en a été lu.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; there is nothing to show.</source>
+        <translation>%1 est vide ; il n’y a rien à afficher.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; there is nothing to print.</source>
+        <translation>%1 est vide ; il n’y a rien à imprimer.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; there is nothing to read.</source>
+        <translation>%1 est vide ; il n’y a rien à lire.</translation>
+    </message>
+    <message>
+        <source>%1 is not a help document that Kelvane can show.</source>
+        <translation>%1 n’est pas un document d’aide que Kelvane peut afficher.</translation>
+    </message>
+    <message>
+        <source>%1 nests its parts more than %2 levels deep, deeper than any help page; Kelvane does not show it.</source>
+        <extracomment>%2 is the number of levels</extracomment>
+        <translation>%1 imbrique ses parties sur plus de %2 niveaux, plus que toute page d’aide ; Kelvane ne l’affiche pas.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, far more than %3; Kelvane does not show it.</source>
+        <extracomment>%2 is the number of lines, %3 the kind of file (&quot;any information text&quot;)</extracomment>
+        <translation>%1 compte plus de %2 lignes, bien plus que n’en compte jamais %3 ; Kelvane ne l’affiche pas.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, far more than %3; Kelvane does not print it.</source>
+        <extracomment>%2 is the number of lines, %3 the kind of file (&quot;any information file&quot;)</extracomment>
+        <translation>%1 compte plus de %2 lignes, bien plus que n’en compte jamais %3 ; Kelvane ne l’imprime pas.</translation>
     </message>
 </context>
 <context>
@@ -260,6 +489,63 @@
         <source>%1 %2, %3</source>
         <comment>A short date: %1 the month&apos;s abbreviation, %2 the day, %3 the year</comment>
         <translation>%2 %1 %3</translation>
+    </message>
+</context>
+<context>
+    <name>kel::HelpLimits</name>
+    <message>
+        <source>%1 %2 as %3</source>
+        <extracomment>%1 a size&apos;s name as the page writes it (&quot;width&quot;, &quot;margin-left&quot;), %2 the size it asked for, %3 the size shown</extracomment>
+        <translation>%1 %2 ramené à %3</translation>
+    </message>
+    <message>
+        <source>Sizes larger than the help lays out were made smaller: %1</source>
+        <extracomment>%1 lists the sizes; this may follow &quot;In the style sheet x: &quot; with its first letter made small</extracomment>
+        <translation>Des tailles plus grandes que ce que l’aide met en page ont été réduites : %1</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 autres</translation>
+    </message>
+    <message>
+        <source>A word of %1 characters was broken into lines of %2 characters.</source>
+        <translation>Un mot de %1 caractères a été coupé en lignes de %2 caractères.</translation>
+    </message>
+    <message>
+        <source>%1 words longer than %2 characters (the longest %3) were broken into lines.</source>
+        <translation>%1 mots de plus de %2 caractères (le plus long en a %3) ont été coupés en lignes.</translation>
+    </message>
+    <message>
+        <source>One picture past the first %1 of this page was not shown.</source>
+        <translation>Une image au-delà des %1 premières de cette page n’a pas été affichée.</translation>
+    </message>
+    <message>
+        <source>%1 pictures past the first %2 of this page were not shown.</source>
+        <translation>%1 images au-delà des %2 premières de cette page n’ont pas été affichées.</translation>
+    </message>
+    <message>
+        <source>the pictures and style sheets of this page pass %1 MB, far more than any help page holds</source>
+        <translation>les images et feuilles de style de cette page dépassent %1 Mo, bien plus que n’en contient jamais une page d’aide</translation>
+    </message>
+    <message>
+        <source>at %1 pixels it is larger than the %2 million pixels a help picture may have</source>
+        <translation>avec %1 pixels, elle dépasse les %2 millions de pixels permis à une image de l’aide</translation>
+    </message>
+    <message>
+        <source>the pictures of this page pass %1 million pixels</source>
+        <translation>les images de cette page dépassent %1 millions de pixels</translation>
+    </message>
+    <message>
+        <source>it has more than %1 parts, more than the help draws</source>
+        <translation>elle compte plus de %1 parties, plus que ce que l’aide dessine</translation>
+    </message>
+    <message>
+        <source>its %1 parts over %2 pixels are more than the help draws</source>
+        <translation>ses %1 parties sur %2 pixels dépassent ce que l’aide dessine</translation>
+    </message>
+    <message>
+        <source>the drawn pictures of this page are more than the help draws</source>
+        <translation>les images dessinées de cette page dépassent ce que l’aide dessine</translation>
     </message>
 </context>
 <context>
@@ -533,6 +819,11 @@ La date de naissance utilisée était le %2.</translation>
 </context>
 <context>
     <name>kel::Messages</name>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation, as a locale name (&quot;de&quot;, &quot;fr&quot;); keep &quot;en&quot; for English</extracomment>
+        <translation>fr</translation>
+    </message>
     <message>
         <source>&quot;%1&quot; already exists.
 
@@ -926,6 +1217,172 @@ Enregistrer plutôt l’impression dans un fichier PDF&#xa0;?</translation>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
+    <message>
+        <source>PDF file</source>
+        <extracomment>Follows &quot;The&quot; in &quot;The PDF file &quot;name&quot; could not be written&quot;; in languages that need one, with its article</extracomment>
+        <translation>le fichier PDF</translation>
+    </message>
+</context>
+<context>
+    <name>kel::Printout</name>
+    <message>
+        <source>Biorhythm charts - (c) 2026 The Kelvane developers</source>
+        <extracomment>After the product&apos;s name at the top of every printout</extracomment>
+        <translation>Biorythmes - (c) 2026 Les développeurs de Kelvane</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <extracomment>The page number in the heading of every page of the printed information</extracomment>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
+    <name>kel::QtTextPrinter</name>
+    <message>
+        <source>PDF file</source>
+        <extracomment>Follows &quot;The&quot; in &quot;The PDF file &quot;name&quot; could not be written&quot;; in languages that need one, with its article</extracomment>
+        <translation>le fichier PDF</translation>
+    </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; could not be written: %2.</source>
+        <extracomment>%2 is why (&quot;the document could not be finished&quot;)</extracomment>
+        <translation>Impossible d’écrire le fichier PDF « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The printout could not be made.</source>
+        <translation>L’impression n’a pas pu être préparée.</translation>
+    </message>
+    <message>
+        <source>The printout could not start a new page.</source>
+        <translation>L’impression n’a pas pu commencer une nouvelle page.</translation>
+    </message>
+    <message>
+        <source>the document could not be started</source>
+        <translation>le document n’a pas pu être commencé</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>une nouvelle page n’a pas pu être commencée</translation>
+    </message>
+    <message>
+        <source>the document could not be finished</source>
+        <translation>le document n’a pas pu être terminé</translation>
+    </message>
+</context>
+<context>
+    <name>kel::SettingsFile</name>
+    <message>
+        <source>%1 is used as the birth date, and the recent list is empty.</source>
+        <extracomment>%1 is the date used when kel.ini gives none</extracomment>
+        <translation>%1 est pris comme date de naissance, et la liste des dernières dates est vide.</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <extracomment>What stands where kel.ini should be: &quot;... is a symbolic link, not an ordinary file&quot;</extracomment>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>autre chose</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2) and is left untouched.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason</extracomment>
+        <translation>%1 ne peut pas être lu (%2) et reste intact.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not an ordinary file, and is left untouched.</source>
+        <extracomment>%1 is the file, %2 what it is (&quot;a symbolic link&quot;, &quot;a folder&quot;...)</extracomment>
+        <translation>%1 est %2, pas un fichier ordinaire, et reste intact.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only and is left as it is.</source>
+        <translation>%1 est en lecture seule et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <extracomment>Why a folder could not be made: something else stands there</extracomment>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>The program folder %1 is not writable.</source>
+        <translation>Le dossier du programme %1 n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>No folder for your own settings is known (HOME is not set, or names no folder of its own).</source>
+        <translation>Aucun dossier pour vos propres réglages n’est connu (HOME n’est pas défini ou ne désigne aucun dossier à vous).</translation>
+    </message>
+    <message>
+        <source>The file is far larger than a settings file; only its beginning was read.</source>
+        <translation>Le fichier est bien plus grand qu’un fichier de réglages ; seul son début a été lu.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the settings file %1.
+%2</source>
+        <translation>Le fichier de réglages %1 pose un problème.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 Your dates are saved to %2 instead.</source>
+        <extracomment>%1 is a sentence saying why kel.ini beside the program is not used, %2 the file used instead</extracomment>
+        <translation>%1 Vos dates sont enregistrées dans %2 à la place.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2); it is as it was.</source>
+        <extracomment>%1 is the file, %2 the reason</extracomment>
+        <translation>%1 n’a pas pu être écrit (%2) ; il est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The birth date and the recent birth dates could not be saved to %1 (%2); that file is as it was.
+They were saved to %3 instead. The next start of this copy of Kelvane reads %1 again.</source>
+        <extracomment>%1 the file beside the program, %2 the reason, %3 the file in the user&apos;s folder</extracomment>
+        <translation>La date de naissance et les dernières dates n’ont pas pu être enregistrées dans %1 (%2) ; ce fichier est resté tel quel.
+Elles ont été enregistrées dans %3 à la place. Au prochain démarrage, cette copie de Kelvane relira %1.</translation>
+    </message>
+    <message>
+        <source>%1
+The birth date and the recent birth dates were saved to %2, which the next start reads.</source>
+        <extracomment>%1 is a sentence saying why kel.ini beside the program was not written, %2 the file written instead</extracomment>
+        <translation>%1
+La date de naissance et les dernières dates ont été enregistrées dans %2, que lira le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created (%2).</source>
+        <translation>Le dossier %1 n’a pas pu être créé (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 n’a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>The birth date and the recent birth dates could not be saved.
+</source>
+        <translation>La date de naissance et les dernières dates n’ont pas pu être enregistrées.
+</translation>
+    </message>
+    <message>
+        <source>Another copy of Kelvane is running with the same settings file, %1.
+The birth date and the recent birth dates of this copy are kept only if it is closed last.</source>
+        <extracomment>%1 is the settings file</extracomment>
+        <translation>Une autre copie de Kelvane tourne avec le même fichier de réglages, %1.
+La date de naissance et les dernières dates de cette copie ne sont conservées que si elle est fermée en dernier.</translation>
+    </message>
 </context>
 <context>
     <name>kel::Toolbar</name>
@@ -968,6 +1425,59 @@ Enregistrer plutôt l’impression dans un fichier PDF&#xa0;?</translation>
         <source>Help!</source>
         <extracomment>Tip of the toolbar button that opens the help</extracomment>
         <translation>Aide&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>kel::WholeFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <extracomment>A named pipe in the file system</extracomment>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>autre chose qu’un fichier</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <extracomment>Why a file could not be saved</extracomment>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is %1, not an ordinary file, and Kelvane saves only ordinary files</source>
+        <extracomment>Why a file could not be saved; %1 is &quot;a FIFO&quot;, &quot;a socket&quot;, &quot;a device&quot;...</extracomment>
+        <translation>c’est %1, pas un fichier ordinaire, et Kelvane n’enregistre que des fichiers ordinaires</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and this file is never saved through one</source>
+        <extracomment>Why a file could not be saved</extracomment>
+        <translation>c’est un lien symbolique, et ce fichier n’est jamais enregistré à travers un lien</translation>
+    </message>
+    <message>
+        <source>what was written did not read back the same</source>
+        <extracomment>Why a file could not be saved</extracomment>
+        <translation>ce qui a été écrit ne s’est pas relu à l’identique</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; could not be written: %3.</source>
+        <extracomment>%1 is the kind of file as its caller words it to follow &quot;The&quot; (&quot;PDF file&quot;; in languages that need one, with its article), %2 the file, %3 the reason</extracomment>
+        <translation>Impossible d’écrire %1 « %2 » : %3.</translation>
+    </message>
+    <message>
+        <source> The incomplete file was removed; nothing was saved.</source>
+        <translation> Le fichier incomplet a été supprimé ; rien n’a été enregistré.</translation>
     </message>
 </context>
 </TS>

@@ -2,13 +2,16 @@
 #include "files/datafile.h"
 
 #include "files/eightbittext.h"
+#include "files/messagelanguage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,10 +21,144 @@ namespace kel {
 
 namespace {
 
+QString text(const char *source)
+{
+    return QCoreApplication::translate("kel::DataFiles", source);
+}
+
 QString megabytes(qint64 bytes)
 {
-    return bytes % OneMegabyte == 0 ? QStringLiteral("%1 MB").arg(bytes / OneMegabyte)
-                                    : QStringLiteral("%1 bytes").arg(bytes);
+    //: A file size limit
+    return bytes % OneMegabyte == 0
+            ? text(QT_TRANSLATE_NOOP("kel::DataFiles", "%1 MB")).arg(bytes / OneMegabyte)
+            //: A file size limit
+            : text(QT_TRANSLATE_NOOP("kel::DataFiles", "%1 bytes")).arg(bytes);
+}
+
+// What the messages call each kind of file: as a sentence's subject with its
+// path (%1), and after "far more than".
+struct KindWords
+{
+    const char *name;
+    const char *subject;
+    const char *any;
+};
+
+constexpr KindWords Words[] = {
+        {"information text", QT_TRANSLATE_NOOP("kel::DataFiles", "The information text %1"),
+         //: Ends "far more than ... holds": any information text at all
+         QT_TRANSLATE_NOOP("kel::DataFiles", "any information text")},
+        {"information file", QT_TRANSLATE_NOOP("kel::DataFiles", "The information file %1"),
+         //: Ends "far more than ... holds": any file of information to print at all
+         QT_TRANSLATE_NOOP("kel::DataFiles", "any information file")},
+        {"help file", QT_TRANSLATE_NOOP("kel::DataFiles", "The help file %1"),
+         //: Ends "far more than ... holds": any help file at all
+         QT_TRANSLATE_NOOP("kel::DataFiles", "any help file")},
+        {"help page", QT_TRANSLATE_NOOP("kel::DataFiles", "The help page %1"),
+         //: Ends "far more than ... holds": any help page at all
+         QT_TRANSLATE_NOOP("kel::DataFiles", "any help page")},
+        {"picture", QT_TRANSLATE_NOOP("kel::DataFiles", "The picture %1"),
+         //: Ends "far more than ... holds": any picture at all
+         QT_TRANSLATE_NOOP("kel::DataFiles", "any picture")},
+        {"style sheet", QT_TRANSLATE_NOOP("kel::DataFiles", "The style sheet %1"),
+         //: Ends "far more than ... holds": any style sheet at all
+         QT_TRANSLATE_NOOP("kel::DataFiles", "any style sheet")},
+        {"settings file", QT_TRANSLATE_NOOP("kel::DataFiles", "The settings file %1"),
+         //: Ends "far more than ... holds": any settings file at all
+         QT_TRANSLATE_NOOP("kel::DataFiles", "any settings file")},
+};
+
+const KindWords *wordsOf(const DataFileKind &kind)
+{
+    for (const KindWords &w : Words)
+        if (std::strcmp(w.name, kind.name) == 0)
+            return &w;
+    return nullptr;
+}
+
+bool uses(const char *use, const char *what)
+{
+    return std::strcmp(use, what) == 0;
+}
+
+// The whole sentence of a fault, %1 the file; null where the kind's use has
+// none of its own.
+const char *sentenceOf(DataFileFault fault, const char *use)
+{
+    switch (fault) {
+    case DataFileFault::None:
+        return nullptr;
+    case DataFileFault::NotFound:
+        return QT_TRANSLATE_NOOP("kel::DataFiles", "%1 was not found.");
+    case DataFileFault::Folder:
+        return QT_TRANSLATE_NOOP("kel::DataFiles", "%1 is a folder, not a file.");
+    case DataFileFault::NotOrdinary:
+        //: A FIFO, device or socket stands where the file should be
+        return QT_TRANSLATE_NOOP("kel::DataFiles", "%1 is not an ordinary file.");
+    case DataFileFault::Unreadable:
+        //: %2 is the system's reason
+        return QT_TRANSLATE_NOOP("kel::DataFiles", "%1 could not be read (%2).");
+    case DataFileFault::TooLarge:
+        //: %2 is the limit ("1 MB"), %3 the kind of file ("any help file")
+        return QT_TRANSLATE_NOOP("kel::DataFiles",
+                                 "%1 is larger than %2, far more than %3 holds; it was not read.");
+    case DataFileFault::Empty:
+        if (uses(use, "show"))
+            return QT_TRANSLATE_NOOP("kel::DataFiles", "%1 is empty; there is nothing to show.");
+        if (uses(use, "print"))
+            return QT_TRANSLATE_NOOP("kel::DataFiles", "%1 is empty; there is nothing to print.");
+        if (uses(use, "read"))
+            return QT_TRANSLATE_NOOP("kel::DataFiles", "%1 is empty; there is nothing to read.");
+        return nullptr;
+    case DataFileFault::NotADocument:
+        if (uses(use, "show"))
+            return QT_TRANSLATE_NOOP("kel::DataFiles",
+                                     "%1 is not a help document that Kelvane can show.");
+        return nullptr;
+    case DataFileFault::TooDeep:
+        if (uses(use, "show"))
+            //: %2 is the number of levels
+            return QT_TRANSLATE_NOOP("kel::DataFiles",
+                                     "%1 nests its parts more than %2 levels deep, deeper than "
+                                     "any help page; Kelvane does not show it.");
+        return nullptr;
+    case DataFileFault::TooManyLines:
+        //: %2 is the number of lines, %3 the kind of file ("any information text")
+        if (uses(use, "show"))
+            return QT_TRANSLATE_NOOP("kel::DataFiles",
+                                     "%1 has more than %2 lines, far more than %3; Kelvane does "
+                                     "not show it.");
+        //: %2 is the number of lines, %3 the kind of file ("any information file")
+        if (uses(use, "print"))
+            return QT_TRANSLATE_NOOP("kel::DataFiles",
+                                     "%1 has more than %2 lines, far more than %3; Kelvane does "
+                                     "not print it.");
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// The English of a fault for a use that has no sentence of its own.
+QString englishPredicate(const DataFileKind &kind, DataFileFault fault, const QString &detail)
+{
+    const QString name = QString::fromLatin1(kind.name);
+    const QString use = QString::fromLatin1(kind.use);
+    switch (fault) {
+    case DataFileFault::Empty:
+        return QStringLiteral("is empty; there is nothing to %1.").arg(use);
+    case DataFileFault::NotADocument:
+        return QStringLiteral("is not a help document that Kelvane can %1.").arg(use);
+    case DataFileFault::TooDeep:
+        return QStringLiteral("nests its parts more than %1 levels deep, deeper than any help "
+                              "page; Kelvane does not %2 it.")
+                .arg(detail, use);
+    case DataFileFault::TooManyLines:
+        return QStringLiteral("has more than %1 lines, far more than any %2; Kelvane does not %3 "
+                              "it.")
+                .arg(detail, name, use);
+    default:
+        return {};
+    }
 }
 
 DataFileBytes failedRead(const DataFileKind &kind, const QString &path, DataFileFault fault,
@@ -61,48 +198,38 @@ struct FileDescriptor
 QString dataFileFaultText(const DataFileKind &kind, const QString &path, DataFileFault fault,
                           const QString &detail)
 {
-    const QString name = QString::fromLatin1(kind.name);
-    const QString use = QString::fromLatin1(kind.use);
-    const QString file = QStringLiteral("The %1 %2").arg(name, QDir::toNativeSeparators(path));
-    QString what;
-    switch (fault) {
-    case DataFileFault::None:
+    if (fault == DataFileFault::None)
         return {};
-    case DataFileFault::NotFound:
-        what = QStringLiteral("was not found.");
-        break;
-    case DataFileFault::Folder:
-        what = QStringLiteral("is a folder, not a file.");
-        break;
-    case DataFileFault::NotOrdinary:
-        what = QStringLiteral("is not an ordinary file.");
-        break;
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const KindWords *words = wordsOf(kind);
+    // A kind made elsewhere keeps the English words it was given.
+    const QString file = words
+            ? text(words->subject).arg(shownPath)
+            : QStringLiteral("The %1 %2").arg(QString::fromLatin1(kind.name), shownPath);
+    const QString any =
+            words ? text(words->any) : QStringLiteral("any ") + QString::fromLatin1(kind.name);
+    const char *sentence = sentenceOf(fault, kind.use);
+    if (!sentence)
+        return file + QLatin1Char(' ') + englishPredicate(kind, fault, detail);
+    // One arg() for all, so that a "%2" in a path stays as it is.
+    const QString sentenceText = text(sentence);
+    QString message;
+    switch (fault) {
     case DataFileFault::Unreadable:
-        what = QStringLiteral("could not be read (%1).").arg(detail);
+    case DataFileFault::TooDeep:
+        message = sentenceText.arg(file, detail);
         break;
     case DataFileFault::TooLarge:
-        what = QStringLiteral("is larger than %1, far more than any %2 holds; it was not read.")
-                       .arg(megabytes(kind.maxBytes), name);
-        break;
-    case DataFileFault::Empty:
-        what = QStringLiteral("is empty; there is nothing to %1.").arg(use);
-        break;
-    case DataFileFault::NotADocument:
-        what = QStringLiteral("is not a help document that Kelvane can %1.").arg(use);
-        break;
-    case DataFileFault::TooDeep:
-        what = QStringLiteral(
-                       "nests its parts more than %1 levels deep, deeper than any help page; "
-                       "Kelvane does not %2 it.")
-                       .arg(detail, use);
+        message = sentenceText.arg(file, megabytes(kind.maxBytes), any);
         break;
     case DataFileFault::TooManyLines:
-        what = QStringLiteral(
-                       "has more than %1 lines, far more than any %2; Kelvane does not %3 it.")
-                       .arg(detail, name, use);
+        message = sentenceText.arg(file, detail, any);
+        break;
+    default:
+        message = sentenceText.arg(file);
         break;
     }
-    return file + QLatin1Char(' ') + what;
+    return message;
 }
 
 namespace {
@@ -193,7 +320,7 @@ DataFileText readDataFile(const QString &path, const DataFileKind &kind)
     if (kind.maxLines > 0 && countLines(text) > kind.maxLines) {
         const DataFileBytes failed = failedRead(
                 kind, path, DataFileFault::TooManyLines,
-                QLocale(QLocale::English).toString(static_cast<qlonglong>(kind.maxLines)));
+                messageNumber(kind.maxLines));
         return {{}, failed.result, failed.fault};
     }
     return {text};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/wholefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,11 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
+QString text(const char *source)
+{
+    return QCoreApplication::translate("kel::WholeFile", source);
+}
+
 QString reason(int errorNumber)
 {
     return qt_error_string(errorNumber);
@@ -36,21 +42,26 @@ QString reason(int errorNumber)
 QString kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return text(QT_TRANSLATE_NOOP("kel::WholeFile", "a folder"));
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        //: A named pipe in the file system
+        return text(QT_TRANSLATE_NOOP("kel::WholeFile", "a FIFO"));
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return text(QT_TRANSLATE_NOOP("kel::WholeFile", "a socket"));
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    return QStringLiteral("something other than a file");
+        return text(QT_TRANSLATE_NOOP("kel::WholeFile", "a device"));
+    return text(QT_TRANSLATE_NOOP("kel::WholeFile", "something other than a file"));
 }
 
 QString refusedKind(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
-    return QStringLiteral("it is %1, not an ordinary file, and Kelvane saves only ordinary files")
+        //: Why a file could not be saved
+        return text(QT_TRANSLATE_NOOP("kel::WholeFile", "it is a folder, not a file"));
+    //: Why a file could not be saved; %1 is "a FIFO", "a socket", "a device"...
+    return text(QT_TRANSLATE_NOOP(
+                        "kel::WholeFile",
+                        "it is %1, not an ordinary file, and Kelvane saves only ordinary files"))
             .arg(kindOf(mode));
 }
 
@@ -110,8 +121,10 @@ bool WholeFile::resolveTarget()
         }
         if (S_ISLNK(st.st_mode)) {
             if (!rules_.followLinks) {
-                failWith(QStringLiteral("it is a symbolic link, and this file is never saved "
-                                        "through one"));
+                //: Why a file could not be saved
+                failWith(text(QT_TRANSLATE_NOOP("kel::WholeFile",
+                                                "it is a symbolic link, and this file is never "
+                                                "saved through one")));
                 return false;
             }
             QByteArray to(PATH_MAX, '\0');
@@ -254,7 +267,9 @@ bool WholeFile::readsBackAs(const QByteArray &written)
         return false;
     }
     if (!same || got != written.size() || back.left(got) != written) {
-        failWith(QStringLiteral("what was written did not read back the same"));
+        //: Why a file could not be saved
+        failWith(text(QT_TRANSLATE_NOOP("kel::WholeFile",
+                                        "what was written did not read back the same")));
         return false;
     }
     return true;
@@ -360,11 +375,15 @@ QString unsaveableTargetKind(const QString &path)
 
 QString wholeFileError(const WholeFile &file, const QString &kind)
 {
-    QString text = QStringLiteral("The %1 \"%2\" could not be written: %3.")
-                           .arg(kind, QDir::toNativeSeparators(file.target()), file.error());
+    //: %1 is the kind of file as its caller words it to follow "The" ("PDF file"; in
+    //: languages that need one, with its article), %2 the file, %3 the reason
+    QString message =
+            text(QT_TRANSLATE_NOOP("kel::WholeFile", "The %1 \"%2\" could not be written: %3."))
+                    .arg(kind, QDir::toNativeSeparators(file.target()), file.error());
     if (file.removedIncomplete())
-        text += QStringLiteral(" The incomplete file was removed; nothing was saved.");
-    return text;
+        message += text(QT_TRANSLATE_NOOP("kel::WholeFile",
+                                          " The incomplete file was removed; nothing was saved."));
+    return message;
 }
 
 Result saveWholeFile(const QString &target, QByteArrayView bytes, const QString &kind,

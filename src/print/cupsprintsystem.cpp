@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/cupsprintsystem.h"
+
 #include "files/result.h"
 
 #include <cups/cups.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
@@ -25,6 +27,14 @@
 namespace kel {
 
 namespace {
+
+// The program's own reasons, put into the window's sentences about printing.
+// Asked for on the print thread as well: QCoreApplication::translate is
+// thread-safe.
+QString serviceText(const char *source)
+{
+    return QCoreApplication::translate("kel::CupsPrintSystem", source);
+}
 
 // The library is opened when the print service is first asked, not linked:
 // it brings some twenty libraries of its own (TLS, Kerberos, service
@@ -90,7 +100,10 @@ Result loadCups(const QByteArray &library, CupsFunctions *c)
     void *handle = dlopen(library.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         return Result::failed(
-                QStringLiteral("the print service's client library %1 could not be loaded: %2")
+                serviceText(
+                        QT_TRANSLATE_NOOP(
+                                "kel::CupsPrintSystem",
+                                "the print service's client library %1 could not be loaded: %2"))
                         .arg(QString::fromLocal8Bit(library), QString::fromLocal8Bit(dlerror())));
     }
     const char *missing = nullptr;
@@ -109,7 +122,9 @@ Result loadCups(const QByteArray &library, CupsFunctions *c)
         *c = CupsFunctions();
         dlclose(handle);
         return Result::failed(
-                QStringLiteral("the print service's client library %1 has no function %2")
+                serviceText(QT_TRANSLATE_NOOP(
+                                    "kel::CupsPrintSystem",
+                                    "the print service's client library %1 has no function %2"))
                         .arg(QString::fromLocal8Bit(library), QLatin1String(missing)));
     }
     return Result::done();
@@ -253,8 +268,11 @@ public:
             if (why.isEmpty())
                 why = systemReason(c.httpError(http_));
             if (why.isEmpty())
-                why = stop.reached() ? QStringLiteral("no connection within the time allowed")
-                                     : QStringLiteral("the connection could not be made");
+                why = stop.reached()
+                        ? serviceText(QT_TRANSLATE_NOOP("kel::CupsPrintSystem",
+                                                        "no connection within the time allowed"))
+                        : serviceText(QT_TRANSLATE_NOOP("kel::CupsPrintSystem",
+                                                        "the connection could not be made"));
             error_ = QStringLiteral("%1: %2").arg(server_, why);
             c.httpClose(http_);
             http_ = nullptr;
@@ -361,7 +379,8 @@ Exchange exchange(const CupsFunctions &c, const Connection &http, ipp_t *request
         if (stop.reached()) {
             c.ippDelete(response);
             x.answer = PrintAnswer::TimedOut;
-            x.error = QStringLiteral("no answer within the time allowed");
+            x.error = serviceText(
+                    QT_TRANSLATE_NOOP("kel::CupsPrintSystem", "no answer within the time allowed"));
             return x;
         }
         if (response && answered == HTTP_STATUS_OK) {
@@ -391,11 +410,19 @@ Exchange exchange(const CupsFunctions &c, const Connection &http, ipp_t *request
                 continue;
             }
             x.answer = PrintAnswer::Refused;
-            x.error = QStringLiteral("the print service sent the request elsewhere (HTTP %1 %2)%3")
-                              .arg(int(answered))
-                              .arg(QString::fromUtf8(c.httpStatus(answered)),
-                                   to.empty() ? QString()
-                                              : QStringLiteral(" %1 times").arg(redirects + 1));
+            //: %1 %2 the HTTP status, %3 nothing or " %1 times"
+            x.error =
+                    serviceText(
+                            QT_TRANSLATE_NOOP(
+                                    "kel::CupsPrintSystem",
+                                    "the print service sent the request elsewhere (HTTP %1 %2)%3"))
+                            .arg(int(answered))
+                            .arg(QString::fromUtf8(c.httpStatus(answered)),
+                                 to.empty() ? QString() :
+                                            //: How often the request was sent elsewhere
+                                         serviceText(QT_TRANSLATE_NOOP("kel::CupsPrintSystem",
+                                                                       " %1 times"))
+                                                 .arg(redirects + 1));
             return x;
         }
         if ((answered == HTTP_STATUS_UNAUTHORIZED || answered == HTTP_STATUS_UPGRADE_REQUIRED)
@@ -406,7 +433,8 @@ Exchange exchange(const CupsFunctions &c, const Connection &http, ipp_t *request
         if (answered >= HTTP_STATUS_BAD_REQUEST) {
             c.httpFlush(http.get());
             x.answer = PrintAnswer::Refused;
-            x.error = QStringLiteral("the print service answered HTTP %1 %2")
+            x.error = serviceText(QT_TRANSLATE_NOOP("kel::CupsPrintSystem",
+                                                    "the print service answered HTTP %1 %2"))
                               .arg(int(answered))
                               .arg(QString::fromUtf8(c.httpStatus(answered)));
             return x;
@@ -417,10 +445,13 @@ Exchange exchange(const CupsFunctions &c, const Connection &http, ipp_t *request
         QString why = systemReason(c.httpError(http.get()));
         if (why.isEmpty())
             why = systemReason(e);
-        x.error = why.isEmpty() ? QStringLiteral("%1: the print service ended the connection "
-                                                 "without an answer that could be read")
-                                          .arg(http.server())
-                                : QStringLiteral("%1: %2").arg(http.server(), why);
+        //: %1 is the print service's address
+        x.error = why.isEmpty()
+                ? serviceText(QT_TRANSLATE_NOOP("kel::CupsPrintSystem",
+                                                "%1: the print service ended the connection "
+                                                "without an answer that could be read"))
+                          .arg(http.server())
+                : QStringLiteral("%1: %2").arg(http.server(), why);
         return x;
     }
 }
@@ -530,7 +561,8 @@ public:
         const char *chosen = c.cupsGetDefault2(http.get());
         if (!chosen && stop.reached()) {
             list.answer = PrintAnswer::TimedOut;
-            list.error = QStringLiteral("no answer within the time allowed");
+            list.error = serviceText(
+                    QT_TRANSLATE_NOOP("kel::CupsPrintSystem", "no answer within the time allowed"));
             list.printers.clear();
             return list;
         }
@@ -591,7 +623,8 @@ public:
             result.answer =
                     created.answer == PrintAnswer::Done ? PrintAnswer::Refused : created.answer;
             result.error = created.answer == PrintAnswer::Done
-                    ? QStringLiteral("the print service gave the job no number")
+                    ? serviceText(QT_TRANSLATE_NOOP("kel::CupsPrintSystem",
+                                                    "the print service gave the job no number"))
                     : created.error;
             return result;
         }

@@ -3,7 +3,9 @@
 
 #include <QLocale>
 
+#include "files/messagelanguage.h"
 #include "print/notice.h"
+#include "print/printlanguage.h"
 
 namespace kel {
 
@@ -24,9 +26,9 @@ Result readInfoLines(const QString &path, std::vector<std::string> *lines)
             break; // the last line end closes the last line
         if (lines->size() == MaxInfoLines) {
             lines->clear();
-            return Result::failed(dataFileFaultText(
-                    InformationPrintout, path, DataFileFault::TooManyLines,
-                    QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxInfoLines))));
+            return Result::failed(dataFileFaultText(InformationPrintout, path,
+                                                    DataFileFault::TooManyLines,
+                                                    messageNumber(qint64(MaxInfoLines))));
         }
         lines->push_back(text.mid(start, i - start).toStdString());
         if (!end && text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
@@ -38,22 +40,26 @@ Result readInfoLines(const QString &path, std::vector<std::string> *lines)
     return Result::done();
 }
 
-std::string infoTitleLine()
+std::string infoTitleLine(const QLocale &language)
 {
-    return std::string(ProductName) + ", " + PublisherNotice;
+    return std::string(ProductName) + ", " + publisherNotice(language).toStdString();
 }
 
-Result printInformation(TextPrinter &printer, const std::vector<std::string> &lines)
+Result printInformation(TextPrinter &printer, const std::vector<std::string> &lines,
+                        const QLocale &language)
 {
     printer.setFont("Courier New", 12);
-    const std::string title = infoTitleLine();
+    const std::string title = infoTitleLine(language);
+    //: The page number in the heading of every page of the printed information
+    const QString pageText =
+            printText(language, "kel::Printout", QT_TRANSLATE_NOOP("kel::Printout", "Page %1"));
     std::size_t next = 0;
     int page = 1;
     for (;;) {
         for (int i = 0; i < 4; ++i)
             printer.printEmpty();
         printer.printAt(InfoLeftColumn, title);
-        printer.printAt(InfoLeftColumn, "Page " + std::to_string(page));
+        printer.printAt(InfoLeftColumn, pageText.arg(page).toStdString());
         printer.printEmpty();
         printer.printEmpty();
         for (int body = 0; body < InfoLinesPerPage && next < lines.size(); ++body) {

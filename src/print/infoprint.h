@@ -3,6 +3,7 @@
 // with the product's title line and the page number.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <string>
@@ -25,11 +26,14 @@ constexpr std::size_t MaxInfoLines = 10000;
 // or line limits, or empty.
 Result readInfoLines(const QString &path, std::vector<std::string> *lines);
 
-// "KELVANE, " followed by the publisher's notice.
-std::string infoTitleLine();
+// "KELVANE, " followed by the publisher's notice, in the window's language
+// (QLocale::c(): the program's own English).
+std::string infoTitleLine(const QLocale &language = QLocale::c());
 
 // Prints the lines page by page in "Courier New" 12 and ends the job; returns
 // what the printer's endDocument returns. No lines gives a page with the heading only.
-Result printInformation(TextPrinter &printer, const std::vector<std::string> &lines);
+// The heading's words are in `language`; the lines are printed as they are.
+Result printInformation(TextPrinter &printer, const std::vector<std::string> &lines,
+                        const QLocale &language = QLocale::c());
 
 } // namespace kel

@@ -4,6 +4,7 @@
 #include "files/eightbittext.h"
 #include "files/wholefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -18,6 +19,18 @@
 namespace kel {
 
 namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("kel::QtTextPrinter", source);
+}
+
+QString pdfFileWords()
+{
+    //: Follows "The" in "The PDF file "name" could not be written"; in languages
+    //: that need one, with its article
+    return text(QT_TRANSLATE_NOOP("kel::QtTextPrinter", "PDF file"));
+}
 // Narrow side margins: the title lines run to print column 78, and 78 columns
 // at 10 characters per inch need 7.8 of A4's 8.27 inches (and of Letter's 8.5).
 const QMarginsF PageMargins(5, 12, 5, 12);
@@ -132,7 +145,9 @@ int QtTextPrinter::linesPerPage() const
 
 QString QtTextPrinter::pdfError(const QString &why) const
 {
-    return QStringLiteral("The PDF file \"%1\" could not be written: %2.")
+    //: %2 is why ("the document could not be finished")
+    return text(QT_TRANSLATE_NOOP("kel::QtTextPrinter",
+                                  "The PDF file \"%1\" could not be written: %2."))
             .arg(QDir::toNativeSeparators(pdfPath_), why);
 }
 
@@ -146,7 +161,7 @@ bool QtTextPrinter::ensureStarted()
         // Said before the pages are made: a folder that takes no new file.
         WholeFile probe(pdfPath_);
         if (!probe.open()) {
-            error_ = wholeFileError(probe, QStringLiteral("PDF file"));
+            error_ = wholeFileError(probe, pdfFileWords());
             failed_ = true;
             return false;
         }
@@ -157,8 +172,10 @@ bool QtTextPrinter::ensureStarted()
     writerUsed_ = true;
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(writer_.get())) {
-        error_ = pdfPath_.isEmpty() ? QStringLiteral("The printout could not be made.")
-                                    : pdfError(QStringLiteral("the document could not be started"));
+        error_ = pdfPath_.isEmpty()
+                ? text(QT_TRANSLATE_NOOP("kel::QtTextPrinter", "The printout could not be made."))
+                : pdfError(text(QT_TRANSLATE_NOOP("kel::QtTextPrinter",
+                                                  "the document could not be started")));
         failed_ = true;
         return false;
     }
@@ -177,8 +194,10 @@ bool QtTextPrinter::startLine()
         breakPending_ = false;
         if (!writer_->newPage()) {
             error_ = pdfPath_.isEmpty()
-                    ? QStringLiteral("The printout could not start a new page.")
-                    : pdfError(QStringLiteral("a new page could not be started"));
+                    ? text(QT_TRANSLATE_NOOP("kel::QtTextPrinter",
+                                             "The printout could not start a new page."))
+                    : pdfError(text(QT_TRANSLATE_NOOP("kel::QtTextPrinter",
+                                                      "a new page could not be started")));
             failed_ = true;
             return false;
         }
@@ -255,14 +274,15 @@ Result QtTextPrinter::endDocument()
     const bool printed = painter_ && painter_->isActive();
     if (printed && !painter_->end() && ok) {
         ok = false;
-        error = pdfPath_.isEmpty() ? QStringLiteral("The printout could not be made.")
-                                   : pdfError(QStringLiteral("the document could not be finished"));
+        error = pdfPath_.isEmpty()
+                ? text(QT_TRANSLATE_NOOP("kel::QtTextPrinter", "The printout could not be made."))
+                : pdfError(text(QT_TRANSLATE_NOOP("kel::QtTextPrinter",
+                                                  "the document could not be finished")));
     }
     if (printed && ok) {
         const QByteArray document = buffer_.data();
         if (!pdfPath_.isEmpty()) {
-            if (const Result saved = saveWholeFile(pdfPath_, document, QStringLiteral("PDF file"));
-                !saved) {
+            if (const Result saved = saveWholeFile(pdfPath_, document, pdfFileWords()); !saved) {
                 ok = false;
                 error = saved.error();
             }

@@ -2,6 +2,7 @@
 #include "startup/settingsfile.h"
 
 #include "files/datafile.h"
+#include "files/messagelanguage.h"
 #include "files/runlock.h"
 #include "files/wholefile.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -31,6 +33,11 @@ QString temporaryPrefix()
     return QString::fromLatin1(SettingsFile::FileName) + QStringLiteral(".save-");
 }
 
+QString translated(const char *source)
+{
+    return QCoreApplication::translate("kel::SettingsFile", source);
+}
+
 QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -41,10 +48,25 @@ QString errorText(int error)
     return qt_error_string(error);
 }
 
+// A date inside a translated sentence, in the translation's words and order.
+QString messageDate(const CalendarDate &d)
+{
+    const QLocale language = messageLanguage();
+    if (language.language() == QLocale::English || language.language() == QLocale::C)
+        return QString::fromStdString(dateText(d));
+    return QCoreApplication::translate("kel::DateTexts", "%1 %2, %3",
+                                       "A long date: %1 the month's name, %2 the day, %3 the year")
+            .arg(language.monthName(d.month, QLocale::LongFormat), QString::number(d.day),
+                 QString::number(d.year));
+}
+
 QString defaultsUsed()
 {
-    return QStringLiteral("%1 is used as the birth date, and the recent list is empty.")
-            .arg(QString::fromStdString(dateText(DefaultBirthDate)));
+    //: %1 is the date used when kel.ini gives none
+    return translated(
+                   QT_TRANSLATE_NOOP("kel::SettingsFile",
+                                     "%1 is used as the birth date, and the recent list is empty."))
+            .arg(messageDate(DefaultBirthDate));
 }
 
 bool dirIsWritable(const QString &dir)
@@ -60,16 +82,17 @@ bool dirIsWritable(const QString &dir)
 QString kindOf(mode_t mode)
 {
     if (S_ISLNK(mode))
-        return QStringLiteral("a symbolic link");
+        //: What stands where kel.ini should be: "... is a symbolic link, not an ordinary file"
+        return translated(QT_TRANSLATE_NOOP("kel::SettingsFile", "a symbolic link"));
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return translated(QT_TRANSLATE_NOOP("kel::SettingsFile", "a folder"));
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return translated(QT_TRANSLATE_NOOP("kel::SettingsFile", "a FIFO"));
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return translated(QT_TRANSLATE_NOOP("kel::SettingsFile", "a socket"));
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    return QStringLiteral("something else");
+        return translated(QT_TRANSLATE_NOOP("kel::SettingsFile", "a device"));
+    return translated(QT_TRANSLATE_NOOP("kel::SettingsFile", "something else"));
 }
 
 // Whether a save may replace what stands at path: nothing at all, or an
@@ -91,27 +114,35 @@ Replaceable checkReplaceable(const QString &path)
         if (errno == ENOENT)
             return r;
         r.why = Replaceable::Why::Unreadable;
-        r.text = QStringLiteral("%1 cannot be read (%2) and is left untouched.")
+        //: %1 is the file, %2 the system's reason
+        r.text = translated(QT_TRANSLATE_NOOP("kel::SettingsFile",
+                                              "%1 cannot be read (%2) and is left untouched."))
                          .arg(shownPath(path), errorText(errno));
         return r;
     }
     if (!S_ISREG(st.st_mode)) {
         r.why = Replaceable::Why::NotOrdinary;
-        r.text = QStringLiteral("%1 is %2, not an ordinary file, and is left untouched.")
+        //: %1 is the file, %2 what it is ("a symbolic link", "a folder"...)
+        r.text = translated(QT_TRANSLATE_NOOP(
+                                    "kel::SettingsFile",
+                                    "%1 is %2, not an ordinary file, and is left untouched."))
                          .arg(shownPath(path), kindOf(st.st_mode));
         return r;
     }
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         r.why = Replaceable::Why::Unreadable;
-        r.text = QStringLiteral("%1 cannot be read (%2) and is left untouched.")
+        r.text = translated(QT_TRANSLATE_NOOP("kel::SettingsFile",
+                                              "%1 cannot be read (%2) and is left untouched."))
                          .arg(shownPath(path), errorText(errno));
         return r;
     }
     ::close(fd);
     if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0) {
         r.why = Replaceable::Why::ReadOnly;
-        r.text = QStringLiteral("%1 is read-only and is left as it is.").arg(shownPath(path));
+        r.text = translated(QT_TRANSLATE_NOOP("kel::SettingsFile",
+                                              "%1 is read-only and is left as it is."))
+                         .arg(shownPath(path));
         return r;
     }
     r.file = st;
@@ -136,7 +167,8 @@ Result makePrivateFolder(const QString &dir)
             return Result::failed(errorText(errno));
     }
     if (!QFileInfo(clean).isDir())
-        return Result::failed(QStringLiteral("not a folder"));
+        //: Why a folder could not be made: something else stands there
+        return Result::failed(translated(QT_TRANSLATE_NOOP("kel::SettingsFile", "not a folder")));
     // A folder of the user's own that was made open to others (by hand, an
     // older copy, a backup tool) is made private as well; a link in its
     // place, and a folder of another user's (root saving a user's copy),
@@ -276,7 +308,9 @@ void SettingsFile::decidePlace() const
     if (!programDirWritable()) {
         notProgramCopy_ = Why::FolderNotWritable;
         notProgramCopyText_ =
-                QStringLiteral("The program folder %1 is not writable.").arg(shownPath(programDir_));
+                translated(QT_TRANSLATE_NOOP("kel::SettingsFile",
+                                             "The program folder %1 is not writable."))
+                        .arg(shownPath(programDir_));
         return;
     }
     const Replaceable r = checkReplaceable(programFilePath());
@@ -305,8 +339,10 @@ bool SettingsFile::usesProgramCopy() const
 
 QString SettingsFile::userFolderMissing() const
 {
-    return QStringLiteral("No folder for your own settings is known (HOME is not set, or names no "
-                          "folder of its own).");
+    return translated(QT_TRANSLATE_NOOP(
+            "kel::SettingsFile",
+            "No folder for your own settings is known (HOME is not set, or names no "
+            "folder of its own)."));
 }
 
 SettingsFile::Loaded SettingsFile::load()
@@ -333,12 +369,17 @@ SettingsFile::Loaded SettingsFile::load()
         QString problem = QString::fromStdString(parsed.problem);
         if (tooLarge) {
             problem += (problem.isEmpty() ? QString() : QStringLiteral(" "))
-                    + QStringLiteral("The file is far larger than a settings file; only its "
-                                     "beginning was read.");
+                    + translated(QT_TRANSLATE_NOOP(
+                            "kel::SettingsFile",
+                            "The file is far larger than a settings file; only its "
+                            "beginning was read."));
         }
         if (!problem.isEmpty())
-            loaded.message = QStringLiteral("There is a problem with the settings file %1.\n%2")
-                                     .arg(shown, problem);
+            loaded.message =
+                    translated(
+                            QT_TRANSLATE_NOOP("kel::SettingsFile",
+                                              "There is a problem with the settings file %1.\n%2"))
+                            .arg(shown, problem);
     }
 
     // Said once: when the program's kel.ini is a link or another special
@@ -347,7 +388,9 @@ SettingsFile::Loaded SettingsFile::load()
     // needs no word.
     if (!usesProgramCopy() && readPath_ == program && !user.isEmpty()
         && (*notProgramCopy_ == Why::NotOrdinary || *notProgramCopy_ == Why::Unreadable)) {
-        const QString note = QStringLiteral("%1 Your dates are saved to %2 instead.")
+        //: %1 is a sentence saying why kel.ini beside the program is not used, %2 the file used instead
+        const QString note = translated(QT_TRANSLATE_NOOP("kel::SettingsFile",
+                                                          "%1 Your dates are saved to %2 instead."))
                                      .arg(notProgramCopyText_, shownPath(user));
         loaded.message =
                 loaded.message.isEmpty() ? note : loaded.message + QLatin1Char('\n') + note;
@@ -376,21 +419,32 @@ Result SettingsFile::save(const SettingsRecord &record)
                 return Result::done();
             }
             const QString &why = written.error();
-            failures << QStringLiteral("%1 could not be written (%2); it is as it was.")
+            //: %1 is the file, %2 the reason
+            failures << translated(
+                                QT_TRANSLATE_NOOP("kel::SettingsFile",
+                                                  "%1 could not be written (%2); it is as it was."))
                                 .arg(shownPath(program), why);
-            movedNotice = QStringLiteral("The birth date and the recent birth dates could not be "
-                                         "saved to %1 (%2); "
-                                         "that file is as it was.\nThey were saved to %3 instead. "
-                                         "The next start of "
-                                         "this copy of Kelvane reads %1 again.")
-                                  .arg(shownPath(program), why, shownPath(user));
+            //: %1 the file beside the program, %2 the reason, %3 the file in the user's folder
+            movedNotice =
+                    translated(QT_TRANSLATE_NOOP(
+                                       "kel::SettingsFile",
+                                       "The birth date and the recent birth dates could not be "
+                                       "saved to %1 (%2); "
+                                       "that file is as it was.\nThey were saved to %3 instead. "
+                                       "The next start of "
+                                       "this copy of Kelvane reads %1 again."))
+                            .arg(shownPath(program), why, shownPath(user));
         } else {
             // Something took the file's place while the program ran.
             failures << now.text;
-            movedNotice = QStringLiteral("%1\nThe birth date and the recent birth dates were saved "
-                                         "to %2, which the "
-                                         "next start reads.")
-                                  .arg(now.text, shownPath(user));
+            //: %1 is a sentence saying why kel.ini beside the program was not written, %2 the file written instead
+            movedNotice =
+                    translated(QT_TRANSLATE_NOOP(
+                                       "kel::SettingsFile",
+                                       "%1\nThe birth date and the recent birth dates were saved "
+                                       "to %2, which the "
+                                       "next start reads."))
+                            .arg(now.text, shownPath(user));
         }
     } else {
         failures << notProgramCopyText_;
@@ -401,22 +455,25 @@ Result SettingsFile::save(const SettingsRecord &record)
     if (user.isEmpty()) {
         failures << userFolderMissing();
     } else if (const Result folder = makePrivateFolder(userDir_); !folder) {
-        failures << QStringLiteral("The folder %1 could not be created (%2).")
+        failures << translated(QT_TRANSLATE_NOOP("kel::SettingsFile",
+                                                 "The folder %1 could not be created (%2)."))
                             .arg(shownPath(userDir_), folder.error());
     } else if (const Replaceable r = checkReplaceable(user); r.why != Replaceable::Why::None) {
         failures << r.text;
     } else if (const Result written = writeReplacing(user, bytes, r.file, true, saveFault_);
                !written) {
-        failures << QStringLiteral("%1 could not be written (%2).")
+        failures << translated(
+                            QT_TRANSLATE_NOOP("kel::SettingsFile", "%1 could not be written (%2)."))
                             .arg(shownPath(user), written.error());
     } else {
         writePath_ = user;
         return movedNotice.isEmpty() ? Result::done() : Result::doneWithNotice(movedNotice);
     }
 
-    return Result::failed(
-            QStringLiteral("The birth date and the recent birth dates could not be saved.\n")
-            + failures.join(QLatin1Char('\n')));
+    return Result::failed(translated(QT_TRANSLATE_NOOP(
+                                  "kel::SettingsFile",
+                                  "The birth date and the recent birth dates could not be saved.\n"))
+                          + failures.join(QLatin1Char('\n')));
 }
 
 Result SettingsFile::lockForThisRun()
@@ -438,11 +495,14 @@ Result SettingsFile::lockForThisRun()
     }
     if (result != RunLock::Result::HeldElsewhere)
         return Result::done();
+    //: %1 is the settings file
     return Result::failed(
-            QStringLiteral("Another copy of Kelvane is running with the same settings file, "
-                           "%1.\nThe birth date "
-                           "and the recent birth dates of this copy are kept only if it is "
-                           "closed last.")
+            translated(QT_TRANSLATE_NOOP(
+                               "kel::SettingsFile",
+                               "Another copy of Kelvane is running with the same settings file, "
+                               "%1.\nThe birth date "
+                               "and the recent birth dates of this copy are kept only if it is "
+                               "closed last."))
                     .arg(shownPath(beside ? programFilePath() : userFilePath())));
 }
 

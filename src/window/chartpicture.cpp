@@ -291,7 +291,10 @@ Result saveChartPicture(const ChartPictureSource &source, const QString &path)
     WholeFile file(path);
     if (file.open() && file.write(picture.data()) && file.commit())
         return Result::done();
-    return Result::failed(wholeFileError(file, QStringLiteral("picture")));
+    return Result::failed(wholeFileError(
+            //: Follows "The" in "The picture "name" could not be written"; in languages
+            //: that need one, with its article
+            file, QCoreApplication::translate("kel::ChartPicture", "picture")));
 }
 
 void saveChartAs(QWidget *owner, const Handlers &handlers, const ChartPictureSource &source,

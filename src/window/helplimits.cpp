@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/helplimits.h"
 
+#include "window/language.h"
+
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -202,6 +206,11 @@ double pixelsPer(QStringView unit)
     return 0;
 }
 
+QString limitText(const char *source)
+{
+    return QCoreApplication::translate("kel::HelpLimits", source);
+}
+
 QString shortened(QStringView s)
 {
     return s.size() > 24 ? s.left(21).toString() + QStringLiteral("...") : s.toString();
@@ -218,7 +227,11 @@ public:
     void madeSmaller(QStringView what, QStringView asked, const QString &shown)
     {
         if (smaller_.size() < 4)
-            smaller_ << QStringLiteral("%1 %2 as %3").arg(what, shortened(asked), shown);
+            smaller_
+                    //: %1 a size's name as the page writes it ("width", "margin-left"), %2
+                    //: the size it asked for, %3 the size shown
+                    << limitText(QT_TRANSLATE_NOOP("kel::HelpLimits", "%1 %2 as %3"))
+                               .arg(what, shortened(asked), shown);
         ++smallerCount_;
     }
     void leftOutPicture() { ++leftOutPictures_; }
@@ -245,36 +258,52 @@ public:
     QStringList notes() const
     {
         QStringList notes;
-        const QLocale c = QLocale::c();
-        auto number = [&c](qint64 v) {
-            QLocale l = c;
+        // Grouped as the window's language groups them: "1,001" is a thousand
+        // and one in English but one and a bit in German and French.
+        auto number = [](qint64 v) {
+            QLocale l = languageInUse().locale;
             l.setNumberOptions({});
             return l.toString(v);
         };
         if (smallerCount_ > 0) {
-            QString s = QStringLiteral("Sizes larger than the help lays out were made smaller: %1")
-                                .arg(smaller_.join(QStringLiteral(", ")));
+            //: %1 lists the sizes; this may follow "In the style sheet x: " with its
+            //: first letter made small
+            QString s =
+                    limitText(QT_TRANSLATE_NOOP(
+                                      "kel::HelpLimits",
+                                      "Sizes larger than the help lays out were made smaller: %1"))
+                            .arg(smaller_.join(QStringLiteral(", ")));
             if (smallerCount_ > smaller_.size())
-                s += QStringLiteral(" and %1 more").arg(smallerCount_ - smaller_.size());
+                s += limitText(QT_TRANSLATE_NOOP("kel::HelpLimits", " and %1 more"))
+                             .arg(smallerCount_ - smaller_.size());
             notes << s + QLatin1Char('.');
         }
         if (brokenWords_ > 0) {
             notes << (brokenWords_ == 1
-                              ? QStringLiteral("A word of %1 characters was broken into lines of "
-                                               "%2 characters.")
+                              ? limitText(
+                                        QT_TRANSLATE_NOOP(
+                                                "kel::HelpLimits",
+                                                "A word of %1 characters was broken into lines of "
+                                                "%2 characters."))
                                         .arg(number(longestWord_), number(MaxHelpWord))
-                              : QStringLiteral("%1 words longer than %2 characters (the longest "
-                                               "%3) were broken into lines.")
+                              : limitText(QT_TRANSLATE_NOOP(
+                                                  "kel::HelpLimits",
+                                                  "%1 words longer than %2 characters (the longest "
+                                                  "%3) were broken into lines."))
                                         .arg(number(brokenWords_), number(MaxHelpWord),
                                              number(longestWord_)));
         }
         if (leftOutPictures_ > 0) {
             notes << (leftOutPictures_ == 1
-                              ? QStringLiteral("One picture past the first %1 of this page was not "
-                                               "shown.")
+                              ? limitText(QT_TRANSLATE_NOOP("kel::HelpLimits",
+                                                            "One picture past the first %1 of this "
+                                                            "page was not "
+                                                            "shown."))
                                         .arg(number(MaxHelpPictures))
-                              : QStringLiteral("%1 pictures past the first %2 of this page were "
-                                               "not shown.")
+                              : limitText(QT_TRANSLATE_NOOP(
+                                                  "kel::HelpLimits",
+                                                  "%1 pictures past the first %2 of this page were "
+                                                  "not shown."))
                                         .arg(number(leftOutPictures_), number(MaxHelpPictures)));
         }
         return notes;
@@ -716,8 +745,10 @@ void HelpPageBudget::startPage()
 QString HelpPageBudget::takeBytes(qint64 bytes)
 {
     if (bytes_ + bytes > MaxPageResourceBytes)
-        return QStringLiteral("the pictures and style sheets of this page pass %1 MB, far more "
-                              "than any help page holds")
+        return limitText(QT_TRANSLATE_NOOP(
+                                 "kel::HelpLimits",
+                                 "the pictures and style sheets of this page pass %1 MB, far more "
+                                 "than any help page holds"))
                 .arg(MaxPageResourceBytes / (qint64 {1024} * 1024));
     bytes_ += bytes;
     return {};
@@ -730,25 +761,34 @@ QString HelpPageBudget::takePicture(QSize size, int svgParts)
     const qint64 pixels = qint64(size.width()) * size.height();
     const QString dimensions = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
     if (pixels > MaxPicturePixels)
-        return QStringLiteral("at %1 pixels it is larger than the %2 million pixels a help "
-                              "picture may have")
+        return limitText(QT_TRANSLATE_NOOP(
+                                 "kel::HelpLimits",
+                                 "at %1 pixels it is larger than the %2 million pixels a help "
+                                 "picture may have"))
                 .arg(dimensions)
-                .arg(MaxPicturePixels / 1000000.0, 0, 'f', 1);
+                .arg(languageInUse().locale.toString(MaxPicturePixels / 1000000.0, 'f', 1));
     if (pixels_ + pixels > MaxPagePicturePixels)
-        return QStringLiteral("the pictures of this page pass %1 million pixels")
-                .arg(MaxPagePicturePixels / 1000000.0, 0, 'f', 1);
+        return limitText(QT_TRANSLATE_NOOP("kel::HelpLimits",
+                                           "the pictures of this page pass %1 million pixels"))
+                .arg(languageInUse().locale.toString(MaxPagePicturePixels / 1000000.0, 'f', 1));
     qint64 work = 0;
     if (svgParts >= 0) {
         if (svgParts > MaxSvgParts)
-            return QStringLiteral("it has more than %1 parts, more than the help draws")
+            return limitText(
+                           QT_TRANSLATE_NOOP("kel::HelpLimits",
+                                             "it has more than %1 parts, more than the help draws"))
                     .arg(MaxSvgParts);
         work = pixels * std::max(1, svgParts);
         if (work > MaxSvgWork)
-            return QStringLiteral("its %1 parts over %2 pixels are more than the help draws")
+            return limitText(QT_TRANSLATE_NOOP(
+                                     "kel::HelpLimits",
+                                     "its %1 parts over %2 pixels are more than the help draws"))
                     .arg(svgParts)
                     .arg(dimensions);
         if (svgWork_ + work > MaxPageSvgWork)
-            return QStringLiteral("the drawn pictures of this page are more than the help draws");
+            return limitText(QT_TRANSLATE_NOOP(
+                    "kel::HelpLimits",
+                    "the drawn pictures of this page are more than the help draws"));
     }
     pixels_ += pixels;
     svgWork_ += work;

@@ -530,8 +530,9 @@ void MainWindow::printInformation()
     }
     //: The print job's name in the printer's queue
     runPrintJob(this, handlers_, &lastPrinterChoice_, tr("Kelvane information"),
-                QStringLiteral("kelvane-information.pdf"),
-                [&lines](TextPrinter &printer) { return kel::printInformation(printer, lines); });
+                QStringLiteral("kelvane-information.pdf"), [&lines](TextPrinter &printer) {
+                    return kel::printInformation(printer, lines, languageInUse().locale);
+                });
 }
 
 void MainWindow::printChart()
@@ -540,7 +541,7 @@ void MainWindow::printChart()
         return;
     const PlotState &shown = plot_->state();
     const ChartPrintData data {dates().birth, shown.windowStartDate, shown.windowStart,
-                               &shown.table};
+                               &shown.table, languageInUse().locale};
     //: The print job's name in the printer's queue; %1 is the birth date
     const QString title = tr("Kelvane chart, %1").arg(localDateText(dates().birth));
     runPrintJob(this, handlers_, &lastPrinterChoice_, title, QStringLiteral("kelvane-chart.pdf"),

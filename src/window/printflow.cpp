@@ -256,7 +256,9 @@ bool savePdf(QWidget *parent, const Handlers &handlers, const QString &pdfName,
         return false;
     const Result saved = [&] {
         const BusyPointer busy;
-        return saveWholeFile(path, pdf, QStringLiteral("PDF file"));
+        //: Follows "The" in "The PDF file "name" could not be written"; in languages
+        //: that need one, with its article
+        return saveWholeFile(path, pdf, QCoreApplication::translate("kel::PrintFlow", "PDF file"));
     }();
     if (!saved)
         reportFailure(parent, handlers, saved.error());
