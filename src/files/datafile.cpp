@@ -318,9 +318,8 @@ DataFileText readDataFile(const QString &path, const DataFileKind &kind)
     if (kind.maxLineLength > 0)
         text = breakLongLines(text, kind.maxLineLength);
     if (kind.maxLines > 0 && countLines(text) > kind.maxLines) {
-        const DataFileBytes failed = failedRead(
-                kind, path, DataFileFault::TooManyLines,
-                messageNumber(kind.maxLines));
+        const DataFileBytes failed =
+                failedRead(kind, path, DataFileFault::TooManyLines, messageNumber(kind.maxLines));
         return {{}, failed.result, failed.fault};
     }
     return {text};

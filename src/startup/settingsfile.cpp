@@ -470,10 +470,11 @@ Result SettingsFile::save(const SettingsRecord &record)
         return movedNotice.isEmpty() ? Result::done() : Result::doneWithNotice(movedNotice);
     }
 
-    return Result::failed(translated(QT_TRANSLATE_NOOP(
-                                  "kel::SettingsFile",
-                                  "The birth date and the recent birth dates could not be saved.\n"))
-                          + failures.join(QLatin1Char('\n')));
+    return Result::failed(
+            translated(QT_TRANSLATE_NOOP(
+                    "kel::SettingsFile",
+                    "The birth date and the recent birth dates could not be saved.\n"))
+            + failures.join(QLatin1Char('\n')));
 }
 
 Result SettingsFile::lockForThisRun()

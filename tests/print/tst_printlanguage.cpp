@@ -62,9 +62,9 @@ CycleTable spreadTable()
 {
     CycleTable table;
     for (int k = 0; k < CycleTableRows; ++k) {
-        table.value[k][1] = 12;
-        table.value[k][2] = -5;
-        table.value[k][3] = 0;
+        table.value[k][Cycle::Physical] = 12;
+        table.value[k][Cycle::Emotional] = -5;
+        table.value[k][Cycle::Intellectual] = 0;
     }
     return table;
 }
@@ -112,11 +112,12 @@ int printFromTheWindow()
             return RecordingPrinter::endDocument();
         }
     };
-    setPrinterFactory(
-            []() -> std::unique_ptr<TextPrinter> { return std::make_unique<KeptPrinter>(); });
     int result = 1;
     {
         kel::test::KelFixture f;
+        f.handlers.printerFactory = []() -> std::unique_ptr<TextPrinter> {
+            return std::make_unique<KeptPrinter>();
+        };
         MainWindow &w = f.start();
         w.openPlot();
         f.answers.push_back(MessageAnswer::Ok); // the printer prompt
@@ -126,7 +127,6 @@ int printFromTheWindow()
             result = 0;
         }
     }
-    setPrinterFactory({});
     return result;
 }
 } // namespace
@@ -458,7 +458,7 @@ private slots:
         QFETCH(int, fault);
         useLanguage(locale);
         // A "%2" in the name stays as it is.
-        QTEST(makeDataFileError(HelpFile, QStringLiteral("/d/%2.hlp"), DataFileFault(fault)).message,
+        QTEST(dataFileFaultText(HelpFile, QStringLiteral("/d/%2.hlp"), DataFileFault(fault)),
               "message");
     }
 
@@ -490,12 +490,12 @@ private slots:
             return f.open(QIODevice::WriteOnly) && f.write(QByteArray("x\n").repeated(lines)) > 0;
         };
         QVERIFY(write(MaxTextLines));
-        QVERIFY(!readDataFile(path, InformationText).error);
+        QVERIFY(readDataFile(path, InformationText).result.ok());
         QVERIFY(write(MaxTextLines + 1));
-        const DataFileError error = readDataFile(path, InformationText).error;
-        QCOMPARE(error.fault, DataFileFault::TooManyLines);
-        QVERIFY2(error.message.contains(QLatin1Char(' ') + limit + QLatin1Char(' ')),
-                 qPrintable(error.message));
+        const DataFileText read = readDataFile(path, InformationText);
+        QCOMPARE(read.fault, DataFileFault::TooManyLines);
+        QVERIFY2(read.result.error().contains(QLatin1Char(' ') + limit + QLatin1Char(' ')),
+                 qPrintable(read.result.error()));
     }
 
     // The save error of a PDF file: the sentence and its reason in one language.
