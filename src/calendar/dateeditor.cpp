@@ -117,7 +117,7 @@ std::string fieldText(const DatePair &dates, DateField field)
 {
     const int v = fieldValue(dates, field);
     if (partOf(field) == DatePart::Month)
-        return (v >= 1 && v <= 12) ? MonthAbbrev[v] : "";
+        return monthAbbrev(v);
     return v == 0 ? std::string() : std::to_string(v);
 }
 

@@ -108,7 +108,7 @@ void eraseDateErrorBox(Canvas &c)
 PlotFrameTexts plotFrameTexts(const CalendarDate &birth)
 {
     PlotFrameTexts t;
-    t.birthWeekday = WeekdayName[weekdayOf(birth)];
+    t.birthWeekday = weekdayName(weekdayOf(birth));
     t.birthDate = dateText(birth);
     return t;
 }

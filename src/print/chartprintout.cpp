@@ -42,7 +42,7 @@ std::string chartDayLine(DayNumber day, const CycleTable &table, int row)
 
     const CalendarDate date = dayNumberToDate(day);
     const std::string shortDate =
-            std::string(MonthAbbrev[date.month]) + " " + std::to_string(date.day);
+            std::string(monthAbbrev(date.month)) + " " + std::to_string(date.day);
     line.replace(0, std::min<std::size_t>(shortDate.size(), 6), shortDate, 0, 6);
 
     for (const Cycle c : Cycles) {
