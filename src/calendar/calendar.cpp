@@ -9,8 +9,8 @@ namespace {
 const std::array<const char *, MonthCount> MonthNames = {
         "January", "February", "March",     "April",   "May",      "June",
         "July",    "August",   "September", "October", "November", "December"};
-const std::array<const char *, MonthCount> MonthAbbrevs = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const std::array<const char *, MonthCount> MonthAbbrevs = {
+        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const std::array<int, MonthCount> CommonMonthLengths = {31, 28, 31, 30, 31, 30,
                                                         31, 31, 30, 31, 30, 31};
 const std::array<const char *, WeekdayCount> WeekdayNames = {

@@ -250,8 +250,8 @@ void TestCalendar::namesByCalendarNumber_data()
             << 7 << QStringLiteral("July") << QStringLiteral("Jul") << QStringLiteral("Saturday");
     QTest::newRow("8, August and past the last weekday")
             << 8 << QStringLiteral("August") << QStringLiteral("Aug") << QString();
-    QTest::newRow("12, December")
-            << 12 << QStringLiteral("December") << QStringLiteral("Dec") << QString();
+    QTest::newRow("12, December") << 12 << QStringLiteral("December") << QStringLiteral("Dec")
+                                  << QString();
     QTest::newRow("13, past the last month") << 13 << QString() << QString() << QString();
 }
 
