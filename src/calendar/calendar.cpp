@@ -5,16 +5,31 @@
 
 namespace kel {
 
-const std::array<const char *, 13> MonthName = {
-        "",     "January", "February",  "March",   "April",    "May",     "June",
-        "July", "August",  "September", "October", "November", "December"};
-const std::array<const char *, 13> MonthAbbrev = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const std::array<int, 13> MonthLength = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-const std::array<const char *, 8> WeekdayName = {"",          "Sunday",   "Monday", "Tuesday",
-                                                 "Wednesday", "Thursday", "Friday", "Saturday"};
-
 namespace {
+const std::array<const char *, MonthCount> MonthNames = {
+        "January", "February", "March",     "April",   "May",      "June",
+        "July",    "August",   "September", "October", "November", "December"};
+const std::array<const char *, MonthCount> MonthAbbrevs = {
+        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const std::array<int, MonthCount> CommonMonthLengths = {31, 28, 31, 30, 31, 30,
+                                                        31, 31, 30, 31, 30, 31};
+const std::array<const char *, WeekdayCount> WeekdayNames = {
+        "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+template<typename T, std::size_t N>
+T entryFrom1(const std::array<T, N> &table, int number, T outside)
+{
+    if (number < 1 || number > static_cast<int>(N))
+        return outside;
+    return table[static_cast<std::size_t>(number - 1)];
+}
+
+// The days of the month in a common year: 28 for February, 0 outside 1..12.
+int commonMonthLength(int month)
+{
+    return entryFrom1(CommonMonthLengths, month, 0);
+}
+
 // All operands are positive over the supported range, but floor keeps the
 // formulas honest outside it too.
 constexpr long floorDiv(long a, long b)
@@ -22,6 +37,21 @@ constexpr long floorDiv(long a, long b)
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 } // namespace
+
+const char *monthName(int month)
+{
+    return entryFrom1(MonthNames, month, "");
+}
+
+const char *monthAbbrev(int month)
+{
+    return entryFrom1(MonthAbbrevs, month, "");
+}
+
+const char *weekdayName(int weekday)
+{
+    return entryFrom1(WeekdayNames, weekday, "");
+}
 
 DayNumber dateToDayNumber(int month, int day, int year)
 {
@@ -76,7 +106,7 @@ bool isLeapYear(int year)
 
 int daysInMonth(int month, int year)
 {
-    int d = MonthLength[month];
+    int d = commonMonthLength(month);
     if (month == 2 && isLeapYear(year))
         d = 29;
     return d;
@@ -86,18 +116,18 @@ std::string dateText(int month, int day, int year)
 {
     if (month == 0)
         return {};
-    return std::string(MonthName[month]) + " " + std::to_string(day) + ", " + std::to_string(year);
+    return std::string(monthName(month)) + " " + std::to_string(day) + ", " + std::to_string(year);
 }
 
 std::string shortDateText(int month, int day, int year)
 {
-    return std::string(MonthAbbrev[month]) + " " + std::to_string(day) + ", "
+    return std::string(monthAbbrev(month)) + " " + std::to_string(day) + ", "
             + std::to_string(year);
 }
 
 int longestMonthLength(int month)
 {
-    return month == 2 ? 29 : MonthLength[month];
+    return month == 2 ? 29 : commonMonthLength(month);
 }
 
 bool isValidDate(const CalendarDate &d)

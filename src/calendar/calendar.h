@@ -19,11 +19,15 @@ struct CalendarDate
     friend bool operator==(const CalendarDate &, const CalendarDate &) = default;
 };
 
-// Name tables, indexed from 1 (index 0 is an empty string / 0).
-extern const std::array<const char *, 13> MonthName;
-extern const std::array<const char *, 13> MonthAbbrev;
-extern const std::array<int, 13> MonthLength;
-extern const std::array<const char *, 8> WeekdayName; // 1 = Sunday .. 7 = Saturday
+constexpr int MonthCount = 12;
+constexpr int WeekdayCount = 7;
+
+// The calendar's own numbers: month 1 = January .. 12 = December, weekday
+// 1 = Sunday .. 7 = Saturday. Outside those the name is empty (an empty recent
+// entry has month 0), so no caller can read beside the tables.
+const char *monthName(int month);     // "January"
+const char *monthAbbrev(int month);   // "Jan"
+const char *weekdayName(int weekday); // "Sunday"
 
 constexpr int FirstYear = 1600;
 constexpr int LastYear = 2200;

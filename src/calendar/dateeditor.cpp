@@ -17,61 +17,51 @@ const CalendarDate &dateOf(const DatePair &d, DateField field)
 }
 } // namespace
 
-DateOrder dateOrderOf(const std::string &format)
+namespace {
+
+// A date part found in a format, with the text that stands before it since
+// the part before it.
+struct FoundPart
 {
-    struct Found
-    {
-        DatePart part;
-        std::string before; // the text since the part before it
-    };
-    std::array<std::optional<Found>, 3> found; // in the order they stand
-    std::size_t count = 0;
-    std::string text;
-    bool skipping = false; // after the weekday, until the next part
-    for (std::size_t i = 0; i < format.size();) {
-        const char c = format[i];
-        if (c == '\'') {
-            // Quoted text; '' stands for one quote.
-            std::size_t j = i + 1;
-            while (j < format.size()) {
-                if (format[j] == '\'') {
-                    if (j + 1 < format.size() && format[j + 1] == '\'') {
-                        text += '\'';
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                text += format[j++];
+    DatePart part;
+    std::string before;
+};
+
+// Appends the quoted text that starts at format[open] (a quote) to text, ''
+// standing for one quote; gives the index after the closing quote.
+std::size_t readQuoted(const std::string &format, std::size_t open, std::string *text)
+{
+    std::size_t j = open + 1;
+    while (j < format.size()) {
+        if (format[j] == '\'') {
+            if (j + 1 < format.size() && format[j + 1] == '\'') {
+                *text += '\'';
+                j += 2;
+                continue;
             }
-            i = j + 1;
-            continue;
+            break;
         }
-        std::size_t run = 1;
-        while (i + run < format.size() && format[i + run] == c)
-            ++run;
-        std::optional<DatePart> part;
-        if (c == 'd' && run <= 2)
-            part = DatePart::Day;
-        else if (c == 'M')
-            part = DatePart::Month;
-        else if (c == 'y')
-            part = DatePart::Year;
-        if (c == 'd' && run > 2) {
-            skipping = true;
-        } else if (part) {
-            if (count < found.size())
-                found[count] = Found {*part, skipping || count == 0 ? std::string() : text};
-            ++count;
-            skipping = false;
-        } else {
-            text.append(run, c);
-            i += run;
-            continue;
-        }
-        text.clear();
-        i += run;
+        *text += format[j++];
     }
+    return j + 1;
+}
+
+// The date part a run of one letter stands for; none for a weekday ("ddd"
+// and longer) or a letter that is not a date part.
+std::optional<DatePart> partOfRun(char letter, std::size_t run)
+{
+    if (letter == 'd' && run <= 2)
+        return DatePart::Day;
+    if (letter == 'M')
+        return DatePart::Month;
+    if (letter == 'y')
+        return DatePart::Year;
+    return std::nullopt;
+}
+
+// The order of exactly one month, one day and one year, or none.
+DateOrder orderOfParts(const std::array<std::optional<FoundPart>, 3> &found, std::size_t count)
+{
     DateOrder order;
     if (count != 3)
         return order;
@@ -83,6 +73,42 @@ DateOrder dateOrderOf(const std::string &format)
         return DateOrder {};
     order.separators = {found[1]->before, found[2]->before};
     return order;
+}
+
+} // namespace
+
+DateOrder dateOrderOf(const std::string &format)
+{
+    std::array<std::optional<FoundPart>, 3> found; // in the order they stand
+    std::size_t count = 0;
+    std::string text;
+    bool skipping = false; // after the weekday, until the next part
+    for (std::size_t i = 0; i < format.size();) {
+        const char c = format[i];
+        if (c == '\'') {
+            i = readQuoted(format, i, &text);
+            continue;
+        }
+        std::size_t run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        const std::optional<DatePart> part = partOfRun(c, run);
+        if (c == 'd' && run > 2) {
+            skipping = true;
+        } else if (part) {
+            if (count < found.size())
+                found[count] = FoundPart {*part, skipping || count == 0 ? std::string() : text};
+            ++count;
+            skipping = false;
+        } else {
+            text.append(run, c);
+            i += run;
+            continue;
+        }
+        text.clear();
+        i += run;
+    }
+    return orderOfParts(found, count);
 }
 
 AdjustBarRange adjustBarRangeFor(const DatePair &dates, DateField field)
@@ -117,7 +143,7 @@ std::string fieldText(const DatePair &dates, DateField field)
 {
     const int v = fieldValue(dates, field);
     if (partOf(field) == DatePart::Month)
-        return (v >= 1 && v <= 12) ? MonthAbbrev[v] : "";
+        return monthAbbrev(v);
     return v == 0 ? std::string() : std::to_string(v);
 }
 

@@ -50,8 +50,8 @@ bool isLetter(char c)
 MonthNames englishMonthNames()
 {
     MonthNames names;
-    for (int m = 1; m <= 12; ++m)
-        names[m - 1] = MonthName[m];
+    for (int m = 1; m <= MonthCount; ++m)
+        names[m - 1] = monthName(m);
     return names;
 }
 

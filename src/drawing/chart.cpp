@@ -21,10 +21,26 @@ int roundToUnit(double x)
 // label strip all span them.
 constexpr int PlotLeft = 37;
 constexpr int PlotRight = 467;
+// Its top and bottom edges: a value of +24 lies on the top, -24 on the
+// bottom, 0 on the dotted zero line halfway.
+constexpr int PlotTop = 49;
+constexpr int PlotBottom = 327;
+constexpr int ZeroLineY = (PlotTop + PlotBottom) / 2;
+// The day marker stops a unit short of both edges.
+constexpr int MarkerTop = PlotTop + 2;
+constexpr int MarkerBottom = PlotBottom - 2;
+// The strip at the bottom of the plot area that holds the current day's
+// label; no curve reaches it.
+constexpr int LabelStripTop = 305;
+
+// The curves run from the cycle table's first row on the left edge to its
+// last on the right one.
+constexpr int RowSteps = CycleTableRows - 1;
 
 // Days per horizontal unit, in single precision as the layout is defined: the
 // rounded positions of the window's days must match the pointer lines.
-constexpr float DaysPerUnit = 52.0f / 430.0f;
+constexpr float DaysPerUnit =
+        static_cast<float>(RowSteps) / static_cast<float>(PlotRight - PlotLeft);
 
 // The first and last rows of the cycle table that are days of the window;
 // the rows before and after them let a marker's neighbours be drawn.
@@ -46,12 +62,12 @@ int markedRow(const PlotState &state, DayNumber day)
 
 double chartX(double d)
 {
-    return (PlotRight - PlotLeft) * (d + 1) / 52 + PlotLeft;
+    return (PlotRight - PlotLeft) * (d + 1) / RowSteps + PlotLeft;
 }
 
 double chartY(double v)
 {
-    return 327 - 278 * (v + 24) / 48;
+    return PlotBottom - (PlotBottom - PlotTop) * (v + 24) / 48;
 }
 
 int markerXOfRow(int row)
@@ -101,7 +117,7 @@ void Chart::drawChart(const PlotState &state)
     canvas_.setLineWidth(1);
     canvas_.setLineStyle(LineStyle::Solid);
 
-    canvas_.fillRect(PlotLeft, 49, PlotRight, 327, paletteColour(PaletteColour::White));
+    canvas_.fillRect(PlotLeft, PlotTop, PlotRight, PlotBottom, paletteColour(PaletteColour::White));
     const CalendarDate endDate = dayNumberToDate(state.windowEnd);
 
     for (const Cycle c : Cycles) {
@@ -109,8 +125,8 @@ void Chart::drawChart(const PlotState &state)
         // The point places the pen, so the first segment has zero length and
         // the polyline starts exactly at the day before the window.
         canvas_.setPoint(chartX(-1), chartY(state.table.value[0][c]), colour);
-        for (int j = -1; j <= 51; ++j)
-            canvas_.lineTo(chartX(j), chartY(state.table.value[j + 1][c]), colour);
+        for (int row = 0; row < CycleTableRows; ++row)
+            canvas_.lineTo(chartX(row - 1), chartY(state.table.value[row][c]), colour);
     }
 
     drawDateLabel(61, 9, texts_.start, state.windowStartDate);
@@ -119,8 +135,8 @@ void Chart::drawChart(const PlotState &state)
     // The pointers start at the first and last day of the window, rounded as
     // the marker is, and end on the outer edges of the two boxes.
     const Rgb blue = paletteColour(PaletteColour::Blue);
-    const float firstX = 1 / DaysPerUnit + PlotLeft;
-    const float lastX = 51 / DaysPerUnit + PlotLeft;
+    const float firstX = FirstDayRow / DaysPerUnit + PlotLeft;
+    const float lastX = LastDayRow / DaysPerUnit + PlotLeft;
     canvas_.line(roundToUnit(firstX), 329, 61, 339, blue);
     canvas_.line(roundToUnit(lastX), 329, endRight, 339, blue);
 
@@ -147,7 +163,7 @@ void Chart::showDayInfo(const PlotState &state)
     // The label is kept to the strip eraseMarker() clears, so that the
     // clearing fill covers all the label may touch, and a retained drawing
     // list drops the old label instead of keeping it under the fill.
-    canvas_.setClip(PlotLeft, 305, PlotRight, 327);
+    canvas_.setClip(PlotLeft, LabelStripTop, PlotRight, PlotBottom);
     printAtCell(canvas_, PaletteColour::White, 23, column, label);
     canvas_.clearClip();
 
@@ -156,8 +172,8 @@ void Chart::showDayInfo(const PlotState &state)
     // Erasing the previous marker cut a gap into the zero line, so it is
     // drawn whole every time.
     canvas_.setLineStyle(LineStyle::Dotted);
-    canvas_.line(PlotLeft, 188, PlotRight, 188, paletteColour(PaletteColour::Black));
-    canvas_.line(mx, 51, mx, 325, paletteColour(PaletteColour::LightMagenta));
+    canvas_.line(PlotLeft, ZeroLineY, PlotRight, ZeroLineY, paletteColour(PaletteColour::Black));
+    canvas_.line(mx, MarkerTop, mx, MarkerBottom, paletteColour(PaletteColour::LightMagenta));
     canvas_.setLineStyle(LineStyle::Solid);
 }
 
@@ -167,14 +183,15 @@ void Chart::eraseMarker(const PlotState &state, DayNumber day)
     const int d = row - 1;
     const int mx = markerXOfRow(row);
     canvas_.setLineStyle(LineStyle::Solid);
-    canvas_.line(mx, 51, mx, 325, paletteColour(PaletteColour::White));
+    canvas_.line(mx, MarkerTop, mx, MarkerBottom, paletteColour(PaletteColour::White));
     // The label, its box and its connector all lie in this strip, which no curve reaches.
-    canvas_.fillRect(PlotLeft, 305, PlotRight, 327, paletteColour(PaletteColour::White));
+    canvas_.fillRect(PlotLeft, LabelStripTop, PlotRight, PlotBottom,
+                     paletteColour(PaletteColour::White));
     // The white line cut through every curve; rows 0 and 52 of the table let
     // the two segments beside the marker be drawn again at both window edges.
     // Only the cut is drawn again: elsewhere the segments lie where later
     // curves crossed them, and must stay under those.
-    canvas_.setClip(mx, 51, mx, 325);
+    canvas_.setClip(mx, MarkerTop, mx, MarkerBottom);
     for (const Cycle c : Cycles) {
         const Rgb colour = paletteColour(CycleColour[c]);
         const auto &v = state.table.value;

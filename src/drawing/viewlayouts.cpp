@@ -108,7 +108,7 @@ void eraseDateErrorBox(Canvas &c)
 PlotFrameTexts plotFrameTexts(const CalendarDate &birth)
 {
     PlotFrameTexts t;
-    t.birthWeekday = WeekdayName[weekdayOf(birth)];
+    t.birthWeekday = weekdayName(weekdayOf(birth));
     t.birthDate = dateText(birth);
     return t;
 }
@@ -118,7 +118,9 @@ void paintPlotFrame(Canvas &c, const CalendarDate &birth, double baseFontSize)
     paintPlotFrame(c, baseFontSize, plotFrameTexts(birth));
 }
 
-void paintPlotFrame(Canvas &c, double baseFontSize, const PlotFrameTexts &texts)
+namespace {
+
+void paintLegend(Canvas &c, const PlotFrameTexts &texts)
 {
     // Legend: each cycle's name beside a white swatch carrying its line. A
     // name has the room up to the next swatch, the last one up to the
@@ -138,7 +140,10 @@ void paintPlotFrame(Canvas &c, double baseFontSize, const PlotFrameTexts &texts)
     c.line(196, 21, 239, 21, paletteColour(CycleColour[Cycle::Emotional]));
     c.line(340, 21, 373, 21, paletteColour(CycleColour[Cycle::Intellectual]));
     c.setLineWidth(1);
+}
 
+void paintPanel(Canvas &c, const PlotFrameTexts &texts)
+{
     // Right-hand panel, in four sections: birth date, current day, the three
     // cycle states, the bars.
     c.fillRect(474, 7, 629, 342, paletteColour(PaletteColour::Black));
@@ -159,7 +164,10 @@ void paintPlotFrame(Canvas &c, double baseFontSize, const PlotFrameTexts &texts)
     for (std::size_t i = 0; i < std::size(panelTexts); ++i)
         printCentredFitted(c, panelTexts[i].first, PanelRows[i], PlotPanelCentre,
                            *panelTexts[i].second, PlotPanelRoom);
+}
 
+void paintBarCaptions(Canvas &c, double baseFontSize, const PlotFrameTexts &texts)
+{
     // The captions of the day bar and the life bar are squeezed into the
     // two rows each bar takes, hence the smaller font.
     c.setFontSize(0.75 * baseFontSize);
@@ -170,7 +178,10 @@ void paintPlotFrame(Canvas &c, double baseFontSize, const PlotFrameTexts &texts)
     for (const auto &[row, text] : captions)
         printFitted(c, PaletteColour::LightCyan, row, 61, *text, BarCaptionRoom);
     c.setFontSize(baseFontSize);
+}
 
+void paintAxisLabels(Canvas &c, const PlotFrameTexts &texts)
+{
     // The axis labels end at the frame's column; where the font grows with
     // a 4:3 or 5:4 window, "High" is wider than the room left of it and
     // would start beyond the area's left edge, cut off there and in the
@@ -186,10 +197,24 @@ void paintPlotFrame(Canvas &c, double baseFontSize, const PlotFrameTexts &texts)
             printFitted(c, PaletteColour::Black, AxisRows[i], 1 + AxisLabelMargin / 8, text,
                         FrameLeft - 2 * AxisLabelMargin);
     }
+}
 
+void paintPlotOutline(Canvas &c)
+{
     c.setLineWidth(2);
     c.outlineRect(35, 47, 469, 329, paletteColour(PaletteColour::Black));
     c.setLineWidth(1);
+}
+
+} // namespace
+
+void paintPlotFrame(Canvas &c, double baseFontSize, const PlotFrameTexts &texts)
+{
+    paintLegend(c, texts);
+    paintPanel(c, texts);
+    paintBarCaptions(c, baseFontSize, texts);
+    paintAxisLabels(c, texts);
+    paintPlotOutline(c);
 }
 
 } // namespace kel

@@ -281,6 +281,17 @@ bool WholeFile::commit()
         discard();
         return false;
     }
+    keepOwnerAndMode();
+    if (!flushToDisk() || !checkReadBack() || !takeFinalPlace()) {
+        discard();
+        return false;
+    }
+    syncFolder();
+    return true;
+}
+
+void WholeFile::keepOwnerAndMode()
+{
     // Root saving over a user's file leaves it the user's; a user keeps the
     // group where they belong to it. Where the owner cannot be kept, the file
     // is the saving user's.
@@ -290,42 +301,53 @@ bool WholeFile::commit()
         ::fchmod(fd_, static_cast<mode_t>(rules_.mode));
     else if (replacing_)
         ::fchmod(fd_, oldMode_);
+}
 
+bool WholeFile::flushToDisk()
+{
     // Errors of buffered writes show at the flush, not before.
     int e = faultAt(SaveStep::Flush);
     if (e == 0 && ::fsync(fd_) != 0 && errno != EINVAL)
         e = errno;
     if (e) {
         fail(e);
-        discard();
         return false;
     }
+    return true;
+}
+
+bool WholeFile::checkReadBack()
+{
     // What the folder now holds under the temporary name must be what was
     // written, before it takes the old file's place.
-    if (rules_.readBack) {
-        if (const int r = faultAt(SaveStep::ReadBack)) {
-            fail(r);
-            discard();
-            return false;
-        }
-        if (!readsBackAs(written_)) {
-            discard();
-            return false;
-        }
+    if (!rules_.readBack)
+        return true;
+    if (const int r = faultAt(SaveStep::ReadBack)) {
+        fail(r);
+        return false;
     }
-    e = faultAt(SaveStep::Rename);
+    return readsBackAs(written_);
+}
+
+bool WholeFile::takeFinalPlace()
+{
+    int e = faultAt(SaveStep::Rename);
     if (e == 0 && ::rename(temporary_.constData(), encoded(final_).constData()) != 0)
         e = errno;
     if (e) {
         fail(e);
         wrote_ = false; // the new file was whole; only its place was refused
-        discard();
         return false;
     }
     temporary_.clear();
     ::close(fd_);
     fd_ = -1;
     written_.clear();
+    return true;
+}
+
+void WholeFile::syncFolder()
+{
     // The rename itself reaches the disk with the folder; the file is whole
     // already, so a failure here changes nothing that could be undone.
     const int folder = ::open(encoded(QFileInfo(final_).absolutePath()).constData(),
@@ -334,7 +356,6 @@ bool WholeFile::commit()
         ::fsync(folder);
         ::close(folder);
     }
-    return true;
 }
 
 void WholeFile::fail(int errorNumber)

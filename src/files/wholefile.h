@@ -80,6 +80,12 @@ private:
     void failWith(const QString &why);
     int faultAt(SaveStep step) const { return rules_.fault ? rules_.fault(step) : 0; }
     bool readsBackAs(const QByteArray &written);
+    // The steps of commit(), in order; each that can fail says why first.
+    void keepOwnerAndMode();
+    bool flushToDisk();
+    bool checkReadBack();
+    bool takeFinalPlace();
+    void syncFolder();
     void discard();
 
     QString target_;

@@ -153,7 +153,7 @@ std::array<std::string, DayPanelItems> dayPanelTexts(const PlotState &state)
 {
     const DayPanelDay day = dayPanelDay(state);
     std::array<std::string, DayPanelItems> texts;
-    texts[static_cast<std::size_t>(DayPanelItem::Weekday)] = WeekdayName[day.weekday];
+    texts[static_cast<std::size_t>(DayPanelItem::Weekday)] = weekdayName(day.weekday);
     texts[static_cast<std::size_t>(DayPanelItem::Date)] = dateText(day.date);
     for (const Cycle c : Cycles)
         if (day.states[c])

@@ -41,7 +41,7 @@ QString printDayText(const QLocale &language, int month, int day)
     if (month < 1 || month > 12)
         return {};
     if (printsEnglish(language))
-        return QLatin1String(MonthAbbrev[month]) + QLatin1Char(' ') + QString::number(day);
+        return QLatin1String(monthAbbrev(month)) + QLatin1Char(' ') + QString::number(day);
     return QCoreApplication::translate("kel::ChartPrintout", "%1 %2",
                                        "A day of the printed chart, without its year: %1 the "
                                        "month's abbreviation, %2 the day")

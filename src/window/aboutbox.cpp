@@ -30,6 +30,9 @@ namespace kel {
 namespace {
 
 const QColor BoxGrey(192, 192, 192);
+// The dark blue of the box's texts on white: the program's name and how to
+// reach its developers.
+const QColor TextOnWhiteBlue(0, 0, 192);
 
 QFont makeFont(const char *family, double points, bool bold, bool italic, QFont::StyleHint hint)
 {
@@ -125,7 +128,7 @@ void AboutBox::makePanels()
 {
     panels_[0] = makePanel(this, QStringLiteral("Kelvane"),
                            makeFont("Comic Sans MS", 14.25, false, true, QFont::Cursive), Qt::white,
-                           QColor(0, 0, 192), &panelCaptions_[0]);
+                           TextOnWhiteBlue, &panelCaptions_[0]);
     panels_[0]->setGeometry(twipsToPixels(2880, 120, 4095, 855));
     panels_[0]->setAccessibleName(tr("Program name"));
 
@@ -159,7 +162,7 @@ void AboutBox::makeContactText()
     contactText_->setAccessibleName(tr("How to reach the Kelvane developers"));
     QPalette tp = contactText_->palette();
     tp.setColor(QPalette::Base, Qt::white);
-    tp.setColor(QPalette::Text, QColor(0, 0, 192));
+    tp.setColor(QPalette::Text, TextOnWhiteBlue);
     contactText_->setPalette(tp);
     QStringList lines;
     for (const char *line : ContactLines)

@@ -636,16 +636,10 @@ QIcon toolButtonIcon(int index)
     return drawnToolIcon(index, true);
 }
 
-QImage aboutLogo(int scale)
+namespace {
+
+void drawLogoSun(QPainter &p)
 {
-    if (!validScale(scale))
-        return QImage();
-
-    QImage image = newImage(180 * scale, 200 * scale, White);
-    QPainter p(&image);
-    crisp(p);
-    p.scale(scale, scale);
-
     // The sun: a yellow disc with a brown rim and rays round its upper half.
     const QPointF sun(90, 96);
     const double radius = 34;
@@ -662,16 +656,18 @@ QImage aboutLogo(int scale)
     p.setBrush(qtColour(Yellow));
     p.drawEllipse(sun, radius, radius);
     p.setBrush(Qt::NoBrush);
+}
 
-    // The waves cross the sun from a common start on the left, as the
-    // cycles do from the day of birth.
-    drawDottedAxis(p, 10, 170, 80, 2, Black);
-    drawThreeWaves(p, 12, 168, 80, 26, 1.5, 3, scale);
-
+void drawLogoHorizon(QPainter &p)
+{
     // The horizon band with the name, which hides the foot of the sun.
     p.fillRect(QRectF(0, 128, 180, 72), qtColour(Blue));
     p.fillRect(QRectF(0, 128, 180, 2), qtColour(LightCyan));
+}
 
+// The program's name on the horizon band, as large as fits; gives its font.
+QFont drawLogoName(QPainter &p, int scale)
+{
     // Text is placed in device pixels: the glyphs are then rasterised at the
     // picture's own resolution, not drawn small and enlarged.
     p.resetTransform();
@@ -693,7 +689,11 @@ QImage aboutLogo(int scale)
     p.drawText(band.translated(2 * scale, 2 * scale), Qt::AlignCenter, name);
     p.setPen(qtColour(Yellow));
     p.drawText(band, Qt::AlignCenter, name);
+    return font;
+}
 
+void drawLogoSubtitle(QPainter &p, const QFont &font, int scale)
+{
     QFont small = font;
     small.setBold(false);
     small.setPixelSize(12 * scale);
@@ -704,7 +704,10 @@ QImage aboutLogo(int scale)
     //: ten letters fit)
     p.drawText(QRect(0, 176 * scale, 180 * scale, 18 * scale), Qt::AlignCenter,
                QCoreApplication::translate("kel::AboutBox", "BIORHYTHMS"));
+}
 
+void drawLogoFrame(QPainter &p, const QImage &image, int scale)
+{
     // A black frame round the whole picture, to set it off the grey box.
     p.setPen(Qt::NoPen);
     const int f = 2 * scale;
@@ -712,6 +715,28 @@ QImage aboutLogo(int scale)
     p.fillRect(0, image.height() - f, image.width(), f, qtColour(Black));
     p.fillRect(0, 0, f, image.height(), qtColour(Black));
     p.fillRect(image.width() - f, 0, f, image.height(), qtColour(Black));
+}
+
+} // namespace
+
+QImage aboutLogo(int scale)
+{
+    if (!validScale(scale))
+        return QImage();
+
+    QImage image = newImage(180 * scale, 200 * scale, White);
+    QPainter p(&image);
+    crisp(p);
+    p.scale(scale, scale);
+    drawLogoSun(p);
+    // The waves cross the sun from a common start on the left, as the
+    // cycles do from the day of birth.
+    drawDottedAxis(p, 10, 170, 80, 2, Black);
+    drawThreeWaves(p, 12, 168, 80, 26, 1.5, 3, scale);
+    drawLogoHorizon(p);
+    const QFont nameFont = drawLogoName(p, scale);
+    drawLogoSubtitle(p, nameFont, scale);
+    drawLogoFrame(p, image, scale);
     p.end();
     return withRatio(image, scale);
 }

@@ -129,7 +129,7 @@ QString monthNameText(int month)
     if (!validMonth(month))
         return {};
     if (englishTexts())
-        return QLatin1String(MonthName[month]);
+        return QLatin1String(monthName(month));
     return languageInUse().locale.monthName(month, QLocale::LongFormat);
 }
 
@@ -138,7 +138,7 @@ QString monthAbbrevText(int month)
     if (!validMonth(month))
         return {};
     if (englishTexts())
-        return QLatin1String(MonthAbbrev[month]);
+        return QLatin1String(monthAbbrev(month));
     // The form that stands alone, as in a field by itself ("Mär", not "März").
     return languageInUse().locale.standaloneMonthName(month, QLocale::ShortFormat);
 }
@@ -148,7 +148,7 @@ QString weekdayNameText(int weekday)
     if (weekday < 1 || weekday > 7)
         return {};
     if (englishTexts())
-        return QLatin1String(WeekdayName[weekday]);
+        return QLatin1String(weekdayName(weekday));
     return languageInUse().locale.dayName(qtWeekday(weekday), QLocale::LongFormat);
 }
 

@@ -24,6 +24,12 @@ constexpr std::size_t buttonIndex(ToolbarButton b)
     return static_cast<std::size_t>(b);
 }
 
+// The tip's state counts buttons by place, -1 for none.
+constexpr ToolbarButton buttonAt(int place)
+{
+    return static_cast<ToolbarButton>(place);
+}
+
 // The bar's geometry in twips, relative to the client area.
 constexpr double ToolbarHeightTwips = 735;
 constexpr double ButtonSizeTwips = 495;
@@ -103,7 +109,7 @@ Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
         // reach the panel and the client area, which hide the tip.
         b->setAttribute(Qt::WA_NoMousePropagation);
         b->installEventFilter(this);
-        b->setAccessibleName(tipText(i));
+        b->setAccessibleName(tipText(buttonAt(i)));
         b->setAccessibleDescription(tr(ButtonDescription[static_cast<std::size_t>(i)]));
         buttons_[static_cast<std::size_t>(i)] = b;
     }
@@ -146,9 +152,9 @@ Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
     window_->installEventFilter(this);
 }
 
-QString Toolbar::tipText(int button)
+QString Toolbar::tipText(ToolbarButton button)
 {
-    switch (static_cast<ToolbarButton>(button)) {
+    switch (button) {
     case ToolbarButton::ChangeDates:
         //: Tip of the toolbar button that opens the date view
         return tr("Change Dates");
@@ -208,7 +214,7 @@ QPoint Toolbar::tipPlace(int button) const
 
 void Toolbar::buttonMove(int button)
 {
-    if (button == tipButton_ || tipText(button).isEmpty())
+    if (button == tipButton_ || tipText(buttonAt(button)).isEmpty())
         return;
     tip_->hide();
     // Enabling a running timer again does not restart its second.
@@ -236,7 +242,7 @@ void Toolbar::showPendingTip()
         return;
     tipTimer_.stop();
     tipButton_ = tipCandidate_;
-    tip_->setText(tipText(tipCandidate_));
+    tip_->setText(tipText(buttonAt(tipCandidate_)));
     tip_->adjustSize();
     tip_->move(tipPlace(tipCandidate_));
     tip_->show();

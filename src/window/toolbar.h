@@ -19,22 +19,26 @@ namespace kel {
 
 class ClientArea;
 
-// The toolbar's buttons from the left; their values are the indices that
-// Toolbar::button() and Toolbar::tipText() take.
+// The toolbar's buttons from the left; a button's value is its place, the
+// number in its object name ("toolButton0" .. "toolButton3").
 enum class ToolbarButton { ChangeDates, Plot, Information, Help };
+// Every button from the left, for a range-for.
+constexpr std::array<ToolbarButton, 4> ToolbarButtons = {
+        ToolbarButton::ChangeDates, ToolbarButton::Plot, ToolbarButton::Information,
+        ToolbarButton::Help};
 
 class Toolbar : public QFrame
 {
     Q_OBJECT
 public:
     // The buttons from the left: change dates, plot, information, help.
-    static constexpr int ButtonCount = 4;
+    static constexpr int ButtonCount = static_cast<int>(ToolbarButtons.size());
 
     // The bar, its buttons and the tip label are children of the area.
     explicit Toolbar(ClientArea *area);
 
     // The name of a button, shown in its tip and given to assistive tools.
-    static QString tipText(int button);
+    static QString tipText(ToolbarButton button);
     // How wide the buttons reach, in twips, with the margin after the last.
     static double buttonsWidthTwips();
 
@@ -49,7 +53,10 @@ public:
     void showPendingTip();
 
     // For tests and assistive checks.
-    QToolButton *button(int button) const { return buttons_[button]; }
+    QToolButton *button(ToolbarButton button) const
+    {
+        return buttons_[static_cast<std::size_t>(button)];
+    }
     // The button whose tip is (or was last) up, or -1.
     int tipButton() const { return tipButton_; }
     // The button the mouse is on while the tip timer runs, or -1.

@@ -63,6 +63,8 @@ private slots:
     void weekdays();
     void daysInMonth_data();
     void daysInMonth();
+    void namesByCalendarNumber_data();
+    void namesByCalendarNumber();
     void dateTexts_data();
     void dateTexts();
     void validDates_data();
@@ -202,7 +204,7 @@ void TestCalendar::weekdays()
     QFETCH(int, weekday);
     QFETCH(QString, name);
     QCOMPARE(weekdayOf(month, day, year), weekday);
-    QCOMPARE(QString::fromUtf8(WeekdayName[weekdayOf(month, day, year)]), name);
+    QCOMPARE(QString::fromUtf8(weekdayName(weekdayOf(month, day, year))), name);
 }
 
 void TestCalendar::daysInMonth_data()
@@ -220,6 +222,7 @@ void TestCalendar::daysInMonth_data()
     QTest::newRow("Apr in a leap year") << 4 << 2000 << 30;
     QTest::newRow("Apr in a common year") << 4 << 1999 << 30;
     QTest::newRow("Dec") << 12 << 2200 << 31;
+    QTest::newRow("Jan, the first month") << 1 << 2000 << 31;
 }
 
 void TestCalendar::daysInMonth()
@@ -228,6 +231,40 @@ void TestCalendar::daysInMonth()
     QFETCH(int, year);
     QFETCH(int, days);
     QCOMPARE(kel::daysInMonth(month, year), days);
+}
+
+// Month 1 and weekday 1 are the first names, 12 and 7 the last; one past
+// either end (0 is the empty recent entry's month) names nothing.
+void TestCalendar::namesByCalendarNumber_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("abbrev");
+    QTest::addColumn<QString>("weekday");
+    QTest::newRow("0, before the first") << 0 << QString() << QString() << QString();
+    QTest::newRow("1, January and Sunday")
+            << 1 << QStringLiteral("January") << QStringLiteral("Jan") << QStringLiteral("Sunday");
+    QTest::newRow("2, February and Monday")
+            << 2 << QStringLiteral("February") << QStringLiteral("Feb") << QStringLiteral("Monday");
+    QTest::newRow("7, July and Saturday")
+            << 7 << QStringLiteral("July") << QStringLiteral("Jul") << QStringLiteral("Saturday");
+    QTest::newRow("8, August and past the last weekday")
+            << 8 << QStringLiteral("August") << QStringLiteral("Aug") << QString();
+    QTest::newRow("12, December") << 12 << QStringLiteral("December") << QStringLiteral("Dec")
+                                  << QString();
+    QTest::newRow("13, past the last month") << 13 << QString() << QString() << QString();
+}
+
+void TestCalendar::namesByCalendarNumber()
+{
+    QFETCH(int, number);
+    QFETCH(QString, month);
+    QFETCH(QString, abbrev);
+    QFETCH(QString, weekday);
+    QCOMPARE(QString::fromUtf8(monthName(number)), month);
+    QCOMPARE(QString::fromUtf8(monthAbbrev(number)), abbrev);
+    QCOMPARE(QString::fromUtf8(weekdayName(number)), weekday);
+    QCOMPARE(kel::daysInMonth(number, 1999) == 0, month.isEmpty());
 }
 
 void TestCalendar::dateTexts_data()

@@ -287,8 +287,8 @@ private slots:
     void toolbarButtonsNamedByTheirTips_data()
     {
         QTest::addColumn<int>("button");
-        for (int i = 0; i < 4; ++i)
-            QTest::newRow(qPrintable(kel::Toolbar::tipText(i))) << i;
+        for (const kel::ToolbarButton b : kel::ToolbarButtons)
+            QTest::newRow(qPrintable(kel::Toolbar::tipText(b))) << static_cast<int>(b);
     }
     void toolbarButtonsNamedByTheirTips()
     {
@@ -299,7 +299,8 @@ private slots:
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::Button);
-        QCOMPARE(a->text(QAccessible::Name), kel::Toolbar::tipText(button));
+        QCOMPARE(a->text(QAccessible::Name),
+                 kel::Toolbar::tipText(static_cast<kel::ToolbarButton>(button)));
         QVERIFY(a->state().focusable);
         // A picture tells a screen reader nothing; the description says what
         // the button does.
@@ -488,7 +489,7 @@ private slots:
         const PlotWidgets ui = plotWidgets(w);
         menuKeys(Qt::Key_V, Qt::Key_P);
         QTRY_VERIFY(!w.clientArea()->paintPending());
-        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(ui.chartFace);
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(ui.accessibleChart);
         QVERIFY(chart);
         QCOMPARE(chart->role(), QAccessible::Chart);
         QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Biorhythm chart"));

@@ -2,6 +2,8 @@
 // The plot view's controls, found in a window by their object names.
 #pragma once
 
+#include "model/chartwindow.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -21,9 +23,10 @@ struct PlotWidgets
     QPushButton *printButton = nullptr;
     QPushButton *okButton = nullptr;
     // Weekday, date and the three cycles' states of the current day.
-    std::array<QLabel *, 5> dayPanel {};
-    // What a screen reader is given for the chart and the search's end.
-    QWidget *chartFace = nullptr;
+    std::array<QLabel *, DayPanelItems> dayPanel {};
+    // The invisible widget a screen reader is told about the chart through, and
+    // the label that announces the search's end.
+    QWidget *accessibleChart = nullptr;
     QLabel *searchStatus = nullptr;
     // The chart's context menu and its actions.
     QMenu *chartMenu = nullptr;
@@ -49,9 +52,9 @@ inline PlotWidgets plotWidgets(const QObject &root)
     c.stopSearchButton = namedChild<QPushButton>(root, QStringLiteral("stopSearchButton"));
     c.printButton = namedChild<QPushButton>(root, QStringLiteral("plotPrintButton"));
     c.okButton = namedChild<QPushButton>(root, QStringLiteral("plotOkButton"));
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < DayPanelItems; ++i)
         c.dayPanel[i] = namedChild<QLabel>(root, QStringLiteral("dayPanel%1").arg(i));
-    c.chartFace = namedChild<QWidget>(root, QStringLiteral("kel_chart"));
+    c.accessibleChart = namedChild<QWidget>(root, QStringLiteral("kel_chart"));
     c.searchStatus = namedChild<QLabel>(root, QStringLiteral("searchStatus"));
     c.chartMenu = namedChild<QMenu>(root, QStringLiteral("chartMenu"));
     c.copyChartAction = namedChild<QAction>(root, QStringLiteral("copyChartAction"));

@@ -42,7 +42,7 @@ private slots:
         w.openPlot();
         kel::test::settle(w);
         QAccessibleInterface *chart =
-                QAccessible::queryAccessibleInterface(kel::test::plotWidgets(w).chartFace);
+                QAccessible::queryAccessibleInterface(kel::test::plotWidgets(w).accessibleChart);
         QVERIFY(chart);
         const QString told = chart->text(QAccessible::Description);
         QVERIFY2(told.startsWith(QStringLiteral("Born %1. Chart from ").arg(born)),

@@ -328,7 +328,7 @@ private slots:
             movePointer(onButton + QPoint(-2, -2));
             movePointer(onButton + QPoint(-3, -3));
             QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 10000);
-            QCOMPARE(tip->text(), kel::Toolbar::tipText(1));
+            QCOMPARE(tip->text(), kel::Toolbar::tipText(kel::ToolbarButton::Plot));
         }
     }
 };

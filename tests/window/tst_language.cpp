@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(test::menuNamed(w, "viewMenu")->title(), QString::fromUtf8(row_.viewMenu));
         QCOMPARE(test::actionNamed(w, "changeDatesAction")->text(),
                  QString::fromUtf8(row_.changeDatesItem));
-        QCOMPARE(Toolbar::tipText(1), QString::fromUtf8(row_.plotTip));
+        QCOMPARE(Toolbar::tipText(ToolbarButton::Plot), QString::fromUtf8(row_.plotTip));
         // A recent entry's menu text follows the language; the settings file
         // keeps numbers only.
         w.fileBirthDateInRecentList(dateText(w.dates().birth));

@@ -231,9 +231,9 @@ const QStringList EnglishWords = [] {
     for (const char *s : EnglishStates)
         texts << QLatin1String(s);
     for (int m = 1; m <= 12; ++m)
-        texts << QLatin1String(MonthName[m]) << QLatin1String(MonthAbbrev[m]);
+        texts << QLatin1String(monthName(m)) << QLatin1String(monthAbbrev(m));
     for (int d = 1; d <= 7; ++d)
-        texts << QLatin1String(WeekdayName[d]);
+        texts << QLatin1String(weekdayName(d));
     for (const QString &text : texts)
         for (const QString &word :
              text.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts))
@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(accessibleText(c.dayPanel[1], QAccessible::Name), QString::fromUtf8(row_.dateRow));
         QCOMPARE(accessibleText(c.dayScrollBar, QAccessible::Description),
                  QString::fromUtf8(row_.dayBar));
-        const QString chart = accessibleText(c.chartFace, QAccessible::Description);
+        const QString chart = accessibleText(c.accessibleChart, QAccessible::Description);
         QVERIFY2(chart.startsWith(QString::fromUtf8(row_.chartStart)), qPrintable(chart));
         // The states in the description are those the panel shows.
         for (int i = 2; i < 5; ++i)
@@ -410,7 +410,7 @@ private slots:
         if (row_.translated) {
             QStringList texts {chart, told};
             for (QWidget *wd : std::initializer_list<QWidget *> {
-                         c.dayScrollBar, c.lifeScrollBar, c.chartFace, c.searchStatus,
+                         c.dayScrollBar, c.lifeScrollBar, c.accessibleChart, c.searchStatus,
                          c.dayPanel[0], c.dayPanel[1], c.dayPanel[2], c.dayPanel[3], c.dayPanel[4]})
                 texts << accessibleText(wd, QAccessible::Name)
                       << accessibleText(wd, QAccessible::Description);
@@ -451,7 +451,7 @@ private slots:
             QStringList names;
             for (int d = 1; d <= 7; ++d)
                 names << (row_.translated ? languageInUse().locale.dayName(d)
-                                          : QLatin1String(WeekdayName[d % 7 + 1]));
+                                          : QLatin1String(weekdayName(d % 7 + 1)));
             return names;
         }();
         for (int day = 0; day <= 366; ++day) {

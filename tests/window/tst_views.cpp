@@ -263,8 +263,8 @@ void checkLabels(MainWindow &w)
 {
     const CalendarDate b = w.dates().birth, s = w.dates().start;
     const QStringList expected = {
-            QLatin1String(MonthAbbrev[b.month]), QString::number(b.day), QString::number(b.year),
-            QLatin1String(MonthAbbrev[s.month]), QString::number(s.day), QString::number(s.year)};
+            QLatin1String(monthAbbrev(b.month)), QString::number(b.day), QString::number(b.year),
+            QLatin1String(monthAbbrev(s.month)), QString::number(s.day), QString::number(s.year)};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(fieldLabel(w, i + 1)->text(), expected[i]);
 }
