@@ -401,16 +401,18 @@ void PlotView::showControls()
 
 void PlotView::setFonts(const QFont &labelFont, const QFont &buttonFont)
 {
+    dayPanelFont_ = labelFont;
     for (int i = 0; i < DayPanelItems; ++i) {
         dayPanel_[i]->setFont(labelFont);
+        dayPanelSamples_[static_cast<std::size_t>(i)] = dayPanelSamples(i);
         const QRectF box(DayPanelLeft, DayPanelRowTops[i], DayPanelWidth, 14);
-        // A row whose longest word in the window's language is wider than
-        // the row shows all its words a little smaller (in English a
-        // two-digit day of September is), measured again on every resize:
-        // the font keeps its points while the area's units change.
-        area_->place(dayPanel_[i], [this, i, box, labelFont, samples = dayPanelSamples(i)] {
-            dayPanel_[i]->setFont(
-                    fontToFit(labelFont, samples, box.width() / area_->logicalPerPixelX()));
+        // Fitted again on every resize while the row shows: the font keeps
+        // its points while the area's units change. A hidden row is fitted
+        // when the view opens; every size tried loads one more font, which
+        // a start that shows the idle view has no use for.
+        area_->place(dayPanel_[i], [this, i, box] {
+            if (!dayPanel_[i]->isHidden())
+                fitDayPanelRow(i);
             return box;
         });
     }
@@ -424,6 +426,15 @@ void PlotView::setFonts(const QFont &labelFont, const QFont &buttonFont)
     area_->place(okButton_, QRectF(484, 312, 64, 21));
     area_->place(accessibleChart_, QRectF(0, 0, ControlsSectionLeft, LogicalBottom));
     area_->place(searchStatus_, QRectF(488, 232, 1, 1));
+}
+
+void PlotView::fitDayPanelRow(int i)
+{
+    // A row whose longest word in the window's language is wider than the
+    // row shows all its words a little smaller (in English a two-digit day
+    // of September is).
+    dayPanel_[i]->setFont(fontToFit(dayPanelFont_, dayPanelSamples_[static_cast<std::size_t>(i)],
+                                    DayPanelWidth / area_->logicalPerPixelX()));
 }
 
 void PlotView::open(const DatePair &dates)
@@ -442,8 +453,10 @@ void PlotView::open(const DatePair &dates)
     for (QWidget *w : std::initializer_list<QWidget *> {searchButton_, dayScrollBar_,
                                                         lifeScrollBar_, okButton_, printButton_})
         w->show();
-    for (LargeTextLabel *l : dayPanel_)
-        l->show();
+    for (int i = 0; i < DayPanelItems; ++i) {
+        fitDayPanelRow(i);
+        dayPanel_[i]->show();
+    }
     printButton_->setEnabled(true);
     okButton_->setEnabled(true);
     dayScrollBar_->setFocus();

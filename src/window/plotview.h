@@ -10,7 +10,9 @@
 #include "window/clientview.h"
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 
@@ -119,6 +121,9 @@ private:
     // The bars and the day panel as the model has them, with the bars'
     // signals blocked: setting them is no move.
     void showControls();
+    // The row's font: the labels' font, smaller where a word it can show
+    // would not fit the row at the area's size.
+    void fitDayPanelRow(int i);
 
     ClientArea *area_;
     const Handlers &handlers_;
@@ -128,6 +133,9 @@ private:
     Search searchState_ = Search::Idle;
 
     std::array<LargeTextLabel *, DayPanelItems> dayPanel_ {};
+    QFont dayPanelFont_;
+    // Every word each row can show in the window's language.
+    std::array<QStringList, DayPanelItems> dayPanelSamples_ {};
     QPushButton *searchButton_ = nullptr;
     QPushButton *stopSearchButton_ = nullptr;
     QScrollBar *dayScrollBar_ = nullptr;
