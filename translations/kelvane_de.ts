@@ -816,6 +816,15 @@ The birth date in use was %2.</source>
 
 Das verwendete Geburtsdatum war der %2.</translation>
     </message>
+    <message>
+        <source>kelvane: %1
+The birth date in use was %2.
+</source>
+        <extracomment>Written to standard error when Kelvane ends unattended: %1 says why the settings could not be saved; %2 is a date</extracomment>
+        <translation>kelvane: %1
+Das verwendete Geburtsdatum war der %2.
+</translation>
+    </message>
 </context>
 <context>
     <name>kel::Messages</name>
@@ -1382,6 +1391,63 @@ The birth date and the recent birth dates of this copy are kept only if it is cl
         <extracomment>%1 is the settings file</extracomment>
         <translation>Eine andere Kopie von Kelvane läuft mit derselben Einstellungsdatei, %1.
 Das Geburtsdatum und die letzten Geburtsdaten dieser Kopie bleiben nur erhalten, wenn sie als letzte geschlossen wird.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::SettingsReader</name>
+    <message>
+        <source>kel.ini holds no dates; %1 is used as the birth date.</source>
+        <extracomment>%1 is the date used instead</extracomment>
+        <translation>kel.ini enthält keine Daten; als Geburtsdatum wird der %1 verwendet.</translation>
+    </message>
+    <message>
+        <source>kel.ini ends before the birth date is complete; %1 is used instead, and the recent list is empty.</source>
+        <extracomment>%1 is the date used instead</extracomment>
+        <translation>kel.ini endet, bevor das Geburtsdatum vollständig ist; stattdessen wird der %1 verwendet, und die Liste der letzten Geburtsdaten ist leer.</translation>
+    </message>
+    <message>
+        <source>The birth date in kel.ini holds &quot;%1&quot;, which is not a number; %2 is used instead.</source>
+        <extracomment>%1 is the text found in the file, %2 the date used instead</extracomment>
+        <translation>Das Geburtsdatum in kel.ini enthält „%1“, was keine Zahl ist; stattdessen wird der %2 verwendet.</translation>
+    </message>
+    <message>
+        <source>The birth date in kel.ini holds %1, which is out of range for a date; %2 is used instead.</source>
+        <extracomment>%1 is the number found in the file, %2 the date used instead</extracomment>
+        <translation>Das Geburtsdatum in kel.ini enthält %1, eine Zahl, die für ein Datum zu groß oder zu klein ist; stattdessen wird der %2 verwendet.</translation>
+    </message>
+    <message>
+        <source>The birth date in kel.ini (%1) is outside the years %2 to %3; %4 is used instead.</source>
+        <extracomment>%1 is the date as in the file (month/day/year), %2 and %3 the years, %4 the date used instead</extracomment>
+        <translation>Das Geburtsdatum in kel.ini (%1) liegt außerhalb der Jahre %2 bis %3; stattdessen wird der %4 verwendet.</translation>
+    </message>
+    <message>
+        <source>The birth date in kel.ini is not a valid date (%1); %2 is used instead.</source>
+        <extracomment>%1 is the date as in the file (month/day/year), %2 the date used instead</extracomment>
+        <translation>Das Geburtsdatum in kel.ini ist kein gültiges Datum (%1); stattdessen wird der %2 verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>An entry of the recent list: %1 its place (1 the most recent), %2 the date as in the file (month/day/year)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Recent birth date %1 in kel.ini is not a valid date and is left out.</source>
+        <extracomment>%1 is the entry: its place and the date as in the file</extracomment>
+        <translation>Der Eintrag %1 der letzten Geburtsdaten in kel.ini ist kein gültiges Datum und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Recent birth dates %1 in kel.ini are not valid dates and are left out.</source>
+        <extracomment>%1 lists the entries: their places and the dates as in the file</extracomment>
+        <translation>Die Einträge %1 der letzten Geburtsdaten in kel.ini sind keine gültigen Daten und werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>kel.ini ends after %1 of its 15 numbers; the missing recent birth dates are left empty.</source>
+        <extracomment>%1 is how many of the numbers the file holds</extracomment>
+        <translation>kel.ini endet nach %1 seiner 15 Zahlen; die fehlenden letzten Geburtsdaten bleiben leer.</translation>
+    </message>
+    <message>
+        <source>kel.ini holds more than its five dates; the rest of the file is ignored.</source>
+        <translation>kel.ini enthält mehr als seine fünf Daten; der Rest der Datei wird nicht beachtet.</translation>
     </message>
 </context>
 <context>

@@ -816,6 +816,15 @@ The birth date in use was %2.</source>
 
 La date de naissance utilisée était le %2.</translation>
     </message>
+    <message>
+        <source>kelvane: %1
+The birth date in use was %2.
+</source>
+        <extracomment>Written to standard error when Kelvane ends unattended: %1 says why the settings could not be saved; %2 is a date</extracomment>
+        <translation>kelvane: %1
+La date de naissance utilisée était le %2.
+</translation>
+    </message>
 </context>
 <context>
     <name>kel::Messages</name>
@@ -1382,6 +1391,63 @@ The birth date and the recent birth dates of this copy are kept only if it is cl
         <extracomment>%1 is the settings file</extracomment>
         <translation>Une autre copie de Kelvane tourne avec le même fichier de réglages, %1.
 La date de naissance et les dernières dates de cette copie ne sont conservées que si elle est fermée en dernier.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::SettingsReader</name>
+    <message>
+        <source>kel.ini holds no dates; %1 is used as the birth date.</source>
+        <extracomment>%1 is the date used instead</extracomment>
+        <translation>kel.ini ne contient aucune date ; le %1 est pris comme date de naissance.</translation>
+    </message>
+    <message>
+        <source>kel.ini ends before the birth date is complete; %1 is used instead, and the recent list is empty.</source>
+        <extracomment>%1 is the date used instead</extracomment>
+        <translation>kel.ini s’arrête avant la fin de la date de naissance ; le %1 est pris à la place, et la liste des dernières dates est vide.</translation>
+    </message>
+    <message>
+        <source>The birth date in kel.ini holds &quot;%1&quot;, which is not a number; %2 is used instead.</source>
+        <extracomment>%1 is the text found in the file, %2 the date used instead</extracomment>
+        <translation>La date de naissance dans kel.ini contient « %1 », qui n’est pas un nombre ; le %2 est pris à la place.</translation>
+    </message>
+    <message>
+        <source>The birth date in kel.ini holds %1, which is out of range for a date; %2 is used instead.</source>
+        <extracomment>%1 is the number found in the file, %2 the date used instead</extracomment>
+        <translation>La date de naissance dans kel.ini contient %1, un nombre trop grand ou trop petit pour une date ; le %2 est pris à la place.</translation>
+    </message>
+    <message>
+        <source>The birth date in kel.ini (%1) is outside the years %2 to %3; %4 is used instead.</source>
+        <extracomment>%1 is the date as in the file (month/day/year), %2 and %3 the years, %4 the date used instead</extracomment>
+        <translation>La date de naissance dans kel.ini (%1) n’est pas comprise entre les années %2 et %3 ; le %4 est pris à la place.</translation>
+    </message>
+    <message>
+        <source>The birth date in kel.ini is not a valid date (%1); %2 is used instead.</source>
+        <extracomment>%1 is the date as in the file (month/day/year), %2 the date used instead</extracomment>
+        <translation>La date de naissance dans kel.ini n’est pas une date valide (%1) ; le %2 est pris à la place.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>An entry of the recent list: %1 its place (1 the most recent), %2 the date as in the file (month/day/year)</extracomment>
+        <translation>n° %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Recent birth date %1 in kel.ini is not a valid date and is left out.</source>
+        <extracomment>%1 is the entry: its place and the date as in the file</extracomment>
+        <translation>L’entrée %1 des dernières dates de naissance dans kel.ini n’est pas une date valide et est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>Recent birth dates %1 in kel.ini are not valid dates and are left out.</source>
+        <extracomment>%1 lists the entries: their places and the dates as in the file</extracomment>
+        <translation>Les entrées %1 des dernières dates de naissance dans kel.ini ne sont pas des dates valides et sont laissées de côté.</translation>
+    </message>
+    <message>
+        <source>kel.ini ends after %1 of its 15 numbers; the missing recent birth dates are left empty.</source>
+        <extracomment>%1 is how many of the numbers the file holds</extracomment>
+        <translation>kel.ini s’arrête après %1 de ses 15 nombres ; les dernières dates de naissance manquantes restent vides.</translation>
+    </message>
+    <message>
+        <source>kel.ini holds more than its five dates; the rest of the file is ignored.</source>
+        <translation>kel.ini contient plus que ses cinq dates ; le reste du fichier est ignoré.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "startup/settings.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace kel {
@@ -169,28 +170,77 @@ void addSentence(std::string *text, const std::string &sentence)
     *text += sentence;
 }
 
-std::string birthProblem(const Field *f, const std::string &instead)
+SettingsProblem birthProblem(const Field *f)
 {
+    SettingsProblem p;
     if (const Field *bad = firstBadField(f)) {
-        if (bad->kind == Field::NotNumber)
-            return "The birth date in kel.ini holds \"" + showField(*bad)
-                    + "\", which is not a number; " + instead;
-        return "The birth date in kel.ini holds " + showField(*bad)
-                + ", which is out of range for a date; " + instead;
+        p.kind = bad->kind == Field::NotNumber ? SettingsProblem::Kind::BirthNotNumber
+                                               : SettingsProblem::Kind::BirthOutOfRange;
+        p.field = showField(*bad);
+        return p;
     }
+    p.record = showRecord(f);
+    p.kind = SettingsProblem::Kind::BirthNotValid;
     const CalendarDate d = toDate(f);
     const bool realDay = d.month >= 1 && d.month <= 12 && d.day >= 1 && d.year != 0;
     if (realDay && (d.year < FirstYear || d.year > LastYear)) {
         // The day may exist, but the calendar reaches only these years.
         CalendarDate sameDayInRange {d.month, d.day, 2000};
         if (isValidDate(sameDayInRange))
-            return "The birth date in kel.ini (" + showRecord(f)
-                    + ") is outside the years 1600 to 2200; " + instead;
+            p.kind = SettingsProblem::Kind::BirthOutsideYears;
     }
-    return "The birth date in kel.ini is not a valid date (" + showRecord(f) + "); " + instead;
+    return p;
+}
+
+SettingsProblem problemOf(SettingsProblem::Kind kind)
+{
+    SettingsProblem p;
+    p.kind = kind;
+    return p;
 }
 
 } // namespace
+
+std::string problemText(const SettingsProblem &p)
+{
+    using Kind = SettingsProblem::Kind;
+    const std::string defaultText = dateText(DefaultBirthDate);
+    const std::string instead = defaultText + " is used instead.";
+    switch (p.kind) {
+    case Kind::NoDates:
+        return "kel.ini holds no dates; " + defaultText + " is used as the birth date.";
+    case Kind::BirthIncomplete:
+        return "kel.ini ends before the birth date is complete; " + defaultText
+                + " is used instead, and the recent list is empty.";
+    case Kind::BirthNotNumber:
+        return "The birth date in kel.ini holds \"" + p.field + "\", which is not a number; "
+                + instead;
+    case Kind::BirthOutOfRange:
+        return "The birth date in kel.ini holds " + p.field + ", which is out of range for a date; "
+                + instead;
+    case Kind::BirthOutsideYears:
+        return "The birth date in kel.ini (" + p.record + ") is outside the years "
+                + std::to_string(FirstYear) + " to " + std::to_string(LastYear) + "; " + instead;
+    case Kind::BirthNotValid:
+        return "The birth date in kel.ini is not a valid date (" + p.record + "); " + instead;
+    case Kind::RecentNotValid: {
+        std::vector<std::string> labels;
+        for (const SettingsProblem::Entry &e : p.recent)
+            labels.push_back(std::to_string(e.number) + " (" + e.record + ")");
+        if (labels.size() == 1)
+            return "Recent birth date " + labels[0]
+                    + " in kel.ini is not a valid date and is left out.";
+        return "Recent birth dates " + joinList(labels)
+                + " in kel.ini are not valid dates and are left out.";
+    }
+    case Kind::EndsEarly:
+        return "kel.ini ends after " + std::to_string(p.numbersRead)
+                + " of its 15 numbers; the missing recent birth dates are left empty.";
+    case Kind::MoreText:
+        return "kel.ini holds more than its five dates; the rest of the file is ignored.";
+    }
+    return {};
+}
 
 SettingsReadResult parseSettings(std::string_view text)
 {
@@ -205,64 +255,56 @@ SettingsReadResult parseSettings(std::string_view text)
         ++count;
 
     SettingsReadResult result;
-    const std::string defaultText = dateText(DefaultBirthDate);
     result.record.birth = DefaultBirthDate;
+    auto add = [&result](SettingsProblem p) {
+        addSentence(&result.problem, problemText(p));
+        result.problems.push_back(std::move(p));
+    };
 
     if (count == 0) {
-        result.problem = "kel.ini holds no dates; " + defaultText + " is used as the birth date.";
+        add(problemOf(SettingsProblem::Kind::NoDates));
         return result;
     }
     if (count < 3) {
-        result.problem = "kel.ini ends before the birth date is complete; " + defaultText
-                + " is used instead, and the recent list is empty.";
+        add(problemOf(SettingsProblem::Kind::BirthIncomplete));
         return result;
     }
 
     const Field *birth = fields.data();
-    if (!firstBadField(birth) && isValidDate(toDate(birth))) {
+    if (!firstBadField(birth) && isValidDate(toDate(birth)))
         result.record.birth = toDate(birth);
-    } else {
-        addSentence(&result.problem, birthProblem(birth, defaultText + " is used instead."));
-    }
+    else
+        add(birthProblem(birth));
 
-    std::vector<std::string> dropped;
+    SettingsProblem dropped = problemOf(SettingsProblem::Kind::RecentNotValid);
     int used = 0;
     for (int i = 0; i < RecentList::Size; ++i) {
         const int first = 3 * (i + 1);
         if (first + 3 > count)
             break; // reported below as a short file
         const Field *f = &fields[first];
-        const std::string label = std::to_string(i + 1) + " (" + showRecord(f) + ")";
         if (firstBadField(f)) {
-            dropped.push_back(label);
+            dropped.recent.push_back({i + 1, showRecord(f)});
             continue;
         }
         const CalendarDate d = toDate(f);
         if (d.month == 0)
             continue; // an empty slot, not an error
         if (!isValidDate(d)) {
-            dropped.push_back(label);
+            dropped.recent.push_back({i + 1, showRecord(f)});
             continue;
         }
         result.record.recent[used++] = d;
     }
-    if (dropped.size() == 1) {
-        addSentence(&result.problem,
-                    "Recent birth date " + dropped[0]
-                            + " in kel.ini is not a valid date and is left out.");
-    } else if (dropped.size() > 1) {
-        addSentence(&result.problem,
-                    "Recent birth dates " + joinList(dropped)
-                            + " in kel.ini are not valid dates and are left out.");
-    }
+    if (!dropped.recent.empty())
+        add(std::move(dropped));
 
     if (count < FieldCount) {
-        addSentence(&result.problem,
-                    "kel.ini ends after " + std::to_string(count)
-                            + " of its 15 numbers; the missing recent birth dates are left empty.");
+        SettingsProblem early = problemOf(SettingsProblem::Kind::EndsEarly);
+        early.numbersRead = count;
+        add(std::move(early));
     } else if (reader.hasMoreText()) {
-        addSentence(&result.problem,
-                    "kel.ini holds more than its five dates; the rest of the file is ignored.");
+        add(problemOf(SettingsProblem::Kind::MoreText));
     }
     return result;
 }

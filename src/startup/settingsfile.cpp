@@ -69,6 +69,100 @@ QString defaultsUsed()
             .arg(messageDate(DefaultBirthDate));
 }
 
+QString readerText(const char *source)
+{
+    return QCoreApplication::translate("kel::SettingsReader", source);
+}
+
+// What the reader found, in the language of the other messages. The fields
+// and records are quoted as the file holds them, so they are not regrouped.
+QString problemSentence(const SettingsProblem &p)
+{
+    using Kind = SettingsProblem::Kind;
+    const QString defaultDate = messageDate(DefaultBirthDate);
+    const QString field = QString::fromStdString(p.field);
+    const QString record = QString::fromStdString(p.record);
+    switch (p.kind) {
+    case Kind::NoDates:
+        //: %1 is the date used instead
+        return readerText(
+                       QT_TRANSLATE_NOOP("kel::SettingsReader",
+                                         "kel.ini holds no dates; %1 is used as the birth date."))
+                .arg(defaultDate);
+    case Kind::BirthIncomplete:
+        //: %1 is the date used instead
+        return readerText(QT_TRANSLATE_NOOP("kel::SettingsReader",
+                                            "kel.ini ends before the birth date is complete; %1 "
+                                            "is used instead, and the recent list is empty."))
+                .arg(defaultDate);
+    case Kind::BirthNotNumber:
+        //: %1 is the text found in the file, %2 the date used instead
+        return readerText(QT_TRANSLATE_NOOP("kel::SettingsReader",
+                                            "The birth date in kel.ini holds \"%1\", which is not "
+                                            "a number; %2 is used instead."))
+                .arg(field, defaultDate);
+    case Kind::BirthOutOfRange:
+        //: %1 is the number found in the file, %2 the date used instead
+        return readerText(QT_TRANSLATE_NOOP("kel::SettingsReader",
+                                            "The birth date in kel.ini holds %1, which is out of "
+                                            "range for a date; %2 is used instead."))
+                .arg(field, defaultDate);
+    case Kind::BirthOutsideYears:
+        //: %1 is the date as in the file (month/day/year), %2 and %3 the years, %4 the date used instead
+        return readerText(QT_TRANSLATE_NOOP("kel::SettingsReader",
+                                            "The birth date in kel.ini (%1) is outside the years "
+                                            "%2 to %3; %4 is used instead."))
+                .arg(record, QString::number(FirstYear), QString::number(LastYear), defaultDate);
+    case Kind::BirthNotValid:
+        //: %1 is the date as in the file (month/day/year), %2 the date used instead
+        return readerText(QT_TRANSLATE_NOOP("kel::SettingsReader",
+                                            "The birth date in kel.ini is not a valid date (%1); "
+                                            "%2 is used instead."))
+                .arg(record, defaultDate);
+    case Kind::RecentNotValid: {
+        QStringList labels;
+        for (const SettingsProblem::Entry &e : p.recent)
+            //: An entry of the recent list: %1 its place (1 the most recent), %2 the date as in the file (month/day/year)
+            labels << readerText(QT_TRANSLATE_NOOP("kel::SettingsReader", "%1 (%2)"))
+                              .arg(messageNumber(e.number), QString::fromStdString(e.record));
+        if (labels.size() == 1)
+            //: %1 is the entry: its place and the date as in the file
+            return readerText(QT_TRANSLATE_NOOP("kel::SettingsReader",
+                                                "Recent birth date %1 in kel.ini is not a valid "
+                                                "date and is left out."))
+                    .arg(labels.first());
+        //: %1 lists the entries: their places and the dates as in the file
+        return readerText(QT_TRANSLATE_NOOP("kel::SettingsReader",
+                                            "Recent birth dates %1 in kel.ini are not valid dates "
+                                            "and are left out."))
+                .arg(messageLanguage().createSeparatedList(labels));
+    }
+    case Kind::EndsEarly:
+        //: %1 is how many of the numbers the file holds
+        return readerText(QT_TRANSLATE_NOOP("kel::SettingsReader",
+                                            "kel.ini ends after %1 of its 15 numbers; the missing "
+                                            "recent birth dates are left empty."))
+                .arg(messageNumber(p.numbersRead));
+    case Kind::MoreText:
+        return readerText(QT_TRANSLATE_NOOP("kel::SettingsReader",
+                                            "kel.ini holds more than its five dates; the rest of "
+                                            "the file is ignored."));
+    }
+    return {};
+}
+
+QString problemNotice(const SettingsReadResult &read)
+{
+    // English is the reader's own text, which the fuzzer checks as well.
+    const QLocale language = messageLanguage();
+    if (language.language() == QLocale::English || language.language() == QLocale::C)
+        return QString::fromStdString(read.problem);
+    QStringList sentences;
+    for (const SettingsProblem &p : read.problems)
+        sentences << problemSentence(p);
+    return sentences.join(QLatin1Char(' '));
+}
+
 bool dirIsWritable(const QString &dir)
 {
     if (dir.isEmpty() || !QFileInfo(dir).isDir())
@@ -366,7 +460,7 @@ SettingsFile::Loaded SettingsFile::load()
         const SettingsReadResult parsed = parseSettings(
                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         loaded.record = parsed.record;
-        QString problem = QString::fromStdString(parsed.problem);
+        QString problem = problemNotice(parsed);
         if (tooLarge) {
             problem += (problem.isEmpty() ? QString() : QStringLiteral(" "))
                     + translated(QT_TRANSLATE_NOOP(

@@ -556,9 +556,12 @@ void MainWindow::writeSettings()
     const Result saved = settings_.save(record);
     if (unattended_) {
         const QString said = saved ? saved.notice() : saved.error();
-        if (!said.isEmpty())
-            std::fprintf(stderr, "kelvane: %s\nThe birth date in use was %s.\n", qPrintable(said),
-                         dateText(dates().birth).c_str());
+        if (!said.isEmpty()) {
+            //: Written to standard error when Kelvane ends unattended: %1 says why the settings could not be saved; %2 is a date
+            const QString line = tr("kelvane: %1\nThe birth date in use was %2.\n")
+                                         .arg(said, localDateText(dates().birth));
+            std::fputs(line.toLocal8Bit().constData(), stderr);
+        }
         return;
     }
     if (!saved) {
