@@ -188,6 +188,11 @@ double QtCanvas::baselineY(const Command &c) const
 
 void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
 {
+    if (region && (c.kind == Kind::Fill || c.kind == Kind::Point)) {
+        const QRect fill = c.kind == Kind::Fill ? deviceRect(c.x1, c.y1, c.x2, c.y2) : c.box;
+        fillPieces(p, c.clipped ? fill & clipOf(c) : fill, toQColor(c.colour), *region);
+        return;
+    }
     if (c.clipped)
         narrowClip(p, c, region);
     switch (c.kind) {
@@ -208,6 +213,25 @@ void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
     }
     if (c.clipped)
         restoreClip(p, region);
+}
+
+void QtCanvas::fillPieces(QPainter &p, const QRect &rect, const QColor &colour,
+                          const QRegion &region)
+{
+    // Under a clip of many rectangles Qt fills row by row through the clip;
+    // under a clip of one it fills the rectangle straight. The pieces are
+    // the same pixels, each filled once.
+    bool narrowed = false;
+    for (const QRect &r : region) {
+        const QRect piece = rect & r;
+        if (piece.isEmpty())
+            continue;
+        p.setClipRect(piece);
+        p.fillRect(piece, colour);
+        narrowed = true;
+    }
+    if (narrowed)
+        p.setClipRegion(region);
 }
 
 void QtCanvas::narrowClip(QPainter &p, const Command &c, const QRegion *region) const
@@ -379,10 +403,17 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
         for (const Command *c : commands)
             if (c->kind == Kind::Fill)
                 fills.push_back(c->box);
+        bool narrowed = false;
         for (const QRect &r : *region)
             if (std::none_of(fills.begin(), fills.end(),
-                             [&r](const QRect &f) { return f.contains(r); }))
+                             [&r](const QRect &f) { return f.contains(r); })) {
+                // One rectangle at a time, as fillPieces does.
+                p.setClipRect(r);
                 p.fillRect(r, base);
+                narrowed = true;
+            }
+        if (narrowed)
+            p.setClipRegion(*region);
     } else {
         p.fillRect(QRect(QPoint(0, 0), device_), base);
     }
