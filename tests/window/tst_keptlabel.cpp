@@ -142,8 +142,8 @@ void TestKeptLabel::fillUnderARegionCoversItsClipOnly()
     }
     for (int y = 0; y < whole.height(); ++y)
         for (int x = 0; x < whole.width(); ++x) {
-            const QRgb want = region.contains(QPoint(x, y)) ? whole.pixel(x, y)
-                                                             : QColor(Qt::magenta).rgb();
+            const QRgb want =
+                    region.contains(QPoint(x, y)) ? whole.pixel(x, y) : QColor(Qt::magenta).rgb();
             if (replayed.pixel(x, y) != want)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1,%2) is %3, not %4")
                                          .arg(x)
