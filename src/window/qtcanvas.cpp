@@ -210,6 +210,21 @@ void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
         restoreClip(p, region);
 }
 
+bool QtCanvas::fillPieces(QPainter &p, const QRect &rect, const QColor &colour,
+                          const QRegion &region)
+{
+    bool narrowed = false;
+    for (const QRect &r : region) {
+        const QRect piece = rect & r;
+        if (piece.isEmpty())
+            continue;
+        p.setClipRect(piece);
+        p.fillRect(piece, colour);
+        narrowed = true;
+    }
+    return narrowed;
+}
+
 void QtCanvas::narrowClip(QPainter &p, const Command &c, const QRegion *region) const
 {
     const QRect clip = clipOf(c);
@@ -364,12 +379,19 @@ void QtCanvas::add(Command c)
     list_.add(std::move(c), QRect(QPoint(0, 0), device_));
 }
 
+namespace {
+// A region under this share of the device is replayed a rectangle at a time.
+constexpr qint64 SmallRegionShare = 4;
+} // namespace
+
 void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &commands,
                               const QRegion *region) const
 {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const QColor base = toQColor(list_.base());
+    bool pieces = false;
+    bool narrowed = false;
     if (region) {
         p.setClipRegion(*region);
         // Where a fill of the list paints a rectangle of the region whole,
@@ -379,15 +401,48 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
         for (const Command *c : commands)
             if (c->kind == Kind::Fill)
                 fills.push_back(c->box);
+        // Under a clip of many rectangles Qt fills row by row through the
+        // clip; under a clip of one it fills the rectangle straight. So the
+        // ground and the fills go down a rectangle of the region at a time
+        // (the same pixels, each filled once), and the region comes back as
+        // the clip only for a command of another kind. That pays where the
+        // rows are short, under a small region of thin columns (a marker
+        // step); under most of the area (an expose, a resize) Qt's own fill
+        // through the clip was measured cheaper. Under a region of one
+        // rectangle the clip is one already.
+        qint64 area = 0;
+        for (const QRect &r : *region)
+            area += qint64(r.width()) * r.height();
+        pieces = region->rectCount() > 1
+                && area * SmallRegionShare < qint64(device_.width()) * device_.height();
         for (const QRect &r : *region)
             if (std::none_of(fills.begin(), fills.end(),
-                             [&r](const QRect &f) { return f.contains(r); }))
+                             [&r](const QRect &f) { return f.contains(r); })) {
+                if (pieces) {
+                    p.setClipRect(r);
+                    narrowed = true;
+                }
                 p.fillRect(r, base);
+            }
     } else {
         p.fillRect(QRect(QPoint(0, 0), device_), base);
     }
-    for (const Command *c : commands)
+    for (const Command *c : commands) {
+        if (pieces && c->kind == Kind::Fill) {
+            const QRect fill = deviceRect(c->x1, c->y1, c->x2, c->y2);
+            narrowed = fillPieces(p, c->clipped ? fill & clipOf(*c) : fill, toQColor(c->colour),
+                                  *region)
+                    || narrowed;
+            continue;
+        }
+        if (narrowed) {
+            p.setClipRegion(*region);
+            narrowed = false;
+        }
         paint(p, *c, region);
+    }
+    if (narrowed)
+        p.setClipRegion(*region);
 }
 
 namespace {

@@ -126,6 +126,10 @@ private:
     void paint(QPainter &p, const Command &c, const QRegion *region) const;
     void narrowClip(QPainter &p, const Command &c, const QRegion *region) const;
     static void restoreClip(QPainter &p, const QRegion *region);
+    // Fills rect within each rectangle of the region under a clip of that
+    // rectangle alone; true if it set a clip.
+    static bool fillPieces(QPainter &p, const QRect &rect, const QColor &colour,
+                           const QRegion &region);
     void paintText(QPainter &p, const Command &c) const;
     void paintOutline(QPainter &p, const Command &c) const;
     void paintLine(QPainter &p, const Command &c, const QRegion *region) const;
