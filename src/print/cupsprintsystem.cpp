@@ -350,57 +350,139 @@ std::string sameServicePath(const CupsFunctions &c, const Connection &http, cons
     return resource;
 }
 
+// Sends one request, and the document after it where there is one; the
+// response where the service gave one, for the caller to delete.
+ipp_t *sendAndRead(const CupsFunctions &c, const Connection &http, ipp_t *request,
+                   const std::string &path, const QByteArray *document)
+{
+    // Sent in chunks: the library sets no length of its own.
+    http_status_t status =
+            c.cupsSendRequest(http.get(), request, path.c_str(), CUPS_LENGTH_VARIABLE);
+    constexpr qsizetype Chunk = qsizetype {64} * 1024;
+    for (qsizetype at = 0; document && status == HTTP_STATUS_CONTINUE && at < document->size();
+         at += Chunk) {
+        const size_t length = static_cast<size_t>(std::min(Chunk, document->size() - at));
+        status = c.cupsWriteRequestData(http.get(), document->constData() + at, length);
+    }
+    if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK)
+        return c.cupsGetResponse(http.get(), path.c_str());
+    return nullptr;
+}
+
+Exchange timedOut()
+{
+    Exchange x;
+    x.answer = PrintAnswer::TimedOut;
+    x.error = serviceText(
+            QT_TRANSLATE_NOOP("kel::CupsPrintSystem", "no answer within the time allowed"));
+    return x;
+}
+
+// A response read in full: done on a success status, otherwise refused (or
+// unreachable where the service is not available) with its reason.
+Exchange ippAnswer(const CupsFunctions &c, ipp_t *response)
+{
+    Exchange x;
+    const ipp_status_t ipp = c.ippGetStatusCode(response);
+    if (ipp <= IPP_STATUS_OK_CONFLICTING) {
+        x.answer = PrintAnswer::Done;
+        x.response = response;
+        return x;
+    }
+    ipp_attribute_t *message = c.ippFindAttribute(response, "status-message", IPP_TAG_TEXT);
+    x.error = message ? textOf(c, message) : QString();
+    if (x.error.isEmpty())
+        x.error = QString::fromUtf8(c.ippErrorString(ipp));
+    x.answer = ipp == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? PrintAnswer::Unreachable
+                                                           : PrintAnswer::Refused;
+    x.response = response; // the answer may still say more
+    return x;
+}
+
+bool isRedirect(http_status_t answered)
+{
+    return answered >= HTTP_STATUS_MULTIPLE_CHOICES && answered < HTTP_STATUS_BAD_REQUEST;
+}
+
+// A redirect not followed: to another service (followed is 0), or once too
+// often.
+Exchange redirectRefused(const CupsFunctions &c, http_status_t answered, int followed)
+{
+    Exchange x;
+    x.answer = PrintAnswer::Refused;
+    //: %1 %2 the HTTP status, %3 nothing or " %1 times"
+    x.error =
+            serviceText(QT_TRANSLATE_NOOP(
+                                "kel::CupsPrintSystem",
+                                "the print service sent the request elsewhere (HTTP %1 %2)%3"))
+                    .arg(int(answered))
+                    .arg(QString::fromUtf8(c.httpStatus(answered)),
+                         followed == 0 ? QString() :
+                                       //: How often the request was sent elsewhere
+                                 serviceText(QT_TRANSLATE_NOOP("kel::CupsPrintSystem", " %1 times"))
+                                         .arg(followed));
+    return x;
+}
+
+// The library readies the connection for authentication or encryption on
+// these; the request is worth asking again.
+bool wantsAnotherTry(http_status_t answered)
+{
+    return answered == HTTP_STATUS_UNAUTHORIZED || answered == HTTP_STATUS_UPGRADE_REQUIRED;
+}
+
+Exchange httpRefused(const CupsFunctions &c, http_status_t answered)
+{
+    Exchange x;
+    x.answer = PrintAnswer::Refused;
+    x.error = serviceText(QT_TRANSLATE_NOOP("kel::CupsPrintSystem",
+                                            "the print service answered HTTP %1 %2"))
+                      .arg(int(answered))
+                      .arg(QString::fromUtf8(c.httpStatus(answered)));
+    return x;
+}
+
+// No answer that could be read: the connection ended, or what came was not
+// HTTP. systemError is errno as the exchange left it.
+Exchange unreadable(const CupsFunctions &c, const Connection &http, int systemError)
+{
+    Exchange x;
+    x.answer = PrintAnswer::Unreachable;
+    QString why = systemReason(c.httpError(http.get()));
+    if (why.isEmpty())
+        why = systemReason(systemError);
+    //: %1 is the print service's address
+    x.error = why.isEmpty()
+            ? serviceText(QT_TRANSLATE_NOOP("kel::CupsPrintSystem",
+                                            "%1: the print service ended the connection "
+                                            "without an answer that could be read"))
+                      .arg(http.server())
+            : QStringLiteral("%1: %2").arg(http.server(), why);
+    return x;
+}
+
 // Sends one request (and the document after it, where there is one) and
 // reads the answer. Done only for an answer the service gave in full with a
 // success status; every other ending says what it was.
 Exchange exchange(const CupsFunctions &c, const Connection &http, ipp_t *request,
                   const char *resource, const QByteArray *document = nullptr)
 {
-    Exchange x;
     const StopWhen &stop = http.stop();
     std::string path = resource;
     int retries = 0;
     for (int redirects = 0;;) {
         errno = 0;
-        // Sent in chunks: the library sets no length of its own.
-        http_status_t status =
-                c.cupsSendRequest(http.get(), request, path.c_str(), CUPS_LENGTH_VARIABLE);
-        constexpr qsizetype Chunk = qsizetype {64} * 1024;
-        for (qsizetype at = 0; document && status == HTTP_STATUS_CONTINUE && at < document->size();
-             at += Chunk) {
-            const size_t length = static_cast<size_t>(std::min(Chunk, document->size() - at));
-            status = c.cupsWriteRequestData(http.get(), document->constData() + at, length);
-        }
-        ipp_t *response = nullptr;
-        if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK)
-            response = c.cupsGetResponse(http.get(), path.c_str());
+        ipp_t *response = sendAndRead(c, http, request, path, document);
         const int e = errno;
         const http_status_t answered = c.httpGetStatus(http.get());
         if (stop.reached()) {
             c.ippDelete(response);
-            x.answer = PrintAnswer::TimedOut;
-            x.error = serviceText(
-                    QT_TRANSLATE_NOOP("kel::CupsPrintSystem", "no answer within the time allowed"));
-            return x;
+            return timedOut();
         }
-        if (response && answered == HTTP_STATUS_OK) {
-            const ipp_status_t ipp = c.ippGetStatusCode(response);
-            if (ipp <= IPP_STATUS_OK_CONFLICTING) {
-                x.answer = PrintAnswer::Done;
-                x.response = response;
-                return x;
-            }
-            ipp_attribute_t *message = c.ippFindAttribute(response, "status-message", IPP_TAG_TEXT);
-            x.error = message ? textOf(c, message) : QString();
-            if (x.error.isEmpty())
-                x.error = QString::fromUtf8(c.ippErrorString(ipp));
-            x.answer = ipp == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? PrintAnswer::Unreachable
-                                                                   : PrintAnswer::Refused;
-            x.response = response; // the answer may still say more
-            return x;
-        }
+        if (response && answered == HTTP_STATUS_OK)
+            return ippAnswer(c, response);
         c.ippDelete(response);
-        if (answered >= HTTP_STATUS_MULTIPLE_CHOICES && answered < HTTP_STATUS_BAD_REQUEST) {
+        if (isRedirect(answered)) {
             const std::string to =
                     sameServicePath(c, http, c.httpGetField(http.get(), HTTP_FIELD_LOCATION));
             c.httpFlush(http.get());
@@ -409,50 +491,17 @@ Exchange exchange(const CupsFunctions &c, const Connection &http, ipp_t *request
                 path = to;
                 continue;
             }
-            x.answer = PrintAnswer::Refused;
-            //: %1 %2 the HTTP status, %3 nothing or " %1 times"
-            x.error =
-                    serviceText(
-                            QT_TRANSLATE_NOOP(
-                                    "kel::CupsPrintSystem",
-                                    "the print service sent the request elsewhere (HTTP %1 %2)%3"))
-                            .arg(int(answered))
-                            .arg(QString::fromUtf8(c.httpStatus(answered)),
-                                 to.empty() ? QString() :
-                                            //: How often the request was sent elsewhere
-                                         serviceText(QT_TRANSLATE_NOOP("kel::CupsPrintSystem",
-                                                                       " %1 times"))
-                                                 .arg(redirects + 1));
-            return x;
+            return redirectRefused(c, answered, to.empty() ? 0 : redirects + 1);
         }
-        if ((answered == HTTP_STATUS_UNAUTHORIZED || answered == HTTP_STATUS_UPGRADE_REQUIRED)
-            && retries < MaxRetries) {
+        if (wantsAnotherTry(answered) && retries < MaxRetries) {
             ++retries;
             continue;
         }
         if (answered >= HTTP_STATUS_BAD_REQUEST) {
             c.httpFlush(http.get());
-            x.answer = PrintAnswer::Refused;
-            x.error = serviceText(QT_TRANSLATE_NOOP("kel::CupsPrintSystem",
-                                                    "the print service answered HTTP %1 %2"))
-                              .arg(int(answered))
-                              .arg(QString::fromUtf8(c.httpStatus(answered)));
-            return x;
+            return httpRefused(c, answered);
         }
-        // No answer that could be read: the connection ended, or what came
-        // was not HTTP.
-        x.answer = PrintAnswer::Unreachable;
-        QString why = systemReason(c.httpError(http.get()));
-        if (why.isEmpty())
-            why = systemReason(e);
-        //: %1 is the print service's address
-        x.error = why.isEmpty()
-                ? serviceText(QT_TRANSLATE_NOOP("kel::CupsPrintSystem",
-                                                "%1: the print service ended the connection "
-                                                "without an answer that could be read"))
-                          .arg(http.server())
-                : QStringLiteral("%1: %2").arg(http.server(), why);
-        return x;
+        return unreadable(c, http, e);
     }
 }
 

@@ -521,23 +521,86 @@ bool takesJobs(const PrintQueue &queue)
     return !queue.stopped && queue.acceptingJobs;
 }
 
+namespace {
+
+int queueIndex(const PrinterList &list, const QString &name)
+{
+    for (int i = 0; i < int(list.printers.size()); ++i)
+        if (list.printers[size_t(i)].name == name)
+            return i;
+    return -1;
+}
+
+// A queue's name holds no "/": one in the default names an instance,
+// unless a queue of that very name is listed.
+QString defaultQueueOf(const PrinterList &list)
+{
+    QString defaultQueue = list.defaultPrinter;
+    if (queueIndex(list, defaultQueue) < 0)
+        defaultQueue = defaultQueue.section(QLatin1Char('/'), 0, 0);
+    return defaultQueue;
+}
+
+// Why the list is offered: the default printer is missing, not installed, or
+// does not take jobs now.
+QString whyNoDefault(const PrinterList &list, const QString &defaultQueue, int byDefault)
+{
+    if (defaultQueue.isEmpty())
+        return QCoreApplication::translate("kel::PrintFlow",
+                                           "No default printer is chosen on this computer.");
+    if (byDefault < 0)
+        return QCoreApplication::translate(
+                       "kel::PrintFlow",
+                       "The default printer \"%1\" is not installed on this computer.")
+                .arg(list.defaultPrinter);
+    const PrintQueue &q = list.printers[size_t(byDefault)];
+    if (q.stopped)
+        return QCoreApplication::translate("kel::PrintFlow",
+                                           "The default printer \"%1\" cannot be reached (%2).")
+                .arg(q.name,
+                     q.stateMessage.isEmpty()
+                             ? QCoreApplication::translate("kel::PrintFlow", "it is stopped")
+                             : q.stateMessage);
+    return QCoreApplication::translate("kel::PrintFlow",
+                                       "The default printer \"%1\" does not accept jobs%2.")
+            .arg(q.name,
+                 q.stateMessage.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(q.stateMessage));
+}
+
+QStringList choiceEntries(const PrinterList &list, const QString &defaultQueue)
+{
+    QStringList entries;
+    for (const PrintQueue &q : list.printers)
+        entries << entryText(q, q.name == defaultQueue);
+    entries << QCoreApplication::translate("kel::PrintFlow", "Save as PDF");
+    return entries;
+}
+
+// Enter prints where a job will print: the one picked last where it still
+// takes jobs, else the first that does, else a PDF file.
+int preselectedEntry(const PrinterList &list, const RememberedChoice &last)
+{
+    const int pdfEntry = int(list.printers.size());
+    if (last.pdf)
+        return pdfEntry;
+    if (const int i = last.printer.isEmpty() ? -1 : queueIndex(list, last.printer);
+        i >= 0 && takesJobs(list.printers[size_t(i)]))
+        return i;
+    for (int i = 0; i < pdfEntry; ++i)
+        if (takesJobs(list.printers[size_t(i)]))
+            return i;
+    return pdfEntry;
+}
+
+} // namespace
+
 PrinterDecision choosePrinter(const PrinterList &list, const RememberedChoice &last)
 {
     PrinterDecision d;
     if (list.printers.empty())
         return d;
-    const auto indexOf = [&list](const QString &name) {
-        for (int i = 0; i < int(list.printers.size()); ++i)
-            if (list.printers[size_t(i)].name == name)
-                return i;
-        return -1;
-    };
-    // A queue's name holds no "/": one in the default names an instance,
-    // unless a queue of that very name is listed.
-    QString defaultQueue = list.defaultPrinter;
-    if (indexOf(defaultQueue) < 0)
-        defaultQueue = defaultQueue.section(QLatin1Char('/'), 0, 0);
-    const int byDefault = defaultQueue.isEmpty() ? -1 : indexOf(defaultQueue);
+    const QString defaultQueue = defaultQueueOf(list);
+    const int byDefault = defaultQueue.isEmpty() ? -1 : queueIndex(list, defaultQueue);
     if (byDefault >= 0 && takesJobs(list.printers[size_t(byDefault)])) {
         d.action = PrinterDecision::Action::PrintOnDefault;
         d.printer = byDefault;
@@ -545,52 +608,10 @@ PrinterDecision choosePrinter(const PrinterList &list, const RememberedChoice &l
     }
     // No default to print to: the user picks a printer or a PDF file.
     d.action = PrinterDecision::Action::Ask;
-    PrinterChoice &choice = d.choice;
-    if (defaultQueue.isEmpty()) {
-        choice.text = QCoreApplication::translate("kel::PrintFlow",
-                                                  "No default printer is chosen on this computer.");
-    } else if (byDefault < 0) {
-        choice.text = QCoreApplication::translate(
-                              "kel::PrintFlow",
-                              "The default printer \"%1\" is not installed on this computer.")
-                              .arg(list.defaultPrinter);
-    } else {
-        const PrintQueue &q = list.printers[size_t(byDefault)];
-        if (q.stopped)
-            choice.text =
-                    QCoreApplication::translate(
-                            "kel::PrintFlow", "The default printer \"%1\" cannot be reached (%2).")
-                            .arg(q.name,
-                                 q.stateMessage.isEmpty() ? QCoreApplication::translate(
-                                         "kel::PrintFlow", "it is stopped")
-                                                          : q.stateMessage);
-        else
-            choice.text =
-                    QCoreApplication::translate(
-                            "kel::PrintFlow", "The default printer \"%1\" does not accept jobs%2.")
-                            .arg(q.name,
-                                 q.stateMessage.isEmpty()
-                                         ? QString()
-                                         : QStringLiteral(" (%1)").arg(q.stateMessage));
-    }
-    choice.text += QCoreApplication::translate("kel::PrintFlow", " Print to:");
-    for (const PrintQueue &q : list.printers)
-        choice.entries << entryText(q, q.name == defaultQueue);
-    choice.entries << QCoreApplication::translate("kel::PrintFlow", "Save as PDF");
-    const int pdfEntry = int(list.printers.size());
-    // Enter prints where a job will print: the one picked last where it
-    // still takes jobs, else the first that does, else a PDF file.
-    choice.preselected = -1;
-    if (last.pdf)
-        choice.preselected = pdfEntry;
-    else if (const int i = last.printer.isEmpty() ? -1 : indexOf(last.printer);
-             i >= 0 && takesJobs(list.printers[size_t(i)]))
-        choice.preselected = i;
-    for (int i = 0; choice.preselected < 0 && i < pdfEntry; ++i)
-        if (takesJobs(list.printers[size_t(i)]))
-            choice.preselected = i;
-    if (choice.preselected < 0)
-        choice.preselected = pdfEntry;
+    d.choice.text = whyNoDefault(list, defaultQueue, byDefault)
+            + QCoreApplication::translate("kel::PrintFlow", " Print to:");
+    d.choice.entries = choiceEntries(list, defaultQueue);
+    d.choice.preselected = preselectedEntry(list, last);
     return d;
 }
 

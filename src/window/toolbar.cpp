@@ -76,43 +76,76 @@ protected:
     }
 };
 
+// The bar's own look: raised, yellow, its text in bold.
+void styleBar(QFrame *bar)
+{
+    bar->setObjectName(QStringLiteral("toolbar"));
+    bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bar->setAutoFillBackground(true);
+    QPalette tp = bar->palette();
+    tp.setColor(QPalette::Window, QColor(255, 255, 0));
+    // The yellow stays under a dark desktop theme, so its text colour must too.
+    tp.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    bar->setPalette(tp);
+    QFont tf = layoutFont(QStringLiteral("Arial"));
+    tf.setPointSizeF(9);
+    tf.setBold(true);
+    bar->setFont(tf);
+}
+
+// The button at place i; filter sees its moves, for the tip.
+QToolButton *makeButton(QWidget *bar, QObject *filter, int i)
+{
+    auto *b = new ToolButton(bar);
+    b->setObjectName(QStringLiteral("toolButton%1").arg(i));
+    // The picture is drawn when the button first shows it, at the size
+    // and pixel ratio it shows at.
+    b->setIcon(toolButtonIcon(i));
+    b->setAutoRaise(false);
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setMouseTracking(true);
+    // A move over a button is the button's alone: passed on, it would
+    // reach the panel and the client area, which hide the tip.
+    b->setAttribute(Qt::WA_NoMousePropagation);
+    b->installEventFilter(filter);
+    b->setAccessibleName(Toolbar::tipText(buttonAt(i)));
+    b->setAccessibleDescription(Toolbar::tr(ButtonDescription[static_cast<std::size_t>(i)]));
+    return b;
+}
+
+// The tip belongs to the area, not to the bar: it hangs below it.
+QLabel *makeTip(QWidget *area)
+{
+    QLabel *tip = makePlainLabel(area);
+    tip->setObjectName(QStringLiteral("tipLabel"));
+    tip->setFrameStyle(QFrame::Box | QFrame::Plain);
+    tip->setLineWidth(1);
+    tip->setAutoFillBackground(true);
+    QPalette lp = tip->palette();
+    lp.setColor(QPalette::Window, QColor(255, 255, 192));
+    // Its own text colour too: a dark desktop theme's light text would not
+    // be read on the pale yellow.
+    lp.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    tip->setPalette(lp);
+    QFont tipFont = layoutFont(QStringLiteral("MS Sans Serif"));
+    tipFont.setPointSizeF(9.75);
+    tip->setFont(tipFont);
+    tip->setMargin(1);
+    tip->hide();
+    return tip;
+}
+
 } // namespace
 
 Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
 {
-    setObjectName(QStringLiteral("toolbar"));
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setAutoFillBackground(true);
-    QPalette tp = palette();
-    tp.setColor(QPalette::Window, QColor(255, 255, 0));
-    // The yellow stays under a dark desktop theme, so its text colour must too.
-    tp.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    setPalette(tp);
-    QFont tf = layoutFont(QStringLiteral("Arial"));
-    tf.setPointSizeF(9);
-    tf.setBold(true);
-    setFont(tf);
+    styleBar(this);
     setMouseTracking(true);
     installEventFilter(this);
     setAccessibleName(tr("Toolbar"));
 
-    for (int i = 0; i < ButtonCount; ++i) {
-        auto *b = new ToolButton(this);
-        b->setObjectName(QStringLiteral("toolButton%1").arg(i));
-        // The picture is drawn when the button first shows it, at the size
-        // and pixel ratio it shows at.
-        b->setIcon(toolButtonIcon(i));
-        b->setAutoRaise(false);
-        b->setFocusPolicy(Qt::TabFocus);
-        b->setMouseTracking(true);
-        // A move over a button is the button's alone: passed on, it would
-        // reach the panel and the client area, which hide the tip.
-        b->setAttribute(Qt::WA_NoMousePropagation);
-        b->installEventFilter(this);
-        b->setAccessibleName(tipText(buttonAt(i)));
-        b->setAccessibleDescription(tr(ButtonDescription[static_cast<std::size_t>(i)]));
-        buttons_[static_cast<std::size_t>(i)] = b;
-    }
+    for (int i = 0; i < ButtonCount; ++i)
+        buttons_[static_cast<std::size_t>(i)] = makeButton(this, this, i);
     connect(buttons_[buttonIndex(ToolbarButton::ChangeDates)], &QToolButton::clicked, this,
             &Toolbar::changeDatesClicked);
     connect(buttons_[buttonIndex(ToolbarButton::Plot)], &QToolButton::clicked, this,
@@ -122,23 +155,7 @@ Toolbar::Toolbar(ClientArea *area) : QFrame(area), area_(area)
     connect(buttons_[buttonIndex(ToolbarButton::Help)], &QToolButton::clicked, this,
             &Toolbar::helpClicked);
 
-    // The tip belongs to the area, not to the bar: it hangs below it.
-    tip_ = makePlainLabel(area);
-    tip_->setObjectName(QStringLiteral("tipLabel"));
-    tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    tip_->setLineWidth(1);
-    tip_->setAutoFillBackground(true);
-    QPalette lp = tip_->palette();
-    lp.setColor(QPalette::Window, QColor(255, 255, 192));
-    // Its own text colour too: a dark desktop theme's light text would not
-    // be read on the pale yellow.
-    lp.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    tip_->setPalette(lp);
-    QFont tipFont = layoutFont(QStringLiteral("MS Sans Serif"));
-    tipFont.setPointSizeF(9.75);
-    tip_->setFont(tipFont);
-    tip_->setMargin(1);
-    tip_->hide();
+    tip_ = makeTip(area);
 
     tipTimer_.setObjectName(QStringLiteral("tipTimer"));
     tipTimer_.setInterval(1000);
