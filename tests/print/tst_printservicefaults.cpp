@@ -147,9 +147,14 @@ void TestPrintServiceFaults::redirectsFollowedUpToTheLimit_data()
     QTest::addColumn<int>("redirects");
     QTest::addColumn<QString>("host"); // where they send the request; empty: the service itself
     QTest::addColumn<bool>("done");
-    QTest::newRow("3 redirects on the service: followed, the job taken") << 3 << "" << true;
-    QTest::newRow("4 redirects: one past the limit, not taken") << 4 << "" << false;
-    QTest::newRow("1 redirect to another host: not followed") << 1 << "elsewhere.invalid" << false;
+    // How often the refusal says the request was sent elsewhere; empty: it
+    // names no count (it was not followed at all, or the job was taken).
+    QTest::addColumn<QString>("count");
+    QTest::newRow("3 redirects on the service: followed, the job taken") << 3 << "" << true << "";
+    QTest::newRow("4 redirects: one past the limit, not taken")
+            << 4 << "" << false << "HTTP 301 Moved Permanently) 4 times";
+    QTest::newRow("1 redirect to another host: not followed")
+            << 1 << "elsewhere.invalid" << false << "";
 }
 
 // The document request redirected a number of times before the service
@@ -159,6 +164,7 @@ void TestPrintServiceFaults::redirectsFollowedUpToTheLimit()
     QFETCH(int, redirects);
     QFETCH(QString, host);
     QFETCH(bool, done);
+    QFETCH(QString, count);
     FakeIppService service;
     QVERIFY(service.listening());
     service.failOn(FakeIppService::SendDocument, FakeIppService::Fault::Redirect, redirects,
@@ -177,6 +183,10 @@ void TestPrintServiceFaults::redirectsFollowedUpToTheLimit()
     if (!done) {
         verifyNamesACause(job.error);
         QVERIFY2(job.error.contains(QStringLiteral("HTTP 301")), qPrintable(job.error));
+        if (count.isEmpty())
+            QVERIFY2(!job.error.contains(QStringLiteral(" times")), qPrintable(job.error));
+        else
+            QVERIFY2(job.error.contains(count), qPrintable(job.error));
         QTRY_VERIFY_WITH_TIMEOUT(service.requests(FakeIppService::CancelJob) == 1, 20000);
     } else {
         QCOMPARE(service.requests(FakeIppService::CancelJob), 0);
