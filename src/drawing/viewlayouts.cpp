@@ -4,6 +4,7 @@
 #include "drawing/textgrid.h"
 #include "model/cycles.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -187,16 +188,22 @@ void paintAxisLabels(Canvas &c, const PlotFrameTexts &texts)
     // would start beyond the area's left edge, cut off there and in the
     // picture: it starts a unit inside the edge instead, and a word wider
     // still (another language's) is made smaller so that it ends before the
-    // frame's line at x 35.
+    // frame's line at x 35. The three are one scale: where one word is made
+    // smaller, the others are drawn at its size too.
     constexpr double AxisRows[3] = {6, 14, 22};
-    for (std::size_t i = 0; i < texts.axis.size(); ++i) {
-        const std::string &text = texts.axis[i];
-        if (c.textWidth(text) <= cellX(5) - AxisLabelMargin)
-            printRightAtCell(c, PaletteColour::Black, AxisRows[i], 5, text);
-        else
-            printFitted(c, PaletteColour::Black, AxisRows[i], 1 + AxisLabelMargin / 8, text,
-                        FrameLeft - 2 * AxisLabelMargin);
-    }
+    const auto widest = std::max_element(texts.axis.begin(), texts.axis.end(),
+                                         [&c](const std::string &a, const std::string &b) {
+                                             return c.textWidth(a) < c.textWidth(b);
+                                         });
+    fitted(c, *widest, FrameLeft - 2 * AxisLabelMargin, [&] {
+        for (std::size_t i = 0; i < texts.axis.size(); ++i) {
+            const std::string &text = texts.axis[i];
+            if (c.textWidth(text) <= cellX(5) - AxisLabelMargin)
+                printRightAtCell(c, PaletteColour::Black, AxisRows[i], 5, text);
+            else
+                printAtCell(c, PaletteColour::Black, AxisRows[i], 1 + AxisLabelMargin / 8, text);
+        }
+    });
 }
 
 void paintPlotOutline(Canvas &c)

@@ -678,6 +678,49 @@ private slots:
         QCOMPARE(rec.fontSize(), 9.0);
     }
 
+    // The axis is one scale: where one label is made smaller to end before
+    // the frame's line, the other two are drawn at its size; where all fit,
+    // all keep the base size.
+    void axisLabelsShareOneSize_data()
+    {
+        QTest::addColumn<int>("longAt"); // the label too wide for its room; -1: none
+        QTest::newRow("all fit") << -1;
+        QTest::newRow("top label too wide") << 0;
+        QTest::newRow("middle label too wide") << 1;
+        QTest::newRow("bottom label too wide") << 2;
+    }
+    void axisLabelsShareOneSize()
+    {
+        QFETCH(int, longAt);
+        QImage scratch(640, 350, QImage::Format_RGB32);
+        QtCanvas measure;
+        measure.setTarget(&scratch, 96, 1.0);
+        measure.setFontFamily(QStringLiteral("Arial"));
+        measure.setRowFontSize(9);
+        measure.setFontSize(9);
+        RecordingCanvas rec = measuredBy(measure);
+        rec.setFontSize(9);
+        PlotFrameTexts t;
+        t.axis = {"Hi", "Mid", "Lo"};
+        if (longAt >= 0)
+            t.axis[static_cast<std::size_t>(longAt)] = std::string(12, 'W');
+        paintPlotFrame(rec, 9, t);
+        std::vector<double> sizes;
+        for (const CanvasOp &op : rec.opsOf(CanvasOp::Text))
+            if (std::find(t.axis.begin(), t.axis.end(), op.text) != t.axis.end())
+                sizes.push_back(op.fontSize);
+        QCOMPARE(sizes.size(), std::size_t(3));
+        for (double size : sizes)
+            QCOMPARE(size, sizes.front());
+        if (longAt < 0)
+            QCOMPARE(sizes.front(), 9.0);
+        else
+            QVERIFY2(sizes.front() < 9.0, qPrintable(QString::number(sizes.front())));
+        const QString over = overrun(rec, measure);
+        QVERIFY2(over.isEmpty(), qPrintable(over));
+        QCOMPARE(rec.fontSize(), 9.0);
+    }
+
     void inEachLanguage_data()
     {
         QTest::addColumn<QString>("row");
