@@ -19,6 +19,7 @@
 #include "window/language.h"
 #include "window/printflow.h"
 
+#include "../support/languagechild.h"
 #include "../window/kelfixture.h"
 
 #include <QApplication>
@@ -629,22 +630,11 @@ private slots:
                   "\"locales\"): the row's locale cannot be made");
         QVERIFY(locales_.isValid());
         if (lang != QLatin1String("C")) {
-            const QString dir = locales_.filePath(lang);
-            QProcess p;
-            p.setProcessChannelMode(QProcess::MergedChannels);
-            p.start(localedef,
-                    {QStringLiteral("-i"), lang.section(QLatin1Char('.'), 0, 0),
-                     QStringLiteral("-f"), QStringLiteral("UTF-8"), dir});
-            QVERIFY(p.waitForFinished(120000));
-            // localedef warns about some sources and still makes the locale.
-            QVERIFY2(QFileInfo::exists(dir + QStringLiteral("/LC_MESSAGES")),
-                     qPrintable(QString::fromLocal8Bit(p.readAll())));
+            const QString why = kel::test::makeLocale(localedef, locales_, lang);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_TIME", "LANGUAGE", "LANG"})
-            env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("LANG"), lang);
-        env.insert(QStringLiteral("LOCPATH"), locales_.path());
+        kel::test::setLanguage(env, lang, locales_.path());
         env.insert(QStringLiteral("KEL_PRINTLANGUAGE_CHILD"), QStringLiteral("1"));
         QProcess child;
         child.setProcessEnvironment(env);

@@ -7,9 +7,12 @@
 // with the locale made by localedef in a private LOCPATH, on a virtual X
 // server of its own.
 #include "kelfixture.h"
+#include "screenreading.h"
 #include "redrawcheck.h"
 #include "viewcontrols.h"
 #include "xsession.h"
+
+#include "../support/languagechild.h"
 
 #include "drawing/logicalspace.h"
 #include "window/clientarea.h"
@@ -30,6 +33,7 @@
 using namespace kel;
 using kel::test::fieldLabel;
 using kel::test::KelFixture;
+using kel::test::settledScreen;
 using kel::test::XSession;
 
 namespace {
@@ -82,32 +86,6 @@ QList<int> visualOrder(const Row &r)
 int numberOf(DateField f)
 {
     return indexOf(f) + 1;
-}
-
-// The client area as the X server has it now.
-QImage onScreen(MainWindow &w)
-{
-    ClientArea *area = w.clientArea();
-    const QPoint at = area->mapTo(&w, QPoint());
-    return w.screen()
-            ->grabWindow(w.winId(), at.x(), at.y(), area->width(), area->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-}
-
-// Reads the screen until two readings agree.
-QImage settledScreen(MainWindow &w)
-{
-    kel::test::settle(w);
-    QImage last = onScreen(w);
-    for (int round = 0; round < 50; ++round) {
-        QTest::qWait(20);
-        const QImage now = onScreen(w);
-        if (now == last)
-            return now;
-        last = now;
-    }
-    return last;
 }
 
 // Whether any pixel of the rectangle is the white the texts are drawn in.
@@ -373,55 +351,23 @@ private slots:
             QSKIP(qPrintable(missing));
         const Row &r = rowNamed(row);
         const QString lang = QString::fromLatin1(r.lang);
-        if (lang != QLatin1String("C"))
-            makeLocale(lang);
-        if (QTest::currentTestFailed())
-            return;
+        if (lang != QLatin1String("C")) {
+            const QString why = kel::test::makeLocale(localedef_, locales_, lang);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
         XSession session;
         QVERIFY2(session.start(QStringLiteral("1280x1024")), qPrintable(session.why()));
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_TIME", "LANGUAGE", "LANG",
-                                 "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "QT_SCREEN_SCALE_FACTORS"})
-            env.remove(QLatin1String(name));
-        const QProcessEnvironment onServer = session.environment();
-        for (const QString &name : onServer.keys())
-            env.insert(name, onServer.value(name));
-        env.insert(QStringLiteral("LANG"), lang);
-        env.insert(QStringLiteral("LOCPATH"), locales_.path());
+        QProcessEnvironment env = kel::test::onXServer(session.environment());
+        kel::test::setLanguage(env, lang, locales_.path());
         env.insert(QStringLiteral("KEL_DATEORDER_CHILD"), row);
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(p.waitForStarted());
-        const bool ended = p.waitForFinished(300000);
-        if (!ended)
-            p.kill();
-        const QString out = QString::fromUtf8(p.readAll());
-        QVERIFY2(ended && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
-                 qPrintable(QStringLiteral("%1 failed:\n%2").arg(row, out)));
+        const kel::test::ChildRun run = kel::test::runSelf(env, 300000);
+        QVERIFY2(run.ended,
+                 qPrintable(QStringLiteral("%1 failed:\n%2")
+                                    .arg(row, QString::fromUtf8(run.output))));
     }
 
 private:
-    void makeLocale(const QString &name)
-    {
-        const QString dir = locales_.filePath(name);
-        if (QFileInfo::exists(dir + QStringLiteral("/LC_MESSAGES")))
-            return;
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(localedef_,
-                {QStringLiteral("-i"), name.section(QLatin1Char('.'), 0, 0), QStringLiteral("-f"),
-                 QStringLiteral("UTF-8"), dir});
-        QVERIFY(p.waitForStarted());
-        QVERIFY(p.waitForFinished(120000));
-        // localedef warns about some sources and still makes the locale.
-        QVERIFY2(QFileInfo::exists(dir + QStringLiteral("/LC_MESSAGES")),
-                 qPrintable(QStringLiteral("localedef could not make %1:\n%2")
-                                    .arg(name, QString::fromLocal8Bit(p.readAll()))));
-    }
-
     QString localedef_;
     QTemporaryDir locales_;
 };

@@ -12,6 +12,8 @@
 #include "redrawcheck.h"
 #include "xsession.h"
 
+#include "../support/languagechild.h"
+
 #include "drawing/chart.h"
 #include "drawing/logicalspace.h"
 #include "drawing/viewlayouts.h"
@@ -738,58 +740,21 @@ private slots:
                   "\"locales\"): the locales of the rows cannot be made");
         const Row &r = rowNamed(row);
         const QString lang = QString::fromLatin1(r.lang);
-        if (lang != QLatin1String("C"))
-            makeLocale(lang);
-        if (QTest::currentTestFailed())
-            return;
+        if (lang != QLatin1String("C")) {
+            const QString why = kel::test::makeLocale(localedef_, locales_, lang);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
         XSession session;
         QVERIFY2(session.start(QStringLiteral("1280x1024")), qPrintable(session.why()));
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_TIME", "LANGUAGE", "LANG",
-                                 "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "QT_SCREEN_SCALE_FACTORS"})
-            env.remove(QLatin1String(name));
-        const QProcessEnvironment onServer = session.environment();
-        for (const QString &name : onServer.keys())
-            env.insert(name, onServer.value(name));
-        env.insert(QStringLiteral("LANG"), lang);
-        env.insert(QStringLiteral("LOCPATH"), locales_.path());
+        QProcessEnvironment env = kel::test::onXServer(session.environment());
+        kel::test::setLanguage(env, lang, locales_.path());
         env.insert(QStringLiteral("KEL_PLOTLANG_CHILD"), row);
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted());
-        const bool ended = child.waitForFinished(500000);
-        if (!ended)
-            child.kill();
-        const QByteArray out = child.readAll();
-        const bool passed = ended && child.exitStatus() == QProcess::NormalExit
-                && child.exitCode() == 0 && out.contains("Totals:");
-        if (!passed)
-            std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stderr);
-        QVERIFY2(passed, "the checks in the language failed (their output is above)");
+        QVERIFY2(kel::test::passedWhole(kel::test::runSelf(env, 500000)),
+                 "the checks in the language failed (their output is above)");
     }
 
 private:
-    void makeLocale(const QString &name)
-    {
-        const QString dir = locales_.filePath(name);
-        if (QFileInfo::exists(dir + QStringLiteral("/LC_MESSAGES")))
-            return;
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(localedef_,
-                {QStringLiteral("-i"), name.section(QLatin1Char('.'), 0, 0), QStringLiteral("-f"),
-                 QStringLiteral("UTF-8"), dir});
-        QVERIFY(p.waitForStarted());
-        QVERIFY(p.waitForFinished(120000));
-        // localedef warns about some sources and still makes the locale.
-        QVERIFY2(QFileInfo::exists(dir + QStringLiteral("/LC_MESSAGES")),
-                 qPrintable(QStringLiteral("localedef could not make %1:\n%2")
-                                    .arg(name, QString::fromLocal8Bit(p.readAll()))));
-    }
-
     QString localedef_;
     QTemporaryDir locales_;
 };
