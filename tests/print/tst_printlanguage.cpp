@@ -624,13 +624,12 @@ private slots:
     {
         QFETCH(QString, lang);
         QFETCH(QString, dates);
-        const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
-        if (localedef.isEmpty())
+        if (!locales_.canMake())
             QSKIP("localedef is missing (Debian: libc-bin, with the locale sources in "
                   "\"locales\"): the row's locale cannot be made");
         QVERIFY(locales_.isValid());
         if (lang != QLatin1String("C")) {
-            const QString why = kel::test::makeLocale(localedef, locales_, lang);
+            const QString why = locales_.make(lang);
             QVERIFY2(why.isEmpty(), qPrintable(why));
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -675,7 +674,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir locales_;
+    kel::test::PrivateLocales locales_;
 };
 
 int main(int argc, char *argv[])

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -42,6 +43,22 @@ inline QString makeLocale(const QString &localedef, const QTemporaryDir &locales
                           "sources):\n%2")
             .arg(name, QString::fromLocal8Bit(p.readAll()));
 }
+
+// The locales a test makes for its rows, in a folder of its own that goes
+// with it; canMake() is false where localedef is missing.
+class PrivateLocales
+{
+public:
+    bool isValid() const { return dir_.isValid(); }
+    bool canMake() const { return !localedef_.isEmpty(); }
+    QString path() const { return dir_.path(); }
+    // Empty when the locale name is there, else why not.
+    QString make(const QString &name) const { return makeLocale(localedef_, dir_, name); }
+
+private:
+    QString localedef_ = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+    QTemporaryDir dir_;
+};
 
 // This process's environment for a child on the X server whose own
 // environment is onServer: nothing of the caller's display or scaling stays.

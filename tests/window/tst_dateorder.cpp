@@ -330,7 +330,6 @@ class TestDateOrder : public QObject
 private slots:
     void initTestCase()
     {
-        localedef_ = QStandardPaths::findExecutable(QStringLiteral("localedef"));
         QVERIFY(locales_.isValid());
     }
 
@@ -343,7 +342,7 @@ private slots:
     void window()
     {
         QFETCH(QString, row);
-        if (localedef_.isEmpty())
+        if (!locales_.canMake())
             QSKIP("localedef is missing (Debian: libc-bin, with the locale sources in "
                   "\"locales\"): the locales of the rows cannot be made");
         const QString missing = XSession::missing({QStringLiteral("Xvfb")});
@@ -352,7 +351,7 @@ private slots:
         const Row &r = rowNamed(row);
         const QString lang = QString::fromLatin1(r.lang);
         if (lang != QLatin1String("C")) {
-            const QString why = kel::test::makeLocale(localedef_, locales_, lang);
+            const QString why = locales_.make(lang);
             QVERIFY2(why.isEmpty(), qPrintable(why));
         }
         XSession session;
@@ -368,8 +367,7 @@ private slots:
     }
 
 private:
-    QString localedef_;
-    QTemporaryDir locales_;
+    kel::test::PrivateLocales locales_;
 };
 
 int main(int argc, char *argv[])

@@ -647,11 +647,6 @@ class TestPlotLanguage : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        localedef_ = QStandardPaths::findExecutable(QStringLiteral("localedef"));
-    }
-
     // A word longer than any translation has yet, in every place of the
     // frame: each is drawn smaller, inside its room, and the font is back at
     // the base size afterwards.
@@ -735,13 +730,13 @@ private slots:
         const QString missing = XSession::missing({QStringLiteral("Xvfb")});
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing));
-        if (localedef_.isEmpty())
+        if (!locales_.canMake())
             QSKIP("localedef is missing (Debian: libc-bin, with the locale sources in "
                   "\"locales\"): the locales of the rows cannot be made");
         const Row &r = rowNamed(row);
         const QString lang = QString::fromLatin1(r.lang);
         if (lang != QLatin1String("C")) {
-            const QString why = kel::test::makeLocale(localedef_, locales_, lang);
+            const QString why = locales_.make(lang);
             QVERIFY2(why.isEmpty(), qPrintable(why));
         }
         XSession session;
@@ -755,8 +750,7 @@ private slots:
     }
 
 private:
-    QString localedef_;
-    QTemporaryDir locales_;
+    kel::test::PrivateLocales locales_;
 };
 
 int main(int argc, char *argv[])
