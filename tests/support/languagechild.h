@@ -85,8 +85,8 @@ inline void setLanguage(QProcessEnvironment &env, const QString &lang, const QSt
 // How this test program ran again as a child.
 struct ChildRun
 {
-    bool ended = false; // started and ended normally with exit code 0
-    QByteArray output; // its standard output and error, merged
+    bool succeeded = false; // started and ended normally with exit code 0
+    QByteArray output;  // its standard output and error, merged
 };
 
 // Runs this test program again in env, its output merged; one that has not
@@ -111,10 +111,9 @@ inline ChildRun runSelf(const QProcessEnvironment &env, int msecs)
 // goes to standard error (a failure message would cut it short).
 inline bool passedWhole(const ChildRun &run)
 {
-    const bool passed = run.ended && run.output.contains("Totals:");
+    const bool passed = run.succeeded && run.output.contains("Totals:");
     if (!passed)
-        std::fwrite(run.output.constData(), 1, static_cast<std::size_t>(run.output.size()),
-                    stderr);
+        std::fwrite(run.output.constData(), 1, static_cast<std::size_t>(run.output.size()), stderr);
     return passed;
 }
 

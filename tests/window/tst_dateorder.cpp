@@ -7,8 +7,8 @@
 // with the locale made by localedef in a private LOCPATH, on a virtual X
 // server of its own.
 #include "kelfixture.h"
-#include "screenreading.h"
 #include "redrawcheck.h"
+#include "screenreading.h"
 #include "viewcontrols.h"
 #include "xsession.h"
 
@@ -328,10 +328,7 @@ class TestDateOrder : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(locales_.isValid());
-    }
+    void initTestCase() { QVERIFY(locales_.isValid()); }
 
     void window_data()
     {
@@ -361,9 +358,9 @@ private slots:
         kel::test::setLanguage(env, lang, locales_.path());
         env.insert(QStringLiteral("KEL_DATEORDER_CHILD"), row);
         const kel::test::ChildRun run = kel::test::runSelf(env, 300000);
-        QVERIFY2(run.ended,
-                 qPrintable(QStringLiteral("%1 failed:\n%2")
-                                    .arg(row, QString::fromUtf8(run.output))));
+        QVERIFY2(run.succeeded,
+                 qPrintable(
+                         QStringLiteral("%1 failed:\n%2").arg(row, QString::fromUtf8(run.output))));
     }
 
 private:

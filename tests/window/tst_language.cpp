@@ -437,10 +437,7 @@ class TestLanguage : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(locales_.isValid());
-    }
+    void initTestCase() { QVERIFY(locales_.isValid()); }
 
     void window_data()
     {
@@ -467,9 +464,9 @@ private slots:
             env.insert(QStringLiteral("LANGUAGE"), QLatin1String(r.language));
         env.insert(QStringLiteral("KEL_LANGUAGE_CHILD"), row);
         const kel::test::ChildRun run = kel::test::runSelf(env, 300000);
-        QVERIFY2(run.ended,
-                 qPrintable(QStringLiteral("%1 failed:\n%2")
-                                    .arg(row, QString::fromUtf8(run.output))));
+        QVERIFY2(run.succeeded,
+                 qPrintable(
+                         QStringLiteral("%1 failed:\n%2").arg(row, QString::fromUtf8(run.output))));
 
         // --help is answered before the window's translators are installed:
         // the program itself, in the same session.

@@ -8,8 +8,8 @@
 #include "kelfixture.h"
 #include "plotwidgets.h"
 #include "redrawcheck.h"
-#include "scrollbarparts.h"
 #include "screenreading.h"
+#include "scrollbarparts.h"
 
 #include "window/clientarea.h"
 #include "window/plotview.h"
