@@ -86,7 +86,7 @@ inline void setLanguage(QProcessEnvironment &env, const QString &lang, const QSt
 struct ChildRun
 {
     bool succeeded = false; // started and ended normally with exit code 0
-    QByteArray output;  // its standard output and error, merged
+    QByteArray output;      // its standard output and error, merged
 };
 
 // Runs this test program again in env, its output merged; one that has not
