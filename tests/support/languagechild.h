@@ -5,13 +5,14 @@
 // tests share.
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
+#include <QtTest>
 #include <cstdio>
 
 namespace kel::test {
@@ -115,6 +116,20 @@ inline bool passedWhole(const ChildRun &run)
     if (!passed)
         std::fwrite(run.output.constData(), 1, static_cast<std::size_t>(run.output.size()), stderr);
     return passed;
+}
+
+// The test program's main(): the checks of Child when it runs as the child
+// its parent started with childVariable set, else the parent's, Parent.
+template<typename Child, typename Parent>
+int runChildOrParent(int argc, char *argv[], const char *childVariable)
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(childVariable)) {
+        Child checks;
+        return QTest::qExec(&checks, argc, argv);
+    }
+    Parent test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 } // namespace kel::test

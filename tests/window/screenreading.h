@@ -5,6 +5,8 @@
 
 #include "redrawcheck.h"
 
+#include "drawing/logicalspace.h"
+#include "drawing/palette.h"
 #include "window/clientarea.h"
 #include "window/mainwindow.h"
 
@@ -39,6 +41,24 @@ inline QImage settledScreen(MainWindow &w)
         last = now;
     }
     return last;
+}
+
+// Blots a block in the corner of the canvas that only a full paint takes away
+// again, asks for that paint and reads the screen once it has settled.
+inline QImage freshScreen(MainWindow &w)
+{
+    ClientArea *area = w.clientArea();
+    area->canvas().fillRect(2, 2, 6, 6, paletteColour(PaletteColour::Brown));
+    area->requestPaint();
+    return settledScreen(w);
+}
+
+// Whether the block freshScreen() blotted is gone from fresh.
+inline bool blotGone(const QImage &fresh)
+{
+    const QPoint block(static_cast<int>(4 * pixelsPerUnitX(fresh.width())),
+                       static_cast<int>(4 * pixelsPerUnitY(fresh.height())));
+    return fresh.pixelColor(block) != QColor(128, 128, 0);
 }
 
 } // namespace kel::test

@@ -301,14 +301,9 @@ private slots:
         QCOMPARE(fieldLabel(w, 1)->text(), monthAbbrevText(5));
 
         const QImage shown = settledScreen(w);
-        // Only a full paint takes this block away again.
+        const QImage fresh = kel::test::freshScreen(w);
+        QVERIFY2(kel::test::blotGone(fresh), "no fresh paint was made");
         ClientArea *area = w.clientArea();
-        area->canvas().fillRect(2, 2, 6, 6, paletteColour(PaletteColour::Brown));
-        area->requestPaint();
-        const QImage fresh = settledScreen(w);
-        const QPoint block(static_cast<int>(4 * pixelsPerUnitX(fresh.width())),
-                           static_cast<int>(4 * pixelsPerUnitY(fresh.height())));
-        QVERIFY2(fresh.pixelColor(block) != QColor(128, 128, 0), "no fresh paint was made");
         const QRect panel = area->toWidget(QRectF(242, 86, 148, 150));
         QCOMPARE(shown.copy(panel), fresh.copy(panel));
 
@@ -369,13 +364,8 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("KEL_DATEORDER_CHILD")) {
-        InThisLanguage checks;
-        return QTest::qExec(&checks, argc, argv);
-    }
-    TestDateOrder test;
-    return QTest::qExec(&test, argc, argv);
+    return kel::test::runChildOrParent<InThisLanguage, TestDateOrder>(argc, argv,
+                                                                      "KEL_DATEORDER_CHILD");
 }
 
 #include "tst_dateorder.moc"

@@ -641,13 +641,8 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("KEL_LANGUAGE_CHILD")) {
-        InThisLanguage checks;
-        return QTest::qExec(&checks, argc, argv);
-    }
-    TestLanguage test;
-    return QTest::qExec(&test, argc, argv);
+    return kel::test::runChildOrParent<InThisLanguage, TestLanguage>(argc, argv,
+                                                                     "KEL_LANGUAGE_CHILD");
 }
 
 #include "tst_language.moc"

@@ -230,12 +230,8 @@ private slots:
             area->requestPaint();
             kel::test::settle(w);
         }
-        area->canvas().fillRect(2, 2, 6, 6, paletteColour(PaletteColour::Brown));
-        area->requestPaint();
-        const QImage fresh = settledScreen(w);
-        const QPoint block(static_cast<int>(4 * pixelsPerUnitX(fresh.width())),
-                           static_cast<int>(4 * pixelsPerUnitY(fresh.height())));
-        QVERIFY2(fresh.pixelColor(block) != QColor(128, 128, 0), "no fresh paint was made");
+        const QImage fresh = kel::test::freshScreen(w);
+        QVERIFY2(kel::test::blotGone(fresh), "no fresh paint was made");
         const QString diff = difference(shown, fresh);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
@@ -274,14 +270,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet("KEL_ONSCREEN_CHILD")) {
-        QApplication app(argc, argv);
-        OnTheXServer checks;
-        return QTest::qExec(&checks, argc, argv);
-    }
-    QApplication app(argc, argv);
-    TestOnScreen test;
-    return QTest::qExec(&test, argc, argv);
+    return kel::test::runChildOrParent<OnTheXServer, TestOnScreen>(argc, argv, "KEL_ONSCREEN_CHILD");
 }
 
 #include "tst_onscreen.moc"

@@ -755,13 +755,8 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("KEL_PLOTLANG_CHILD")) {
-        PlotInThisLanguage checks;
-        return QTest::qExec(&checks, argc, argv);
-    }
-    TestPlotLanguage test;
-    return QTest::qExec(&test, argc, argv);
+    return kel::test::runChildOrParent<PlotInThisLanguage, TestPlotLanguage>(argc, argv,
+                                                                             "KEL_PLOTLANG_CHILD");
 }
 
 #include "tst_plotlanguage.moc"

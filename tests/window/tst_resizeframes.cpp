@@ -141,13 +141,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("KEL_RESIZEFRAMES_CHILD")) {
-        ResizeOnTheXServer checks;
-        return QTest::qExec(&checks, argc, argv);
-    }
-    TestResizeFrames test;
-    return QTest::qExec(&test, argc, argv);
+    return kel::test::runChildOrParent<ResizeOnTheXServer, TestResizeFrames>(
+            argc, argv, "KEL_RESIZEFRAMES_CHILD");
 }
 
 #include "tst_resizeframes.moc"
