@@ -628,10 +628,8 @@ private slots:
             QSKIP("localedef is missing (Debian: libc-bin, with the locale sources in "
                   "\"locales\"): the row's locale cannot be made");
         QVERIFY(locales_.isValid());
-        if (lang != QLatin1String("C")) {
-            const QString why = locales_.make(lang);
-            QVERIFY2(why.isEmpty(), qPrintable(why));
-        }
+        const QString why = locales_.make(lang);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         kel::test::setLanguage(env, lang, locales_.path());
         env.insert(QStringLiteral("KEL_PRINTLANGUAGE_CHILD"), QStringLiteral("1"));

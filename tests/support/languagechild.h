@@ -53,8 +53,11 @@ public:
     bool isValid() const { return dir_.isValid(); }
     bool canMake() const { return !localedef_.isEmpty(); }
     QString path() const { return dir_.path(); }
-    // Empty when the locale name is there, else why not.
-    QString make(const QString &name) const { return makeLocale(localedef_, dir_, name); }
+    // Empty when the locale name is there (C always is), else why not.
+    QString make(const QString &name) const
+    {
+        return name == QLatin1String("C") ? QString() : makeLocale(localedef_, dir_, name);
+    }
 
 private:
     QString localedef_ = QStandardPaths::findExecutable(QStringLiteral("localedef"));

@@ -453,10 +453,8 @@ private slots:
                   "\"locales\"): the locales of the rows cannot be made");
         const Row &r = rowNamed(row);
         const QString lang = QString::fromLatin1(r.lang);
-        if (lang != QLatin1String("C")) {
-            const QString why = locales_.make(lang);
-            QVERIFY2(why.isEmpty(), qPrintable(why));
-        }
+        const QString why = locales_.make(lang);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         kel::test::setLanguage(env, lang, locales_.path());

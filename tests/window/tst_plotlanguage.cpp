@@ -735,10 +735,8 @@ private slots:
                   "\"locales\"): the locales of the rows cannot be made");
         const Row &r = rowNamed(row);
         const QString lang = QString::fromLatin1(r.lang);
-        if (lang != QLatin1String("C")) {
-            const QString why = locales_.make(lang);
-            QVERIFY2(why.isEmpty(), qPrintable(why));
-        }
+        const QString why = locales_.make(lang);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
         XSession session;
         QVERIFY2(session.start(QStringLiteral("1280x1024")), qPrintable(session.why()));
 
