@@ -19,6 +19,7 @@
 #include "window/language.h"
 #include "window/printflow.h"
 
+#include "../support/languagechild.h"
 #include "../window/kelfixture.h"
 
 #include <QApplication>
@@ -623,28 +624,14 @@ private slots:
     {
         QFETCH(QString, lang);
         QFETCH(QString, dates);
-        const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
-        if (localedef.isEmpty())
+        if (!locales_.canMake())
             QSKIP("localedef is missing (Debian: libc-bin, with the locale sources in "
                   "\"locales\"): the row's locale cannot be made");
         QVERIFY(locales_.isValid());
-        if (lang != QLatin1String("C")) {
-            const QString dir = locales_.filePath(lang);
-            QProcess p;
-            p.setProcessChannelMode(QProcess::MergedChannels);
-            p.start(localedef,
-                    {QStringLiteral("-i"), lang.section(QLatin1Char('.'), 0, 0),
-                     QStringLiteral("-f"), QStringLiteral("UTF-8"), dir});
-            QVERIFY(p.waitForFinished(120000));
-            // localedef warns about some sources and still makes the locale.
-            QVERIFY2(QFileInfo::exists(dir + QStringLiteral("/LC_MESSAGES")),
-                     qPrintable(QString::fromLocal8Bit(p.readAll())));
-        }
+        const QString why = locales_.make(lang);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_TIME", "LANGUAGE", "LANG"})
-            env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("LANG"), lang);
-        env.insert(QStringLiteral("LOCPATH"), locales_.path());
+        kel::test::setLanguage(env, lang, locales_.path());
         env.insert(QStringLiteral("KEL_PRINTLANGUAGE_CHILD"), QStringLiteral("1"));
         QProcess child;
         child.setProcessEnvironment(env);
@@ -685,7 +672,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir locales_;
+    kel::test::PrivateLocales locales_;
 };
 
 int main(int argc, char *argv[])

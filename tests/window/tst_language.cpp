@@ -9,6 +9,8 @@
 #include "redrawcheck.h"
 #include "viewcontrols.h"
 
+#include "../support/languagechild.h"
+
 #include "drawing/viewlayouts.h"
 #include "window/clientarea.h"
 #include "window/helpwindow.h"
@@ -435,11 +437,7 @@ class TestLanguage : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        localedef_ = QStandardPaths::findExecutable(QStringLiteral("localedef"));
-        QVERIFY(locales_.isValid());
-    }
+    void initTestCase() { QVERIFY(locales_.isValid()); }
 
     void window_data()
     {
@@ -450,35 +448,23 @@ private slots:
     void window()
     {
         QFETCH(QString, row);
-        if (localedef_.isEmpty())
+        if (!locales_.canMake())
             QSKIP("localedef is missing (Debian: libc-bin, with the locale sources in "
                   "\"locales\"): the locales of the rows cannot be made");
         const Row &r = rowNamed(row);
         const QString lang = QString::fromLatin1(r.lang);
-        if (lang != QLatin1String("C"))
-            makeLocale(lang);
-        if (QTest::currentTestFailed())
-            return;
+        const QString why = locales_.make(lang);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_TIME", "LANGUAGE", "LANG"})
-            env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("LANG"), lang);
+        kel::test::setLanguage(env, lang, locales_.path());
         if (r.language)
             env.insert(QStringLiteral("LANGUAGE"), QLatin1String(r.language));
-        env.insert(QStringLiteral("LOCPATH"), locales_.path());
         env.insert(QStringLiteral("KEL_LANGUAGE_CHILD"), row);
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(p.waitForStarted());
-        const bool ended = p.waitForFinished(300000);
-        if (!ended)
-            p.kill();
-        const QString out = QString::fromUtf8(p.readAll());
-        QVERIFY2(ended && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
-                 qPrintable(QStringLiteral("%1 failed:\n%2").arg(row, out)));
+        const kel::test::ChildRun run = kel::test::runSelf(env, 300000);
+        QVERIFY2(run.succeeded,
+                 qPrintable(
+                         QStringLiteral("%1 failed:\n%2").arg(row, QString::fromUtf8(run.output))));
 
         // --help is answered before the window's translators are installed:
         // the program itself, in the same session.
@@ -648,38 +634,13 @@ private slots:
     }
 
 private:
-    void makeLocale(const QString &name)
-    {
-        const QString dir = locales_.filePath(name);
-        if (QFileInfo::exists(dir + QStringLiteral("/LC_MESSAGES")))
-            return;
-        const QString base = name.section(QLatin1Char('.'), 0, 0);
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(localedef_,
-                {QStringLiteral("-i"), base, QStringLiteral("-f"), QStringLiteral("UTF-8"), dir});
-        QVERIFY(p.waitForStarted());
-        QVERIFY(p.waitForFinished(120000));
-        // localedef warns about some sources and still makes the locale.
-        QVERIFY2(QFileInfo::exists(dir + QStringLiteral("/LC_MESSAGES")),
-                 qPrintable(QStringLiteral("localedef could not make %1 (Debian's \"locales\" "
-                                           "holds the sources):\n%2")
-                                    .arg(name, QString::fromLocal8Bit(p.readAll()))));
-    }
-
-    QString localedef_;
-    QTemporaryDir locales_;
+    kel::test::PrivateLocales locales_;
 };
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("KEL_LANGUAGE_CHILD")) {
-        InThisLanguage checks;
-        return QTest::qExec(&checks, argc, argv);
-    }
-    TestLanguage test;
-    return QTest::qExec(&test, argc, argv);
+    return kel::test::runChildOrParent<InThisLanguage, TestLanguage>(argc, argv,
+                                                                     "KEL_LANGUAGE_CHILD");
 }
 
 #include "tst_language.moc"

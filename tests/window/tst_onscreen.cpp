@@ -8,12 +8,15 @@
 #include "kelfixture.h"
 #include "plotwidgets.h"
 #include "redrawcheck.h"
+#include "screenreading.h"
 #include "scrollbarparts.h"
 
 #include "window/clientarea.h"
 #include "window/plotview.h"
 
 #include "xsession.h"
+
+#include "../support/languagechild.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -29,35 +32,10 @@
 using namespace kel;
 using kel::test::KelFixture;
 
+using kel::test::settledScreen;
 using kel::test::XSession;
 
 namespace {
-
-// The client area as the X server has it now.
-QImage onScreen(MainWindow &w)
-{
-    ClientArea *area = w.clientArea();
-    const QPoint at = area->mapTo(&w, QPoint());
-    const QPixmap shot =
-            w.screen()->grabWindow(w.winId(), at.x(), at.y(), area->width(), area->height());
-    return shot.toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Lets the window finish what it is doing, then reads the screen until two
-// readings agree: whatever was asked onto the screen has reached it.
-QImage settledScreen(MainWindow &w)
-{
-    kel::test::settle(w);
-    QImage last = onScreen(w);
-    for (int round = 0; round < 50; ++round) {
-        QTest::qWait(20);
-        const QImage now = onScreen(w);
-        if (now == last)
-            return now;
-        last = now;
-    }
-    return last;
-}
 
 // How two screen readings differ: empty when alike.
 QString difference(const QImage &shown, const QImage &fresh)
@@ -252,12 +230,8 @@ private slots:
             area->requestPaint();
             kel::test::settle(w);
         }
-        area->canvas().fillRect(2, 2, 6, 6, paletteColour(PaletteColour::Brown));
-        area->requestPaint();
-        const QImage fresh = settledScreen(w);
-        const QPoint block(static_cast<int>(4 * pixelsPerUnitX(fresh.width())),
-                           static_cast<int>(4 * pixelsPerUnitY(fresh.height())));
-        QVERIFY2(fresh.pixelColor(block) != QColor(128, 128, 0), "no fresh paint was made");
+        const QImage fresh = kel::test::freshScreen(w);
+        QVERIFY2(kel::test::blotGone(fresh), "no fresh paint was made");
         const QString diff = difference(shown, fresh);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
@@ -285,44 +259,18 @@ private slots:
         XSession session;
         QVERIFY2(session.start(screen), qPrintable(session.why()));
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "QT_SCREEN_SCALE_FACTORS"})
-            env.remove(QLatin1String(name));
-        const QProcessEnvironment onServer = session.environment();
-        for (const QString &name : onServer.keys())
-            env.insert(name, onServer.value(name));
+        QProcessEnvironment env = kel::test::onXServer(session.environment());
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(ratio));
         env.insert(QStringLiteral("KEL_ONSCREEN_CHILD"), QStringLiteral("1"));
         env.insert(QStringLiteral("KEL_ONSCREEN_RATIO"), QString::number(ratio));
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted());
-        const bool ended = child.waitForFinished(500000);
-        if (!ended)
-            child.kill();
-        const QByteArray out = child.readAll();
-        const bool passed = ended && child.exitStatus() == QProcess::NormalExit
-                && child.exitCode() == 0 && out.contains("Totals:");
-        if (!passed) {
-            // Whole, not cut to a message's length.
-            std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stderr);
-        }
-        QVERIFY2(passed, "the checks on the X server failed (their output is above)");
+        QVERIFY2(kel::test::passedWhole(kel::test::runSelf(env, 500000)),
+                 "the checks on the X server failed (their output is above)");
     }
 };
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet("KEL_ONSCREEN_CHILD")) {
-        QApplication app(argc, argv);
-        OnTheXServer checks;
-        return QTest::qExec(&checks, argc, argv);
-    }
-    QApplication app(argc, argv);
-    TestOnScreen test;
-    return QTest::qExec(&test, argc, argv);
+    return kel::test::runChildOrParent<OnTheXServer, TestOnScreen>(argc, argv, "KEL_ONSCREEN_CHILD");
 }
 
 #include "tst_onscreen.moc"

@@ -12,6 +12,8 @@
 #include "redrawcheck.h"
 #include "xsession.h"
 
+#include "../support/languagechild.h"
+
 #include "drawing/chart.h"
 #include "drawing/logicalspace.h"
 #include "drawing/viewlayouts.h"
@@ -645,11 +647,6 @@ class TestPlotLanguage : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        localedef_ = QStandardPaths::findExecutable(QStringLiteral("localedef"));
-    }
-
     // A word longer than any translation has yet, in every place of the
     // frame: each is drawn smaller, inside its room, and the font is back at
     // the base size afterwards.
@@ -733,76 +730,31 @@ private slots:
         const QString missing = XSession::missing({QStringLiteral("Xvfb")});
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing));
-        if (localedef_.isEmpty())
+        if (!locales_.canMake())
             QSKIP("localedef is missing (Debian: libc-bin, with the locale sources in "
                   "\"locales\"): the locales of the rows cannot be made");
         const Row &r = rowNamed(row);
         const QString lang = QString::fromLatin1(r.lang);
-        if (lang != QLatin1String("C"))
-            makeLocale(lang);
-        if (QTest::currentTestFailed())
-            return;
+        const QString why = locales_.make(lang);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
         XSession session;
         QVERIFY2(session.start(QStringLiteral("1280x1024")), qPrintable(session.why()));
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_TIME", "LANGUAGE", "LANG",
-                                 "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "QT_SCREEN_SCALE_FACTORS"})
-            env.remove(QLatin1String(name));
-        const QProcessEnvironment onServer = session.environment();
-        for (const QString &name : onServer.keys())
-            env.insert(name, onServer.value(name));
-        env.insert(QStringLiteral("LANG"), lang);
-        env.insert(QStringLiteral("LOCPATH"), locales_.path());
+        QProcessEnvironment env = kel::test::onXServer(session.environment());
+        kel::test::setLanguage(env, lang, locales_.path());
         env.insert(QStringLiteral("KEL_PLOTLANG_CHILD"), row);
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted());
-        const bool ended = child.waitForFinished(500000);
-        if (!ended)
-            child.kill();
-        const QByteArray out = child.readAll();
-        const bool passed = ended && child.exitStatus() == QProcess::NormalExit
-                && child.exitCode() == 0 && out.contains("Totals:");
-        if (!passed)
-            std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stderr);
-        QVERIFY2(passed, "the checks in the language failed (their output is above)");
+        QVERIFY2(kel::test::passedWhole(kel::test::runSelf(env, 500000)),
+                 "the checks in the language failed (their output is above)");
     }
 
 private:
-    void makeLocale(const QString &name)
-    {
-        const QString dir = locales_.filePath(name);
-        if (QFileInfo::exists(dir + QStringLiteral("/LC_MESSAGES")))
-            return;
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(localedef_,
-                {QStringLiteral("-i"), name.section(QLatin1Char('.'), 0, 0), QStringLiteral("-f"),
-                 QStringLiteral("UTF-8"), dir});
-        QVERIFY(p.waitForStarted());
-        QVERIFY(p.waitForFinished(120000));
-        // localedef warns about some sources and still makes the locale.
-        QVERIFY2(QFileInfo::exists(dir + QStringLiteral("/LC_MESSAGES")),
-                 qPrintable(QStringLiteral("localedef could not make %1:\n%2")
-                                    .arg(name, QString::fromLocal8Bit(p.readAll()))));
-    }
-
-    QString localedef_;
-    QTemporaryDir locales_;
+    kel::test::PrivateLocales locales_;
 };
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("KEL_PLOTLANG_CHILD")) {
-        PlotInThisLanguage checks;
-        return QTest::qExec(&checks, argc, argv);
-    }
-    TestPlotLanguage test;
-    return QTest::qExec(&test, argc, argv);
+    return kel::test::runChildOrParent<PlotInThisLanguage, TestPlotLanguage>(argc, argv,
+                                                                             "KEL_PLOTLANG_CHILD");
 }
 
 #include "tst_plotlanguage.moc"

@@ -12,6 +12,8 @@
 
 #include "xsession.h"
 
+#include "../support/languagechild.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
@@ -130,39 +132,17 @@ private slots:
         QVERIFY2(session.startWindowManager(home.path(), "ShowTaskBar=1\n"),
                  qPrintable(session.why()));
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "QT_SCREEN_SCALE_FACTORS"})
-            env.remove(QLatin1String(name));
-        const QProcessEnvironment onServer = session.environment();
-        for (const QString &name : onServer.keys())
-            env.insert(name, onServer.value(name));
+        QProcessEnvironment env = kel::test::onXServer(session.environment());
         env.insert(QStringLiteral("KEL_RESIZEFRAMES_CHILD"), QStringLiteral("1"));
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted());
-        const bool ended = child.waitForFinished(300000);
-        if (!ended)
-            child.kill();
-        const QByteArray out = child.readAll();
-        const bool passed = ended && child.exitStatus() == QProcess::NormalExit
-                && child.exitCode() == 0 && out.contains("Totals:");
-        if (!passed)
-            std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stderr);
-        QVERIFY2(passed, "the checks on the X server failed (their output is above)");
+        QVERIFY2(kel::test::passedWhole(kel::test::runSelf(env, 300000)),
+                 "the checks on the X server failed (their output is above)");
     }
 };
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsSet("KEL_RESIZEFRAMES_CHILD")) {
-        ResizeOnTheXServer checks;
-        return QTest::qExec(&checks, argc, argv);
-    }
-    TestResizeFrames test;
-    return QTest::qExec(&test, argc, argv);
+    return kel::test::runChildOrParent<ResizeOnTheXServer, TestResizeFrames>(
+            argc, argv, "KEL_RESIZEFRAMES_CHILD");
 }
 
 #include "tst_resizeframes.moc"
