@@ -71,11 +71,15 @@ void LargeTextLabel::resizeEvent(QResizeEvent *event)
     QLabel::resizeEvent(event);
 }
 
+int LargeTextLabel::devicePixelSize() const
+{
+    return static_cast<int>(std::lround(QFontInfo(font()).pixelSize() * devicePixelRatioF()));
+}
+
 bool LargeTextLabel::fromGlyphImages() const
 {
-    const int devicePixels =
-            static_cast<int>(std::lround(QFontInfo(font()).pixelSize() * devicePixelRatioF()));
-    return devicePixels > LargeGlyphs::QtCachedPixelSize && !text().contains(QLatin1Char('\n'));
+    return devicePixelSize() > LargeGlyphs::QtCachedPixelSize
+            && !text().contains(QLatin1Char('\n'));
 }
 
 bool LargeTextLabel::keepable() const
@@ -131,7 +135,7 @@ void LargeTextLabel::paintText(QPaintEvent *event)
     const double dpr = devicePixelRatioF();
     QFont font = this->font();
     // In device pixels, so that the glyphs are made at the size they show.
-    font.setPixelSize(static_cast<int>(std::lround(QFontInfo(font).pixelSize() * dpr)));
+    font.setPixelSize(devicePixelSize());
     const QFontMetricsF fm(font);
     const QRectF box(QRectF(contentsRect()).topLeft() * dpr, QSizeF(contentsRect().size()) * dpr);
     double x = box.left();

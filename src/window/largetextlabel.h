@@ -41,6 +41,8 @@ private:
         QImage image;
     };
     void paintText(QPaintEvent *event);
+    // The font's pixel size on the device the label is shown on.
+    int devicePixelSize() const;
     // Whether the text is drawn from LargeGlyphs (else Qt draws it).
     bool fromGlyphImages() const;
     bool keepable() const;
