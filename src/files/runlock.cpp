@@ -32,38 +32,29 @@ RunLock::~RunLock()
 RunLock::Result RunLock::lock(const QString &path)
 {
     unlock();
-    error_.clear();
     const QByteArray native = QFile::encodeName(path);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         // Looked at before the open: opening a FIFO or a device can wait or
         // have effects of its own.
         struct stat before
         { };
-        if (::lstat(native.constData(), &before) == 0 && !S_ISREG(before.st_mode)) {
-            error_ = QStringLiteral("not an ordinary file");
+        if (::lstat(native.constData(), &before) == 0 && !S_ISREG(before.st_mode))
             return Result::Unavailable;
-        }
         const int fd =
                 ::open(native.constData(),
                        O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            error_ = qt_error_string(errno);
+        if (fd < 0)
             return Result::Unavailable;
-        }
         struct stat opened
         { };
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
-            error_ = QStringLiteral("not an ordinary file");
             return Result::Unavailable;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int e = errno;
             ::close(fd);
-            if (e == EWOULDBLOCK || e == EINTR)
-                return Result::HeldElsewhere;
-            error_ = qt_error_string(e);
-            return Result::Unavailable;
+            return e == EWOULDBLOCK || e == EINTR ? Result::HeldElsewhere : Result::Unavailable;
         }
         // The run that held it may have removed the file between our open
         // and our lock: then the lock is on a file nobody else will find.
@@ -85,7 +76,6 @@ RunLock::Result RunLock::lock(const QString &path)
         path_ = path;
         return Result::Locked;
     }
-    error_ = qt_error_string(EAGAIN);
     return Result::Unavailable;
 }
 

@@ -32,13 +32,10 @@ public:
     Result lock(const QString &path);
     void unlock();
     bool isLocked() const { return fd_ >= 0; }
-    // Why the last lock() gave Unavailable, as the system said it.
-    QString error() const { return error_; }
 
 private:
     QString path_;
     int fd_ = -1;
-    QString error_;
 };
 
 } // namespace kel

@@ -385,15 +385,6 @@ void WholeFile::discard()
     }
 }
 
-QString unsaveableTargetKind(const QString &path)
-{
-    struct stat st
-    { };
-    if (::stat(encoded(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
-        return {};
-    return kindOf(st.st_mode);
-}
-
 QString wholeFileError(const WholeFile &file, const QString &kind)
 {
     //: %1 is the kind of file as its caller words it to follow "The" ("PDF file"; in

@@ -71,8 +71,6 @@ public:
     // Whether part of the file had been written (and was then removed).
     bool removedIncomplete() const { return removedIncomplete_; }
     const QString &target() const { return target_; }
-    // The file that is written: the target, or the file its link leads to.
-    const QString &finalPath() const { return final_; }
 
 private:
     bool resolveTarget();
@@ -101,11 +99,6 @@ private:
     bool removedIncomplete_ = false;
     QString error_;
 };
-
-// What stands at path when a save would refuse it, as the end of a sentence
-// ("a FIFO, not an ordinary file"); empty when nothing or an ordinary file is
-// there. Links are followed.
-QString unsaveableTargetKind(const QString &path);
 
 // The whole save in one call: open, write, commit. The error is a sentence
 // naming the file as `kind` ("PDF file") and saying why.

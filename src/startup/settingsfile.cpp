@@ -193,7 +193,8 @@ QString kindOf(mode_t mode)
 // ordinary file (not a link to one) that this process can read and write.
 struct Replaceable
 {
-    enum class Why { None, ReadOnly, Unreadable, NotOrdinary } why = Why::None;
+    using Why = SettingsFile::Why; // never FolderNotWritable
+    Why why = Why::None;
     QString text;                    // why not, as a sentence naming the file
     std::optional<struct stat> file; // the ordinary file found there, if any
 };
@@ -409,20 +410,7 @@ void SettingsFile::decidePlace() const
     }
     const Replaceable r = checkReplaceable(programFilePath());
     notProgramCopyText_ = r.text;
-    switch (r.why) {
-    case Replaceable::Why::None:
-        notProgramCopy_ = Why::None;
-        break;
-    case Replaceable::Why::ReadOnly:
-        notProgramCopy_ = Why::ReadOnly;
-        break;
-    case Replaceable::Why::Unreadable:
-        notProgramCopy_ = Why::Unreadable;
-        break;
-    case Replaceable::Why::NotOrdinary:
-        notProgramCopy_ = Why::NotOrdinary;
-        break;
-    }
+    notProgramCopy_ = r.why;
 }
 
 bool SettingsFile::usesProgramCopy() const

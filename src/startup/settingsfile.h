@@ -95,8 +95,10 @@ public:
     using SaveFault = std::function<int(SaveStep step, const QString &finalPath)>;
     void setSaveFault(SaveFault fault) { saveFault_ = std::move(fault); }
 
-private:
+    // Why a kel.ini is not one this run keeps its settings in; None when it is.
     enum class Why { None, FolderNotWritable, ReadOnly, Unreadable, NotOrdinary };
+
+private:
     void decidePlace() const;
     QString userFolderMissing() const;
 

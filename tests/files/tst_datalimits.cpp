@@ -39,12 +39,14 @@ void TestDataLimits::informationView_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("blocks"); // the text box's blocks; 0: refused
     QTest::addColumn<QString>("why");
-    const QByteArray lf("\n"), crlf("\r\n");
+    const QByteArray lf("\n"), cr("\r"), crlf("\r\n");
     QTest::newRow("10,000 line ends: shown") << lf.repeated(10000) << 10001 << "";
     QTest::newRow("10,001 line ends: refused")
             << lf.repeated(10001) << 0 << "more than 10,000 lines";
     QTest::newRow("10,000 CR LF: shown") << crlf.repeated(10000) << -1 << "";
     QTest::newRow("10,001 CR LF: refused") << crlf.repeated(10001) << 0 << "more than 10,000 lines";
+    QTest::newRow("10,000 lone CR: shown") << cr.repeated(10000) << -1 << "";
+    QTest::newRow("10,001 lone CR: refused") << cr.repeated(10001) << 0 << "more than 10,000 lines";
     QTest::newRow("9,999 line ends and a last line without one: shown")
             << QByteArray("x\n").repeated(9999) + "x" << 10000 << "";
     QTest::newRow("10,000 line ends and a last line without one: refused")
