@@ -28,6 +28,16 @@ struct Previous
 };
 std::array<Previous, EndingSignals.size()> previousActions {};
 
+// Gives the signal its default action again; safe in a signal handler.
+void actByDefault(int signal)
+{
+    struct sigaction byDefault
+    { };
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    ::sigaction(signal, &byDefault, nullptr);
+}
+
 // Runs in whatever thread the kernel picked, between any two instructions of
 // the program: only calls that are safe there (write, sigaction).
 void onEndingSignal(int signal)
@@ -36,11 +46,7 @@ void onEndingSignal(int signal)
     const unsigned char number = static_cast<unsigned char>(signal);
     // A full pipe already holds a signal the program has not read yet.
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &number, 1);
-    struct sigaction byDefault
-    { };
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    ::sigaction(signal, &byDefault, nullptr);
+    actByDefault(signal);
     errno = savedErrno;
 }
 
@@ -126,11 +132,7 @@ void EndWatcher::endAsSignalled(int signal)
 {
     if (signal == SIGQUIT)
         std::exit(128 + SIGQUIT);
-    struct sigaction byDefault
-    { };
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    ::sigaction(signal, &byDefault, nullptr);
+    actByDefault(signal);
     ::raise(signal);
     // Not reached for a terminating signal; a blocked one must not keep the
     // process alive.

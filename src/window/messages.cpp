@@ -142,6 +142,20 @@ SaveFileAnswer askOnce(QWidget *parent, const Handlers &handlers, const QString 
             static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
 }
 
+// Whether the user wants the existing file at path replaced.
+bool replaceConfirmed(QWidget *parent, const Handlers &handlers, const QString &title,
+                      const QString &path)
+{
+    const Message replace {
+            title,
+            //: %1 is a file's name
+            QCoreApplication::translate("kel::Messages",
+                                        "\"%1\" already exists.\n\nDo you want to replace it?")
+                    .arg(QDir::toNativeSeparators(path)),
+            MessageIcon::Warning, MessageButtons::YesNo};
+    return showMessage(parent, replace, handlers) == MessageAnswer::Yes;
+}
+
 } // namespace
 
 QString askSaveFileName(QWidget *parent, const Handlers &handlers, const QString &title,
@@ -164,25 +178,14 @@ QString askSaveFileName(QWidget *parent, const Handlers &handlers, const QString
         }
         // Only an ordinary file is offered to be replaced; anything else
         // there is refused when it is saved, with the reason.
-        if (!QFileInfo(path).isFile()) {
-            if (chosenType)
-                *chosenType = type;
-            return path;
+        if (QFileInfo(path).isFile() && !replaceConfirmed(parent, handlers, title, path)) {
+            suggested = path;
+            offered = type;
+            continue;
         }
-        const Message replace {
-                title,
-                //: %1 is a file's name
-                QCoreApplication::translate("kel::Messages",
-                                            "\"%1\" already exists.\n\nDo you want to replace it?")
-                        .arg(QDir::toNativeSeparators(path)),
-                MessageIcon::Warning, MessageButtons::YesNo};
-        if (showMessage(parent, replace, handlers) == MessageAnswer::Yes) {
-            if (chosenType)
-                *chosenType = type;
-            return path;
-        }
-        suggested = path;
-        offered = type;
+        if (chosenType)
+            *chosenType = type;
+        return path;
     }
 }
 

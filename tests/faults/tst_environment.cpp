@@ -40,8 +40,18 @@ private slots:
         QTest::addColumn<QByteArray>("left");
         QTest::addColumn<bool>("said");
 
-        const QByteArray screens = "QT_SCREEN_SCALE_FACTORS";
         const QByteArray none;
+        const QByteArray scale = "QT_SCALE_FACTOR";
+        QTest::newRow("scale: 16, the largest, kept")
+                << scale << QByteArray("16") << none << QByteArray("16") << false;
+        QTest::newRow("scale: 16.5, past the largest, dropped")
+                << scale << QByteArray("16.5") << none << none << true;
+        QTest::newRow("scale: 0.1, the smallest, kept")
+                << scale << QByteArray("0.1") << none << QByteArray("0.1") << false;
+        QTest::newRow("scale: 0.09, below the smallest, dropped")
+                << scale << QByteArray("0.09") << none << none << true;
+
+        const QByteArray screens = "QT_SCREEN_SCALE_FACTORS";
         QTest::newRow("screens: 2;1.5 kept")
                 << screens << QByteArray("2;1.5") << none << QByteArray("2;1.5") << false;
         QTest::newRow("screens: 16, the largest, kept")
@@ -75,6 +85,11 @@ private slots:
                 << screens << QByteArray("2") << QByteArray("8") << QByteArray("2") << false;
         QTest::newRow("screens: 2.5 times QT_SCALE_FACTOR 8 is 20, runs at 1")
                 << screens << QByteArray("2.5") << QByteArray("8") << QByteArray("1") << true;
+        // The product's lower end: each factor usable alone.
+        QTest::newRow("screens: 0.5 times QT_SCALE_FACTOR 0.2 is 0.1, kept")
+                << screens << QByteArray("0.5") << QByteArray("0.2") << QByteArray("0.5") << false;
+        QTest::newRow("screens: 0.4 times QT_SCALE_FACTOR 0.2 is 0.08, runs at 1")
+                << screens << QByteArray("0.4") << QByteArray("0.2") << QByteArray("1") << true;
         QTest::newRow("screens: 2 beside a dropped QT_SCALE_FACTOR of inf, kept")
                 << screens << QByteArray("2") << QByteArray("inf") << QByteArray("2") << false;
 
