@@ -131,7 +131,9 @@ void TestPrintPaper::mediaNames_data()
     QTest::newRow("200 inches a side: the largest PDF page")
             << "custom_max_200x200in" << QSizeF(14400, 14400);
     QTest::newRow("one past 200 inches") << "custom_max_200.01x200in" << QSizeF();
+    QTest::newRow("one past 200 inches in height") << "custom_max_200x200.01in" << QSizeF();
     QTest::newRow("no width") << "custom_none_0x297mm" << QSizeF();
+    QTest::newRow("no height") << "custom_none_210x0mm" << QSizeF();
     QTest::newRow("no size in the name") << "om_photo" << QSizeF();
     QTest::newRow("no name") << "" << QSizeF();
     QTest::newRow("an unknown unit") << "custom_x_210x297cm" << QSizeF();

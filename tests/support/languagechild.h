@@ -52,6 +52,10 @@ class PrivateLocales
 public:
     bool isValid() const { return dir_.isValid(); }
     bool canMake() const { return !localedef_.isEmpty(); }
+    // Why a test skips where canMake() is false.
+    static constexpr const char *CannotMake =
+            "localedef is missing (Debian: libc-bin, with the locale sources in "
+            "\"locales\"): the locales of the rows cannot be made";
     QString path() const { return dir_.path(); }
     // Empty when the locale name is there (C always is), else why not.
     QString make(const QString &name) const

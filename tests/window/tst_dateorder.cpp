@@ -335,8 +335,7 @@ private slots:
     {
         QFETCH(QString, row);
         if (!locales_.canMake())
-            QSKIP("localedef is missing (Debian: libc-bin, with the locale sources in "
-                  "\"locales\"): the locales of the rows cannot be made");
+            QSKIP(kel::test::PrivateLocales::CannotMake);
         const QString missing = XSession::missing({QStringLiteral("Xvfb")});
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing));

@@ -131,15 +131,48 @@ struct Row
 const DateViewTexts EnglishView;
 const DateErrorTexts EnglishError;
 
+// The English and French texts, under the locale of their first row;
+// inLocale() puts them under another.
+const Row English = {"C",
+                     "C",
+                     nullptr,
+                     false,
+                     "Kelvane, Dates:  March 15, 1960 (Birth), December 22, 2026 (Start)",
+                     "&View",
+                     "&Change Dates",
+                     "Plot Bio-Rhythms",
+                     "Mar",
+                     "Cancel",
+                     EnglishView,
+                     EnglishError,
+                     EnglishHelp,
+                     EnglishPrint};
+const Row French = {"fr_FR",
+                    "fr_FR.UTF-8",
+                    nullptr,
+                    true,
+                    "Kelvane, dates\u00a0:  15 mars 1960 (naissance), 22 décembre 2026 (début)",
+                    "&Affichage",
+                    "&Modifier les dates",
+                    "Tracer les biorythmes",
+                    "mars",
+                    "Annuler",
+                    {"DATES", "Naissance\u00a0:", "Début\u00a0:", "Modifier\u00a0:", " "},
+                    {{"La date de début", "précède la date", "de naissance."}, "Corrigez-la."},
+                    FrenchHelp,
+                    FrenchPrint};
+
+Row inLocale(Row row, const char *name, const char *lang, const char *language = nullptr)
+{
+    row.name = name;
+    row.lang = lang;
+    row.language = language;
+    return row;
+}
+
 const Row Rows[] = {
-        {"C", "C", nullptr, false,
-         "Kelvane, Dates:  March 15, 1960 (Birth), December 22, 2026 (Start)", "&View",
-         "&Change Dates", "Plot Bio-Rhythms", "Mar", "Cancel", EnglishView, EnglishError,
-         EnglishHelp, EnglishPrint},
-        {"en_US", "en_US.UTF-8", nullptr, false,
-         "Kelvane, Dates:  March 15, 1960 (Birth), December 22, 2026 (Start)", "&View",
-         "&Change Dates", "Plot Bio-Rhythms", "Mar", "Cancel", EnglishView, EnglishError,
-         EnglishHelp, EnglishPrint},
+        English,
+        inLocale(English, "en_US", "en_US.UTF-8"),
         {"de_DE",
          "de_DE.UTF-8",
          nullptr,
@@ -154,41 +187,12 @@ const Row Rows[] = {
          {{"Das Startdatum", "liegt vor dem", "Geburtsdatum."}, "Bitte ändern."},
          GermanHelp,
          GermanPrint},
-        {"fr_FR",
-         "fr_FR.UTF-8",
-         nullptr,
-         true,
-         "Kelvane, dates\u00a0:  15 mars 1960 (naissance), 22 décembre 2026 (début)",
-         "&Affichage",
-         "&Modifier les dates",
-         "Tracer les biorythmes",
-         "mars",
-         "Annuler",
-         {"DATES", "Naissance\u00a0:", "Début\u00a0:", "Modifier\u00a0:", " "},
-         {{"La date de début", "précède la date", "de naissance."}, "Corrigez-la."},
-         FrenchHelp,
-         FrenchPrint},
+        French,
         // LANGUAGE names the languages in the user's order, before LANG.
-        {"de_DE with LANGUAGE=fr:de",
-         "de_DE.UTF-8",
-         "fr:de",
-         true,
-         "Kelvane, dates\u00a0:  15 mars 1960 (naissance), 22 décembre 2026 (début)",
-         "&Affichage",
-         "&Modifier les dates",
-         "Tracer les biorythmes",
-         "mars",
-         "Annuler",
-         {"DATES", "Naissance\u00a0:", "Début\u00a0:", "Modifier\u00a0:", " "},
-         {{"La date de début", "précède la date", "de naissance."}, "Corrigez-la."},
-         FrenchHelp,
-         FrenchPrint},
+        inLocale(French, "de_DE with LANGUAGE=fr:de", "de_DE.UTF-8", "fr:de"),
         // A language the program has no translation for stays English, with
         // English dates and Qt's dialogs in English too.
-        {"es_ES without a translation", "es_ES.UTF-8", nullptr, false,
-         "Kelvane, Dates:  March 15, 1960 (Birth), December 22, 2026 (Start)", "&View",
-         "&Change Dates", "Plot Bio-Rhythms", "Mar", "Cancel", EnglishView, EnglishError,
-         EnglishHelp, EnglishPrint},
+        inLocale(English, "es_ES without a translation", "es_ES.UTF-8"),
 };
 
 const Row &rowNamed(const QString &name)
@@ -449,8 +453,7 @@ private slots:
     {
         QFETCH(QString, row);
         if (!locales_.canMake())
-            QSKIP("localedef is missing (Debian: libc-bin, with the locale sources in "
-                  "\"locales\"): the locales of the rows cannot be made");
+            QSKIP(kel::test::PrivateLocales::CannotMake);
         const Row &r = rowNamed(row);
         const QString lang = QString::fromLatin1(r.lang);
         const QString why = locales_.make(lang);

@@ -132,25 +132,37 @@ struct SeenBox
     bool fits = false;
 };
 
-class RealBoxes : public QObject
+// Looks every 10 ms at the modal dialog that is up, while it lives.
+class ModalPoll : public QObject
 {
 public:
-    // The window's message boxes are the real ones from now on.
-    explicit RealBoxes(Handlers &handlers)
+    ModalPoll()
     {
-        handlers.message = {};
         poll_.setInterval(10);
         connect(&poll_, &QTimer::timeout, this, [this] { look(); });
         poll_.start();
     }
-    ~RealBoxes() override { poll_.stop(); }
+    ~ModalPoll() override { poll_.stop(); }
+
+protected:
+    virtual void look() = 0;
+
+private:
+    QTimer poll_;
+};
+
+class RealBoxes : public ModalPoll
+{
+public:
+    // The window's message boxes are the real ones from now on.
+    explicit RealBoxes(Handlers &handlers) { handlers.message = {}; }
 
     std::vector<SeenBox> seen;
     std::deque<QMessageBox::StandardButton> press;
     QStringList unplain; // labels found not plain while a box was up
 
 private:
-    void look()
+    void look() override
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || box->property("kelSeen").toBool())
@@ -182,7 +194,6 @@ private:
         }
         box->button(b)->click();
     }
-    QTimer poll_;
 };
 
 // The real printer list: what its label and entries showed; closed with
@@ -196,23 +207,16 @@ struct SeenChoice
     QStringList unplain;
 };
 
-class RealChoice : public QObject
+class RealChoice : public ModalPoll
 {
 public:
     // The window's printer list is the real one from now on.
-    explicit RealChoice(Handlers &handlers)
-    {
-        handlers.printerChoice = {};
-        poll_.setInterval(10);
-        connect(&poll_, &QTimer::timeout, this, [this] { look(); });
-        poll_.start();
-    }
-    ~RealChoice() override { poll_.stop(); }
+    explicit RealChoice(Handlers &handlers) { handlers.printerChoice = {}; }
 
     std::vector<SeenChoice> seen;
 
 private:
-    void look()
+    void look() override
     {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         auto *list = dialog ? dialog->findChild<QListWidget *>() : nullptr;
@@ -230,7 +234,6 @@ private:
         seen.push_back(s);
         dialog->reject();
     }
-    QTimer poll_;
 };
 
 // The main window with a print system of the test's, on the chart's Print.

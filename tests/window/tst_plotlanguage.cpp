@@ -731,8 +731,7 @@ private slots:
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing));
         if (!locales_.canMake())
-            QSKIP("localedef is missing (Debian: libc-bin, with the locale sources in "
-                  "\"locales\"): the locales of the rows cannot be made");
+            QSKIP(kel::test::PrivateLocales::CannotMake);
         const Row &r = rowNamed(row);
         const QString lang = QString::fromLatin1(r.lang);
         const QString why = locales_.make(lang);
