@@ -288,7 +288,7 @@ void DateEditorPanel::placeFields()
     for (DateField field : AllDateFields) {
         const double left = EnglishLefts[static_cast<int>(partOf(field))];
         const double top = isBirthField(field) ? BirthFieldsTop : StartFieldsTop;
-        const QString sample = partOf(field) == DatePart::Month ? QStringLiteral("May")
+        const QString sample = partOf(field) == DatePart::Month ? monthFieldSamples().constFirst()
                 : partOf(field) == DatePart::Day                ? QStringLiteral("00")
                                                                 : QStringLiteral("0000");
         area_->place(label(field), [this, left, top, sample, font = labelFont_] {

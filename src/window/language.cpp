@@ -27,10 +27,12 @@ Installed &installed()
 
 // The names of the cycles and their states as the model gives them, listed
 // here so that the translations hold them.
-[[maybe_unused]] constexpr const char *CycleTexts[] = {
+[[maybe_unused]] constexpr const char *CycleNames[] = {
         QT_TRANSLATE_NOOP("kel::Cycles", "Physical"),
         QT_TRANSLATE_NOOP("kel::Cycles", "Emotional"),
         QT_TRANSLATE_NOOP("kel::Cycles", "Intellectual"),
+};
+constexpr const char *CycleStates[] = {
         //: A cycle at its peak
         QT_TRANSLATE_NOOP("kel::Cycles", "High"),
         //: A cycle above the axis and climbing
@@ -200,6 +202,14 @@ QString dataFileInLanguage(const QString &folder, const QString &name)
 QString cycleStateText(const char *englishState)
 {
     return QCoreApplication::translate("kel::Cycles", englishState);
+}
+
+QStringList cycleStateTexts()
+{
+    QStringList texts;
+    for (const char *state : CycleStates)
+        texts << cycleStateText(state);
+    return texts;
 }
 
 QString cycleNameText(const char *englishName)

@@ -62,6 +62,8 @@ QString dataFileInLanguage(const QString &folder, const QString &name);
 // The seven cycle states in the window's language ("High",
 // "Positive-Rising", ..., "Low" as the model names them).
 QString cycleStateText(const char *englishState);
+// All seven, from "High" to "Low", in the window's language.
+QStringList cycleStateTexts();
 // The three cycles' names ("Physical", "Emotional", "Intellectual").
 QString cycleNameText(const char *englishName);
 

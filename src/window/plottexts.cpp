@@ -98,9 +98,7 @@ QStringList dayPanelSamples(int item)
     case DayPanelItem::Physical:
     case DayPanelItem::Emotional:
     case DayPanelItem::Intellectual:
-        for (const char *state : {"High", "Positive-Rising", "Positive-Dropping", "Critical",
-                                  "Negative-Rising", "Negative-Dropping", "Low"})
-            samples << cycleStateText(state);
+        samples = cycleStateTexts();
         break;
     }
     return samples;
