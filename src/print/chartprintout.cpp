@@ -11,10 +11,6 @@
 
 namespace kel {
 
-const char *const ChartHeader = " Date    P   E   I    Low                 0                High";
-const char *const ChartRule = "------  --- --- ---   -----------------------------------------";
-const char *const ChartLegend = "P-Physical   E-Emotional   I-Intellectual";
-
 namespace {
 // Line columns (counted from 1) of the parts of a day line whose date takes
 // the English six columns; a wider date moves them all to the right.

@@ -31,9 +31,6 @@ constexpr int ChartDayLineLength = 63;
 constexpr int ChartPrintedDays = 50;
 constexpr const char *ChartPrintFont = "Courier New";
 constexpr double ChartPrintPoints = 12;
-extern const char *const ChartHeader;
-extern const char *const ChartRule;
-extern const char *const ChartLegend;
 
 // The columns of the printed chart in a language: the date takes as many
 // columns as its widest month needs (six in English), and the values and the
@@ -64,8 +61,9 @@ std::string chartDayLine(DayNumber day, const CycleTable &table, int row);
 std::string chartDayLine(DayNumber day, const CycleTable &table, int row,
                          const ChartPrintLayout &layout);
 
-// Prints the whole page (57 lines; 58 where a language's dates take two) and ends the document; what endDocument gives
-// back, so a failed job says why.
+// Prints the whole page (57 lines; 58 where a language's dates take two)
+// and ends the document; what endDocument gives back, so a failed job says
+// why.
 Result printChart(TextPrinter &printer, const ChartPrintData &data);
 
 } // namespace kel

@@ -255,7 +255,10 @@ public:
         int cancel = 0;
         http_ = c.httpConnect2(server, port_, nullptr, AF_UNSPEC, c.cupsEncryption(), 1, 0, &cancel);
         if (!http_) {
-            error_ = QStringLiteral("%1: the address of the print service cannot be used")
+            //: %1 is the print service's address as this computer names it
+            error_ = serviceText(QT_TRANSLATE_NOOP(
+                                         "kel::CupsPrintSystem",
+                                         "%1: the address of the print service cannot be used"))
                              .arg(server_);
             return;
         }
