@@ -171,6 +171,11 @@
 <context>
     <name>kel::CupsPrintSystem</name>
     <message>
+        <source>%1: the address of the print service cannot be used</source>
+        <extracomment>%1 is the print service&apos;s address as this computer names it</extracomment>
+        <translation>%1 : l’adresse du service d’impression est inutilisable</translation>
+    </message>
+    <message>
         <source>the print service&apos;s client library %1 could not be loaded: %2</source>
         <translation>la bibliothèque client du service d’impression %1 n’a pas pu être chargée : %2</translation>
     </message>
