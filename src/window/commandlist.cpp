@@ -20,7 +20,51 @@ bool paintsAlike(const DrawCommand &a, const DrawCommand &b)
             && a.box == b.box;
 }
 
+// Whether box holds b, which is a box of the list: normalized or, clipped
+// away at a later space, null (which nothing holds).
+bool holds(const QRect &box, const QRect &b)
+{
+    return !b.isNull() && b.left() >= box.left() && b.right() <= box.right()
+            && b.top() >= box.top() && b.bottom() <= box.bottom();
+}
+
+bool meet(const QRect &a, const QRect &b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom()
+            && b.top() <= a.bottom();
+}
+
 } // namespace
+
+bool CommandList::mayCover(const DrawCommand &c) const
+{
+    const auto g = geometries_.constFind(geometryOf(c));
+    return g != geometries_.cend()
+            && std::any_of(g->begin(), g->end(), [&c](const QRect &b) { return holds(c.box, b); });
+}
+
+void CommandList::forgetGeometry(const DrawCommand &e)
+{
+    const auto g = geometries_.find(geometryOf(e));
+    if (g == geometries_.end())
+        return;
+    std::vector<QRect> &boxes = *g;
+    const auto at = std::find(boxes.begin(), boxes.end(), e.box);
+    if (at != boxes.end()) {
+        *at = boxes.back();
+        boxes.pop_back();
+    }
+    if (boxes.empty())
+        geometries_.erase(g);
+}
+
+void CommandList::indexGeometries()
+{
+    geometries_.clear();
+    for (const DrawCommand &c : list_)
+        if (hasGeometry(c.kind))
+            geometries_[geometryOf(c)].push_back(c.box);
+}
 
 CommandList::Dropped CommandList::dropCovered(const DrawCommand &c, bool lookForMeeting)
 {
@@ -74,11 +118,8 @@ CommandList::Dropped CommandList::dropCovered(const DrawCommand &c, bool lookFor
                 droppedBefore.push_back(e.box);
             if (i >= firstUnflushed)
                 --unflushed_;
-            if (hasGeometry(e.kind)) {
-                const auto g = geometries_.find(geometryOf(e));
-                if (--*g == 0)
-                    geometries_.erase(g);
-            }
+            if (hasGeometry(e.kind))
+                forgetGeometry(e);
             continue;
         }
         d.meetsKept = d.meetsKept || (lookForMeeting && meets(e.box));
@@ -97,6 +138,16 @@ void CommandList::noteDirty(const QRect &r, const QRect &device)
     const QRect onScreen = r & device;
     if (onScreen.isEmpty())
         return;
+    // A rectangle within one already noted adds no pixel, and one it holds
+    // adds none beside it: a marker step's changes lie mostly within its
+    // columns and its strip, and every rectangle given on costs the region
+    // built from them.
+    if (std::any_of(dirty_.begin(), dirty_.end(),
+                    [&onScreen](const QRect &d) { return holds(d, onScreen); }))
+        return;
+    dirty_.erase(std::remove_if(dirty_.begin(), dirty_.end(),
+                                [&onScreen](const QRect &d) { return holds(onScreen, d); }),
+                 dirty_.end());
     if (dirty_.size() >= MaxDirty) {
         QRect all;
         for (const QRect &d : dirty_)
@@ -114,8 +165,7 @@ void CommandList::add(DrawCommand c, const QRect &device)
     // list keeps paints only what a replay paints before any command: it
     // is not kept (a target with pixels of its own still gets it).
     const bool baseFill = c.kind == Kind::Fill && c.colour == base_;
-    const bool looked =
-            c.kind != Kind::Text && (!hasGeometry(c.kind) || geometries_.value(geometryOf(c)) > 0);
+    const bool looked = c.kind != Kind::Text && (!hasGeometry(c.kind) || mayCover(c));
     const Dropped dropped = looked ? dropCovered(c, baseFill) : Dropped {};
     const bool keep = !baseFill || dropped.meetsKept;
     if (keep && dropped.twin) {
@@ -134,7 +184,7 @@ void CommandList::add(DrawCommand c, const QRect &device)
         return;
     }
     if (hasGeometry(c.kind))
-        ++geometries_[geometryOf(c)];
+        geometries_[geometryOf(c)].push_back(c.box);
     list_.push_back(std::move(c));
     ++unflushed_;
 }
@@ -153,10 +203,20 @@ void CommandList::clear(Rgb base, const QRect &device)
 
 std::vector<const DrawCommand *> CommandList::meeting(const QRegion &region) const
 {
+    // The region's rectangles taken once: QRegion::intersects() goes through
+    // them anew for every command, behind a call and its checks.
     std::vector<const DrawCommand *> out;
-    for (const DrawCommand &c : list_)
-        if (region.intersects(c.box))
+    if (region.isEmpty())
+        return out;
+    const QRect bounds = region.boundingRect();
+    const std::vector<QRect> rects(region.begin(), region.end());
+    for (const DrawCommand &c : list_) {
+        if (c.box.isEmpty() || !meet(c.box, bounds))
+            continue;
+        if (std::any_of(rects.begin(), rects.end(),
+                        [&c](const QRect &r) { return meet(c.box, r); }))
             out.push_back(&c);
+    }
     return out;
 }
 
