@@ -102,12 +102,26 @@ CommandList::Dropped CommandList::dropCovered(const DrawCommand &c, bool lookFor
         return false;
     };
     Dropped d;
+    // Most commands cover nothing, and what they cover lies near the list's
+    // end (the last step's marker label, the last zero line): the commands
+    // before the first one covered are kept as they are, and only whether
+    // they meet c's box is needed of them.
+    const auto firstCovered = c.kind == Kind::Fill || c.kind == Kind::Point
+            ? std::find_if(list_.begin(), list_.end(),
+                           [&inside](const DrawCommand &e) { return inside(e.box); })
+            : std::find_if(list_.begin(), list_.end(), covers);
+    const std::size_t first = static_cast<std::size_t>(firstCovered - list_.begin());
+    if (lookForMeeting)
+        d.meetsKept = std::any_of(list_.begin(), firstCovered,
+                                  [&meets](const DrawCommand &e) { return meets(e.box); });
+    if (firstCovered == list_.end())
+        return d;
     // Dropped before the twin was met: their pixels the twin does not paint
     // change too (none is expected, the twin dropped them when it came).
     std::vector<QRect> droppedBefore;
     const std::size_t firstUnflushed = this->firstUnflushed();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < list_.size(); ++i) {
+    std::size_t kept = first;
+    for (std::size_t i = first; i < list_.size(); ++i) {
         DrawCommand &e = list_[i];
         if (d.twin && meets(e.box))
             d.overTwin.push_back(e.box & c.box);

@@ -547,7 +547,7 @@ void QtCanvas::writeText(const std::string &text)
     const QFontMetricsF fm(font_);
     auto t = std::make_shared<Command::Text>();
     t->font = font_;
-    t->advance = fm.horizontalAdvance(s);
+    t->advance = advanceOf(s);
     t->height = fm.height();
     t->ascent = fm.ascent();
     t->ink = fm.boundingRect(s);
@@ -579,7 +579,19 @@ void QtCanvas::clearClip()
 
 double QtCanvas::textWidth(const std::string &text)
 {
-    return QFontMetricsF(font_).horizontalAdvance(QString::fromStdString(text)) / sx_;
+    return advanceOf(QString::fromStdString(text)) / sx_;
+}
+
+double QtCanvas::advanceOf(const QString &text)
+{
+    // A label is measured for its box and then written: the second
+    // measure, which lays the text out again, is the first one's.
+    if (text != measured_.text || font_ != measured_.font) {
+        measured_.text = text;
+        measured_.font = font_;
+        measured_.advance = QFontMetricsF(font_).horizontalAdvance(text);
+    }
+    return measured_.advance;
 }
 
 void QtCanvas::clear()

@@ -139,6 +139,8 @@ private:
                              int width, const QRegion &region) const;
     void add(Command c);
     void updateFont();
+    // The advance of a text in the current font, in device pixels.
+    double advanceOf(const QString &text);
     // The commands given, in order, over the list's base colour: under a
     // region only there, else over the whole device.
     void replayCommands(QPainter &p, const std::vector<const Command *> &commands,
@@ -163,6 +165,13 @@ private:
     double cx1_ = 0, cy1_ = 0, cx2_ = 0, cy2_ = 0;
     bool largeGlyphImages_ = true;
     mutable LargeGlyphs largeGlyphs_;
+    // The last text measured, with its font.
+    struct Measured
+    {
+        QString text;
+        QFont font;
+        double advance = 0;
+    } measured_;
 };
 
 } // namespace kel
