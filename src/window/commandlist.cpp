@@ -9,6 +9,9 @@ namespace {
 
 // More dirty rectangles than this between two showings are merged into one.
 constexpr std::size_t MaxDirty = 256;
+// Up to this many changed rectangles, those within another are left out
+// when they are taken.
+constexpr std::size_t PrunedDirty = 32;
 
 // Whether two commands paint the same pixels in the same colour.
 bool paintsAlike(const DrawCommand &a, const DrawCommand &b)
@@ -39,22 +42,36 @@ bool meet(const QRect &a, const QRect &b)
 bool CommandList::mayCover(const DrawCommand &c) const
 {
     const auto g = geometries_.constFind(geometryOf(c));
-    return g != geometries_.cend()
-            && std::any_of(g->begin(), g->end(), [&c](const QRect &b) { return holds(c.box, b); });
+    if (g == geometries_.cend())
+        return false;
+    // A box within c's lies right of its left edge, left of its right
+    // edge, and so on: if the box furthest right does not, none does.
+    return g->maxLeft >= c.box.left() && g->minRight <= c.box.right() && g->maxTop >= c.box.top()
+            && g->minBottom <= c.box.bottom();
+}
+
+void CommandList::noteGeometry(const DrawCommand &c)
+{
+    Boxes &b = geometries_[geometryOf(c)];
+    if (b.count++ == 0) {
+        b.maxLeft = c.box.left();
+        b.minRight = c.box.right();
+        b.maxTop = c.box.top();
+        b.minBottom = c.box.bottom();
+        return;
+    }
+    b.maxLeft = std::max(b.maxLeft, c.box.left());
+    b.minRight = std::min(b.minRight, c.box.right());
+    b.maxTop = std::max(b.maxTop, c.box.top());
+    b.minBottom = std::min(b.minBottom, c.box.bottom());
 }
 
 void CommandList::forgetGeometry(const DrawCommand &e)
 {
+    // The bounds stay as they were: they can only let a look through the
+    // list happen that finds nothing.
     const auto g = geometries_.find(geometryOf(e));
-    if (g == geometries_.end())
-        return;
-    std::vector<QRect> &boxes = *g;
-    const auto at = std::find(boxes.begin(), boxes.end(), e.box);
-    if (at != boxes.end()) {
-        *at = boxes.back();
-        boxes.pop_back();
-    }
-    if (boxes.empty())
+    if (--g->count == 0)
         geometries_.erase(g);
 }
 
@@ -63,7 +80,7 @@ void CommandList::indexGeometries()
     geometries_.clear();
     for (const DrawCommand &c : list_)
         if (hasGeometry(c.kind))
-            geometries_[geometryOf(c)].push_back(c.box);
+            noteGeometry(c);
 }
 
 CommandList::Dropped CommandList::dropCovered(const DrawCommand &c, bool lookForMeeting)
@@ -152,16 +169,6 @@ void CommandList::noteDirty(const QRect &r, const QRect &device)
     const QRect onScreen = r & device;
     if (onScreen.isEmpty())
         return;
-    // A rectangle within one already noted adds no pixel, and one it holds
-    // adds none beside it: a marker step's changes lie mostly within its
-    // columns and its strip, and every rectangle given on costs the region
-    // built from them.
-    if (std::any_of(dirty_.begin(), dirty_.end(),
-                    [&onScreen](const QRect &d) { return holds(d, onScreen); }))
-        return;
-    dirty_.erase(std::remove_if(dirty_.begin(), dirty_.end(),
-                                [&onScreen](const QRect &d) { return holds(onScreen, d); }),
-                 dirty_.end());
     if (dirty_.size() >= MaxDirty) {
         QRect all;
         for (const QRect &d : dirty_)
@@ -198,7 +205,7 @@ void CommandList::add(DrawCommand c, const QRect &device)
         return;
     }
     if (hasGeometry(c.kind))
-        geometries_[geometryOf(c)].push_back(c.box);
+        noteGeometry(c);
     list_.push_back(std::move(c));
     ++unflushed_;
 }
@@ -245,6 +252,29 @@ std::vector<QRect> CommandList::takeDirty()
 {
     std::vector<QRect> out;
     out.swap(dirty_);
+    // A rectangle within another adds no pixel, and every one given on
+    // costs the region built from them: a marker step's changes lie mostly
+    // within the old marker's column (the curves drawn again there, the
+    // crossings). A whole new window notes hundreds that seldom hold one
+    // another; they go on as they are.
+    if (out.size() > PrunedDirty)
+        return out;
+    const auto within = [&out](std::size_t i) {
+        // Of equal ones the first stays; a chain of ones within others ends
+        // in one that stays, so every pixel is still given.
+        for (std::size_t j = 0; j < out.size(); ++j)
+            if (j != i && holds(out[j], out[i]) && (j < i || out[j] != out[i]))
+                return true;
+        return false;
+    };
+    std::vector<bool> drop(out.size());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        drop[i] = within(i);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (!drop[i])
+            out[kept++] = out[i];
+    out.resize(kept);
     return out;
 }
 

@@ -111,37 +111,40 @@ private:
     Dropped dropCovered(const DrawCommand &c, bool lookForMeeting);
     void noteDirty(const QRect &r, const QRect &device);
 
-    // What a line or outline must share with an earlier one to cover it.
     struct Geometry
     {
         Kind kind;
-        LineStyle style;
-        int lineWidth;
         double x1, y1, x2, y2;
         friend bool operator==(const Geometry &, const Geometry &) = default;
         friend size_t qHash(const Geometry &g, size_t seed = 0)
         {
-            return qHashMulti(seed, static_cast<int>(g.kind), static_cast<int>(g.style),
-                              g.lineWidth, g.x1, g.y1, g.x2, g.y2);
+            return qHashMulti(seed, static_cast<int>(g.kind), g.x1, g.y1, g.x2, g.y2);
         }
     };
-    static Geometry geometryOf(const DrawCommand &c)
-    {
-        return {c.kind, c.style, c.lineWidth, c.x1, c.y1, c.x2, c.y2};
-    }
+    static Geometry geometryOf(const DrawCommand &c) { return {c.kind, c.x1, c.y1, c.x2, c.y2}; }
     static bool hasGeometry(Kind k) { return k == Kind::Line || k == Kind::Outline; }
-    // Whether a line or outline can cover anything the list holds.
+    // How many lines and outlines of a geometry the list holds, and bounds
+    // on where their boxes lie: the furthest right of their left edges, and
+    // so on (kept at least as wide as the boxes are, never narrower).
+    struct Boxes
+    {
+        int count = 0;
+        int maxLeft = 0, minRight = 0, maxTop = 0, minBottom = 0;
+    };
+    // Whether a line or outline may cover something the list holds: false
+    // only where it certainly covers nothing.
     bool mayCover(const DrawCommand &c) const;
+    void noteGeometry(const DrawCommand &c);
     void forgetGeometry(const DrawCommand &e);
     void indexGeometries();
 
     std::vector<DrawCommand> list_;
-    // The boxes of the lines and outlines of each geometry the list holds:
-    // one can only be covered by a later one of the same geometry whose box
-    // holds its box, and most have none (a curve's segment drawn again
-    // under a marker's narrow clip covers nothing), so their look through
-    // the list is not needed.
-    QHash<Geometry, std::vector<QRect>> geometries_;
+    // The lines and outlines of each geometry the list holds: one can only
+    // be covered by a later one of the same geometry whose box holds its
+    // box, and most have none (a curve's segment drawn again under a
+    // marker's narrow clip covers nothing), so their look through the list
+    // is not needed.
+    QHash<Geometry, Boxes> geometries_;
     std::vector<QRect> baseFills_;
     bool keepsBaseFills_ = false;
     std::vector<DrawCommand> history_;
