@@ -27,8 +27,8 @@ bool paintsAlike(const DrawCommand &a, const DrawCommand &b)
 // away at a later space, null (which nothing holds).
 bool holds(const QRect &box, const QRect &b)
 {
-    return !b.isNull() && b.left() >= box.left() && b.right() <= box.right()
-            && b.top() >= box.top() && b.bottom() <= box.bottom();
+    return !b.isNull() && b.left() >= box.left() && b.right() <= box.right() && b.top() >= box.top()
+            && b.bottom() <= box.bottom();
 }
 
 bool meet(const QRect &a, const QRect &b)
@@ -234,8 +234,7 @@ std::vector<const DrawCommand *> CommandList::meeting(const QRegion &region) con
     for (const DrawCommand &c : list_) {
         if (c.box.isEmpty() || !meet(c.box, bounds))
             continue;
-        if (std::any_of(rects.begin(), rects.end(),
-                        [&c](const QRect &r) { return meet(c.box, r); }))
+        if (std::any_of(rects.begin(), rects.end(), [&c](const QRect &r) { return meet(c.box, r); }))
             out.push_back(&c);
     }
     return out;
