@@ -41,11 +41,12 @@ void ClientArea::showDrawing()
     if (dirty.empty())
         return;
     const double dpr = usableRatio(devicePixelRatioF());
-    QRegion region;
+    std::vector<QRect> rects;
+    rects.reserve(dirty.size());
     for (const QRect &d : dirty)
-        region +=
-                QRectF(d.x() / dpr, d.y() / dpr, d.width() / dpr, d.height() / dpr).toAlignedRect();
-    update(region);
+        rects.push_back(
+                QRectF(d.x() / dpr, d.y() / dpr, d.width() / dpr, d.height() / dpr).toAlignedRect());
+    update(unionOf(rects));
 }
 
 const QImage &ClientArea::surface() const

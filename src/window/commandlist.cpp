@@ -39,6 +39,67 @@ bool meet(const QRect &a, const QRect &b)
 
 } // namespace
 
+QRegion unionOf(const std::vector<QRect> &rects)
+{
+    // Past a few the bands below cost more than the region's own work.
+    constexpr std::size_t BuiltInOneGo = 32;
+    QRegion region;
+    if (rects.size() > BuiltInOneGo) {
+        for (const QRect &r : rects)
+            region += r;
+        return region;
+    }
+    // The region's own form: bands of rows, each a run of rows crossed by
+    // the same rectangles, top to bottom; in each the spans the rectangles
+    // cover, merged where they overlap or touch, left to right; a band
+    // whose spans are those of the band just above it joins it.
+    std::vector<int> edges;
+    for (const QRect &r : rects)
+        if (!r.isEmpty()) {
+            edges.push_back(r.top());
+            edges.push_back(r.bottom() + 1);
+        }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<QRect> out;
+    std::size_t lastBand = 0; // where the band above starts in out
+    std::vector<std::pair<int, int>> spans;
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int top = edges[e], bottom = edges[e + 1] - 1;
+        spans.clear();
+        for (const QRect &r : rects)
+            if (!r.isEmpty() && r.top() <= top && r.bottom() >= bottom)
+                spans.emplace_back(r.left(), r.right());
+        if (spans.empty())
+            continue;
+        std::sort(spans.begin(), spans.end());
+        std::size_t merged = 0;
+        for (std::size_t i = 1; i < spans.size(); ++i) {
+            if (spans[i].first <= spans[merged].second + 1)
+                spans[merged].second = std::max(spans[merged].second, spans[i].second);
+            else
+                spans[++merged] = spans[i];
+        }
+        spans.resize(merged + 1);
+        const bool joins = !out.empty() && out.back().bottom() == top - 1
+                && out.size() - lastBand == spans.size()
+                && std::equal(spans.begin(), spans.end(), out.begin() + lastBand,
+                              [](const std::pair<int, int> &s, const QRect &r) {
+                                  return s.first == r.left() && s.second == r.right();
+                              });
+        if (joins) {
+            for (std::size_t i = lastBand; i < out.size(); ++i)
+                out[i].setBottom(bottom);
+            continue;
+        }
+        lastBand = out.size();
+        for (const auto &[left, right] : spans)
+            out.emplace_back(QPoint(left, top), QPoint(right, bottom));
+    }
+    region.setRects(out.data(), static_cast<int>(out.size()));
+    return region;
+}
+
 bool CommandList::mayCover(const DrawCommand &c) const
 {
     const auto g = geometries_.constFind(geometryOf(c));

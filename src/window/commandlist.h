@@ -47,6 +47,10 @@ struct DrawCommand
     QRect box = {}; // device pixels it may touch, at the current space, inside its clip
 };
 
+// The union of a few rectangles as a region, built in one go: adding them
+// to a region one at a time works the whole region out again at each.
+QRegion unionOf(const std::vector<QRect> &rects);
+
 class CommandList
 {
 public:

@@ -134,8 +134,7 @@ private slots:
         list.takeDirty();
         list.add(lineOver(Segment, Segment), Device);
         QCOMPARE(linesOf(list), QStringList {"100+30"});
-        QCOMPARE(regionOf(list.takeDirty()),
-                 QRegion(QRect(105, 40, 10, 20)) + QRect(120, 50, 1, 1));
+        QCOMPARE(regionOf(list.takeDirty()), QRegion(QRect(105, 40, 10, 20)) + QRect(120, 50, 1, 1));
     }
 
     // A fill in the list's base colour is kept only where it meets a
@@ -153,8 +152,8 @@ private slots:
                 << QList<QRect> {meeting, covered} << QList<QRect> {} << true;
         QTest::newRow("meets one after the covered one")
                 << QList<QRect> {covered, meeting} << QList<QRect> {} << true;
-        QTest::newRow("meets none, covers one") << QList<QRect> {apart, covered} << QList<QRect> {}
-                                                << false;
+        QTest::newRow("meets none, covers one")
+                << QList<QRect> {apart, covered} << QList<QRect> {} << false;
         QTest::newRow("meets one, covers none")
                 << QList<QRect> {meeting} << QList<QRect> {apart} << true;
     }
@@ -246,6 +245,66 @@ private slots:
         QVERIFY(list.meeting(QRegion()).empty());
     }
 
+    // The union built in one go is the region the rectangles added one at
+    // a time make, rectangle for rectangle (a region's form is unique, so
+    // any other form would be a wrong one or one Qt does not expect).
+    void unionBuiltInOneGo_data()
+    {
+        QTest::addColumn<QList<QRect>>("rects");
+        const QRect column(110, 40, 3, 300);
+        QTest::newRow("none") << QList<QRect> {};
+        QTest::newRow("one") << QList<QRect> {column};
+        QTest::newRow("an empty one among them") << QList<QRect> {column, QRect(5, 5, 0, 4)};
+        QTest::newRow("crossing") << QList<QRect> {column, QRect(100, 100, 50, 2)};
+        QTest::newRow("touching side by side")
+                << QList<QRect> {QRect(0, 0, 10, 10), QRect(10, 0, 10, 10)};
+        QTest::newRow("touching one above the other, same spans")
+                << QList<QRect> {QRect(0, 0, 10, 10), QRect(0, 10, 10, 10)};
+        QTest::newRow("touching one above the other, other spans")
+                << QList<QRect> {QRect(0, 0, 10, 10), QRect(2, 10, 10, 10)};
+        QTest::newRow("same spans with a row between")
+                << QList<QRect> {QRect(0, 0, 10, 10), QRect(0, 11, 10, 10)};
+        QTest::newRow("a band that comes back to the spans above")
+                << QList<QRect> {QRect(0, 0, 10, 30), QRect(20, 10, 5, 10)};
+        QTest::newRow("within another, and twice")
+                << QList<QRect> {column, QRect(111, 50, 1, 5), QRect(111, 50, 1, 5)};
+        // A marker step's: the old column, the old and new label, box and
+        // connector, the crossings, the new column.
+        QTest::newRow("a marker step") << QList<QRect> {
+                QRect(167, 142, 1, 764),  QRect(208, 857, 193, 38), QRect(210, 851, 196, 52),
+                QRect(167, 877, 42, 1),   QRect(166, 849, 4, 59),   QRect(229, 857, 193, 38),
+                QRect(231, 851, 196, 52), QRect(189, 877, 41, 1),   QRect(166, 522, 4, 4),
+                QRect(188, 141, 4, 767)};
+        for (const int n : {32, 33}) {
+            QList<QRect> many;
+            for (int i = 0; i < n; ++i)
+                many << QRect(7 * i % 90, 11 * i % 70, 5 + i % 13, 3 + i % 7);
+            QTest::newRow(qPrintable(QStringLiteral("%1 overlapping").arg(n))) << many;
+        }
+        // Seeded, so that every run tries the same ones.
+        QRandomGenerator random(25);
+        for (int row = 0; row < 40; ++row) {
+            QList<QRect> some;
+            const int n = 2 + row % 12;
+            for (int i = 0; i < n; ++i)
+                some << QRect(random.bounded(60), random.bounded(60), random.bounded(1, 30),
+                              random.bounded(1, 30));
+            QTest::newRow(qPrintable(QStringLiteral("random %1").arg(row))) << some;
+        }
+    }
+    void unionBuiltInOneGo()
+    {
+        QFETCH(QList<QRect>, rects);
+        QRegion added;
+        for (const QRect &r : rects)
+            added += r;
+        const QRegion built = unionOf(std::vector<QRect>(rects.begin(), rects.end()));
+        QCOMPARE(std::vector<QRect>(built.begin(), built.end()),
+                 std::vector<QRect>(added.begin(), added.end()));
+        QCOMPARE(built.boundingRect(), added.boundingRect());
+        QCOMPARE(built, added);
+    }
+
     // A text measured and then written in another font, or another text
     // written in the same one: the written text advances the pen as its own
     // font and text do.
@@ -255,10 +314,14 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::addColumn<double>("size");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("the same text and font") << "12/03/2024" << "12/03/2024" << 10.0 << false;
-        QTest::newRow("a larger font") << "12/03/2024" << "12/03/2024" << 20.0 << false;
-        QTest::newRow("a bold font") << "12/03/2024" << "12/03/2024" << 10.0 << true;
-        QTest::newRow("a longer text") << "12/03/2024" << "12/03/20245" << 10.0 << false;
+        QTest::newRow("the same text and font") << "12/03/2024"
+                                                << "12/03/2024" << 10.0 << false;
+        QTest::newRow("a larger font") << "12/03/2024"
+                                       << "12/03/2024" << 20.0 << false;
+        QTest::newRow("a bold font") << "12/03/2024"
+                                     << "12/03/2024" << 10.0 << true;
+        QTest::newRow("a longer text") << "12/03/2024"
+                                       << "12/03/20245" << 10.0 << false;
     }
     void textWrittenAfterAMeasure()
     {
