@@ -548,6 +548,9 @@ void QtCanvas::writeText(const std::string &text)
     auto t = std::make_shared<Command::Text>();
     t->font = font_;
     t->advance = advanceOf(s);
+    // Kept only from a measure to the writing that follows it: the fonts
+    // an equal QFont stands for can change in between two steps.
+    measured_.kept = false;
     t->height = fm.height();
     t->ascent = fm.ascent();
     t->ink = fm.boundingRect(s);
@@ -586,7 +589,8 @@ double QtCanvas::advanceOf(const QString &text)
 {
     // A label is measured for its box and then written: the second
     // measure, which lays the text out again, is the first one's.
-    if (text != measured_.text || font_ != measured_.font) {
+    if (!measured_.kept || text != measured_.text || font_ != measured_.font) {
+        measured_.kept = true;
         measured_.text = text;
         measured_.font = font_;
         measured_.advance = QFontMetricsF(font_).horizontalAdvance(text);

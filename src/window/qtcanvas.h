@@ -165,9 +165,10 @@ private:
     double cx1_ = 0, cy1_ = 0, cx2_ = 0, cy2_ = 0;
     bool largeGlyphImages_ = true;
     mutable LargeGlyphs largeGlyphs_;
-    // The last text measured, with its font.
+    // The last text measured, with its font, until a text is written.
     struct Measured
     {
+        bool kept = false;
         QString text;
         QFont font;
         double advance = 0;

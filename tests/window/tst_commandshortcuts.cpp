@@ -311,25 +311,38 @@ private slots:
     void textWrittenAfterAMeasure_data()
     {
         QTest::addColumn<QString>("measured");
-        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("written");
         QTest::addColumn<double>("size");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("the same text and font") << "12/03/2024"
-                                                << "12/03/2024" << 10.0 << false;
-        QTest::newRow("a larger font") << "12/03/2024"
-                                       << "12/03/2024" << 20.0 << false;
-        QTest::newRow("a bold font") << "12/03/2024"
-                                     << "12/03/2024" << 10.0 << true;
-        QTest::newRow("a longer text") << "12/03/2024"
-                                       << "12/03/20245" << 10.0 << false;
+        const QString date = QStringLiteral("12/03/2024");
+        QTest::newRow("the same text and font") << date << QStringList {date} << 10.0 << false;
+        QTest::newRow("a larger font") << date << QStringList {date} << 20.0 << false;
+        QTest::newRow("a bold font") << date << QStringList {date} << 10.0 << true;
+        QTest::newRow("a longer text") << date << QStringList {date + "5"} << 10.0 << false;
+        // The measure is the written text's only: an empty text after it
+        // has no advance.
+        QTest::newRow("the text, then an empty one")
+                << date << QStringList {date, QString()} << 10.0 << false;
+        QTest::newRow("the text twice") << date << QStringList {date, date} << 10.0 << false;
     }
     void textWrittenAfterAMeasure()
     {
         QFETCH(QString, measured);
-        QFETCH(QString, written);
+        QFETCH(QStringList, written);
         QFETCH(double, size);
         QFETCH(bool, bold);
-        const auto draw = [&](bool measureFirst) {
+        const auto setUp = [&](QtCanvas &canvas) {
+            canvas.setSpace(QSize(640, 480), 96, 1);
+            canvas.setFontSize(size);
+            canvas.setBold(bold);
+        };
+        // Each text's advance from a canvas that has measured nothing else.
+        const auto advanceOf = [&](const QString &text) {
+            QtCanvas fresh;
+            setUp(fresh);
+            return fresh.textWidth(text.toStdString());
+        };
+        const auto draw = [&](bool measureFirst, bool placed) {
             QtCanvas canvas;
             canvas.setSpace(QSize(640, 480), 96, 1);
             canvas.setBackground(White);
@@ -337,17 +350,23 @@ private slots:
             canvas.setFontSize(10);
             if (measureFirst)
                 canvas.textWidth(measured.toStdString());
-            canvas.setFontSize(size);
-            canvas.setBold(bold);
-            canvas.setPosition(20, 100);
+            setUp(canvas);
             canvas.setTextColour(Black);
-            canvas.writeText(written.toStdString());
+            double x = 20;
+            for (const QString &w : written) {
+                if (placed || x == 20)
+                    canvas.setPosition(x, 100);
+                canvas.writeText(w.toStdString());
+                x += advanceOf(w);
+            }
+            if (placed)
+                canvas.setPosition(x, 100);
             canvas.writeText("|");
             return canvas.render();
         };
-        // The bar stands where the text ends: at the advance of the first
+        // The bar stands where the texts end: at the advance of the first
         // measure it would stand elsewhere.
-        QCOMPARE(draw(true), draw(false));
+        QCOMPARE(draw(true, false), draw(false, true));
     }
 };
 
