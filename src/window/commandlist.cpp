@@ -41,7 +41,8 @@ bool meet(const QRect &a, const QRect &b)
 
 QRegion unionOf(const std::vector<QRect> &rects)
 {
-    // Past a few the bands below cost more than the region's own work.
+    // Each band below looks at every rectangle: for the hundreds a whole
+    // new window changes, Qt's own union is left to do the work.
     constexpr std::size_t BuiltInOneGo = 32;
     QRegion region;
     if (rects.size() > BuiltInOneGo) {
