@@ -104,9 +104,8 @@ void LargeGlyphs::draw(QPainter &painter, const QFont &font, QPointF baseline, c
 QRect LargeGlyphs::box(const QFont &font, QPointF baseline, const QString &text, QColor colour)
 {
     QRect box;
-    forEachGlyph(font, baseline, text, colour, [&box](QPoint at, const QImage &image) {
-        box |= QRect(at, image.size());
-    });
+    forEachGlyph(font, baseline, text, colour,
+                 [&box](QPoint at, const QImage &image) { box |= QRect(at, image.size()); });
     return box;
 }
 

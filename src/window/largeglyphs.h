@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QPoint>
 #include <QPointF>
-#include <QRect>
 #include <QRawFont>
+#include <QRect>
 #include <QString>
 #include <vector>
 

@@ -205,8 +205,7 @@ const LargeTextLabel::Word &LargeTextLabel::word(const QString &text)
         // of the room asks for more.
         for (int room = static_cast<int>(std::ceil(lineHeight / 2));; room *= 2) {
             QImage canvas(static_cast<int>(std::ceil(made.advance)) + 2 * room,
-                          static_cast<int>(std::ceil(lineHeight)) + 2 * room,
-                          QImage::Format_RGB32);
+                          static_cast<int>(std::ceil(lineHeight)) + 2 * room, QImage::Format_RGB32);
             if (canvas.isNull())
                 break;
             canvas.fill(background);
@@ -249,8 +248,8 @@ bool LargeTextLabel::paintWords()
 {
     const double dpr = devicePixelRatioF();
     const QPalette &pal = palette();
-    const Look look {font(), pal.color(foregroundRole()).rgba(),
-                     pal.color(backgroundRole()).rgba(), dpr};
+    const Look look {font(), pal.color(foregroundRole()).rgba(), pal.color(backgroundRole()).rgba(),
+                     dpr};
     if (!(look == look_)) {
         dropWords();
         look_ = look;

@@ -82,6 +82,30 @@ QPair<int, int> inkRows(const QImage &image, QRgb ground)
     return rows;
 }
 
+// The first pixel whose colour is not a blend of the two, or an empty
+// string: a label's text is its colour blended over its background.
+QString offBlend(const QImage &image, QColor ground, QColor ink)
+{
+    const int g[3] = {ground.red(), ground.green(), ground.blue()};
+    const int k[3] = {ink.red(), ink.green(), ink.blue()};
+    int widest = 0;
+    for (int c = 1; c < 3; ++c)
+        if (std::abs(k[c] - g[c]) > std::abs(k[widest] - g[widest]))
+            widest = c;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            const int p[3] = {qRed(px), qGreen(px), qBlue(px)};
+            const double t = k[widest] == g[widest]
+                    ? 0
+                    : double(p[widest] - g[widest]) / (k[widest] - g[widest]);
+            for (int c = 0; c < 3; ++c)
+                if (t < -0.01 || t > 1.01 || std::abs(p[c] - (g[c] + t * (k[c] - g[c]))) > 3)
+                    return QStringLiteral("pixel (%1,%2) is %3").arg(x).arg(y).arg(px, 0, 16);
+        }
+    return {};
+}
+
 using Change = std::function<void(QLabel &)>;
 
 const Rgb White {255, 255, 255};
@@ -98,6 +122,8 @@ private slots:
     void textShownAgainIsPaintedAsNow();
     void wordsStandWhereQtPutsThem_data();
     void wordsStandWhereQtPutsThem();
+    void wordsWhoseInkMeetsAreDrawnWhole_data();
+    void wordsWhoseInkMeetsAreDrawnWhole();
     void screenOfAnotherRatio();
     void wordImagesStayInTheirBudget();
     void fillUnderARegionCoversItsClipOnly_data();
@@ -128,8 +154,7 @@ void TestKeptLabel::textShownAgainIsPaintedAsNow_data()
             l.setFont(f);
         }) << QStringLiteral("Monday");
         QTest::newRow("a wider label" + at)
-                << size << days
-                << Change([](QLabel &l) { l.resize(l.width() + 40, l.height()); })
+                << size << days << Change([](QLabel &l) { l.resize(l.width() + 40, l.height()); })
                 << QStringLiteral("Monday");
         QTest::newRow("another text colour" + at) << size << days << Change([](QLabel &l) {
             QPalette p = l.palette();
@@ -141,14 +166,13 @@ void TestKeptLabel::textShownAgainIsPaintedAsNow_data()
             p.setColor(QPalette::Window, Qt::darkBlue);
             l.setPalette(p);
         }) << QStringLiteral("Monday");
-        QTest::newRow("disabled" + at) << size << days
-                                       << Change([](QLabel &l) { l.setEnabled(false); })
-                                       << QStringLiteral("Monday");
-        QTest::newRow("aligned left" + at) << size << QStringList {QStringLiteral("May 3, 2027")}
-                                           << Change([](QLabel &l) {
-                                                  l.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                                              })
-                                           << QStringLiteral("May 3, 2027");
+        QTest::newRow("disabled" + at)
+                << size << days << Change([](QLabel &l) { l.setEnabled(false); })
+                << QStringLiteral("Monday");
+        QTest::newRow("aligned left" + at)
+                << size << QStringList {QStringLiteral("May 3, 2027")}
+                << Change([](QLabel &l) { l.setAlignment(Qt::AlignLeft | Qt::AlignTop); })
+                << QStringLiteral("May 3, 2027");
         QTest::newRow("one word met again among others" + at)
                 << size << QStringList {QStringLiteral("2027")} << nothing
                 << QStringLiteral("Monday 2027");
@@ -197,6 +221,10 @@ void TestKeptLabel::textShownAgainIsPaintedAsNow()
     fresh.setShownText(text);
     QCOMPARE(label.size(), fresh.size());
     QCOMPARE(shown, painted(fresh));
+    // In the colours it has now.
+    const QString off = offBlend(shown, label.palette().color(label.backgroundRole()),
+                                 label.palette().color(label.foregroundRole()));
+    QVERIFY2(off.isEmpty(), qPrintable(off));
     // And again, now that every word is one the label has met.
     for (const QString &t : before) {
         label.setShownText(t);
@@ -221,9 +249,8 @@ void TestKeptLabel::wordsStandWhereQtPutsThem_data()
                 << size << centre << QStringLiteral("Mittwoch, 15. März 2027");
         QTest::newRow("left and at the top" + at)
                 << size << int(Qt::AlignLeft | Qt::AlignTop) << QStringLiteral("Juli 4, 2027");
-        QTest::newRow("right and at the bottom" + at) << size
-                                                      << int(Qt::AlignRight | Qt::AlignBottom)
-                                                      << QStringLiteral("Juli 4, 2027");
+        QTest::newRow("right and at the bottom" + at)
+                << size << int(Qt::AlignRight | Qt::AlignBottom) << QStringLiteral("Juli 4, 2027");
     }
 }
 
@@ -275,6 +302,50 @@ void TestKeptLabel::wordsStandWhereQtPutsThem()
                                 .arg(rows.second)
                                 .arg(qtRows.first)
                                 .arg(qtRows.second)));
+}
+
+void TestKeptLabel::wordsWhoseInkMeetsAreDrawnWhole_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("text");
+    // An italic f reaches right past its advance and a j left under the
+    // space; a script face's swashes reach further still.
+    QTest::newRow("an italic f and j")
+            << QStringLiteral("DejaVu Serif") << true << QStringLiteral("f j");
+    QTest::newRow("an italic f and j, among others")
+            << QStringLiteral("DejaVu Serif") << true << QStringLiteral("May f j 2027");
+    QTest::newRow("a swash over the space")
+            << QStringLiteral("Z003") << false << QStringLiteral("f f");
+}
+
+void TestKeptLabel::wordsWhoseInkMeetsAreDrawnWhole()
+{
+    // The second word's opaque image would cover the first one's ink: the
+    // line is drawn as Qt's own label draws it.
+    QFETCH(QString, family);
+    QFETCH(bool, italic);
+    QFETCH(QString, text);
+    QWidget host;
+    host.resize(700, 200);
+    LargeTextLabel label(&host);
+    QLabel reference(&host);
+    for (QLabel *l : {static_cast<QLabel *>(&label), &reference}) {
+        makeDayPanelLike(*l, 40);
+        QFont f = l->font();
+        f.setFamilies({family});
+        f.setItalic(italic);
+        l->setFont(f);
+    }
+    if (!QFontInfo(label.font()).family().startsWith(family))
+        QSKIP("the face is not installed");
+    label.setGeometry(10, 10, 600, 80);
+    reference.setGeometry(10, 100, 600, 80);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    label.setShownText(text);
+    reference.setText(text);
+    QCOMPARE(painted(label), painted(reference));
 }
 
 void TestKeptLabel::screenOfAnotherRatio()
