@@ -163,7 +163,7 @@ void LargeTextLabel::dropWords()
 {
     words_.clear();
     wordBytes_ = 0;
-    spaceAdvance_ = -1;
+    line_.reset();
     look_ = Look {};
 }
 
@@ -177,9 +177,8 @@ const LargeTextLabel::Word &LargeTextLabel::word(const QString &text)
     const double dpr = look_.ratio;
     const QColor background = QColor::fromRgba(look_.background);
     const QColor colour = QColor::fromRgba(look_.text);
-    if (fromGlyphImages()) {
-        QFont f = font();
-        f.setPixelSize(devicePixelSize());
+    if (line_->glyphImages) {
+        const QFont &f = line_->deviceFont;
         // The glyph images tell where the ink can be: the word's image is
         // just their box, with a baseline far enough in that every place
         // is positive, so that the glyphs round to the pixels they would
@@ -254,23 +253,22 @@ bool LargeTextLabel::paintWords()
         dropWords();
         look_ = look;
     }
-    double ascent = 0;
-    double height = 0;
-    if (fromGlyphImages()) {
-        QFont f = font();
-        f.setPixelSize(devicePixelSize());
-        const QFontMetricsF fm(f);
-        ascent = fm.ascent();
-        height = fm.height();
-        if (spaceAdvance_ < 0)
-            spaceAdvance_ = fm.horizontalAdvance(QLatin1Char(' '));
-    } else {
-        const QFontMetricsF fm(font());
-        ascent = fm.ascent() * dpr;
-        height = fm.height() * dpr;
-        if (spaceAdvance_ < 0)
-            spaceAdvance_ = fm.horizontalAdvance(QLatin1Char(' ')) * dpr;
+    if (!line_) {
+        Line line;
+        line.glyphImages = fromGlyphImages();
+        if (line.glyphImages) {
+            line.deviceFont = font();
+            line.deviceFont.setPixelSize(devicePixelSize());
+        }
+        const QFontMetricsF fm(line.glyphImages ? line.deviceFont : font());
+        const double scale = line.glyphImages ? 1 : dpr;
+        line.ascent = fm.ascent() * scale;
+        line.height = fm.height() * scale;
+        line.space = fm.horizontalAdvance(QLatin1Char(' ')) * scale;
+        line_ = line;
     }
+    const double ascent = line_->ascent;
+    const double height = line_->height;
 
     struct Placed
     {
@@ -284,7 +282,7 @@ bool LargeTextLabel::paintWords()
     qsizetype i = 0;
     while (i < shown.size()) {
         if (shown[i] == QLatin1Char(' ')) {
-            x += spaceAdvance_;
+            x += line_->space;
             ++i;
             continue;
         }

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QString>
 
+#include <optional>
+
 namespace kel {
 
 class LargeTextLabel : public QLabel
@@ -76,7 +78,16 @@ private:
     QHash<QString, Word> words_;
     qsizetype wordBytes_ = 0;
     quint64 clock_ = 0;
-    double spaceAdvance_ = -1; // device pixels, for look_
+    // The line's measures for look_, in device pixels.
+    struct Line
+    {
+        bool glyphImages = false; // the words are made from LargeGlyphs
+        QFont deviceFont;         // at its device pixel size, for LargeGlyphs
+        double ascent = 0;
+        double height = 0;
+        double space = 0;
+    };
+    std::optional<Line> line_;
 };
 
 } // namespace kel
