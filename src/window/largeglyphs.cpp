@@ -64,6 +64,7 @@ const LargeGlyphs::Layout &LargeGlyphs::layoutOf(const QFont &font, const QStrin
     layout.endLayout();
     if (line.isValid()) {
         made.ascent = line.ascent();
+        made.advance = line.horizontalAdvance();
         for (const QGlyphRun &run : layout.glyphRuns()) {
             const QRawFont raw = run.rawFont();
             made.runs.push_back({raw, fontKey(raw), run.glyphIndexes(), run.positions()});
@@ -72,8 +73,9 @@ const LargeGlyphs::Layout &LargeGlyphs::layoutOf(const QFont &font, const QStrin
     return *layouts_.insert(key, made);
 }
 
-void LargeGlyphs::draw(QPainter &painter, const QFont &font, QPointF baseline, const QString &text,
-                       QColor colour)
+template<typename Each>
+void LargeGlyphs::forEachGlyph(const QFont &font, QPointF baseline, const QString &text,
+                               QColor colour, Each each)
 {
     const Layout &layout = layoutOf(font, text);
     for (const Run &run : layout.runs) {
@@ -87,9 +89,29 @@ void LargeGlyphs::draw(QPainter &painter, const QFont &font, QPointF baseline, c
             const QPointF at = baseline + run.positions[i] - QPointF(0, layout.ascent);
             const QPoint origin(static_cast<int>(std::lround(at.x())),
                                 static_cast<int>(std::lround(at.y())));
-            painter.drawImage(origin + g.offset, g.image);
+            each(origin + g.offset, g.image);
         }
     }
+}
+
+void LargeGlyphs::draw(QPainter &painter, const QFont &font, QPointF baseline, const QString &text,
+                       QColor colour)
+{
+    forEachGlyph(font, baseline, text, colour,
+                 [&painter](QPoint at, const QImage &image) { painter.drawImage(at, image); });
+}
+
+QRect LargeGlyphs::box(const QFont &font, QPointF baseline, const QString &text, QColor colour)
+{
+    QRect box;
+    forEachGlyph(font, baseline, text, colour,
+                 [&box](QPoint at, const QImage &image) { box |= QRect(at, image.size()); });
+    return box;
+}
+
+double LargeGlyphs::advance(const QFont &font, const QString &text)
+{
+    return layoutOf(font, text).advance;
 }
 
 } // namespace kel

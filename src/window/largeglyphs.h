@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRawFont>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
     // Draws text whose baseline starts at a device point.
     void draw(QPainter &painter, const QFont &font, QPointF baseline, const QString &text,
               QColor colour);
+    // The device pixels that draw() with the same arguments would touch (an
+    // empty box if none), and the text's advance.
+    QRect box(const QFont &font, QPointF baseline, const QString &text, QColor colour);
+    double advance(const QFont &font, const QString &text);
     qsizetype bytes() const { return bytes_; }
 
 private:
@@ -65,6 +70,7 @@ private:
     {
         std::vector<Run> runs;
         double ascent = 0;
+        double advance = 0;
     };
     struct LayoutKey
     {
@@ -77,6 +83,11 @@ private:
         }
     };
     const Layout &layoutOf(const QFont &font, const QString &text);
+    // Calls `each` with every glyph image the text shows and its device
+    // point.
+    template<typename Each>
+    void forEachGlyph(const QFont &font, QPointF baseline, const QString &text, QColor colour,
+                      Each each);
     // Layouts kept; past this they are made anew.
     static constexpr qsizetype MostLayouts = 512;
     QHash<LayoutKey, Layout> layouts_;

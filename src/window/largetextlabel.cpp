@@ -7,8 +7,13 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace kel {
 
@@ -18,6 +23,75 @@ LargeGlyphs &labelGlyphs()
 {
     static LargeGlyphs glyphs;
     return glyphs;
+}
+
+// Text whose words, cut at its spaces and set side by side, show as the line
+// Qt lays out: one line, left to right, no tabs, no marks that would join a
+// space.
+bool wordsFitText(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    bool wordStart = true;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return false;
+        default:
+            break;
+        }
+        if (wordStart && c.isMark())
+            return false;
+        wordStart = c == QLatin1Char(' ');
+    }
+    return true;
+}
+
+// The smallest rectangle holding every pixel of an opaque image that is not
+// its top-left pixel's colour.
+QRect inkBox(const QImage &image)
+{
+    const QRgb ground = image.pixel(0, 0);
+    const int width = image.width();
+    const std::vector<QRgb> groundRow(static_cast<std::size_t>(width), ground);
+    const std::size_t rowBytes = groundRow.size() * sizeof(QRgb);
+    int left = width;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (std::memcmp(row, groundRow.data(), rowBytes) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        // Only what would widen the box so far is looked at.
+        int x = 0;
+        while (x < left && row[x] == ground)
+            ++x;
+        left = std::min(left, x);
+        int last = width - 1;
+        while (last > right && row[last] == ground)
+            --last;
+        right = std::max(right, last);
+    }
+    if (top < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 } // namespace
 
@@ -31,21 +105,13 @@ void LargeTextLabel::setShownText(const QString &text)
     if (this->text() == text)
         return;
     setText(text);
-    // Made here, not in the paint: a widget cannot render itself while it
-    // paints.
-    if (isVisible())
-        keep();
 }
 
 void LargeTextLabel::paintEvent(QPaintEvent *event)
 {
-    const QImage *image = rendering_ ? nullptr : keptImage();
-    if (image == nullptr) {
-        paintText(event);
+    if (wordsApply() && paintWords())
         return;
-    }
-    QPainter p(this);
-    p.drawImage(QPoint(0, 0), *image);
+    paintText(event);
 }
 
 void LargeTextLabel::changeEvent(QEvent *event)
@@ -57,18 +123,12 @@ void LargeTextLabel::changeEvent(QEvent *event)
     case QEvent::StyleChange:
     case QEvent::LayoutDirectionChange:
     case QEvent::ActivationChange:
-        kept_.clear();
+        dropWords();
         break;
     default:
         break;
     }
     QLabel::changeEvent(event);
-}
-
-void LargeTextLabel::resizeEvent(QResizeEvent *event)
-{
-    kept_.clear();
-    QLabel::resizeEvent(event);
 }
 
 int LargeTextLabel::devicePixelSize() const
@@ -82,48 +142,198 @@ bool LargeTextLabel::fromGlyphImages() const
             && !text().contains(QLatin1Char('\n'));
 }
 
-bool LargeTextLabel::keepable() const
+bool LargeTextLabel::wordsApply() const
 {
-    // Only an opaque label can be kept whole: what it paints over is its own
-    // background, the same at every paint. Text from the glyph images is
-    // blitted already; an image of the label made for a text never shown
-    // again (a new date) would cost a second paint for nothing.
-    return autoFillBackground() && palette().color(backgroundRole()).alpha() == 255
-            && !fromGlyphImages();
+    // The images are opaque: what they cover must be the label's own solid
+    // background, filled by Qt before each paint. The rest is what QLabel
+    // would lay out otherwise than one line of words side by side.
+    const QBrush &background = palette().brush(backgroundRole());
+    const QFont &f = font();
+    return autoFillBackground() && background.style() == Qt::SolidPattern
+            && background.color().alpha() == 255 && frameWidth() == 0 && indent() <= 0
+            && !wordWrap() && buddy() == nullptr && movie() == nullptr
+            && textFormat() == Qt::PlainText && layoutDirection() == Qt::LeftToRight
+            && !f.underline() && !f.strikeOut() && !f.overline() && f.letterSpacing() == 0
+            && f.wordSpacing() == 0
+            && (isEnabled() || !style()->styleHint(QStyle::SH_DitherDisabledText, nullptr, this))
+            && wordsFitText(text());
 }
 
-const QImage *LargeTextLabel::keptImage()
+void LargeTextLabel::dropWords()
 {
-    if (devicePixelRatioF() != keptRatio_)
-        kept_.clear();
-    const QString shown = text();
-    const auto it = std::find_if(kept_.begin(), kept_.end(),
-                                 [&shown](const Kept &k) { return k.text == shown; });
-    if (it == kept_.end())
-        return nullptr;
-    if (it != kept_.begin())
-        std::rotate(kept_.begin(), it, it + 1);
-    return &kept_.front().image;
+    words_.clear();
+    wordBytes_ = 0;
+    line_.reset();
+    look_ = Look {};
 }
 
-void LargeTextLabel::keep()
+const LargeTextLabel::Word &LargeTextLabel::word(const QString &text)
 {
-    if (!keepable() || keptImage() != nullptr)
-        return;
+    if (const auto it = words_.find(text); it != words_.end()) {
+        it->used = ++clock_;
+        return *it;
+    }
+    Word made {QImage(), QPoint(), 0, ++clock_};
+    const double dpr = look_.ratio;
+    const QColor background = QColor::fromRgba(look_.background);
+    const QColor colour = QColor::fromRgba(look_.text);
+    if (line_->glyphImages) {
+        const QFont &f = line_->deviceFont;
+        // The glyph images tell where the ink can be: the word's image is
+        // just their box, with a baseline far enough in that every place
+        // is positive, so that the glyphs round to the pixels they would
+        // take in a line.
+        const QPoint baseline(4 * f.pixelSize(), 4 * f.pixelSize());
+        made.advance = labelGlyphs().advance(f, text);
+        const QRect box = labelGlyphs().box(f, baseline, text, colour);
+        if (!box.isEmpty()) {
+            made.image = QImage(box.size(), QImage::Format_RGB32);
+            made.image.fill(background);
+            QPainter p(&made.image);
+            p.translate(-box.topLeft());
+            labelGlyphs().draw(p, f, baseline, text, colour);
+            made.offset = box.topLeft() - baseline;
+        }
+    } else {
+        const QFontMetricsF fm(font());
+        // Device pixels from here on.
+        made.advance = fm.horizontalAdvance(text) * dpr;
+        const double lineHeight = fm.height() * dpr;
+        // Drawn with room around it, then cut to its ink, so that no glyph
+        // reaching past its advance or its line is clipped; ink at the edge
+        // of the room asks for more.
+        for (int room = static_cast<int>(std::ceil(lineHeight / 2));; room *= 2) {
+            QImage canvas(static_cast<int>(std::ceil(made.advance)) + 2 * room,
+                          static_cast<int>(std::ceil(lineHeight)) + 2 * room, QImage::Format_RGB32);
+            if (canvas.isNull())
+                break;
+            canvas.fill(background);
+            // The label's font resolved as on its screen.
+            canvas.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
+            canvas.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() / 0.0254)));
+            canvas.setDevicePixelRatio(dpr);
+            const QPoint origin(room, room + static_cast<int>(std::lround(fm.ascent() * dpr)));
+            {
+                QPainter p(&canvas);
+                p.setFont(font());
+                p.setPen(colour);
+                p.drawText(QPointF(origin) / dpr, text);
+            }
+            const QRect ink = inkBox(canvas);
+            if (ink.isEmpty())
+                break;
+            if (room < 8 * lineHeight
+                && (ink.left() == 0 || ink.top() == 0 || ink.right() == canvas.width() - 1
+                    || ink.bottom() == canvas.height() - 1))
+                continue;
+            made.image = canvas.copy(ink);
+            made.image.setDevicePixelRatio(1);
+            made.offset = ink.topLeft() - origin;
+            break;
+        }
+    }
+    while (wordBytes_ + made.image.sizeInBytes() > WordBudgetBytes && !words_.isEmpty()) {
+        const auto oldest =
+                std::min_element(words_.begin(), words_.end(),
+                                 [](const Word &a, const Word &b) { return a.used < b.used; });
+        wordBytes_ -= oldest->image.sizeInBytes();
+        words_.erase(oldest);
+    }
+    wordBytes_ += made.image.sizeInBytes();
+    return *words_.insert(text, made);
+}
+
+bool LargeTextLabel::paintWords()
+{
     const double dpr = devicePixelRatioF();
-    // The label's own paint, background and all, into an image of the
-    // backing store's kind, so that the pixels are those it would paint.
-    QImage image((QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
-    if (image.isNull())
-        return;
-    image.setDevicePixelRatio(dpr);
-    rendering_ = true;
-    render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    rendering_ = false;
-    keptRatio_ = dpr;
-    if (kept_.size() >= KeptImages)
-        kept_.pop_back();
-    kept_.insert(kept_.begin(), Kept {text(), std::move(image)});
+    const QPalette &pal = palette();
+    const Look look {font(), pal.color(foregroundRole()).rgba(), pal.color(backgroundRole()).rgba(),
+                     dpr};
+    if (!(look == look_)) {
+        dropWords();
+        look_ = look;
+    }
+    if (!line_) {
+        Line line;
+        line.glyphImages = fromGlyphImages();
+        if (line.glyphImages) {
+            line.deviceFont = font();
+            line.deviceFont.setPixelSize(devicePixelSize());
+        }
+        const QFontMetricsF fm(line.glyphImages ? line.deviceFont : font());
+        const double scale = line.glyphImages ? 1 : dpr;
+        line.ascent = fm.ascent() * scale;
+        line.height = fm.height() * scale;
+        line.space = fm.horizontalAdvance(QLatin1Char(' ')) * scale;
+        line_ = line;
+    }
+    const double ascent = line_->ascent;
+    const double height = line_->height;
+
+    struct Placed
+    {
+        QImage image;
+        QPoint offset;
+        double x; // of the word's origin from the line's start
+    };
+    QVarLengthArray<Placed, 8> placed;
+    const QString shown = text();
+    double x = 0;
+    qsizetype i = 0;
+    while (i < shown.size()) {
+        if (shown[i] == QLatin1Char(' ')) {
+            x += line_->space;
+            ++i;
+            continue;
+        }
+        qsizetype end = shown.indexOf(QLatin1Char(' '), i);
+        if (end < 0)
+            end = shown.size();
+        const Word &w = word(shown.mid(i, end - i));
+        placed.append({w.image, w.offset, x});
+        x += w.advance;
+        i = end;
+    }
+
+    const int m = margin();
+    const QRect cr = contentsRect().adjusted(m, m, -m, -m);
+    const QRectF box(QPointF(cr.topLeft()) * dpr, QSizeF(cr.size()) * dpr);
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    double left = box.left();
+    if (align & Qt::AlignHCenter)
+        left += (box.width() - x) / 2;
+    else if (align & Qt::AlignRight)
+        left += box.width() - x;
+    double top = box.top();
+    if (align & Qt::AlignVCenter)
+        top += (box.height() - height) / 2;
+    else if (align & Qt::AlignBottom)
+        top += box.height() - height;
+    const int baseline = static_cast<int>(std::lround(top + ascent));
+
+    // Where one word's ink would reach another's, the second image would
+    // paint its background over the first's ink: such a line is left to the
+    // whole-line drawing.
+    int reached = std::numeric_limits<int>::min();
+    QVarLengthArray<QPoint, 8> at;
+    for (const Placed &w : placed) {
+        const QPoint corner =
+                QPoint(static_cast<int>(std::lround(left + w.x)), baseline) + w.offset;
+        if (w.image.isNull()) {
+            at.append(corner);
+            continue;
+        }
+        if (corner.x() <= reached)
+            return false;
+        reached = corner.x() + w.image.width() - 1;
+        at.append(corner);
+    }
+    QPainter p(this);
+    p.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    for (qsizetype k = 0; k < placed.size(); ++k)
+        if (!placed[k].image.isNull())
+            p.drawImage(at[k], placed[k].image);
+    return true;
 }
 
 void LargeTextLabel::paintText(QPaintEvent *event)
