@@ -241,8 +241,8 @@ private:
     QString runChild(QSize screen, const char *function,
                      const QList<std::pair<QString, QString>> &extra)
     {
-        const QString config = scratch_.filePath(
-                QStringLiteral("screen-%1.json").arg(sizeText(screen)));
+        const QString config =
+                scratch_.filePath(QStringLiteral("screen-%1.json").arg(sizeText(screen)));
         QFile f(config);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             QTest::qFail("cannot write the screen's file", __FILE__, __LINE__);
