@@ -98,6 +98,8 @@ public:
     // date view's fields while it is up.
     const DatePair &dates() const;
     View currentView() const { return currentView_; }
+    // Fitted to the window once it has first painted or a view has opened;
+    // the smallest size is set by then too.
     double baseFontSize() const { return baseFontSize_; }
     const RecentList &recentList() const { return recent_; }
     ClientArea *clientArea() const { return client_; }
