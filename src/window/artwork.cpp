@@ -543,6 +543,12 @@ void paintWindowIcon(QPainter &p, int size)
 
 QImage windowIconImage(int size)
 {
+    const QImage built = builtWindowIcon(size);
+    return built.isNull() ? drawnWindowIconImage(size) : built;
+}
+
+QImage drawnWindowIconImage(int size)
+{
     if (size < MinIconSize || size > MaxIconSize)
         return QImage();
     QImage image = transparentImage(size, size);
@@ -621,6 +627,11 @@ QImage drawnToolPicture(int index, int scale, bool letter)
 #ifdef KEL_PICTURES_DRAWN_ONLY
 // The build's own drawing of the pictures has none made before it.
 QImage builtToolPicture(int, int, bool)
+{
+    return QImage();
+}
+
+QImage builtWindowIcon(int)
 {
     return QImage();
 }

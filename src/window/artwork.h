@@ -16,7 +16,10 @@ namespace kel {
 // A square icon of size × size pixels: three sine curves in the cycle
 // colours, all starting on a dotted horizontal axis, on a white plate with a
 // dark-grey shadow. Sizes below 16 or above 1024 give a null image.
+// The sizes windowIcon() offers are drawn by the build (builtpictures.h).
 QImage windowIconImage(int size = 32);
+// The drawing itself, at every size.
+QImage drawnWindowIconImage(int size);
 // The same drawing on any painter, over size × size of its units (a vector
 // drawing of the icon, for the desktop's scalable icon).
 void paintWindowIcon(QPainter &painter, int size);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the toolbar's pictures, drawn by the program's own drawing code, as
+// Writes the toolbar's pictures and the window icon's small sizes, drawn by the program's own drawing code, as
 // a C++ source of their pixels with builtToolPicture() over them, so that the
 // program shows them without drawing them at each start.
 //
@@ -20,6 +20,25 @@ struct Entry
     int scale;
     bool letter;
 };
+
+// The pixels of an image as a C++ array of that name.
+QByteArray pixelArray(const QByteArray &name, const QImage &image)
+{
+    QByteArray out = "alignas(4) const std::uint32_t " + name + "[] = {";
+    int column = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            out += (column++ % 8 == 0) ? "\n    " : " ";
+            out += "0x" + QByteArray::number(line[x], 16).rightJustified(8, '0') + "u,";
+        }
+    }
+    return out + "\n};\n\n";
+}
+
+// The sizes windowIcon() offers: drawn by the build, as the window shows its
+// icon before it first paints.
+constexpr int WindowIconSizes[] = {16, 32, 48, 64};
 
 } // namespace
 
@@ -56,19 +75,22 @@ int main(int argc, char *argv[])
             return 1;
         }
         const QByteArray name = "picture" + QByteArray::number(n);
-        out += "alignas(4) const std::uint32_t " + name + "[] = {";
-        int column = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                out += (column++ % 8 == 0) ? "\n    " : " ";
-                out += "0x" + QByteArray::number(line[x], 16).rightJustified(8, '0') + "u,";
-            }
-        }
-        out += "\n};\n\n";
+        out += pixelArray(name, image);
         table += "        {" + QByteArray::number(e.index) + ", " + QByteArray::number(e.scale)
                 + ", " + (e.letter ? "true" : "false") + ", " + QByteArray::number(image.width())
                 + ", " + QByteArray::number(image.height()) + ", " + name + "},\n";
+    }
+    table += "};\n\nstruct BuiltIcon\n{\n    int size;\n    const std::uint32_t *pixels;\n};\n\n"
+             "const BuiltIcon Icons[] = {\n";
+    for (int size : WindowIconSizes) {
+        const QImage image = kel::drawnWindowIconImage(size);
+        if (image.isNull() || image.format() != QImage::Format_ARGB32) {
+            std::fprintf(stderr, "kel_build_pictures: the window icon at %d was not drawn\n", size);
+            return 1;
+        }
+        const QByteArray name = "icon" + QByteArray::number(size);
+        out += pixelArray(name, image);
+        table += "        {" + QByteArray::number(size) + ", " + name + "},\n";
     }
     out += table
             + "};\n\n} // namespace\n\n"
@@ -81,6 +103,13 @@ int main(int argc, char *argv[])
               "            image.setDevicePixelRatio(b.scale);\n"
               "            return image;\n"
               "        }\n"
+              "    return QImage();\n}\n\n"
+              "QImage builtWindowIcon(int size)\n{\n"
+              "    for (const BuiltIcon &b : Icons)\n"
+              "        if (b.size == size)\n"
+              "            return QImage(reinterpret_cast<const uchar *>(b.pixels), size, size, "
+              "size * 4,\n"
+              "                          QImage::Format_ARGB32);\n"
               "    return QImage();\n}\n\n} // namespace kel\n";
 
     QSaveFile file(QString::fromLocal8Bit(argv[1]));

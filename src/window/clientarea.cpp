@@ -108,6 +108,19 @@ void ClientArea::paintEvent(QPaintEvent *event)
     }
 }
 
+void ClientArea::changeEvent(QEvent *event)
+{
+    // The area's font is the views' base font. It changes with a resize or
+    // before a view opens, and each asks for its own paint; Qt's repaint for
+    // the change would only show the same frame once more (after the first
+    // paint, when the base font is first fitted, a whole extra frame).
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
 void ClientArea::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

@@ -55,6 +55,23 @@ QFont editorAndPlotButtonFont()
     return f;
 }
 
+// The captions of fixed points whose buttons follow the area, with their
+// buttons' logical widths. Measured in English and in the window's language,
+// whichever is wider: the plot view's buttons may still show the English texts.
+struct ButtonCaption
+{
+    const char *context;
+    const char *text;
+    double logicalWidth;
+};
+constexpr ButtonCaption ButtonCaptions[] = {
+        {"kel::PlotView", QT_TRANSLATE_NOOP("kel::PlotView", "Triple &Search"), 128},
+        {"kel::PlotView", QT_TRANSLATE_NOOP("kel::PlotView", "&Stop Search"), 128},
+        {"kel::InformationView", "&Print", 64},
+        {"kel::DateEditorPanel", "&OK", 48}};
+// Room for a button's bevel and margins on both sides.
+constexpr double ButtonPadding = 14;
+
 // The folder of the data files unless a test names another.
 QString programFolder(const StartupOptions &o)
 {
@@ -214,15 +231,17 @@ void MainWindow::load()
     if (dateToDayNumber(dates_.start) < dateToDayNumber(dates_.birth))
         dates_.start = dates_.birth;
 
-    // 90 % of the screen, and the base font from the window's width.
+    // 90 % of the screen; the base font follows from the window's width
+    // once the window is up.
     placeOnScreen();
-    fitFontToWindow();
 
     // The logical coordinates span the client area; the controls are
-    // placed in them.
+    // placed in them. The idle view shows no text, so the views get their
+    // fonts once it has first painted (fitLateFonts).
     client_->qtCanvas().setFontFamily(QStringLiteral("Arial"));
     client_->canvas().setBackground(paletteColour(PaletteColour::White));
-    placeControls();
+    toolbar_->place(logicalDpi_);
+    client_->installEventFilter(this);
 
     // The caption, the idle view, and painting on.
     setCaption();
@@ -245,18 +264,42 @@ void MainWindow::placeOnScreen()
     logicalDpi_ = twipsDpi(screen);
     const QRect available = usableArea(screen);
     const QRect whole = screen ? usableRect(screen->geometry()) : QRect();
-    const QSize menu(0, menuBar()->sizeHint().height());
-    setMinimumSize(smallestClientSize() + menu);
+    menuHeight_ = menuBar()->sizeHint().height();
+    const QSize largest = largestSmallestClientSize(screen) + QSize(0, menuHeight_);
     // The window's outer size, frame included, is 90 % of the screen.
     placement_ = new FramePlacement(
             this,
-            [this, whole, available](const QMargins &m) {
-                return mainWindowFrame(whole, available,
-                                       minimumSize()
-                                               + QSize(m.left() + m.right(), m.top() + m.bottom()));
+            [this, whole, available, largest](const QMargins &m) {
+                const QSize frame(m.left() + m.right(), m.top() + m.bottom());
+                // Measuring the buttons' font costs the first paint a few
+                // milliseconds; it waits for the paint unless the smallest
+                // size could decide where the window goes (a small screen).
+                if (!smallestSizeSet_
+                    && mainWindowFrame(whole, available, largest.expandedTo(minimumSize()) + frame)
+                            != mainWindowFrame(whole, available, minimumSize() + frame))
+                    setSmallestSize();
+                return mainWindowFrame(whole, available, minimumSize() + frame);
             },
             true);
     placement_->place();
+}
+
+void MainWindow::setSmallestSize()
+{
+    if (smallestSizeSet_)
+        return;
+    smallestSizeSet_ = true;
+    setMinimumSize(smallestClientSize() + QSize(0, menuHeight_));
+}
+
+void MainWindow::fitLateFonts()
+{
+    if (lateFontsFitted_)
+        return;
+    lateFontsFitted_ = true;
+    setSmallestSize();
+    fitFontToWindow();
+    placeControls();
 }
 
 double MainWindow::baseFontFor(QSize window) const
@@ -296,31 +339,38 @@ QSize MainWindow::smallestClientSize() const
     // follow the area: the area must be wide and high enough for the longest
     // caption against its button's logical size (the views' labels and texts
     // follow the area with the base font and fit at any size).
-    // Measured in English and in the window's language, whichever is wider:
-    // the plot view's buttons may still show the English texts.
-    struct Caption
-    {
-        const char *context;
-        const char *text;
-        double logicalWidth;
-    };
-    static constexpr Caption Captions[] = {
-            {"kel::PlotView", QT_TRANSLATE_NOOP("kel::PlotView", "Triple &Search"), 128},
-            {"kel::PlotView", QT_TRANSLATE_NOOP("kel::PlotView", "&Stop Search"), 128},
-            {"kel::InformationView", "&Print", 64},
-            {"kel::DateEditorPanel", "&OK", 48}};
     const QFontMetricsF fm(editorAndPlotButtonFont());
-    // Room for the button's bevel and margins on both sides.
-    constexpr double Padding = 14;
     double width = twipsToPixels(Toolbar::buttonsWidthTwips());
-    for (const Caption &c : Captions)
+    for (const ButtonCaption &c : ButtonCaptions)
         for (QString text :
              {QString::fromLatin1(c.text), QCoreApplication::translate(c.context, c.text)})
             width = std::max(width,
-                             (fm.horizontalAdvance(text.remove(QLatin1Char('&'))) + Padding)
+                             (fm.horizontalAdvance(text.remove(QLatin1Char('&'))) + ButtonPadding)
                                      * LogicalRight / c.logicalWidth);
     // A button is 21 units high; the scroll bars, 14 units, need less.
     const double height = (fm.height() + 8) * LogicalBottom / 21.0;
+    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
+}
+
+QSize MainWindow::largestSmallestClientSize(const QScreen *screen) const
+{
+    // What smallestClientSize can come to, without loading the font: no
+    // caption's letters are wider than an em on average, nor a line higher
+    // than two; a quarter more on the width to be safe.
+    constexpr double EmsPerLetter = 1.25;
+    constexpr double EmsPerLine = 2;
+    const double dpi =
+            std::max(logicalDpi_, screen ? usableDpi(screen->logicalDotsPerInchY()) : 96);
+    const double em = editorAndPlotButtonFont().pointSizeF() * dpi / 72;
+    double width = twipsToPixels(Toolbar::buttonsWidthTwips());
+    for (const ButtonCaption &c : ButtonCaptions)
+        for (QString text :
+             {QString::fromLatin1(c.text), QCoreApplication::translate(c.context, c.text)})
+            width = std::max(
+                    width,
+                    (text.remove(QLatin1Char('&')).size() * EmsPerLetter * em + ButtonPadding)
+                            * LogicalRight / c.logicalWidth);
+    const double height = (EmsPerLine * em + 8) * LogicalBottom / 21.0;
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
@@ -330,7 +380,6 @@ void MainWindow::placeControls()
     const QFont buttons = editorAndPlotButtonFont();
     // Placing is by logical rectangles and is redone on every resize.
     toolbar_->place(logicalDpi_);
-    client_->installEventFilter(this);
 
     for (ClientView *v : views_)
         v->setFonts(labelFont, buttons);
@@ -339,14 +388,18 @@ void MainWindow::placeControls()
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Paint && watched == client_ && !themeIconAsked_) {
-        // The theme's icon where it has one, once the first paint is done.
+        // The fonts the first frame did not need, then the theme's icon where
+        // it has one, once the first paint is done.
         themeIconAsked_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+        QTimer::singleShot(0, this, [this] {
+            fitLateFonts();
+            setWindowIcon(programIcon());
+        });
     }
     if (event->type() == QEvent::Resize && watched == client_) {
         // Before the area places its controls for the new size, so that
         // they are placed with the fonts of that size.
-        if (fitFontToWindow())
+        if (lateFontsFitted_ && fitFontToWindow())
             placeControls();
         toolbar_->place(logicalDpi_);
     }
@@ -380,6 +433,8 @@ void MainWindow::paintHandler()
 
 void MainWindow::showView(View next)
 {
+    // Asked for before the window first painted (a test, a queued command).
+    fitLateFonts();
     const DatePair shown = dates();
     if (next != currentView_)
         view(currentView_).close();

@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScreen;
 
 namespace kel {
 
@@ -97,6 +98,8 @@ public:
     // date view's fields while it is up.
     const DatePair &dates() const;
     View currentView() const { return currentView_; }
+    // Fitted to the window once it has first painted or a view has opened;
+    // the smallest size is set by then too.
     double baseFontSize() const { return baseFontSize_; }
     const RecentList &recentList() const { return recent_; }
     ClientArea *clientArea() const { return client_; }
@@ -124,6 +127,14 @@ private:
     // The smallest client area the layout holds in: every button caption in
     // its button.
     QSize smallestClientSize() const;
+    // An upper bound of smallestClientSize from the font's size alone (no
+    // font loaded), for a screen of this resolution.
+    QSize largestSmallestClientSize(const QScreen *screen) const;
+    // Sets the window's smallest size to the layout's, once.
+    void setSmallestSize();
+    // The smallest size and the views' fonts, which the idle view does not
+    // show: once, after the first paint or before a view first opens.
+    void fitLateFonts();
     void createMenus();
     void createControls();
     void createShortcuts();
@@ -186,6 +197,12 @@ private:
     Toolbar *toolbar_ = nullptr;
     // The icon theme's icon has been asked for (once, after the first paint).
     bool themeIconAsked_ = false;
+    // The menu bar's height as the window was made, with its menus shown.
+    int menuHeight_ = 0;
+    bool smallestSizeSet_ = false;
+    // The base font has been fitted and the views have their fonts; until
+    // then resizes only place the toolbar.
+    bool lateFontsFitted_ = false;
 };
 
 } // namespace kel
