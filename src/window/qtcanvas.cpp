@@ -36,6 +36,8 @@ void QtCanvas::setSpace(QSize device, double logicalDpi, double devicePixelRatio
     updateFont();
     if (!changed)
         return;
+    // What the strips of the last size were for is gone.
+    strips_.clear();
     // The boxes follow the new mapping; what the list holds stays.
     list_.rebox([this](const Command &c) { return boxOf(c); }, QRect(QPoint(0, 0), device_));
     ++revision_;
@@ -188,6 +190,11 @@ double QtCanvas::baselineY(const Command &c) const
 
 void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
 {
+    if (c.kind == Kind::Line)
+        if (const Strip s = levelStrip(p, c); s.image) {
+            drawStrip(p, c, s, region);
+            return;
+        }
     if (c.clipped)
         narrowClip(p, c, region);
     switch (c.kind) {
@@ -276,26 +283,132 @@ void QtCanvas::paintOutline(QPainter &p, const Command &c) const
         p.fillRect(b, colour);
 }
 
-void QtCanvas::paintLine(QPainter &p, const Command &c, const QRegion *region) const
+namespace {
+// One pixel wide: Qt draws such lines pixel for pixel alike whether or not
+// they are clipped (and a replay is clipped to what is being painted), which
+// wider pens do not promise. A wider line is drawn as several of them side
+// by side, right of a steep one and below a flat one. `from` and `to` are
+// pixel centres; the square ends reach half a pixel past them.
+void strokeLine(QPainter &p, const QColor &colour, LineStyle style, int width, QPointF from,
+                QPointF to, bool steep)
 {
-    const QColor colour = toQColor(c.colour);
-    // One pixel wide: Qt draws such lines pixel for pixel alike whether
-    // or not they are clipped (and a replay is clipped to what is being
-    // painted), which wider pens do not promise. A wider line is drawn
-    // as several of them side by side, right of a steep one and below a
-    // flat one. Along its run the line covers the blocks of both end
-    // points, from the first pixel of the one to the last pixel of the
-    // other, and no pixel beyond them: drawn from pixel centre to pixel
-    // centre with square ends half a pixel long.
-    const int w = penWidth(c.lineWidth);
     QPen pen(colour);
     pen.setWidth(1);
     pen.setCapStyle(Qt::SquareCap);
     // Dots as long as the line is wide, and twice that apart.
-    if (c.style == LineStyle::Dotted)
-        pen.setDashPattern({static_cast<qreal>(w), 2.0 * w});
+    if (style == LineStyle::Dotted)
+        pen.setDashPattern({static_cast<qreal>(width), 2.0 * width});
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < width; ++k) {
+        const QPointF across = steep ? QPointF(k, 0) : QPointF(0, k);
+        p.drawLine(from + across, to + across);
+    }
+}
+
+// Pixels of a strip's image around the line, so that no stroke of it is cut
+// by the image's edge (a dot can reach a pixel past the line's end).
+constexpr int StripMargin = 2;
+// Longer lines than this are stroked as they are.
+constexpr int MaxStripLength = 16384;
+// Strips kept at most; a chart uses a few dozen.
+constexpr std::size_t MaxStrips = 256;
+// Strips of up to this many rows are drawn whole under a region.
+constexpr int MaxUncutStripRows = 8;
+} // namespace
+
+std::size_t QtCanvas::StripKeyHash::operator()(const StripKey &k) const noexcept
+{
+    std::size_t h = std::hash<int>()(k.length);
+    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<int>()(k.width));
+    mix(std::hash<int>()(k.far));
+    mix((k.steep ? 1U : 0U) | (k.reverse ? 2U : 0U) | (k.style == LineStyle::Dotted ? 4U : 0U));
+    mix(std::hash<QRgb>()(k.colour));
+    return h;
+}
+
+QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c) const
+{
+    if (!levelStrips_ || c.kind != Kind::Line || !p.paintEngine()
+        || p.paintEngine()->type() != QPaintEngine::Raster)
+        return {};
+    // A blit lands where a stroke would only if the painter maps the device
+    // pixels onto whole pixels, unscaled.
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx())
+        || t.dy() != std::floor(t.dy()))
+        return {};
+    const QPoint a = devicePixel(c.x1, c.y1);
+    const QPoint b = devicePixel(c.x2, c.y2);
+    if (a.x() != b.x() && a.y() != b.y())
+        return {};
+    const bool steep = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
+    const int far = pointSize() - 1;
+    const int w = penWidth(c.lineWidth);
+    // As paintLine strokes it: from the one end to the other, the far end's
+    // block included.
+    const int from = steep ? a.y() : a.x();
+    const int to = (steep ? b.y() : b.x()) + (from <= (steep ? b.y() : b.x()) ? far : 0);
+    const int start = from <= to ? from : from + far;
+    const int length = std::abs(to - start);
+    if (length > MaxStripLength)
+        return {};
+    const StripKey key {length, w, far, steep, start > to, c.style, toQColor(c.colour).rgb()};
+    const int first = std::min(start, to) - StripMargin;
+    const QPoint origin = steep ? QPoint(a.x() - StripMargin, first)
+                                : QPoint(first, a.y() - StripMargin);
+    auto it = strips_.find(key);
+    if (it == strips_.end()) {
+        if (strips_.size() >= MaxStrips)
+            strips_.clear();
+        const int along = length + 1 + 2 * StripMargin, across = w + 2 * StripMargin;
+        QImage image(steep ? QSize(across, along) : QSize(along, across),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter sp(&image);
+            sp.setRenderHint(QPainter::Antialiasing, false);
+            const QPointF centre(0.5, 0.5);
+            const QPointF s0 = QPointF(steep ? QPoint(a.x(), start) : QPoint(start, a.y()))
+                    - QPointF(origin) + centre;
+            const QPointF s1 = QPointF(steep ? QPoint(a.x(), to) : QPoint(to, a.y()))
+                    - QPointF(origin) + centre;
+            strokeLine(sp, toQColor(c.colour), c.style, w, s0, s1, steep);
+        }
+        it = strips_.emplace(key, std::move(image)).first;
+    }
+    return {&it->second, origin};
+}
+
+void QtCanvas::drawStrip(QPainter &p, const Command &c, const Strip &s,
+                         const QRegion *region) const
+{
+    // Cut to the command's clip here rather than by the painter's: a clip
+    // set and restored costs Qt an intersection with the paint's own clip.
+    QRect rect(s.origin, s.image->size());
+    if (c.clipped)
+        rect &= clipOf(c);
+    // A few rows go through the painter's clip cheaply whatever their
+    // length; a tall strip is cut to each rectangle of the region.
+    if (!region || s.image->height() <= MaxUncutStripRows) {
+        if (!rect.isEmpty())
+            p.drawImage(rect.topLeft(), *s.image, rect.translated(-s.origin));
+        return;
+    }
+    for (const QRect &r : *region) {
+        const QRect piece = r & rect;
+        if (!piece.isEmpty())
+            p.drawImage(piece.topLeft(), *s.image, piece.translated(-s.origin));
+    }
+}
+
+void QtCanvas::paintLine(QPainter &p, const Command &c, const QRegion *region) const
+{
+    // Along its run the line covers the blocks of both end points, from the
+    // first pixel of the one to the last pixel of the other, and no pixel
+    // beyond them: drawn from pixel centre to pixel centre.
+    const int w = penWidth(c.lineWidth);
     const QPoint a = devicePixel(c.x1, c.y1);
     const QPoint b = devicePixel(c.x2, c.y2);
     const int far = pointSize() - 1;
@@ -306,62 +419,7 @@ void QtCanvas::paintLine(QPainter &p, const Command &c, const QRegion *region) c
     else
         (a.x() <= b.x() ? to : from).rx() += far;
     const QPointF centre(0.5, 0.5);
-    const bool level = a.x() == b.x() || a.y() == b.y();
-    if (region && level && region->rectCount() > 1) {
-        drawLevelLinePieces(p, c, from + centre, to + centre, steep, w, *region);
-        return;
-    }
-    for (int k = 0; k < w; ++k) {
-        const QPointF across = steep ? QPointF(k, 0) : QPointF(0, k);
-        p.drawLine(from + centre + across, to + centre + across);
-    }
-}
-
-void QtCanvas::drawLevelLinePieces(QPainter &p, const Command &c, QPointF from, QPointF to,
-                                   bool steep, int width, const QRegion &region) const
-{
-    // Qt walks a line through the whole bounding rectangle of a clip region
-    // and tests each pixel against the region's rectangles: under a marker
-    // step's region (both marker columns, the zero line and the label strip,
-    // which together span the plot) every level line was walked end to end
-    // for a few pixels painted. A level line is cut here to a little more
-    // than each rectangle it crosses, still under the whole region: a cut
-    // starts a whole number of dot periods from the line's start and ends
-    // on one of its pixels, so its pixels are the whole line's there, and
-    // the pieces together
-    // paint what the whole line paints in the region. (A slanted line's
-    // steps would move with the cut, so those are drawn whole as before.)
-    const double period = c.style == LineStyle::Dotted ? 3.0 * width : 1.0;
-    const auto along = [steep](QPointF pt) { return steep ? pt.y() : pt.x(); };
-    const double start = along(from), end = along(to);
-    const double dir = end >= start ? 1.0 : -1.0;
-    const double length = std::abs(end - start);
-    for (const QRect &r : region) {
-        QRect piece = r & c.box;
-        if (c.clipped)
-            piece &= clipOf(c);
-        if (piece.isEmpty())
-            continue;
-        const double lo = steep ? piece.top() : piece.left();
-        const double hi = steep ? piece.bottom() + 1 : piece.right() + 1;
-        // The distances along the line, from its start, where the piece's
-        // first and last pixels lie, widened by a period either side.
-        const double first = dir > 0 ? lo - start : start - hi;
-        const double last = dir > 0 ? hi - start : start - lo;
-        const double skip = std::max(0.0, std::floor((first - period) / period) * period);
-        const double keep = std::min(length, last + 2 * period);
-        if (keep < skip)
-            continue;
-        const auto at = [&](double d) {
-            QPointF pt = from;
-            (steep ? pt.ry() : pt.rx()) = start + dir * d;
-            return pt;
-        };
-        for (int k = 0; k < width; ++k) {
-            const QPointF across = steep ? QPointF(k, 0) : QPointF(0, k);
-            p.drawLine(at(skip) + across, at(keep) + across);
-        }
-    }
+    strokeLine(p, toQColor(c.colour), c.style, w, from + centre, to + centre, steep);
 }
 
 void QtCanvas::add(Command c)

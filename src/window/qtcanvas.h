@@ -20,6 +20,7 @@
 #include <QRegion>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace kel {
@@ -102,6 +103,9 @@ public:
     // Large text from the glyph images (the default) or, to measure what
     // they save, filled as outlines by Qt at every call.
     void setLargeGlyphImages(bool on) { largeGlyphImages_ = on; }
+    // Level lines blitted from strips Qt stroked once (the default) or, to
+    // measure and check them, stroked by Qt at every call.
+    void setLevelStrips(bool on) { levelStrips_ = on; }
     // Device pixels per logical unit.
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
@@ -133,10 +137,20 @@ private:
     void paintText(QPainter &p, const Command &c) const;
     void paintOutline(QPainter &p, const Command &c) const;
     void paintLine(QPainter &p, const Command &c, const QRegion *region) const;
-    // A level (horizontal or vertical) line under a region of several
-    // rectangles, piece by piece; `from` and `to` are its pixel centres.
-    void drawLevelLinePieces(QPainter &p, const Command &c, QPointF from, QPointF to, bool steep,
-                             int width, const QRegion &region) const;
+    // A level line's pixels as Qt's pen strokes them, on a transparent image
+    // of the line's device rectangle with a margin, made once for each
+    // length, direction, width, style and colour: Qt strokes a line between
+    // pixel centres alike wherever it lies, so any such line can be blitted
+    // from it. Null where a line is not level or the painter does not work
+    // in whole device pixels on a raster engine.
+    struct Strip
+    {
+        const QImage *image = nullptr;
+        QPoint origin; // the image's top-left pixel on the device
+    };
+    Strip levelStrip(const QPainter &p, const Command &c) const;
+    // The strip of a level line under the region, if any, and its clip.
+    void drawStrip(QPainter &p, const Command &c, const Strip &s, const QRegion *region) const;
     void add(Command c);
     void updateFont();
     // The commands given, in order, over the list's base colour: under a
@@ -163,6 +177,23 @@ private:
     double cx1_ = 0, cy1_ = 0, cx2_ = 0, cy2_ = 0;
     bool largeGlyphImages_ = true;
     mutable LargeGlyphs largeGlyphs_;
+    bool levelStrips_ = true;
+    struct StripKey
+    {
+        int length;   // from the first pixel centre to the last, along
+        int width;    // across, in device pixels
+        int far;      // the block's extra pixels at the far end
+        bool steep;   // vertical
+        bool reverse; // stroked from the far end back
+        LineStyle style;
+        QRgb colour;
+        bool operator==(const StripKey &) const = default;
+    };
+    struct StripKeyHash
+    {
+        std::size_t operator()(const StripKey &k) const noexcept;
+    };
+    mutable std::unordered_map<StripKey, QImage, StripKeyHash> strips_;
 };
 
 } // namespace kel
