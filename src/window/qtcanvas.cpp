@@ -146,7 +146,10 @@ QRect QtCanvas::boxOf(const Command &c) const
         const int w = penWidth(c.lineWidth);
         const int far = pointSize() - 1;
         const QPoint a = devicePixel(c.x1, c.y1), b = devicePixel(c.x2, c.y2);
-        box = QRect(a, b).normalized();
+        // (Not QRect(a, b).normalized(), which drops both end pixels of a
+        // line drawn towards the top or the left.)
+        box = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                    QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
         if (c.style == LineStyle::Solid) {
             // Along its run a solid line keeps to the blocks of its ends,
             // across it to its width. (A dot can reach a pixel past the end.)
@@ -210,26 +213,11 @@ void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
         paintOutline(p, c);
         break;
     case Kind::Line:
-        paintLine(p, c, region);
+        paintLine(p, c);
         break;
     }
     if (c.clipped)
         restoreClip(p, region);
-}
-
-bool QtCanvas::fillPieces(QPainter &p, const QRect &rect, const QColor &colour,
-                          const QRegion &region)
-{
-    bool narrowed = false;
-    for (const QRect &r : region) {
-        const QRect piece = rect & r;
-        if (piece.isEmpty())
-            continue;
-        p.setClipRect(piece);
-        p.fillRect(piece, colour);
-        narrowed = true;
-    }
-    return narrowed;
 }
 
 void QtCanvas::narrowClip(QPainter &p, const Command &c, const QRegion *region) const
@@ -309,12 +297,48 @@ void strokeLine(QPainter &p, const QColor &colour, LineStyle style, int width, Q
 // Pixels of a strip's image around the line, so that no stroke of it is cut
 // by the image's edge (a dot can reach a pixel past the line's end).
 constexpr int StripMargin = 2;
-// Longer lines than this are stroked as they are.
+// Longer lines than this are stroked as they are, and shorter ones: the
+// flat steps of a curve come in many lengths and would crowd out the
+// strips of the grid for a few pixels each.
 constexpr int MaxStripLength = 16384;
+constexpr int MinStripLength = 32;
 // Strips kept at most; a chart uses a few dozen.
 constexpr std::size_t MaxStrips = 256;
 // Strips of up to this many rows are drawn whole under a region.
 constexpr int MaxUncutStripRows = 8;
+
+// Where every pixel of the image that is not transparent is opaque and they
+// make one rectangle, that rectangle; else a null one.
+QRect opaqueRectangle(const QImage &image)
+{
+    int top = -1, bottom = -1, left = -1, right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const int w = image.width();
+        int x = 0;
+        while (x < w && row[x] == 0)
+            ++x;
+        if (x == w)
+            continue;
+        const int first = x;
+        while (x < w && qAlpha(row[x]) == 255)
+            ++x;
+        const int last = x - 1;
+        while (x < w && row[x] == 0)
+            ++x;
+        if (x < w || last < first)
+            return {};
+        if (top < 0) {
+            top = y;
+            left = first;
+            right = last;
+        } else if (bottom != y - 1 || first != left || last != right) {
+            return {};
+        }
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 } // namespace
 
 std::size_t QtCanvas::StripKeyHash::operator()(const StripKey &k) const noexcept
@@ -352,7 +376,7 @@ QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c) const
     const int to = (steep ? b.y() : b.x()) + (from <= (steep ? b.y() : b.x()) ? far : 0);
     const int start = from <= to ? from : from + far;
     const int length = std::abs(to - start);
-    if (length > MaxStripLength)
+    if (length > MaxStripLength || length < MinStripLength)
         return {};
     const StripKey key {length, w, far, steep, start > to, c.style, toQColor(c.colour).rgb()};
     const int first = std::min(start, to) - StripMargin;
@@ -376,9 +400,12 @@ QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c) const
                     - QPointF(origin) + centre;
             strokeLine(sp, toQColor(c.colour), c.style, w, s0, s1, steep);
         }
-        it = strips_.emplace(key, std::move(image)).first;
+        // A dotted strip is never one rectangle.
+        const QRect solid = c.style == LineStyle::Solid ? opaqueRectangle(image) : QRect();
+        it = strips_.emplace(key, StripImage {image, solid}).first;
     }
-    return {&it->second, origin};
+    const QRect solid = it->second.solid;
+    return {&it->second.image, origin, solid.isNull() ? QRect() : solid.translated(origin)};
 }
 
 void QtCanvas::drawStrip(QPainter &p, const Command &c, const Strip &s,
@@ -386,24 +413,32 @@ void QtCanvas::drawStrip(QPainter &p, const Command &c, const Strip &s,
 {
     // Cut to the command's clip here rather than by the painter's: a clip
     // set and restored costs Qt an intersection with the paint's own clip.
-    QRect rect(s.origin, s.image->size());
-    if (c.clipped)
-        rect &= clipOf(c);
+    const QRect clip = c.clipped ? clipOf(c) : QRect(s.origin, s.image->size());
     // A few rows go through the painter's clip cheaply whatever their
     // length; a tall strip is cut to each rectangle of the region.
     if (!region || s.image->height() <= MaxUncutStripRows) {
-        if (!rect.isEmpty())
-            p.drawImage(rect.topLeft(), *s.image, rect.translated(-s.origin));
+        drawStripPiece(p, c, s, clip, clip);
         return;
     }
-    for (const QRect &r : *region) {
-        const QRect piece = r & rect;
-        if (!piece.isEmpty())
-            p.drawImage(piece.topLeft(), *s.image, piece.translated(-s.origin));
-    }
+    for (const QRect &r : *region)
+        drawStripPiece(p, c, s, clip, r);
 }
 
-void QtCanvas::paintLine(QPainter &p, const Command &c, const QRegion *region) const
+void QtCanvas::drawStripPiece(QPainter &p, const Command &c, const Strip &s, const QRect &clip,
+                              const QRect &within)
+{
+    if (!s.solid.isNull()) {
+        const QRect piece = s.solid & clip & within;
+        if (!piece.isEmpty())
+            p.fillRect(piece, toQColor(c.colour));
+        return;
+    }
+    const QRect piece = QRect(s.origin, s.image->size()) & clip & within;
+    if (!piece.isEmpty())
+        p.drawImage(piece.topLeft(), *s.image, piece.translated(-s.origin));
+}
+
+void QtCanvas::paintLine(QPainter &p, const Command &c) const
 {
     // Along its run the line covers the blocks of both end points, from the
     // first pixel of the one to the last pixel of the other, and no pixel
@@ -450,12 +485,12 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
     const QColor base = toQColor(list_.base());
     bool pieces = false;
     bool narrowed = false;
+    // Where a fill of the list paints a rectangle of the region whole, the
+    // ground under it is never seen: under a marker step that is all of it
+    // (the plot's fill, the label strip's).
+    std::vector<QRect> fills;
     if (region) {
         p.setClipRegion(*region);
-        // Where a fill of the list paints a rectangle of the region whole,
-        // the ground under it is never seen: under a marker step that is
-        // all of it (the plot's fill, the label strip's).
-        std::vector<QRect> fills;
         for (const Command *c : commands)
             if (c->kind == Kind::Fill)
                 fills.push_back(c->box);
@@ -473,34 +508,109 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
             area += qint64(r.width()) * r.height();
         pieces = region->rectCount() > 1
                 && area * SmallRegionShare < qint64(device_.width()) * device_.height();
-        for (const QRect &r : *region)
-            if (std::none_of(fills.begin(), fills.end(),
-                             [&r](const QRect &f) { return f.contains(r); })) {
-                if (pieces) {
-                    p.setClipRect(r);
-                    narrowed = true;
-                }
-                p.fillRect(r, base);
-            }
+        if (!pieces)
+            for (const QRect &r : *region)
+                if (std::none_of(fills.begin(), fills.end(),
+                                 [&r](const QRect &f) { return f.contains(r); }))
+                    p.fillRect(r, base);
     } else {
         p.fillRect(QRect(QPoint(0, 0), device_), base);
     }
-    for (const Command *c : commands) {
-        if (pieces && c->kind == Kind::Fill) {
-            const QRect fill = deviceRect(c->x1, c->y1, c->x2, c->y2);
-            narrowed = fillPieces(p, c->clipped ? fill & clipOf(*c) : fill, toQColor(c->colour),
-                                  *region)
-                    || narrowed;
+    if (!pieces) {
+        for (const Command *c : commands)
+            paint(p, *c, region);
+        return;
+    }
+    // Everything but text goes down a region rectangle at a time, under a
+    // clip of that rectangle alone: the rectangles do not overlap, so only
+    // the order within each matters, and a run of commands pays for one
+    // clip a rectangle. A text meeting several rectangles would be laid out
+    // once for each, so it is drawn under the whole region between runs.
+    bool ground = true;
+    for (std::size_t i = 0; i < commands.size() || ground;) {
+        if (i < commands.size() && commands[i]->kind == Kind::Text) {
+            if (narrowed) {
+                p.setClipRegion(*region);
+                narrowed = false;
+            }
+            paint(p, *commands[i++], region);
             continue;
         }
-        if (narrowed) {
-            p.setClipRegion(*region);
-            narrowed = false;
+        std::size_t end = i;
+        while (end < commands.size() && commands[end]->kind != Kind::Text)
+            ++end;
+        for (const QRect &r : *region) {
+            bool set = false;
+            if (ground
+                && std::none_of(fills.begin(), fills.end(),
+                                [&r](const QRect &f) { return f.contains(r); })) {
+                p.setClipRect(r);
+                set = narrowed = true;
+                p.fillRect(r, base);
+            }
+            for (std::size_t k = i; k < end; ++k)
+                if (paintPiece(p, *commands[k], r, set))
+                    narrowed = true;
         }
-        paint(p, *c, region);
+        ground = false;
+        i = end;
     }
     if (narrowed)
         p.setClipRegion(*region);
+}
+
+bool QtCanvas::paintPiece(QPainter &p, const Command &c, const QRect &r, bool &set) const
+{
+    if (!c.box.intersects(r))
+        return false;
+    const QRect clip = c.clipped ? clipOf(c) : r;
+    const QColor colour = toQColor(c.colour);
+    const auto narrow = [&]() {
+        if (!set)
+            p.setClipRect(r);
+        set = true;
+    };
+    switch (c.kind) {
+    case Kind::Fill:
+    case Kind::Point: {
+        // A fill cut to the rectangle and its clip needs no clip of its own;
+        // a point's box is its block within its clip already.
+        const QRect fill = c.kind == Kind::Fill ? deviceRect(c.x1, c.y1, c.x2, c.y2) : c.box;
+        const QRect piece = fill & clip & r;
+        if (piece.isEmpty())
+            return false;
+        narrow();
+        p.fillRect(piece, colour);
+        return true;
+    }
+    case Kind::Line:
+        if (const Strip s = levelStrip(p, c); s.image) {
+            narrow();
+            drawStripPiece(p, c, s, clip, r);
+            return true;
+        }
+        break;
+    case Kind::Outline:
+        break;
+    case Kind::Text:
+        return false;
+    }
+    // Qt strokes and fills these alike under any clip that holds their
+    // pixels: under the rectangle and the command's own clip, if any.
+    if (c.clipped) {
+        const QRect both = clip & r;
+        if (both.isEmpty())
+            return false;
+        p.setClipRect(both);
+        set = false;
+    } else {
+        narrow();
+    }
+    if (c.kind == Kind::Line)
+        paintLine(p, c);
+    else
+        paintOutline(p, c);
+    return true;
 }
 
 namespace {

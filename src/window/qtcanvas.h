@@ -128,15 +128,14 @@ private:
     // One command onto a painter in device pixels, under the region when
     // one is given, in the steps below.
     void paint(QPainter &p, const Command &c, const QRegion *region) const;
+    // The part of one command within one rectangle of a small region, under
+    // a clip of that rectangle (set already when `set`); true if it set one.
+    bool paintPiece(QPainter &p, const Command &c, const QRect &r, bool &set) const;
     void narrowClip(QPainter &p, const Command &c, const QRegion *region) const;
     static void restoreClip(QPainter &p, const QRegion *region);
-    // Fills rect within each rectangle of the region under a clip of that
-    // rectangle alone; true if it set a clip.
-    static bool fillPieces(QPainter &p, const QRect &rect, const QColor &colour,
-                           const QRegion &region);
     void paintText(QPainter &p, const Command &c) const;
     void paintOutline(QPainter &p, const Command &c) const;
-    void paintLine(QPainter &p, const Command &c, const QRegion *region) const;
+    void paintLine(QPainter &p, const Command &c) const;
     // A level line's pixels as Qt's pen strokes them, on a transparent image
     // of the line's device rectangle with a margin, made once for each
     // length, direction, width, style and colour: Qt strokes a line between
@@ -147,10 +146,14 @@ private:
     {
         const QImage *image = nullptr;
         QPoint origin; // the image's top-left pixel on the device
+        QRect solid;   // on the device, where the strip is one opaque rectangle
     };
     Strip levelStrip(const QPainter &p, const Command &c) const;
     // The strip of a level line under the region, if any, and its clip.
     void drawStrip(QPainter &p, const Command &c, const Strip &s, const QRegion *region) const;
+    // Its pixels within a device rectangle.
+    static void drawStripPiece(QPainter &p, const Command &c, const Strip &s, const QRect &clip,
+                               const QRect &within);
     void add(Command c);
     void updateFont();
     // The commands given, in order, over the list's base colour: under a
@@ -193,7 +196,12 @@ private:
     {
         std::size_t operator()(const StripKey &k) const noexcept;
     };
-    mutable std::unordered_map<StripKey, QImage, StripKeyHash> strips_;
+    struct StripImage
+    {
+        QImage image;
+        QRect solid; // on the image; null unless its opaque pixels are one rectangle
+    };
+    mutable std::unordered_map<StripKey, StripImage, StripKeyHash> strips_;
 };
 
 } // namespace kel
