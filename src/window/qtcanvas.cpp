@@ -194,7 +194,7 @@ double QtCanvas::baselineY(const Command &c) const
 void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
 {
     if (c.kind == Kind::Line)
-        if (const Strip s = levelStrip(p, c); s.image) {
+        if (const Strip s = levelStrip(p, c, false); s.image) {
             drawStrip(p, c, s, region);
             return;
         }
@@ -352,7 +352,8 @@ std::size_t QtCanvas::StripKeyHash::operator()(const StripKey &k) const noexcept
     return h;
 }
 
-QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c) const
+QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c,
+                                     bool makeAtFirstSight) const
 {
     if (!levelStrips_ || c.kind != Kind::Line || !p.paintEngine()
         || p.paintEngine()->type() != QPaintEngine::Raster)
@@ -383,8 +384,16 @@ QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c) const
     const QPoint origin = steep ? QPoint(a.x() - StripMargin, first)
                                 : QPoint(first, a.y() - StripMargin);
     auto it = strips_.find(key);
-    if (it == strips_.end()) {
+    if (it == strips_.end() && !makeAtFirstSight) {
+        // A paint of the whole area at a new size (a resize) would pay for
+        // strips it uses once: stroked as they are until they come again.
         if (strips_.size() >= MaxStrips)
+            strips_.clear();
+        strips_.emplace(key, StripImage {});
+        return {};
+    }
+    if (it == strips_.end() || it->second.image.isNull()) {
+        if (it == strips_.end() && strips_.size() >= MaxStrips)
             strips_.clear();
         const int along = length + 1 + 2 * StripMargin, across = w + 2 * StripMargin;
         QImage image(steep ? QSize(across, along) : QSize(along, across),
@@ -402,7 +411,7 @@ QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c) const
         }
         // A dotted strip is never one rectangle.
         const QRect solid = c.style == LineStyle::Solid ? opaqueRectangle(image) : QRect();
-        it = strips_.emplace(key, StripImage {image, solid}).first;
+        it = strips_.insert_or_assign(key, StripImage {image, solid}).first;
     }
     const QRect solid = it->second.solid;
     return {&it->second.image, origin, solid.isNull() ? QRect() : solid.translated(origin)};
@@ -584,7 +593,7 @@ bool QtCanvas::paintPiece(QPainter &p, const Command &c, const QRect &r, bool &s
         return true;
     }
     case Kind::Line:
-        if (const Strip s = levelStrip(p, c); s.image) {
+        if (const Strip s = levelStrip(p, c, true); s.image) {
             narrow();
             drawStripPiece(p, c, s, clip, r);
             return true;

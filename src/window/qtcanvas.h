@@ -141,14 +141,15 @@ private:
     // length, direction, width, style and colour: Qt strokes a line between
     // pixel centres alike wherever it lies, so any such line can be blitted
     // from it. Null where a line is not level or the painter does not work
-    // in whole device pixels on a raster engine.
+    // in whole device pixels on a raster engine, and at the first sight of
+    // a strip unless `makeAtFirstSight`.
     struct Strip
     {
         const QImage *image = nullptr;
         QPoint origin; // the image's top-left pixel on the device
         QRect solid;   // on the device, where the strip is one opaque rectangle
     };
-    Strip levelStrip(const QPainter &p, const Command &c) const;
+    Strip levelStrip(const QPainter &p, const Command &c, bool makeAtFirstSight) const;
     // The strip of a level line under the region, if any, and its clip.
     void drawStrip(QPainter &p, const Command &c, const Strip &s, const QRegion *region) const;
     // Its pixels within a device rectangle.
@@ -200,6 +201,7 @@ private:
     {
         QImage image;
         QRect solid; // on the image; null unless its opaque pixels are one rectangle
+        // (A null image: seen once, not made yet.)
     };
     mutable std::unordered_map<StripKey, StripImage, StripKeyHash> strips_;
 };
