@@ -210,7 +210,7 @@ void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
         paintText(p, c);
         break;
     case Kind::Outline:
-        paintOutline(p, c);
+        paintOutline(p, c, nullptr);
         break;
     case Kind::Line:
         paintLine(p, c);
@@ -237,15 +237,20 @@ void QtCanvas::restoreClip(QPainter &p, const QRegion *region)
         p.setClipping(false);
 }
 
+bool QtCanvas::fromGlyphImages(const QPainter &p, const Command &c) const
+{
+    // Large text from glyph images only where the painter draws pixels:
+    // an SVG or PDF keeps its text as text, at any size.
+    return largeGlyphImages_ && c.textFont->font.pixelSize() > LargeGlyphs::QtCachedPixelSize
+            && p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
+}
+
 void QtCanvas::paintText(QPainter &p, const Command &c) const
 {
     const QColor colour = toQColor(c.colour);
     const Command::Text &t = *c.textFont;
     const QPointF baseline(c.x1 * sx_, baselineY(c));
-    // Large text from glyph images only where the painter draws pixels:
-    // an SVG or PDF keeps its text as text, at any size.
-    if (largeGlyphImages_ && t.font.pixelSize() > LargeGlyphs::QtCachedPixelSize && p.paintEngine()
-        && p.paintEngine()->type() == QPaintEngine::Raster) {
+    if (fromGlyphImages(p, c)) {
         largeGlyphs_.draw(p, t.font, baseline, c.text, colour);
     } else {
         p.setFont(t.font);
@@ -254,7 +259,7 @@ void QtCanvas::paintText(QPainter &p, const Command &c) const
     }
 }
 
-void QtCanvas::paintOutline(QPainter &p, const Command &c) const
+void QtCanvas::paintOutline(QPainter &p, const Command &c, const QRect *within) const
 {
     const QColor colour = toQColor(c.colour);
     // Four bands of the line's width, each starting on the corner blocks'
@@ -268,7 +273,10 @@ void QtCanvas::paintOutline(QPainter &p, const Command &c) const
                             QRect(r.left(), r.top(), w, bottom - r.top() + w),
                             QRect(right, r.top(), w, bottom - r.top() + w)};
     for (const QRect &b : bands)
-        p.fillRect(b, colour);
+        if (!within)
+            p.fillRect(b, colour);
+        else if (const QRect piece = b & *within; !piece.isEmpty())
+            p.fillRect(piece, colour);
 }
 
 namespace {
@@ -493,7 +501,6 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const QColor base = toQColor(list_.base());
     bool pieces = false;
-    bool narrowed = false;
     // Where a fill of the list paints a rectangle of the region whole, the
     // ground under it is never seen: under a marker step that is all of it
     // (the plot's fill, the label strip's).
@@ -530,14 +537,24 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
             paint(p, *c, region);
         return;
     }
-    // Everything but text goes down a region rectangle at a time, under a
-    // clip of that rectangle alone: the rectangles do not overlap, so only
-    // the order within each matters, and a run of commands pays for one
-    // clip a rectangle. A text meeting several rectangles would be laid out
-    // once for each, so it is drawn under the whole region between runs.
+    // The commands go down a region rectangle at a time, under a clip of
+    // that rectangle alone: the rectangles do not overlap, so only the order
+    // within each matters, and a run of commands pays for one clip a
+    // rectangle (Qt's fills, blits and glyphs under a clip of many
+    // rectangles go row by row through it). A text Qt lays out would be
+    // laid out again for each rectangle it meets, which costs more than its
+    // glyphs through the region: it is drawn between runs, under the region.
+    std::vector<Strip> strips(commands.size());
+    for (std::size_t k = 0; k < commands.size(); ++k)
+        if (commands[k]->kind == Kind::Line)
+            strips[k] = levelStrip(p, *commands[k], true);
+    const auto apart = [&](std::size_t k) {
+        return commands[k]->kind == Kind::Text && !fromGlyphImages(p, *commands[k]);
+    };
     bool ground = true;
+    bool narrowed = false;
     for (std::size_t i = 0; i < commands.size() || ground;) {
-        if (i < commands.size() && commands[i]->kind == Kind::Text) {
+        if (i < commands.size() && apart(i)) {
             if (narrowed) {
                 p.setClipRegion(*region);
                 narrowed = false;
@@ -546,7 +563,7 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
             continue;
         }
         std::size_t end = i;
-        while (end < commands.size() && commands[end]->kind != Kind::Text)
+        while (end < commands.size() && !apart(end))
             ++end;
         for (const QRect &r : *region) {
             bool set = false;
@@ -554,12 +571,12 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
                 && std::none_of(fills.begin(), fills.end(),
                                 [&r](const QRect &f) { return f.contains(r); })) {
                 p.setClipRect(r);
-                set = narrowed = true;
+                set = true;
                 p.fillRect(r, base);
             }
             for (std::size_t k = i; k < end; ++k)
-                if (paintPiece(p, *commands[k], r, set))
-                    narrowed = true;
+                paintPiece(p, *commands[k], strips[k], r, set);
+            narrowed = narrowed || set;
         }
         ground = false;
         i = end;
@@ -568,10 +585,11 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
         p.setClipRegion(*region);
 }
 
-bool QtCanvas::paintPiece(QPainter &p, const Command &c, const QRect &r, bool &set) const
+void QtCanvas::paintPiece(QPainter &p, const Command &c, const Strip &strip, const QRect &r,
+                          bool &set) const
 {
     if (!c.box.intersects(r))
-        return false;
+        return;
     const QRect clip = c.clipped ? clipOf(c) : r;
     const QColor colour = toQColor(c.colour);
     const auto narrow = [&]() {
@@ -587,29 +605,33 @@ bool QtCanvas::paintPiece(QPainter &p, const Command &c, const QRect &r, bool &s
         const QRect fill = c.kind == Kind::Fill ? deviceRect(c.x1, c.y1, c.x2, c.y2) : c.box;
         const QRect piece = fill & clip & r;
         if (piece.isEmpty())
-            return false;
+            return;
         narrow();
         p.fillRect(piece, colour);
-        return true;
+        return;
+    }
+    case Kind::Outline: {
+        const QRect within = clip & r;
+        narrow();
+        paintOutline(p, c, &within);
+        return;
     }
     case Kind::Line:
-        if (const Strip s = levelStrip(p, c, true); s.image) {
+        if (strip.image) {
             narrow();
-            drawStripPiece(p, c, s, clip, r);
-            return true;
+            drawStripPiece(p, c, strip, clip, r);
+            return;
         }
         break;
-    case Kind::Outline:
-        break;
     case Kind::Text:
-        return false;
+        break;
     }
-    // Qt strokes and fills these alike under any clip that holds their
-    // pixels: under the rectangle and the command's own clip, if any.
+    // Qt strokes a line and draws a text's glyphs alike under any clip that
+    // holds their pixels: here the rectangle and the command's own clip.
     if (c.clipped) {
         const QRect both = clip & r;
         if (both.isEmpty())
-            return false;
+            return;
         p.setClipRect(both);
         set = false;
     } else {
@@ -618,8 +640,7 @@ bool QtCanvas::paintPiece(QPainter &p, const Command &c, const QRect &r, bool &s
     if (c.kind == Kind::Line)
         paintLine(p, c);
     else
-        paintOutline(p, c);
-    return true;
+        paintText(p, c);
 }
 
 namespace {

@@ -129,12 +129,18 @@ private:
     // one is given, in the steps below.
     void paint(QPainter &p, const Command &c, const QRegion *region) const;
     // The part of one command within one rectangle of a small region, under
-    // a clip of that rectangle (set already when `set`); true if it set one.
-    bool paintPiece(QPainter &p, const Command &c, const QRect &r, bool &set) const;
+    // a clip of that rectangle (set already when `set`); `strip` is the
+    // command's level strip, if any.
+    struct Strip;
+    void paintPiece(QPainter &p, const Command &c, const Strip &strip, const QRect &r,
+                    bool &set) const;
     void narrowClip(QPainter &p, const Command &c, const QRegion *region) const;
     static void restoreClip(QPainter &p, const QRegion *region);
+    // Whether a text is drawn from the large glyph images here.
+    bool fromGlyphImages(const QPainter &p, const Command &c) const;
     void paintText(QPainter &p, const Command &c) const;
-    void paintOutline(QPainter &p, const Command &c) const;
+    // Within a device rectangle only, when one is given.
+    void paintOutline(QPainter &p, const Command &c, const QRect *within) const;
     void paintLine(QPainter &p, const Command &c) const;
     // A level line's pixels as Qt's pen strokes them, on a transparent image
     // of the line's device rectangle with a margin, made once for each

@@ -4,6 +4,8 @@
 // must paint the pixels Qt's own stroke of that line gives, wherever the
 // region cuts it, under its command's clip, at either pixel ratio, and
 // beside other lines of the same length that differ in one thing only.
+// Under a small region every command is replayed a region rectangle at a
+// time; together the pieces must paint what the whole list paints there.
 #include "window/qtcanvas.h"
 
 #include <QPainter>
@@ -84,6 +86,8 @@ class TestLevelStrips : public QObject
 private slots:
     void blittedLinesAreQtsStrokes_data();
     void blittedLinesAreQtsStrokes();
+    void smallRegionReplaysEveryKindAsWhole_data();
+    void smallRegionReplaysEveryKindAsWhole();
 };
 
 void TestLevelStrips::blittedLinesAreQtsStrokes_data()
@@ -181,6 +185,63 @@ void TestLevelStrips::blittedLinesAreQtsStrokes()
     }
     const QString under = firstDifference(replayed, want, deviceRegion);
     QVERIFY2(under.isEmpty(), qPrintable(QStringLiteral("replayed under the region: ") + under));
+}
+
+void TestLevelStrips::smallRegionReplaysEveryKindAsWhole_data()
+{
+    QTest::addColumn<bool>("clipped");
+    QTest::addColumn<QRegion>("region");
+    // Marker-like columns through everything, and a strip across the texts
+    // and the outline, which the columns cut into several rectangles.
+    const QRegion columns = QRegion(QRect(95, 0, 4, 350)) + QRegion(QRect(168, 0, 5, 350))
+            + QRegion(QRect(301, 0, 3, 350));
+    const QRegion strip = columns + QRegion(QRect(0, 118, 640, 30));
+    QTest::newRow("columns") << false << columns;
+    QTest::newRow("columns and a strip") << false << strip;
+    QTest::newRow("columns, all under a clip") << true << columns;
+    QTest::newRow("columns and a strip, all under a clip") << true << strip;
+}
+
+void TestLevelStrips::smallRegionReplaysEveryKindAsWhole()
+{
+    QFETCH(bool, clipped);
+    QFETCH(QRegion, region);
+    QImage target(640, 350, QImage::Format_RGB32);
+    QtCanvas canvas;
+    canvas.setTarget(&target, 96, 1);
+    canvas.fillRect(0, 0, LogicalRight, LogicalBottom, White);
+    if (clipped)
+        canvas.setClip(97, 60, 302, 300);
+    canvas.fillRect(50, 40, 400, 200, Green);
+    canvas.setLineWidth(3);
+    canvas.outlineRect(90, 100, 320, 140, Red);
+    canvas.setLineWidth(1);
+    canvas.line(40, 20, 600, 330, Blue);
+    canvas.line(600, 25, 40, 300, Red);
+    canvas.setLineStyle(LineStyle::Dotted);
+    canvas.line(20, 250, 620, 250, Blue);
+    canvas.setLineStyle(LineStyle::Solid);
+    canvas.setPoint(96, 180, Blue);
+    canvas.setTextColour(Blue);
+    canvas.setFontSize(10);
+    canvas.setPosition(80, 120);
+    canvas.writeText("Tuesday 12");
+    // Larger than Qt caches glyphs: drawn from the canvas's glyph images.
+    canvas.setFontSize(60);
+    canvas.setPosition(150, 150);
+    canvas.writeText("Wed 13");
+    canvas.flush();
+    const QImage whole = canvas.render();
+    QVERIFY(whole != QImage(whole.size(), whole.format()));
+
+    QImage replayed(whole.size(), QImage::Format_RGB32);
+    replayed.fill(Qt::magenta);
+    {
+        QPainter p(&replayed);
+        canvas.replay(p, region);
+    }
+    const QString under = firstDifference(replayed, whole, region);
+    QVERIFY2(under.isEmpty(), qPrintable(under));
 }
 
 QTEST_MAIN(TestLevelStrips)
