@@ -389,8 +389,8 @@ QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c,
         return {};
     const StripKey key {length, w, far, steep, start > to, c.style, toQColor(c.colour).rgb()};
     const int first = std::min(start, to) - StripMargin;
-    const QPoint origin = steep ? QPoint(a.x() - StripMargin, first)
-                                : QPoint(first, a.y() - StripMargin);
+    const QPoint origin =
+            steep ? QPoint(a.x() - StripMargin, first) : QPoint(first, a.y() - StripMargin);
     auto it = strips_.find(key);
     if (it == strips_.end() && !makeAtFirstSight) {
         // A paint of the whole area at a new size (a resize) would pay for
@@ -425,8 +425,7 @@ QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c,
     return {&it->second.image, origin, solid.isNull() ? QRect() : solid.translated(origin)};
 }
 
-void QtCanvas::drawStrip(QPainter &p, const Command &c, const Strip &s,
-                         const QRegion *region) const
+void QtCanvas::drawStrip(QPainter &p, const Command &c, const Strip &s, const QRegion *region) const
 {
     // Cut to the command's clip here rather than by the painter's: a clip
     // set and restored costs Qt an intersection with the paint's own clip.
@@ -567,9 +566,9 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
             ++end;
         for (const QRect &r : *region) {
             bool set = false;
-            if (ground
-                && std::none_of(fills.begin(), fills.end(),
-                                [&r](const QRect &f) { return f.contains(r); })) {
+            if (ground && std::none_of(fills.begin(), fills.end(), [&r](const QRect &f) {
+                    return f.contains(r);
+                })) {
                 p.setClipRect(r);
                 set = true;
                 p.fillRect(r, base);

@@ -132,14 +132,13 @@ void TestLevelStrips::blittedLinesAreQtsStrokes_data()
             {"dotted steep 3 wide, most of the area", dotted, 3, true, false, 1, large},
             {"dotted flat under its clip, thin columns", dotted, 1, false, true, 1, columns},
             {"solid steep 3 wide under its clip, rows", solid, 3, true, true, 1, rows},
-            {"dotted flat under its clip, one rectangle across the clip", dotted, 3, false, true,
-             1, one},
+            {"dotted flat under its clip, one rectangle across the clip", dotted, 3, false, true, 1,
+             one},
             {"dotted flat 3 wide at ratio 2, thin columns", dotted, 3, false, false, 2, columns},
             {"dotted steep at ratio 2 under its clip, rows", dotted, 1, true, true, 2, rows},
     };
     for (const Row &r : table)
-        QTest::newRow(r.name) << r.style << r.width << r.steep << r.clipped << r.ratio
-                              << r.region;
+        QTest::newRow(r.name) << r.style << r.width << r.steep << r.clipped << r.ratio << r.region;
 }
 
 void TestLevelStrips::blittedLinesAreQtsStrokes()
@@ -173,8 +172,7 @@ void TestLevelStrips::blittedLinesAreQtsStrokes()
     canvas.flush();
     const QString onKept = firstDifference(kept, want, QRect(QPoint(0, 0), want.size()));
     QVERIFY2(onKept.isEmpty(), qPrintable(QStringLiteral("drawn on a kept image: ") + onKept));
-    const QString whole =
-            firstDifference(canvas.render(), want, QRect(QPoint(0, 0), want.size()));
+    const QString whole = firstDifference(canvas.render(), want, QRect(QPoint(0, 0), want.size()));
     QVERIFY2(whole.isEmpty(), qPrintable(QStringLiteral("rendered whole: ") + whole));
 
     QImage replayed(want.size(), QImage::Format_RGB32);
