@@ -547,6 +547,19 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
     for (std::size_t k = 0; k < commands.size(); ++k)
         if (commands[k]->kind == Kind::Line)
             strips[k] = levelStrip(p, *commands[k], true);
+    // What a later fill paints over within a rectangle is not drawn there.
+    std::vector<std::pair<std::size_t, QRect>> laterFills;
+    for (std::size_t k = 0; k < commands.size(); ++k)
+        if (const Command &c = *commands[k]; c.kind == Kind::Fill) {
+            const QRect fill = deviceRect(c.x1, c.y1, c.x2, c.y2);
+            laterFills.emplace_back(k, c.clipped ? fill & clipOf(c) : fill);
+        }
+    const auto hidden = [&](std::size_t k, const QRect &r) {
+        const QRect piece = commands[k]->box & r;
+        return std::any_of(laterFills.begin(), laterFills.end(), [&](const auto &f) {
+            return f.first > k && (f.second & r).contains(piece);
+        });
+    };
     const auto apart = [&](std::size_t k) {
         return commands[k]->kind == Kind::Text && !fromGlyphImages(p, *commands[k]);
     };
@@ -574,7 +587,8 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
                 p.fillRect(r, base);
             }
             for (std::size_t k = i; k < end; ++k)
-                paintPiece(p, *commands[k], strips[k], r, set);
+                if (commands[k]->box.intersects(r) && !hidden(k, r))
+                    paintPiece(p, *commands[k], strips[k], r, set);
             narrowed = narrowed || set;
         }
         ground = false;
