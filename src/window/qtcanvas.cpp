@@ -38,6 +38,7 @@ void QtCanvas::setSpace(QSize device, double logicalDpi, double devicePixelRatio
         return;
     // What the strips of the last size were for is gone.
     strips_.clear();
+    stripBytes_ = 0;
     // The boxes follow the new mapping; what the list holds stays.
     list_.rebox([this](const Command &c) { return boxOf(c); }, QRect(QPoint(0, 0), device_));
     ++revision_;
@@ -194,7 +195,7 @@ double QtCanvas::baselineY(const Command &c) const
 void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
 {
     if (c.kind == Kind::Line)
-        if (const Strip s = levelStrip(p, c, false); s.image) {
+        if (const Strip s = levelStrip(p, c, false); !s.image.isNull()) {
             drawStrip(p, c, s, region);
             return;
         }
@@ -310,8 +311,11 @@ constexpr int StripMargin = 2;
 // strips of the grid for a few pixels each.
 constexpr int MaxStripLength = 16384;
 constexpr int MinStripLength = 32;
-// Strips kept at most; a chart uses a few dozen.
+// Strips kept at most, and their pixels' bytes; a chart uses a few dozen
+// strips. A strip handed out stays valid when the cache is cleared (the
+// image is shared).
 constexpr std::size_t MaxStrips = 256;
+constexpr qint64 MaxStripBytes = 8 << 20;
 // Strips of up to this many rows are drawn whole under a region.
 constexpr int MaxUncutStripRows = 8;
 
@@ -395,15 +399,22 @@ QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c,
     if (it == strips_.end() && !makeAtFirstSight) {
         // A paint of the whole area at a new size (a resize) would pay for
         // strips it uses once: stroked as they are until they come again.
-        if (strips_.size() >= MaxStrips)
+        if (strips_.size() >= MaxStrips) {
             strips_.clear();
+            stripBytes_ = 0;
+        }
         strips_.emplace(key, StripImage {});
         return {};
     }
     if (it == strips_.end() || it->second.image.isNull()) {
-        if (it == strips_.end() && strips_.size() >= MaxStrips)
-            strips_.clear();
         const int along = length + 1 + 2 * StripMargin, across = w + 2 * StripMargin;
+        const qint64 bytes = qint64(along) * across * 4;
+        if ((it == strips_.end() && strips_.size() >= MaxStrips)
+            || stripBytes_ + bytes > MaxStripBytes) {
+            strips_.clear();
+            stripBytes_ = 0;
+        }
+        stripBytes_ += bytes;
         QImage image(steep ? QSize(across, along) : QSize(along, across),
                      QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -422,17 +433,17 @@ QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c,
         it = strips_.insert_or_assign(key, StripImage {image, solid}).first;
     }
     const QRect solid = it->second.solid;
-    return {&it->second.image, origin, solid.isNull() ? QRect() : solid.translated(origin)};
+    return {it->second.image, origin, solid.isNull() ? QRect() : solid.translated(origin)};
 }
 
 void QtCanvas::drawStrip(QPainter &p, const Command &c, const Strip &s, const QRegion *region) const
 {
     // Cut to the command's clip here rather than by the painter's: a clip
     // set and restored costs Qt an intersection with the paint's own clip.
-    const QRect clip = c.clipped ? clipOf(c) : QRect(s.origin, s.image->size());
+    const QRect clip = c.clipped ? clipOf(c) : QRect(s.origin, s.image.size());
     // A few rows go through the painter's clip cheaply whatever their
     // length; a tall strip is cut to each rectangle of the region.
-    if (!region || s.image->height() <= MaxUncutStripRows) {
+    if (!region || s.image.height() <= MaxUncutStripRows) {
         drawStripPiece(p, c, s, clip, clip);
         return;
     }
@@ -449,9 +460,9 @@ void QtCanvas::drawStripPiece(QPainter &p, const Command &c, const Strip &s, con
             p.fillRect(piece, toQColor(c.colour));
         return;
     }
-    const QRect piece = QRect(s.origin, s.image->size()) & clip & within;
+    const QRect piece = QRect(s.origin, s.image.size()) & clip & within;
     if (!piece.isEmpty())
-        p.drawImage(piece.topLeft(), *s.image, piece.translated(-s.origin));
+        p.drawImage(piece.topLeft(), s.image, piece.translated(-s.origin));
 }
 
 void QtCanvas::paintLine(QPainter &p, const Command &c) const
@@ -630,7 +641,7 @@ void QtCanvas::paintPiece(QPainter &p, const Command &c, const Strip &strip, con
         return;
     }
     case Kind::Line:
-        if (strip.image) {
+        if (!strip.image.isNull()) {
             narrow();
             drawStripPiece(p, c, strip, clip, r);
             return;

@@ -151,7 +151,7 @@ private:
     // a strip unless `makeAtFirstSight`.
     struct Strip
     {
-        const QImage *image = nullptr;
+        QImage image;
         QPoint origin; // the image's top-left pixel on the device
         QRect solid;   // on the device, where the strip is one opaque rectangle
     };
@@ -210,6 +210,7 @@ private:
         // (A null image: seen once, not made yet.)
     };
     mutable std::unordered_map<StripKey, StripImage, StripKeyHash> strips_;
+    mutable qint64 stripBytes_ = 0;
 };
 
 } // namespace kel

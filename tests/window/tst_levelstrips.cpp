@@ -88,6 +88,7 @@ private slots:
     void blittedLinesAreQtsStrokes();
     void smallRegionReplaysEveryKindAsWhole_data();
     void smallRegionReplaysEveryKindAsWhole();
+    void moreLinesThanStripsKept();
 };
 
 void TestLevelStrips::blittedLinesAreQtsStrokes_data()
@@ -240,6 +241,40 @@ void TestLevelStrips::smallRegionReplaysEveryKindAsWhole()
     }
     const QString under = firstDifference(replayed, whole, region);
     QVERIFY2(under.isEmpty(), qPrintable(under));
+}
+
+void TestLevelStrips::moreLinesThanStripsKept()
+{
+    // Each line a length of its own: more strips than are kept, so the
+    // cache is emptied while one replay still draws from strips it got.
+    QImage target(640, 350, QImage::Format_RGB32);
+    QtCanvas canvas;
+    canvas.setTarget(&target, 96, 1);
+    QtCanvas stroked;
+    stroked.setLevelStrips(false);
+    stroked.setTarget(&target, 96, 1);
+    for (QtCanvas *c : {&canvas, &stroked}) {
+        c->fillRect(0, 0, LogicalRight, LogicalBottom, White);
+        for (int i = 0; i < 330; ++i) {
+            c->setLineStyle(i % 2 ? LineStyle::Dotted : LineStyle::Solid);
+            const double y = 10 + i;
+            c->line(300 - 0.9 * i, y, 340 + 0.9 * i, y, i % 3 ? Blue : Red);
+        }
+        c->flush();
+    }
+    const QImage want = stroked.render();
+    const QRegion region = QRegion(QRect(30, 0, 6, 350)) + QRegion(QRect(301, 0, 4, 350))
+            + QRegion(QRect(580, 0, 8, 350));
+    for (int pass = 0; pass < 2; ++pass) {
+        QImage replayed(want.size(), QImage::Format_RGB32);
+        replayed.fill(Qt::magenta);
+        {
+            QPainter p(&replayed);
+            canvas.replay(p, region);
+        }
+        const QString under = firstDifference(replayed, want, region);
+        QVERIFY2(under.isEmpty(), qPrintable(under));
+    }
 }
 
 QTEST_MAIN(TestLevelStrips)
