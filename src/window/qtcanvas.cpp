@@ -386,7 +386,8 @@ QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c,
     // As paintLine strokes it: from the one end to the other, the far end's
     // block included.
     const int from = steep ? a.y() : a.x();
-    const int to = (steep ? b.y() : b.x()) + (from <= (steep ? b.y() : b.x()) ? far : 0);
+    const int end = steep ? b.y() : b.x();
+    const int to = end + (from <= end ? far : 0);
     const int start = from <= to ? from : from + far;
     const int length = std::abs(to - start);
     if (length > MaxStripLength || length < MinStripLength)
@@ -441,8 +442,9 @@ void QtCanvas::drawStrip(QPainter &p, const Command &c, const Strip &s, const QR
     // Cut to the command's clip here rather than by the painter's: a clip
     // set and restored costs Qt an intersection with the paint's own clip.
     const QRect clip = c.clipped ? clipOf(c) : QRect(s.origin, s.image.size());
-    // A few rows go through the painter's clip cheaply whatever their
-    // length; a tall strip is cut to each rectangle of the region.
+    // A strip of a few rows goes down in one call under the painter's clip;
+    // a tall one is cut to each rectangle of the region, so that Qt does not
+    // take its rows through the clip's other rectangles.
     if (!region || s.image.height() <= MaxUncutStripRows) {
         drawStripPiece(p, c, s, clip, clip);
         return;
@@ -520,15 +522,13 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
         for (const Command *c : commands)
             if (c->kind == Kind::Fill)
                 fills.push_back(c->box);
-        // Under a clip of many rectangles Qt fills row by row through the
-        // clip; under a clip of one it fills the rectangle straight. So the
-        // ground and the fills go down a rectangle of the region at a time
-        // (the same pixels, each filled once), and the region comes back as
-        // the clip only for a command of another kind. That pays where the
-        // rows are short, under a small region of thin columns (a marker
-        // step); under most of the area (an expose, a resize) Qt's own fill
-        // through the clip was measured cheaper. Under a region of one
-        // rectangle the clip is one already.
+        // Under a clip of many rectangles Qt fills, blits and strokes row by
+        // row through the clip; under a clip of one it goes straight. So
+        // under a small region of thin columns (a marker step) the list
+        // goes down a rectangle of the region at a time (below); under most
+        // of the area (an expose, a resize) Qt's own work through the clip
+        // was measured cheaper. Under a region of one rectangle the clip is
+        // one already.
         qint64 area = 0;
         for (const QRect &r : *region)
             area += qint64(r.width()) * r.height();

@@ -5,7 +5,8 @@
 // region cuts it, under its command's clip, at either pixel ratio, and
 // beside other lines of the same length that differ in one thing only.
 // Under a small region every command is replayed a region rectangle at a
-// time; together the pieces must paint what the whole list paints there.
+// time; together the pieces must paint what the whole list paints there,
+// also when one replay needs more strips than the canvas keeps.
 #include "window/qtcanvas.h"
 
 #include <QPainter>
