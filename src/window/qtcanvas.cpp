@@ -36,6 +36,9 @@ void QtCanvas::setSpace(QSize device, double logicalDpi, double devicePixelRatio
     updateFont();
     if (!changed)
         return;
+    // What the strips of the last size were for is gone.
+    strips_.clear();
+    stripBytes_ = 0;
     // The boxes follow the new mapping; what the list holds stays.
     list_.rebox([this](const Command &c) { return boxOf(c); }, QRect(QPoint(0, 0), device_));
     ++revision_;
@@ -144,7 +147,10 @@ QRect QtCanvas::boxOf(const Command &c) const
         const int w = penWidth(c.lineWidth);
         const int far = pointSize() - 1;
         const QPoint a = devicePixel(c.x1, c.y1), b = devicePixel(c.x2, c.y2);
-        box = QRect(a, b).normalized();
+        // (Not QRect(a, b).normalized(), which drops both end pixels of a
+        // line drawn towards the top or the left.)
+        box = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                    QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
         if (c.style == LineStyle::Solid) {
             // Along its run a solid line keeps to the blocks of its ends,
             // across it to its width. (A dot can reach a pixel past the end.)
@@ -188,6 +194,11 @@ double QtCanvas::baselineY(const Command &c) const
 
 void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
 {
+    if (c.kind == Kind::Line)
+        if (const Strip s = levelStrip(p, c, false); !s.image.isNull()) {
+            drawStrip(p, c, s, region);
+            return;
+        }
     if (c.clipped)
         narrowClip(p, c, region);
     switch (c.kind) {
@@ -200,29 +211,14 @@ void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
         paintText(p, c);
         break;
     case Kind::Outline:
-        paintOutline(p, c);
+        paintOutline(p, c, nullptr);
         break;
     case Kind::Line:
-        paintLine(p, c, region);
+        paintLine(p, c);
         break;
     }
     if (c.clipped)
         restoreClip(p, region);
-}
-
-bool QtCanvas::fillPieces(QPainter &p, const QRect &rect, const QColor &colour,
-                          const QRegion &region)
-{
-    bool narrowed = false;
-    for (const QRect &r : region) {
-        const QRect piece = rect & r;
-        if (piece.isEmpty())
-            continue;
-        p.setClipRect(piece);
-        p.fillRect(piece, colour);
-        narrowed = true;
-    }
-    return narrowed;
 }
 
 void QtCanvas::narrowClip(QPainter &p, const Command &c, const QRegion *region) const
@@ -242,15 +238,20 @@ void QtCanvas::restoreClip(QPainter &p, const QRegion *region)
         p.setClipping(false);
 }
 
+bool QtCanvas::fromGlyphImages(const QPainter &p, const Command &c) const
+{
+    // Large text from glyph images only where the painter draws pixels:
+    // an SVG or PDF keeps its text as text, at any size.
+    return largeGlyphImages_ && c.textFont->font.pixelSize() > LargeGlyphs::QtCachedPixelSize
+            && p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
+}
+
 void QtCanvas::paintText(QPainter &p, const Command &c) const
 {
     const QColor colour = toQColor(c.colour);
     const Command::Text &t = *c.textFont;
     const QPointF baseline(c.x1 * sx_, baselineY(c));
-    // Large text from glyph images only where the painter draws pixels:
-    // an SVG or PDF keeps its text as text, at any size.
-    if (largeGlyphImages_ && t.font.pixelSize() > LargeGlyphs::QtCachedPixelSize && p.paintEngine()
-        && p.paintEngine()->type() == QPaintEngine::Raster) {
+    if (fromGlyphImages(p, c)) {
         largeGlyphs_.draw(p, t.font, baseline, c.text, colour);
     } else {
         p.setFont(t.font);
@@ -259,7 +260,7 @@ void QtCanvas::paintText(QPainter &p, const Command &c) const
     }
 }
 
-void QtCanvas::paintOutline(QPainter &p, const Command &c) const
+void QtCanvas::paintOutline(QPainter &p, const Command &c, const QRect *within) const
 {
     const QColor colour = toQColor(c.colour);
     // Four bands of the line's width, each starting on the corner blocks'
@@ -273,29 +274,205 @@ void QtCanvas::paintOutline(QPainter &p, const Command &c) const
                             QRect(r.left(), r.top(), w, bottom - r.top() + w),
                             QRect(right, r.top(), w, bottom - r.top() + w)};
     for (const QRect &b : bands)
-        p.fillRect(b, colour);
+        if (!within)
+            p.fillRect(b, colour);
+        else if (const QRect piece = b & *within; !piece.isEmpty())
+            p.fillRect(piece, colour);
 }
 
-void QtCanvas::paintLine(QPainter &p, const Command &c, const QRegion *region) const
+namespace {
+// One pixel wide: Qt draws such lines pixel for pixel alike whether or not
+// they are clipped (and a replay is clipped to what is being painted), which
+// wider pens do not promise. A wider line is drawn as several of them side
+// by side, right of a steep one and below a flat one. `from` and `to` are
+// pixel centres; the square ends reach half a pixel past them.
+void strokeLine(QPainter &p, const QColor &colour, LineStyle style, int width, QPointF from,
+                QPointF to, bool steep)
 {
-    const QColor colour = toQColor(c.colour);
-    // One pixel wide: Qt draws such lines pixel for pixel alike whether
-    // or not they are clipped (and a replay is clipped to what is being
-    // painted), which wider pens do not promise. A wider line is drawn
-    // as several of them side by side, right of a steep one and below a
-    // flat one. Along its run the line covers the blocks of both end
-    // points, from the first pixel of the one to the last pixel of the
-    // other, and no pixel beyond them: drawn from pixel centre to pixel
-    // centre with square ends half a pixel long.
-    const int w = penWidth(c.lineWidth);
     QPen pen(colour);
     pen.setWidth(1);
     pen.setCapStyle(Qt::SquareCap);
     // Dots as long as the line is wide, and twice that apart.
-    if (c.style == LineStyle::Dotted)
-        pen.setDashPattern({static_cast<qreal>(w), 2.0 * w});
+    if (style == LineStyle::Dotted)
+        pen.setDashPattern({static_cast<qreal>(width), 2.0 * width});
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < width; ++k) {
+        const QPointF across = steep ? QPointF(k, 0) : QPointF(0, k);
+        p.drawLine(from + across, to + across);
+    }
+}
+
+// Pixels of a strip's image around the line, so that no stroke of it is cut
+// by the image's edge (a dot can reach a pixel past the line's end).
+constexpr int StripMargin = 2;
+// Longer lines than this are stroked as they are, and shorter ones: the
+// flat steps of a curve come in many lengths and would crowd out the
+// strips of the grid for a few pixels each.
+constexpr int MaxStripLength = 16384;
+constexpr int MinStripLength = 32;
+// Strips kept at most, and their pixels' bytes; a chart uses a few dozen
+// strips. A strip handed out stays valid when the cache is cleared (the
+// image is shared).
+constexpr std::size_t MaxStrips = 256;
+constexpr qint64 MaxStripBytes = 8 << 20;
+// Strips of up to this many rows are drawn whole under a region.
+constexpr int MaxUncutStripRows = 8;
+
+// Where every pixel of the image that is not transparent is opaque and they
+// make one rectangle, that rectangle; else a null one.
+QRect opaqueRectangle(const QImage &image)
+{
+    int top = -1, bottom = -1, left = -1, right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const int w = image.width();
+        int x = 0;
+        while (x < w && row[x] == 0)
+            ++x;
+        if (x == w)
+            continue;
+        const int first = x;
+        while (x < w && qAlpha(row[x]) == 255)
+            ++x;
+        const int last = x - 1;
+        while (x < w && row[x] == 0)
+            ++x;
+        if (x < w || last < first)
+            return {};
+        if (top < 0) {
+            top = y;
+            left = first;
+            right = last;
+        } else if (bottom != y - 1 || first != left || last != right) {
+            return {};
+        }
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+} // namespace
+
+std::size_t QtCanvas::StripKeyHash::operator()(const StripKey &k) const noexcept
+{
+    std::size_t h = std::hash<int>()(k.length);
+    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<int>()(k.width));
+    mix(std::hash<int>()(k.far));
+    mix((k.steep ? 1U : 0U) | (k.reverse ? 2U : 0U) | (k.style == LineStyle::Dotted ? 4U : 0U));
+    mix(std::hash<QRgb>()(k.colour));
+    return h;
+}
+
+QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c,
+                                     bool makeAtFirstSight) const
+{
+    if (!levelStrips_ || c.kind != Kind::Line || !p.paintEngine()
+        || p.paintEngine()->type() != QPaintEngine::Raster)
+        return {};
+    // A blit lands where a stroke would only if the painter maps the device
+    // pixels onto whole pixels, unscaled.
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx())
+        || t.dy() != std::floor(t.dy()))
+        return {};
+    const QPoint a = devicePixel(c.x1, c.y1);
+    const QPoint b = devicePixel(c.x2, c.y2);
+    if (a.x() != b.x() && a.y() != b.y())
+        return {};
+    const bool steep = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
+    const int far = pointSize() - 1;
+    const int w = penWidth(c.lineWidth);
+    // As paintLine strokes it: from the one end to the other, the far end's
+    // block included.
+    const int from = steep ? a.y() : a.x();
+    const int end = steep ? b.y() : b.x();
+    const int to = end + (from <= end ? far : 0);
+    const int start = from <= to ? from : from + far;
+    const int length = std::abs(to - start);
+    if (length > MaxStripLength || length < MinStripLength)
+        return {};
+    const StripKey key {length, w, far, steep, start > to, c.style, toQColor(c.colour).rgb()};
+    const int first = std::min(start, to) - StripMargin;
+    const QPoint origin =
+            steep ? QPoint(a.x() - StripMargin, first) : QPoint(first, a.y() - StripMargin);
+    auto it = strips_.find(key);
+    if (it == strips_.end() && !makeAtFirstSight) {
+        // A paint of the whole area at a new size (a resize) would pay for
+        // strips it uses once: stroked as they are until they come again.
+        if (strips_.size() >= MaxStrips) {
+            strips_.clear();
+            stripBytes_ = 0;
+        }
+        strips_.emplace(key, StripImage {});
+        return {};
+    }
+    if (it == strips_.end() || it->second.image.isNull()) {
+        const int along = length + 1 + 2 * StripMargin, across = w + 2 * StripMargin;
+        const qint64 bytes = qint64(along) * across * 4;
+        if ((it == strips_.end() && strips_.size() >= MaxStrips)
+            || stripBytes_ + bytes > MaxStripBytes) {
+            strips_.clear();
+            stripBytes_ = 0;
+        }
+        stripBytes_ += bytes;
+        QImage image(steep ? QSize(across, along) : QSize(along, across),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter sp(&image);
+            sp.setRenderHint(QPainter::Antialiasing, false);
+            const QPointF centre(0.5, 0.5);
+            const QPointF s0 = QPointF(steep ? QPoint(a.x(), start) : QPoint(start, a.y()))
+                    - QPointF(origin) + centre;
+            const QPointF s1 = QPointF(steep ? QPoint(a.x(), to) : QPoint(to, a.y()))
+                    - QPointF(origin) + centre;
+            strokeLine(sp, toQColor(c.colour), c.style, w, s0, s1, steep);
+        }
+        // A dotted strip is never one rectangle.
+        const QRect solid = c.style == LineStyle::Solid ? opaqueRectangle(image) : QRect();
+        it = strips_.insert_or_assign(key, StripImage {image, solid}).first;
+    }
+    const QRect solid = it->second.solid;
+    return {it->second.image, origin, solid.isNull() ? QRect() : solid.translated(origin)};
+}
+
+void QtCanvas::drawStrip(QPainter &p, const Command &c, const Strip &s, const QRegion *region) const
+{
+    // Cut to the command's clip here rather than by the painter's: a clip
+    // set and restored costs Qt an intersection with the paint's own clip.
+    const QRect clip = c.clipped ? clipOf(c) : QRect(s.origin, s.image.size());
+    // A strip of a few rows goes down in one call under the painter's clip;
+    // a tall one is cut to each rectangle of the region, so that Qt does not
+    // take its rows through the clip's other rectangles.
+    if (!region || s.image.height() <= MaxUncutStripRows) {
+        drawStripPiece(p, c, s, clip, clip);
+        return;
+    }
+    for (const QRect &r : *region)
+        drawStripPiece(p, c, s, clip, r);
+}
+
+void QtCanvas::drawStripPiece(QPainter &p, const Command &c, const Strip &s, const QRect &clip,
+                              const QRect &within)
+{
+    if (!s.solid.isNull()) {
+        const QRect piece = s.solid & clip & within;
+        if (!piece.isEmpty())
+            p.fillRect(piece, toQColor(c.colour));
+        return;
+    }
+    const QRect piece = QRect(s.origin, s.image.size()) & clip & within;
+    if (!piece.isEmpty())
+        p.drawImage(piece.topLeft(), s.image, piece.translated(-s.origin));
+}
+
+void QtCanvas::paintLine(QPainter &p, const Command &c) const
+{
+    // Along its run the line covers the blocks of both end points, from the
+    // first pixel of the one to the last pixel of the other, and no pixel
+    // beyond them: drawn from pixel centre to pixel centre.
+    const int w = penWidth(c.lineWidth);
     const QPoint a = devicePixel(c.x1, c.y1);
     const QPoint b = devicePixel(c.x2, c.y2);
     const int far = pointSize() - 1;
@@ -306,62 +483,7 @@ void QtCanvas::paintLine(QPainter &p, const Command &c, const QRegion *region) c
     else
         (a.x() <= b.x() ? to : from).rx() += far;
     const QPointF centre(0.5, 0.5);
-    const bool level = a.x() == b.x() || a.y() == b.y();
-    if (region && level && region->rectCount() > 1) {
-        drawLevelLinePieces(p, c, from + centre, to + centre, steep, w, *region);
-        return;
-    }
-    for (int k = 0; k < w; ++k) {
-        const QPointF across = steep ? QPointF(k, 0) : QPointF(0, k);
-        p.drawLine(from + centre + across, to + centre + across);
-    }
-}
-
-void QtCanvas::drawLevelLinePieces(QPainter &p, const Command &c, QPointF from, QPointF to,
-                                   bool steep, int width, const QRegion &region) const
-{
-    // Qt walks a line through the whole bounding rectangle of a clip region
-    // and tests each pixel against the region's rectangles: under a marker
-    // step's region (both marker columns, the zero line and the label strip,
-    // which together span the plot) every level line was walked end to end
-    // for a few pixels painted. A level line is cut here to a little more
-    // than each rectangle it crosses, still under the whole region: a cut
-    // starts a whole number of dot periods from the line's start and ends
-    // on one of its pixels, so its pixels are the whole line's there, and
-    // the pieces together
-    // paint what the whole line paints in the region. (A slanted line's
-    // steps would move with the cut, so those are drawn whole as before.)
-    const double period = c.style == LineStyle::Dotted ? 3.0 * width : 1.0;
-    const auto along = [steep](QPointF pt) { return steep ? pt.y() : pt.x(); };
-    const double start = along(from), end = along(to);
-    const double dir = end >= start ? 1.0 : -1.0;
-    const double length = std::abs(end - start);
-    for (const QRect &r : region) {
-        QRect piece = r & c.box;
-        if (c.clipped)
-            piece &= clipOf(c);
-        if (piece.isEmpty())
-            continue;
-        const double lo = steep ? piece.top() : piece.left();
-        const double hi = steep ? piece.bottom() + 1 : piece.right() + 1;
-        // The distances along the line, from its start, where the piece's
-        // first and last pixels lie, widened by a period either side.
-        const double first = dir > 0 ? lo - start : start - hi;
-        const double last = dir > 0 ? hi - start : start - lo;
-        const double skip = std::max(0.0, std::floor((first - period) / period) * period);
-        const double keep = std::min(length, last + 2 * period);
-        if (keep < skip)
-            continue;
-        const auto at = [&](double d) {
-            QPointF pt = from;
-            (steep ? pt.ry() : pt.rx()) = start + dir * d;
-            return pt;
-        };
-        for (int k = 0; k < width; ++k) {
-            const QPointF across = steep ? QPointF(k, 0) : QPointF(0, k);
-            p.drawLine(at(skip) + across, at(keep) + across);
-        }
-    }
+    strokeLine(p, toQColor(c.colour), c.style, w, from + centre, to + centre, steep);
 }
 
 void QtCanvas::add(Command c)
@@ -391,58 +513,158 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const QColor base = toQColor(list_.base());
     bool pieces = false;
-    bool narrowed = false;
+    // Where a fill of the list paints a rectangle of the region whole, the
+    // ground under it is never seen: under a marker step that is all of it
+    // (the plot's fill, the label strip's).
+    std::vector<QRect> fills;
     if (region) {
         p.setClipRegion(*region);
-        // Where a fill of the list paints a rectangle of the region whole,
-        // the ground under it is never seen: under a marker step that is
-        // all of it (the plot's fill, the label strip's).
-        std::vector<QRect> fills;
         for (const Command *c : commands)
             if (c->kind == Kind::Fill)
                 fills.push_back(c->box);
-        // Under a clip of many rectangles Qt fills row by row through the
-        // clip; under a clip of one it fills the rectangle straight. So the
-        // ground and the fills go down a rectangle of the region at a time
-        // (the same pixels, each filled once), and the region comes back as
-        // the clip only for a command of another kind. That pays where the
-        // rows are short, under a small region of thin columns (a marker
-        // step); under most of the area (an expose, a resize) Qt's own fill
-        // through the clip was measured cheaper. Under a region of one
-        // rectangle the clip is one already.
+        // Under a clip of many rectangles Qt fills, blits and strokes row by
+        // row through the clip; under a clip of one it goes straight. So
+        // under a small region of thin columns (a marker step) the list
+        // goes down a rectangle of the region at a time (below); under most
+        // of the area (an expose, a resize) Qt's own work through the clip
+        // was measured cheaper. Under a region of one rectangle the clip is
+        // one already.
         qint64 area = 0;
         for (const QRect &r : *region)
             area += qint64(r.width()) * r.height();
         pieces = region->rectCount() > 1
                 && area * SmallRegionShare < qint64(device_.width()) * device_.height();
-        for (const QRect &r : *region)
-            if (std::none_of(fills.begin(), fills.end(),
-                             [&r](const QRect &f) { return f.contains(r); })) {
-                if (pieces) {
-                    p.setClipRect(r);
-                    narrowed = true;
-                }
-                p.fillRect(r, base);
-            }
+        if (!pieces)
+            for (const QRect &r : *region)
+                if (std::none_of(fills.begin(), fills.end(),
+                                 [&r](const QRect &f) { return f.contains(r); }))
+                    p.fillRect(r, base);
     } else {
         p.fillRect(QRect(QPoint(0, 0), device_), base);
     }
-    for (const Command *c : commands) {
-        if (pieces && c->kind == Kind::Fill) {
-            const QRect fill = deviceRect(c->x1, c->y1, c->x2, c->y2);
-            narrowed = fillPieces(p, c->clipped ? fill & clipOf(*c) : fill, toQColor(c->colour),
-                                  *region)
-                    || narrowed;
+    if (!pieces) {
+        for (const Command *c : commands)
+            paint(p, *c, region);
+        return;
+    }
+    // The commands go down a region rectangle at a time, under a clip of
+    // that rectangle alone: the rectangles do not overlap, so only the order
+    // within each matters, and a run of commands pays for one clip a
+    // rectangle (Qt's fills, blits and glyphs under a clip of many
+    // rectangles go row by row through it). A text Qt lays out would be
+    // laid out again for each rectangle it meets, which costs more than its
+    // glyphs through the region: it is drawn between runs, under the region.
+    std::vector<Strip> strips(commands.size());
+    for (std::size_t k = 0; k < commands.size(); ++k)
+        if (commands[k]->kind == Kind::Line)
+            strips[k] = levelStrip(p, *commands[k], true);
+    // What a later fill paints over within a rectangle is not drawn there.
+    std::vector<std::pair<std::size_t, QRect>> laterFills;
+    for (std::size_t k = 0; k < commands.size(); ++k)
+        if (const Command &c = *commands[k]; c.kind == Kind::Fill) {
+            const QRect fill = deviceRect(c.x1, c.y1, c.x2, c.y2);
+            laterFills.emplace_back(k, c.clipped ? fill & clipOf(c) : fill);
+        }
+    const auto hidden = [&](std::size_t k, const QRect &r) {
+        const QRect piece = commands[k]->box & r;
+        return std::any_of(laterFills.begin(), laterFills.end(), [&](const auto &f) {
+            return f.first > k && (f.second & r).contains(piece);
+        });
+    };
+    const auto apart = [&](std::size_t k) {
+        return commands[k]->kind == Kind::Text && !fromGlyphImages(p, *commands[k]);
+    };
+    bool ground = true;
+    bool narrowed = false;
+    for (std::size_t i = 0; i < commands.size() || ground;) {
+        if (i < commands.size() && apart(i)) {
+            if (narrowed) {
+                p.setClipRegion(*region);
+                narrowed = false;
+            }
+            paint(p, *commands[i++], region);
             continue;
         }
-        if (narrowed) {
-            p.setClipRegion(*region);
-            narrowed = false;
+        std::size_t end = i;
+        while (end < commands.size() && !apart(end))
+            ++end;
+        for (const QRect &r : *region) {
+            bool set = false;
+            if (ground && std::none_of(fills.begin(), fills.end(), [&r](const QRect &f) {
+                    return f.contains(r);
+                })) {
+                p.setClipRect(r);
+                set = true;
+                p.fillRect(r, base);
+            }
+            for (std::size_t k = i; k < end; ++k)
+                if (commands[k]->box.intersects(r) && !hidden(k, r))
+                    paintPiece(p, *commands[k], strips[k], r, set);
+            narrowed = narrowed || set;
         }
-        paint(p, *c, region);
+        ground = false;
+        i = end;
     }
     if (narrowed)
         p.setClipRegion(*region);
+}
+
+void QtCanvas::paintPiece(QPainter &p, const Command &c, const Strip &strip, const QRect &r,
+                          bool &set) const
+{
+    if (!c.box.intersects(r))
+        return;
+    const QRect clip = c.clipped ? clipOf(c) : r;
+    const QColor colour = toQColor(c.colour);
+    const auto narrow = [&]() {
+        if (!set)
+            p.setClipRect(r);
+        set = true;
+    };
+    switch (c.kind) {
+    case Kind::Fill:
+    case Kind::Point: {
+        // A fill cut to the rectangle and its clip needs no clip of its own;
+        // a point's box is its block within its clip already.
+        const QRect fill = c.kind == Kind::Fill ? deviceRect(c.x1, c.y1, c.x2, c.y2) : c.box;
+        const QRect piece = fill & clip & r;
+        if (piece.isEmpty())
+            return;
+        narrow();
+        p.fillRect(piece, colour);
+        return;
+    }
+    case Kind::Outline: {
+        const QRect within = clip & r;
+        narrow();
+        paintOutline(p, c, &within);
+        return;
+    }
+    case Kind::Line:
+        if (!strip.image.isNull()) {
+            narrow();
+            drawStripPiece(p, c, strip, clip, r);
+            return;
+        }
+        break;
+    case Kind::Text:
+        break;
+    }
+    // Qt strokes a line and draws a text's glyphs alike under any clip that
+    // holds their pixels: here the rectangle and the command's own clip.
+    if (c.clipped) {
+        const QRect both = clip & r;
+        if (both.isEmpty())
+            return;
+        p.setClipRect(both);
+        set = false;
+    } else {
+        narrow();
+    }
+    if (c.kind == Kind::Line)
+        paintLine(p, c);
+    else
+        paintText(p, c);
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include <QRegion>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace kel {
@@ -102,6 +103,9 @@ public:
     // Large text from the glyph images (the default) or, to measure what
     // they save, filled as outlines by Qt at every call.
     void setLargeGlyphImages(bool on) { largeGlyphImages_ = on; }
+    // Level lines blitted from strips Qt stroked once (the default) or, to
+    // measure and check them, stroked by Qt at every call.
+    void setLevelStrips(bool on) { levelStrips_ = on; }
     // Device pixels per logical unit.
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
@@ -124,19 +128,39 @@ private:
     // One command onto a painter in device pixels, under the region when
     // one is given, in the steps below.
     void paint(QPainter &p, const Command &c, const QRegion *region) const;
+    // The part of one command within one rectangle of a small region, under
+    // a clip of that rectangle (set already when `set`); `strip` is the
+    // command's level strip, if any.
+    struct Strip;
+    void paintPiece(QPainter &p, const Command &c, const Strip &strip, const QRect &r,
+                    bool &set) const;
     void narrowClip(QPainter &p, const Command &c, const QRegion *region) const;
     static void restoreClip(QPainter &p, const QRegion *region);
-    // Fills rect within each rectangle of the region under a clip of that
-    // rectangle alone; true if it set a clip.
-    static bool fillPieces(QPainter &p, const QRect &rect, const QColor &colour,
-                           const QRegion &region);
+    // Whether a text is drawn from the large glyph images here.
+    bool fromGlyphImages(const QPainter &p, const Command &c) const;
     void paintText(QPainter &p, const Command &c) const;
-    void paintOutline(QPainter &p, const Command &c) const;
-    void paintLine(QPainter &p, const Command &c, const QRegion *region) const;
-    // A level (horizontal or vertical) line under a region of several
-    // rectangles, piece by piece; `from` and `to` are its pixel centres.
-    void drawLevelLinePieces(QPainter &p, const Command &c, QPointF from, QPointF to, bool steep,
-                             int width, const QRegion &region) const;
+    // Within a device rectangle only, when one is given.
+    void paintOutline(QPainter &p, const Command &c, const QRect *within) const;
+    void paintLine(QPainter &p, const Command &c) const;
+    // A level line's pixels as Qt's pen strokes them, on a transparent image
+    // of the line's device rectangle with a margin, made once for each
+    // length, direction, width, style and colour: Qt strokes a line between
+    // pixel centres alike wherever it lies, so any such line can be blitted
+    // from it. Null where a line is not level or the painter does not work
+    // in whole device pixels on a raster engine, and at the first sight of
+    // a strip unless `makeAtFirstSight`.
+    struct Strip
+    {
+        QImage image;
+        QPoint origin; // the image's top-left pixel on the device
+        QRect solid;   // on the device, where the strip is one opaque rectangle
+    };
+    Strip levelStrip(const QPainter &p, const Command &c, bool makeAtFirstSight) const;
+    // The strip of a level line under the region, if any, and its clip.
+    void drawStrip(QPainter &p, const Command &c, const Strip &s, const QRegion *region) const;
+    // Its pixels within a device rectangle.
+    static void drawStripPiece(QPainter &p, const Command &c, const Strip &s, const QRect &clip,
+                               const QRect &within);
     void add(Command c);
     void updateFont();
     // The advance of a text in the current font, in device pixels.
@@ -173,6 +197,31 @@ private:
         QFont font;
         double advance = 0;
     } measured_;
+
+    bool levelStrips_ = true;
+    struct StripKey
+    {
+        int length;   // from the first pixel centre to the last, along
+        int width;    // across, in device pixels
+        int far;      // the block's extra pixels at the far end
+        bool steep;   // vertical
+        bool reverse; // stroked from the far end back
+        LineStyle style;
+        QRgb colour;
+        bool operator==(const StripKey &) const = default;
+    };
+    struct StripKeyHash
+    {
+        std::size_t operator()(const StripKey &k) const noexcept;
+    };
+    struct StripImage
+    {
+        QImage image;
+        QRect solid; // on the image; null unless its opaque pixels are one rectangle
+        // (A null image: seen once, not made yet.)
+    };
+    mutable std::unordered_map<StripKey, StripImage, StripKeyHash> strips_;
+    mutable qint64 stripBytes_ = 0;
 };
 
 } // namespace kel
