@@ -2,12 +2,15 @@
 // The real main window on the display it is given (xcb on Xvfb in bench/run),
 // stepped as a user steps it, with the program's CPU time per step.
 //
-//   kel_step_harness [--steps N] [--only day|life|resize|floor]
+//   kel_step_harness [--steps N] [--only day|life|walk|resize|floor]
 //
-// In the plot view it makes N day-bar arrow steps (the marker moves), N
-// life-bar arrow steps (a new window of days) and N window resizes, each run
-// until its paint is on the screen; the floor is N repaints of the plot view
-// with nothing new to draw. Each kind ends with a look at the screen: what X
+// In the plot view it makes N day-bar arrow steps (the marker moves, as a
+// held arrow moves it: on to the window's end and back), N life-bar arrow
+// steps (a new window of days, back and forth between two), N life-bar arrow
+// steps forward (as a held arrow walks: a window never shown before at every
+// step, so no text or picture kept from an earlier step is met again) and N
+// window resizes, each run until its paint is on the screen; the floor is N
+// repaints of the plot view with nothing new to draw. Each kind ends with a look at the screen: what X
 // shows of the client area (QScreen::grabWindow) against a fresh paint of it
 // (QWidget::render), pixel for pixel, and whether that paint holds the chart.
 // A kind that does not match prints drawn=0 and the run ends with status 3.
@@ -179,8 +182,9 @@ int main(int argc, char *argv[])
         int frames = 0;
     };
     const auto wanted = [only](const char *name) { return !only || std::strcmp(only, name) == 0; };
-    Kind kinds[4] = {{"day", kel::bench::Marker | kel::bench::MarkerDate, {}, {}, wanted("day")},
+    Kind kinds[5] = {{"day", kel::bench::Marker | kel::bench::MarkerDate, {}, {}, wanted("day")},
                      {"life", kel::bench::WholeChart, {}, {}, wanted("life")},
+                     {"walk", kel::bench::WholeChart, {}, {}, wanted("walk")},
                      {"resize", kel::bench::WholeChart, {}, {}, wanted("resize")},
                      {"floor", kel::bench::WholeChart, {}, {}, wanted("floor")}};
     int direction = +1;
@@ -201,6 +205,8 @@ int main(int argc, char *argv[])
                 lifeBar->triggerAction(back ? QAbstractSlider::SliderSingleStepSub
                                             : QAbstractSlider::SliderSingleStepAdd);
                 back = !back;
+            } else if (k.name[0] == 'w') {
+                lifeBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             } else if (k.name[0] == 'r') {
                 // As a window manager's drag resizes: a few pixels each time.
                 const int d = (i % 2 == 0) ? -8 : 8;
