@@ -323,7 +323,7 @@ std::shared_ptr<const QtCanvas::WordLine> QtCanvas::wordLine(const QPainter &p,
 {
     // On a ground that no longer holds the text (at another space) or a
     // painter that does not blit pixel for pixel, the text is text.
-    if (!c.ground || !blitsLand(p))
+    if (!wordImagesOn_ || !c.ground || !blitsLand(p))
         return {};
     const Command::Text &t = *c.textFont;
     const QFont &f = t.font;

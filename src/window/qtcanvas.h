@@ -108,6 +108,10 @@ public:
     // Level lines blitted from strips Qt stroked once (the default) or, to
     // measure and check them, stroked by Qt at every call.
     void setLevelStrips(bool on) { levelStrips_ = on; }
+    // Text over a solid fill from images of its words (the default) or, to
+    // measure and check them, laid out by Qt at every call.
+    void setWordImages(bool on) { wordImagesOn_ = on; }
+    qint64 wordImageBytes() const { return wordBytes_; }
     // Device pixels per logical unit.
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
@@ -286,6 +290,7 @@ private:
                         QRgb ground) const;
     mutable QHash<WordKey, WordImage> wordImages_;
     mutable qint64 wordBytes_ = 0;
+    bool wordImagesOn_ = true;
     // The placed words of each text, kept beside them.
     mutable QHash<WordKey, std::shared_ptr<const WordLine>> wordLines_;
     void dropWords() const;
