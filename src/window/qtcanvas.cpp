@@ -435,7 +435,7 @@ QtCanvas::WordImage QtCanvas::wordImage(const QPainter &p, const Command &c, con
     return made;
 }
 
-QPoint QtCanvas::wordOrigin(const Command &c, double sx, double, double baseline)
+QPoint QtCanvas::wordOrigin(const Command &c, double sx, double baseline)
 {
     return {static_cast<int>(std::lround(c.x1 * sx)), static_cast<int>(std::lround(baseline))};
 }
@@ -448,7 +448,7 @@ std::shared_ptr<const QtCanvas::WordLine> QtCanvas::wordsFor(const QPainter &p,
         return line;
     // Every word's ink on the fill: what lies beside the fill is not the
     // ground the images were made on.
-    const QPoint at = wordOrigin(c, sx_, sy_, baselineY(c));
+    const QPoint at = wordOrigin(c, sx_, baselineY(c));
     const QRect ground = groundBox(c);
     for (const WordLine::Placed &w : line->words)
         if (!ground.contains(QRect(at + w.at, w.image.size())))
@@ -464,7 +464,7 @@ std::shared_ptr<const QtCanvas::WordLine> QtCanvas::wordsFor(const QPainter &p,
     const auto before = wordsFor(p, b);
     if (!before)
         return {};
-    const QPoint bat = wordOrigin(b, sx_, sy_, baselineY(b));
+    const QPoint bat = wordOrigin(b, sx_, baselineY(b));
     for (const WordLine::Placed &w : line->words)
         for (const WordLine::Placed &v : before->words)
             if (QRect(at + w.at, w.image.size()).intersects(QRect(bat + v.at, v.image.size())))
@@ -475,7 +475,7 @@ std::shared_ptr<const QtCanvas::WordLine> QtCanvas::wordsFor(const QPainter &p,
 void QtCanvas::drawWords(QPainter &p, const Command &c, const WordLine &line,
                          const QRect &within) const
 {
-    const QPoint origin = wordOrigin(c, sx_, sy_, baselineY(c));
+    const QPoint origin = wordOrigin(c, sx_, baselineY(c));
     for (const WordLine::Placed &w : line.words) {
         const QPoint at = origin + w.at;
         const QRect piece = QRect(at, w.image.size()) & within;
@@ -857,8 +857,8 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
         p.setClipRegion(*region);
 }
 
-void QtCanvas::paintPiece(QPainter &p, const Command &c, const Strip &strip,
-                          const WordLine *words, const QRect &r, bool &set) const
+void QtCanvas::paintPiece(QPainter &p, const Command &c, const Strip &strip, const WordLine *words,
+                          const QRect &r, bool &set) const
 {
     if (!c.box.intersects(r))
         return;

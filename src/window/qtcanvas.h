@@ -157,7 +157,7 @@ private:
     // The same for a text in its place, where the text before it on its
     // fill is drawn from words too and their images do not meet.
     std::shared_ptr<const WordLine> wordsFor(const QPainter &p, const Command &c) const;
-    static QPoint wordOrigin(const Command &c, double sx, double sy, double baseline);
+    static QPoint wordOrigin(const Command &c, double sx, double baseline);
     // Its pixels within a device rectangle (the fill's, ∩ the text's clip).
     void drawWords(QPainter &p, const Command &c, const WordLine &line, const QRect &within) const;
     QRect groundBox(const Command &c) const;
@@ -286,8 +286,7 @@ private:
         QPoint offset;  // of its top-left from the word's origin on the baseline
         double advance; // device pixels
     };
-    WordImage wordImage(const QPainter &p, const Command &c, const QString &word,
-                        QRgb ground) const;
+    WordImage wordImage(const QPainter &p, const Command &c, const QString &word, QRgb ground) const;
     mutable QHash<WordKey, WordImage> wordImages_;
     mutable qint64 wordBytes_ = 0;
     bool wordImagesOn_ = true;

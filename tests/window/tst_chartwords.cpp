@@ -55,8 +55,7 @@ void draw(QtCanvas &canvas, Under under, double points, const QRect &ink)
     case Under::InkBoxLessOne: {
         const int less = under == Under::InkBoxLessOne ? 1 : 0;
         canvas.fillRect(logicalX(canvas, ink.left()), logicalY(canvas, ink.top()),
-                        logicalX(canvas, ink.right() - less), logicalY(canvas, ink.bottom()),
-                        Red);
+                        logicalX(canvas, ink.right() - less), logicalY(canvas, ink.bottom()), Red);
         break;
     }
     }
@@ -151,8 +150,7 @@ void TestChartWords::textOverOneFill_data()
     QTest::newRow("over a fill that holds it") << fill << 10.0 << 1.0 << true << columns;
     QTest::newRow("over a fill, ratio 2") << fill << 10.0 << 2.0 << true << columns;
     QTest::newRow("over a fill, from glyph images") << fill << 60.0 << 1.0 << true << columns;
-    QTest::newRow("over a fill, glyph images at ratio 2")
-            << fill << 30.0 << 2.0 << true << columns;
+    QTest::newRow("over a fill, glyph images at ratio 2") << fill << 30.0 << 2.0 << true << columns;
     QTest::newRow("caption and value on one fill") << caption << 10.0 << 1.0 << true << columns;
     QTest::newRow("caption and value, ratio 2") << caption << 10.0 << 2.0 << true << columns;
     QTest::newRow("a line drawn between fill and text")
