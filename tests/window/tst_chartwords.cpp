@@ -19,7 +19,7 @@ const Rgb Red {200, 0, 0};
 const Rgb Blue {0, 0, 255};
 const Rgb Yellow {255, 255, 0};
 
-enum class Under { Fill, LineBetween, TwoFills, InkBox, InkBoxLessOne, CaptionAndValue };
+enum class Under { Fill, LineBetween, TwoFills, InkBox, InkBoxLessOne, CaptionAndValue, Clipped };
 
 constexpr int Width = 640, Height = 350;
 
@@ -45,6 +45,7 @@ void draw(QtCanvas &canvas, Under under, double points, const QRect &ink)
     case Under::Fill:
     case Under::LineBetween:
     case Under::CaptionAndValue:
+    case Under::Clipped:
         canvas.fillRect(60, 90, 600, 250, Red);
         break;
     case Under::TwoFills:
@@ -64,11 +65,15 @@ void draw(QtCanvas &canvas, Under under, double points, const QRect &ink)
     canvas.setTextColour(Yellow);
     canvas.setFontSize(points);
     canvas.setPosition(80, 120);
+    // A clip through the middle of the words, across and along.
+    if (under == Under::Clipped)
+        canvas.setClip(0, 0, 126, 127);
     if (under == Under::CaptionAndValue) {
         canvas.writeText("Current: ");
         canvas.setTextColour(White);
     }
     canvas.writeText("Wed 2. Jan. 2027");
+    canvas.clearClip();
 }
 
 QString firstDifference(const QImage &got, const QImage &want, const QRegion &where)
@@ -146,11 +151,15 @@ void TestChartWords::textOverOneFill_data()
     QTest::addColumn<QRegion>("region");
     const int fill = int(Under::Fill), between = int(Under::LineBetween),
               two = int(Under::TwoFills), exact = int(Under::InkBox),
-              less = int(Under::InkBoxLessOne), caption = int(Under::CaptionAndValue);
+              less = int(Under::InkBoxLessOne), caption = int(Under::CaptionAndValue),
+              clipped = int(Under::Clipped);
     QTest::newRow("over a fill that holds it") << fill << 10.0 << 1.0 << true << columns;
     QTest::newRow("over a fill, ratio 2") << fill << 10.0 << 2.0 << true << columns;
     QTest::newRow("over a fill, from glyph images") << fill << 60.0 << 1.0 << true << columns;
     QTest::newRow("over a fill, glyph images at ratio 2") << fill << 30.0 << 2.0 << true << columns;
+    QTest::newRow("under a clip through its words") << clipped << 10.0 << 1.0 << true << columns;
+    QTest::newRow("under a clip, glyph images at ratio 2")
+            << clipped << 30.0 << 2.0 << true << columns;
     QTest::newRow("caption and value on one fill") << caption << 10.0 << 1.0 << true << columns;
     QTest::newRow("caption and value, ratio 2") << caption << 10.0 << 2.0 << true << columns;
     QTest::newRow("a line drawn between fill and text")
