@@ -45,6 +45,25 @@ struct DrawCommand
     bool clipped = false;
     double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0; // the clip's logical corners, when clipped
     QRect box = {}; // device pixels it may touch, at the current space, inside its clip
+    // For a text drawn just after an opaque fill that holds its box, with
+    // nothing between them meeting it but one text on the same fill: that
+    // fill, as given, and that text (the canvas can then draw the text from
+    // images of its words on the fill's colour).
+    struct Ground
+    {
+        double x1, y1, x2, y2;
+        Rgb colour;
+        bool clipped;
+        double cx1, cy1, cx2, cy2;
+        std::shared_ptr<const DrawCommand> before = {};
+        bool sameFill(const Ground &o) const
+        {
+            return x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 && colour == o.colour
+                    && clipped == o.clipped
+                    && (!clipped || (cx1 == o.cx1 && cy1 == o.cy1 && cx2 == o.cx2 && cy2 == o.cy2));
+        }
+    };
+    std::shared_ptr<const Ground> ground = {};
 };
 
 // The union of a few rectangles as a region, built in one go: adding them

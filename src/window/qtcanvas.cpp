@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/qtcanvas.h"
 
+#include "window/wordink.h"
+
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kel {
 
@@ -13,6 +16,17 @@ namespace {
 QColor toQColor(Rgb c)
 {
     return QColor(c.r, c.g, c.b);
+}
+
+// A blit lands where a stroke or a text would only if the painter draws
+// pixels and maps the device pixels onto whole pixels, unscaled.
+bool blitsLand(const QPainter &p)
+{
+    if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const QTransform t = p.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx())
+            && t.dy() == std::floor(t.dy());
 }
 
 } // namespace
@@ -36,9 +50,12 @@ void QtCanvas::setSpace(QSize device, double logicalDpi, double devicePixelRatio
     updateFont();
     if (!changed)
         return;
-    // What the strips of the last size were for is gone.
+    // What the strips and word images of the last size were for is gone.
     strips_.clear();
     stripBytes_ = 0;
+    dropWords();
+    recentCount_ = 0;
+    recentNext_ = 0;
     // The boxes follow the new mapping; what the list holds stays.
     list_.rebox([this](const Command &c) { return boxOf(c); }, QRect(QPoint(0, 0), device_));
     ++revision_;
@@ -199,6 +216,11 @@ void QtCanvas::paint(QPainter &p, const Command &c, const QRegion *region) const
             drawStrip(p, c, s, region);
             return;
         }
+    if (c.kind == Kind::Text)
+        if (const auto words = wordsFor(p, c)) {
+            drawWords(p, c, *words, c.box & groundBox(c));
+            return;
+        }
     if (c.clipped)
         narrowClip(p, c, region);
     switch (c.kind) {
@@ -257,6 +279,208 @@ void QtCanvas::paintText(QPainter &p, const Command &c) const
         p.setFont(t.font);
         p.setPen(colour);
         p.drawText(baseline, c.text);
+    }
+}
+
+void QtCanvas::noteRecent(const Command &c)
+{
+    Recent &r = recent_[recentNext_];
+    recentNext_ = (recentNext_ + 1) % RecentKept;
+    recentCount_ = std::min(recentCount_ + 1, RecentKept);
+    r.kind = c.kind;
+    r.box = c.box;
+    if (c.kind == Kind::Fill)
+        r.ground = {c.x1, c.y1, c.x2, c.y2, c.colour, c.clipped, c.cx1, c.cy1, c.cx2, c.cy2};
+    if (c.kind == Kind::Text && c.ground)
+        r.text = c;
+    else if (r.text.ground)
+        r.text.ground.reset();
+}
+
+QRect QtCanvas::groundBox(const Command &c) const
+{
+    const Command::Ground &g = *c.ground;
+    const QRect fill = deviceRect(g.x1, g.y1, g.x2, g.y2);
+    return g.clipped ? fill & deviceRect(g.cx1, g.cy1, g.cx2, g.cy2) : fill;
+}
+
+namespace {
+// Word images kept at most, in bytes, and texts placed from them; past
+// either all are made anew. A chart shows a few hundred words.
+constexpr qint64 MaxWordBytes = 8 << 20;
+constexpr qsizetype MaxWordLines = 1024;
+} // namespace
+
+void QtCanvas::dropWords() const
+{
+    wordImages_.clear();
+    wordLines_.clear();
+    wordBytes_ = 0;
+}
+
+std::shared_ptr<const QtCanvas::WordLine> QtCanvas::wordLine(const QPainter &p,
+                                                             const Command &c) const
+{
+    // On a ground that no longer holds the text (at another space) or a
+    // painter that does not blit pixel for pixel, the text is text.
+    if (!wordImagesOn_ || !c.ground || !blitsLand(p))
+        return {};
+    const Command::Text &t = *c.textFont;
+    const QFont &f = t.font;
+    if (f.underline() || f.strikeOut() || f.overline() || f.letterSpacing() != 0
+        || f.wordSpacing() != 0)
+        return {};
+    const QRgb ground = toQColor(c.ground->colour).rgb();
+    const WordKey key {f, c.text, toQColor(c.colour).rgb(), ground};
+    if (const auto it = wordLines_.constFind(key); it != wordLines_.cend())
+        return (*it)->whole ? nullptr : *it;
+    auto line = std::make_shared<WordLine>();
+    if (wordsFitText(c.text)) {
+        line->whole = false;
+        // Words at the sum of the advances before them, each origin on a
+        // whole pixel; where one word's image would start at or before the
+        // last column of the one before (an italic f before a j), it would
+        // paint its ground over that one's ink: such a text stays text.
+        double x = 0;
+        int reached = std::numeric_limits<int>::min();
+        qsizetype i = 0;
+        while (i < c.text.size() && !line->whole) {
+            qsizetype end = c.text.indexOf(QLatin1Char(' '), i);
+            if (end == i)
+                end = i + 1;
+            else if (end < 0)
+                end = c.text.size();
+            const WordImage w = wordImage(p, c, c.text.mid(i, end - i), ground);
+            if (!w.image.isNull()) {
+                const QPoint at = QPoint(static_cast<int>(std::lround(x)), 0) + w.offset;
+                if (at.x() <= reached)
+                    line->whole = true;
+                reached = at.x() + w.image.width() - 1;
+                line->words.push_back({w.image, at});
+            }
+            x += w.advance;
+            i = end;
+        }
+    }
+    if (wordLines_.size() >= MaxWordLines)
+        wordLines_.clear();
+    wordLines_.insert(key, line);
+    return line->whole ? nullptr : line;
+}
+
+QtCanvas::WordImage QtCanvas::wordImage(const QPainter &p, const Command &c, const QString &word,
+                                        QRgb ground) const
+{
+    const Command::Text &t = *c.textFont;
+    const WordKey key {t.font, word, toQColor(c.colour).rgb(), ground};
+    if (const auto it = wordImages_.constFind(key); it != wordImages_.cend())
+        return *it;
+    WordImage made {QImage(), QPoint(), 0};
+    const QColor colour = toQColor(c.colour);
+    const bool space = word == QLatin1String(" ");
+    if (fromGlyphImages(p, c)) {
+        // The glyph images tell where the ink can be: the word's image is
+        // just their box, on a baseline far enough in that every place is
+        // positive, so that the glyphs round as they would in a line.
+        const int far = 4 * t.font.pixelSize();
+        const QPoint baseline(far, far);
+        made.advance = largeGlyphs_.advance(t.font, word);
+        const QRect box = space ? QRect() : largeGlyphs_.box(t.font, baseline, word, colour);
+        if (!box.isEmpty()) {
+            made.image = QImage(box.size(), QImage::Format_RGB32);
+            made.image.fill(ground);
+            QPainter wp(&made.image);
+            wp.translate(-box.topLeft());
+            largeGlyphs_.draw(wp, t.font, baseline, word, colour);
+            made.offset = box.topLeft() - baseline;
+        }
+    } else {
+        const QFontMetricsF fm(t.font);
+        made.advance = fm.horizontalAdvance(word);
+        // Drawn with room around it, then cut to its ink, so that no glyph
+        // reaching past its advance or its line is clipped; ink at the edge
+        // of the room asks for more.
+        for (int room = static_cast<int>(std::ceil(t.height / 2)) + 1; !space; room *= 2) {
+            QImage canvas(static_cast<int>(std::ceil(made.advance)) + 2 * room,
+                          static_cast<int>(std::ceil(t.height)) + 2 * room, QImage::Format_RGB32);
+            if (canvas.isNull())
+                break;
+            canvas.fill(ground);
+            const QPoint origin(room, room + static_cast<int>(std::lround(t.ascent)));
+            {
+                QPainter wp(&canvas);
+                wp.setRenderHint(QPainter::TextAntialiasing, true);
+                wp.setFont(t.font);
+                wp.setPen(colour);
+                wp.drawText(origin, word);
+            }
+            const QRect ink = inkBox(canvas);
+            if (ink.isEmpty())
+                break;
+            if (room < 8 * t.height
+                && (ink.left() == 0 || ink.top() == 0 || ink.right() == canvas.width() - 1
+                    || ink.bottom() == canvas.height() - 1))
+                continue;
+            made.image = canvas.copy(ink);
+            made.offset = ink.topLeft() - origin;
+            break;
+        }
+    }
+    if (wordBytes_ + made.image.sizeInBytes() > MaxWordBytes) {
+        // The lines hold their images, so they go too.
+        dropWords();
+    }
+    wordBytes_ += made.image.sizeInBytes();
+    wordImages_.insert(key, made);
+    return made;
+}
+
+QPoint QtCanvas::wordOrigin(const Command &c, double sx, double baseline)
+{
+    return {static_cast<int>(std::lround(c.x1 * sx)), static_cast<int>(std::lround(baseline))};
+}
+
+std::shared_ptr<const QtCanvas::WordLine> QtCanvas::wordsFor(const QPainter &p,
+                                                             const Command &c) const
+{
+    auto line = wordLine(p, c);
+    if (!line)
+        return line;
+    // Every word's ink on the fill: what lies beside the fill is not the
+    // ground the images were made on.
+    const QPoint at = wordOrigin(c, sx_, baselineY(c));
+    const QRect ground = groundBox(c);
+    for (const WordLine::Placed &w : line->words)
+        if (!ground.contains(QRect(at + w.at, w.image.size())))
+            return {};
+    if (!c.ground->before)
+        return line;
+    // The text before it on the fill: its images' ground would cover that
+    // one's ink where they meet, and that one's ink is its images only if
+    // it is drawn from words itself.
+    // (Its box as at this space: it was copied at another.)
+    Command b = *c.ground->before;
+    b.box = boxOf(b);
+    const auto before = wordsFor(p, b);
+    if (!before)
+        return {};
+    const QPoint bat = wordOrigin(b, sx_, baselineY(b));
+    for (const WordLine::Placed &w : line->words)
+        for (const WordLine::Placed &v : before->words)
+            if (QRect(at + w.at, w.image.size()).intersects(QRect(bat + v.at, v.image.size())))
+                return {};
+    return line;
+}
+
+void QtCanvas::drawWords(QPainter &p, const Command &c, const WordLine &line,
+                         const QRect &within) const
+{
+    const QPoint origin = wordOrigin(c, sx_, baselineY(c));
+    for (const WordLine::Placed &w : line.words) {
+        const QPoint at = origin + w.at;
+        const QRect piece = QRect(at, w.image.size()) & within;
+        if (!piece.isEmpty())
+            p.drawImage(piece.topLeft(), w.image, piece.translated(-at));
     }
 }
 
@@ -367,14 +591,7 @@ std::size_t QtCanvas::StripKeyHash::operator()(const StripKey &k) const noexcept
 QtCanvas::Strip QtCanvas::levelStrip(const QPainter &p, const Command &c,
                                      bool makeAtFirstSight) const
 {
-    if (!levelStrips_ || c.kind != Kind::Line || !p.paintEngine()
-        || p.paintEngine()->type() != QPaintEngine::Raster)
-        return {};
-    // A blit lands where a stroke would only if the painter maps the device
-    // pixels onto whole pixels, unscaled.
-    const QTransform t = p.deviceTransform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx())
-        || t.dy() != std::floor(t.dy()))
+    if (!levelStrips_ || c.kind != Kind::Line || !blitsLand(p))
         return {};
     const QPoint a = devicePixel(c.x1, c.y1);
     const QPoint b = devicePixel(c.x2, c.y2);
@@ -497,6 +714,34 @@ void QtCanvas::add(Command c)
     // Drawing wholly outside its clip paints nothing.
     if (c.box.isEmpty())
         return;
+    if (c.kind == Kind::Text) {
+        // The fill under it, past at most one text written on that fill (a
+        // caption and its value in one box).
+        const Recent *text = nullptr;
+        for (std::size_t n = 0; n < recentCount_; ++n) {
+            const Recent &r = recent_[(recentNext_ + RecentKept - 1 - n) % RecentKept];
+            if (!r.box.intersects(c.box))
+                continue;
+            if (r.kind == Kind::Text && !text && r.text.ground) {
+                text = &r;
+                continue;
+            }
+            // (A row of texts each meeting the next is drawn as text past
+            // the third: each would be checked against all before it.)
+            if (r.kind == Kind::Fill
+                && (!text
+                    || (text->text.ground->sameFill(r.ground)
+                        && (!text->text.ground->before
+                            || !text->text.ground->before->ground->before)))) {
+                auto g = std::make_shared<Command::Ground>(r.ground);
+                if (text)
+                    g->before = std::make_shared<const Command>(text->text);
+                c.ground = std::move(g);
+            }
+            break;
+        }
+    }
+    noteRecent(c);
     ++revision_;
     list_.add(std::move(c), QRect(QPoint(0, 0), device_));
 }
@@ -555,9 +800,12 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
     // laid out again for each rectangle it meets, which costs more than its
     // glyphs through the region: it is drawn between runs, under the region.
     std::vector<Strip> strips(commands.size());
+    std::vector<std::shared_ptr<const WordLine>> words(commands.size());
     for (std::size_t k = 0; k < commands.size(); ++k)
         if (commands[k]->kind == Kind::Line)
             strips[k] = levelStrip(p, *commands[k], true);
+        else if (commands[k]->kind == Kind::Text)
+            words[k] = wordsFor(p, *commands[k]);
     // What a later fill paints over within a rectangle is not drawn there.
     std::vector<std::pair<std::size_t, QRect>> laterFills;
     for (std::size_t k = 0; k < commands.size(); ++k)
@@ -572,7 +820,7 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
         });
     };
     const auto apart = [&](std::size_t k) {
-        return commands[k]->kind == Kind::Text && !fromGlyphImages(p, *commands[k]);
+        return commands[k]->kind == Kind::Text && !words[k] && !fromGlyphImages(p, *commands[k]);
     };
     bool ground = true;
     bool narrowed = false;
@@ -599,7 +847,7 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
             }
             for (std::size_t k = i; k < end; ++k)
                 if (commands[k]->box.intersects(r) && !hidden(k, r))
-                    paintPiece(p, *commands[k], strips[k], r, set);
+                    paintPiece(p, *commands[k], strips[k], words[k].get(), r, set);
             narrowed = narrowed || set;
         }
         ground = false;
@@ -609,8 +857,8 @@ void QtCanvas::replayCommands(QPainter &p, const std::vector<const Command *> &c
         p.setClipRegion(*region);
 }
 
-void QtCanvas::paintPiece(QPainter &p, const Command &c, const Strip &strip, const QRect &r,
-                          bool &set) const
+void QtCanvas::paintPiece(QPainter &p, const Command &c, const Strip &strip, const WordLine *words,
+                          const QRect &r, bool &set) const
 {
     if (!c.box.intersects(r))
         return;
@@ -648,6 +896,11 @@ void QtCanvas::paintPiece(QPainter &p, const Command &c, const Strip &strip, con
         }
         break;
     case Kind::Text:
+        if (words) {
+            narrow();
+            drawWords(p, c, *words, c.box & groundBox(c) & r);
+            return;
+        }
         break;
     }
     // Qt strokes a line and draws a text's glyphs alike under any clip that
@@ -822,6 +1075,8 @@ double QtCanvas::advanceOf(const QString &text)
 
 void QtCanvas::clear()
 {
+    recentCount_ = 0;
+    recentNext_ = 0;
     list_.clear(background_, QRect(QPoint(0, 0), device_));
     ++revision_;
 }

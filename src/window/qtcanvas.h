@@ -12,6 +12,7 @@
 #include "window/largeglyphs.h"
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -19,6 +20,7 @@
 #include <QRectF>
 #include <QRegion>
 #include <QString>
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -106,6 +108,10 @@ public:
     // Level lines blitted from strips Qt stroked once (the default) or, to
     // measure and check them, stroked by Qt at every call.
     void setLevelStrips(bool on) { levelStrips_ = on; }
+    // Text over a solid fill from images of its words (the default) or, to
+    // measure and check them, laid out by Qt at every call.
+    void setWordImages(bool on) { wordImagesOn_ = on; }
+    qint64 wordImageBytes() const { return wordBytes_; }
     // Device pixels per logical unit.
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
@@ -114,6 +120,7 @@ public:
     using Command = DrawCommand;
 
 private:
+    struct WordLine;
     // The first device pixel of the block a logical point covers, and the
     // block's size: a point at a pixel ratio of 2 is two pixels wide.
     QPoint devicePixel(double x, double y) const;
@@ -132,13 +139,28 @@ private:
     // a clip of that rectangle (set already when `set`); `strip` is the
     // command's level strip, if any.
     struct Strip;
-    void paintPiece(QPainter &p, const Command &c, const Strip &strip, const QRect &r,
-                    bool &set) const;
+    void paintPiece(QPainter &p, const Command &c, const Strip &strip, const WordLine *words,
+                    const QRect &r, bool &set) const;
     void narrowClip(QPainter &p, const Command &c, const QRegion *region) const;
     static void restoreClip(QPainter &p, const QRegion *region);
     // Whether a text is drawn from the large glyph images here.
     bool fromGlyphImages(const QPainter &p, const Command &c) const;
     void paintText(QPainter &p, const Command &c) const;
+    // A text drawn over one solid fill goes down as opaque images of its
+    // words, each made once on the fill's colour and kept: a marker step's
+    // new date is words met before, so it costs a few rows of pixels in
+    // place of laying out the line and blending every glyph under the
+    // region. Whether a text is drawn so depends on the list alone (and the
+    // painter's kind), never on the region, so that a replay under a region
+    // draws what a whole paint draws. Null where it is drawn as text.
+    std::shared_ptr<const WordLine> wordLine(const QPainter &p, const Command &c) const;
+    // The same for a text in its place, where the text before it on its
+    // fill is drawn from words too and their images do not meet.
+    std::shared_ptr<const WordLine> wordsFor(const QPainter &p, const Command &c) const;
+    static QPoint wordOrigin(const Command &c, double sx, double baseline);
+    // Its pixels within a device rectangle (the fill's, ∩ the text's clip).
+    void drawWords(QPainter &p, const Command &c, const WordLine &line, const QRect &within) const;
+    QRect groundBox(const Command &c) const;
     // Within a device rectangle only, when one is given.
     void paintOutline(QPainter &p, const Command &c, const QRect *within) const;
     void paintLine(QPainter &p, const Command &c) const;
@@ -149,6 +171,16 @@ private:
     // from it. Null where a line is not level or the painter does not work
     // in whole device pixels on a raster engine, and at the first sight of
     // a strip unless `makeAtFirstSight`.
+    struct WordLine
+    {
+        bool whole = true; // drawn as text: the words' ink would meet
+        struct Placed
+        {
+            QImage image;
+            QPoint at; // from the text's origin rounded to a whole pixel
+        };
+        std::vector<Placed> words;
+    };
     struct Strip
     {
         QImage image;
@@ -222,6 +254,45 @@ private:
     };
     mutable std::unordered_map<StripKey, StripImage, StripKeyHash> strips_;
     mutable qint64 stripBytes_ = 0;
+
+    // The last few commands added, for the ground a text is written on.
+    struct Recent
+    {
+        Kind kind;
+        QRect box;
+        Command::Ground ground; // of a fill
+        Command text;           // a text on a ground
+    };
+    static constexpr std::size_t RecentKept = 8;
+    std::array<Recent, RecentKept> recent_; // a ring
+    std::size_t recentCount_ = 0, recentNext_ = 0;
+    void noteRecent(const Command &c);
+
+    struct WordKey
+    {
+        QFont font;
+        QString word;
+        QRgb colour;
+        QRgb ground;
+        friend bool operator==(const WordKey &, const WordKey &) = default;
+        friend size_t qHash(const WordKey &k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.font, k.word, k.colour, k.ground);
+        }
+    };
+    struct WordImage
+    {
+        QImage image;   // opaque, cut to the word's ink; null for a space
+        QPoint offset;  // of its top-left from the word's origin on the baseline
+        double advance; // device pixels
+    };
+    WordImage wordImage(const QPainter &p, const Command &c, const QString &word, QRgb ground) const;
+    mutable QHash<WordKey, WordImage> wordImages_;
+    mutable qint64 wordBytes_ = 0;
+    bool wordImagesOn_ = true;
+    // The placed words of each text, kept beside them.
+    mutable QHash<WordKey, std::shared_ptr<const WordLine>> wordLines_;
+    void dropWords() const;
 };
 
 } // namespace kel

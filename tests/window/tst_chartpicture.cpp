@@ -194,6 +194,18 @@ QList<double> landmarks(const QImage &img)
                 return x;
         return -1;
     };
+    // A box's right edge: the last pixel, from the right, that is not the
+    // ground the scan starts on. (Its last pixel of the box's own colour can
+    // lie a pixel or two further in, where a glyph's smoothed edge touches
+    // the box's last column at one size and not at another.)
+    const auto lastBeforeGround = [&](double y, double fromX, double toX) -> double {
+        const int last = std::min(col(toX), img.width() - 1);
+        const QRgb ground = img.pixel(last, row(y));
+        for (int x = last; x >= col(fromX); --x)
+            if (!is(x, row(y), ground))
+                return x;
+        return -1;
+    };
     const auto firstInColumn = [&](double x, double fromY, double toY, QRgb c) -> double {
         for (int y = row(fromY); y <= std::min(row(toY), img.height() - 1); ++y)
             if (is(col(x), y, c))
@@ -212,9 +224,9 @@ QList<double> landmarks(const QImage &img)
             firstInColumn(250, 40, 100, black),
             marker,
             firstInRow(340, 37, 250, darkRed),
-            lastInRow(340, 37, 250, darkRed),
+            lastBeforeGround(340, 37, 250),
             firstInRow(340, 250, 467, darkRed),
-            lastInRow(340, 250, 467, darkRed)};
+            lastBeforeGround(340, 250, 467)};
 }
 
 // The texts of an SVG document's text elements, in order.
