@@ -18,15 +18,28 @@ QString fontKey(const QRawFont &f)
 }
 } // namespace
 
+LargeGlyphs::Store &LargeGlyphs::store()
+{
+    // Per thread, so that no two threads ever share an image being made.
+    thread_local Store kept;
+    return kept;
+}
+
+qsizetype LargeGlyphs::bytes()
+{
+    return store().bytes;
+}
+
 const LargeGlyphs::Image &LargeGlyphs::glyph(const QRawFont &font, const QString &fontKey,
                                              quint32 index, QColor colour)
 {
+    Store &kept = store();
     const Key key {fontKey, index, colour.rgb()};
-    if (const auto it = images_.constFind(key); it != images_.constEnd())
+    if (const auto it = kept.images.constFind(key); it != kept.images.constEnd())
         return *it;
-    if (bytes_ > BudgetBytes) {
-        images_.clear();
-        bytes_ = 0;
+    if (kept.bytes > BudgetBytes) {
+        kept.images.clear();
+        kept.bytes = 0;
     }
     Image made;
     const QPainterPath path = font.pathForGlyph(index);
@@ -45,9 +58,9 @@ const LargeGlyphs::Image &LargeGlyphs::glyph(const QRawFont &font, const QString
         p.setRenderHint(QPainter::Antialiasing, true);
         p.translate(-topLeft);
         p.fillPath(path, colour);
-        bytes_ += made.image.sizeInBytes();
+        kept.bytes += made.image.sizeInBytes();
     }
-    return *images_.insert(key, made);
+    return *kept.images.insert(key, made);
 }
 
 const LargeGlyphs::Layout &LargeGlyphs::layoutOf(const QFont &font, const QString &text)
@@ -101,17 +114,18 @@ void LargeGlyphs::draw(QPainter &painter, const QFont &font, QPointF baseline, c
                  [&painter](QPoint at, const QImage &image) { painter.drawImage(at, image); });
 }
 
-QRect LargeGlyphs::box(const QFont &font, QPointF baseline, const QString &text, QColor colour)
+LargeGlyphs::Set LargeGlyphs::set(const QFont &font, QPointF baseline, const QString &text,
+                                  QColor colour)
 {
-    QRect box;
-    forEachGlyph(font, baseline, text, colour,
-                 [&box](QPoint at, const QImage &image) { box |= QRect(at, image.size()); });
-    return box;
-}
-
-double LargeGlyphs::advance(const QFont &font, const QString &text)
-{
-    return layoutOf(font, text).advance;
+    Set made;
+    made.advance = layoutOf(font, text).advance;
+    // The images are held by value: a glyph made later may move the ones
+    // before it in the store.
+    forEachGlyph(font, baseline, text, colour, [&made](QPoint at, const QImage &image) {
+        made.box |= QRect(at, image.size());
+        made.glyphs.push_back({at, image});
+    });
+    return made;
 }
 
 } // namespace kel

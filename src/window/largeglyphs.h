@@ -31,11 +31,23 @@ public:
     // Draws text whose baseline starts at a device point.
     void draw(QPainter &painter, const QFont &font, QPointF baseline, const QString &text,
               QColor colour);
-    // The device pixels that draw() with the same arguments would touch (an
-    // empty box if none), and the text's advance.
-    QRect box(const QFont &font, QPointF baseline, const QString &text, QColor colour);
-    double advance(const QFont &font, const QString &text);
-    qsizetype bytes() const { return bytes_; }
+    // What draw() with the same arguments would put down, glyph by glyph,
+    // with the device pixels it would touch (an empty box if none) and the
+    // text's advance: one look-up of the layout and of each glyph for all.
+    struct Placed
+    {
+        QPoint at;
+        QImage image;
+    };
+    struct Set
+    {
+        std::vector<Placed> glyphs;
+        QRect box;
+        double advance = 0;
+    };
+    Set set(const QFont &font, QPointF baseline, const QString &text, QColor colour);
+    // Of the glyph images kept for every LargeGlyphs of this thread.
+    static qsizetype bytes();
 
 private:
     struct Key
@@ -92,10 +104,17 @@ private:
     static constexpr qsizetype MostLayouts = 512;
     QHash<LayoutKey, Layout> layouts_;
 
+    // The glyph images are kept once for every LargeGlyphs of a thread: the
+    // chart's labels and the day panel show the same glyphs at the same
+    // size and colour, and a glyph made for one is then drawn by the other.
     // All the images together stay below this; past it they are made anew.
     static constexpr qsizetype BudgetBytes = qsizetype {24} * 1024 * 1024;
-    QHash<Key, Image> images_;
-    qsizetype bytes_ = 0;
+    struct Store
+    {
+        QHash<Key, Image> images;
+        qsizetype bytes = 0;
+    };
+    static Store &store();
 };
 
 } // namespace kel

@@ -184,15 +184,15 @@ const LargeTextLabel::Word &LargeTextLabel::word(const QString &text)
         // is positive, so that the glyphs round to the pixels they would
         // take in a line.
         const QPoint baseline(4 * f.pixelSize(), 4 * f.pixelSize());
-        made.advance = labelGlyphs().advance(f, text);
-        const QRect box = labelGlyphs().box(f, baseline, text, colour);
-        if (!box.isEmpty()) {
-            made.image = QImage(box.size(), QImage::Format_RGB32);
+        const LargeGlyphs::Set glyphs = labelGlyphs().set(f, baseline, text, colour);
+        made.advance = glyphs.advance;
+        if (!glyphs.box.isEmpty()) {
+            made.image = QImage(glyphs.box.size(), QImage::Format_RGB32);
             made.image.fill(background);
             QPainter p(&made.image);
-            p.translate(-box.topLeft());
-            labelGlyphs().draw(p, f, baseline, text, colour);
-            made.offset = box.topLeft() - baseline;
+            for (const LargeGlyphs::Placed &g : glyphs.glyphs)
+                p.drawImage(g.at - glyphs.box.topLeft(), g.image);
+            made.offset = glyphs.box.topLeft() - baseline;
         }
     } else {
         const QFontMetricsF fm(font());

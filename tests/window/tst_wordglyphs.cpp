@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Large text's glyph images are kept once for every store of a thread, so
+// the chart and the day panel draw from the same images; and a day-panel
+// label makes each new word's image from them in one pass. Both must put
+// down the pixels a store of its own draws: a word shown by itself from its
+// image is the line its glyphs draw, and a glyph made for one font, size or
+// colour never stands in for another's.
+#include "window/largeglyphs.h"
+#include "window/largetextlabel.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QtTest>
+
+#include <thread>
+
+using namespace kel;
+
+namespace {
+
+// The widget's own paint onto an image of the backing store's kind, on a
+// background of the given colour (what an opaque label fills itself).
+QImage painted(QWidget &w, QColor ground)
+{
+    QImage image(w.size(), QImage::Format_RGB32);
+    image.fill(ground);
+    w.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+QImage drawn(LargeGlyphs &glyphs, const QFont &font, QColor colour, const QString &text)
+{
+    QImage image(900, 260, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QPainter p(&image);
+    glyphs.draw(p, font, QPointF(20, 180), text, colour);
+    return image;
+}
+
+QString firstDifference(const QImage &got, const QImage &want)
+{
+    if (got.size() != want.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x)
+            if (got.pixel(x, y) != want.pixel(x, y))
+                return QStringLiteral("pixel (%1,%2) is %3, not %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(got.pixel(x, y), 0, 16)
+                        .arg(want.pixel(x, y), 0, 16);
+    return {};
+}
+
+QFont sized(int pixelSize, bool bold = false, bool italic = false)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+} // namespace
+
+class TestWordGlyphs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void oneWordIsItsGlyphsLine_data();
+    void oneWordIsItsGlyphsLine();
+    void sharedGlyphsKeepTheirFonts_data();
+    void sharedGlyphsKeepTheirFonts();
+};
+
+void TestWordGlyphs::oneWordIsItsGlyphsLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QColor>("ground");
+    // From 65 pixels the words are made of glyph images.
+    QTest::newRow("weekday, one past Qt's cache") << "Wednesday," << 65 << false << false
+                                                  << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("year at the 4K base font")
+            << "2027" << 86 << false << false << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("bold heading") << QStringLiteral("Körperlicher") << 86 << true << false
+                                  << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("italic overhangs") << "fjord" << 86 << false << true << QColor(Qt::white)
+                                      << QColor(Qt::black);
+    QTest::newRow("dark on light") << "September" << 86 << false << false
+                                   << QColor(20, 40, 200) << QColor(250, 240, 200);
+}
+
+void TestWordGlyphs::oneWordIsItsGlyphsLine()
+{
+    // A label showing one word from the word's image against the same label
+    // drawing its line glyph by glyph (not opaque, so not from words): a
+    // word's image put together wrong, moved or cut shows here.
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QColor, ink);
+    QFETCH(QColor, ground);
+    auto makeLabel = [&](LargeTextLabel &label, bool opaque) {
+        label.setAlignment(Qt::AlignCenter);
+        label.setAutoFillBackground(opaque);
+        QPalette p = label.palette();
+        p.setColor(QPalette::Window, ground);
+        p.setColor(QPalette::WindowText, ink);
+        label.setPalette(p);
+        label.setFont(sized(pixelSize, bold, italic));
+        label.resize(pixelSize * 9, pixelSize * 2);
+        label.setShownText(text);
+    };
+    LargeTextLabel fromWord;
+    makeLabel(fromWord, true);
+    LargeTextLabel fromGlyphs;
+    makeLabel(fromGlyphs, false);
+    const QImage got = painted(fromWord, ground);
+    QVERIFY(fromWord.wordImageBytes() > 0);
+    QCOMPARE(fromGlyphs.wordImageBytes(), 0);
+    const QImage want = painted(fromGlyphs, ground);
+    QImage blank(got.size(), got.format());
+    blank.fill(ground);
+    QVERIFY2(got != blank, "nothing drawn");
+    const QString difference = firstDifference(got, want);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestWordGlyphs::sharedGlyphsKeepTheirFonts_data()
+{
+    QTest::addColumn<QFont>("firstFont");
+    QTest::addColumn<QColor>("firstColour");
+    QTest::addColumn<QFont>("secondFont");
+    QTest::addColumn<QColor>("secondColour");
+    const QColor white(Qt::white);
+    QTest::newRow("same font and colour: drawn from the first's images")
+            << sized(86) << white << sized(86) << white;
+    QTest::newRow("bold after regular") << sized(86) << white << sized(86, true) << white;
+    QTest::newRow("italic after upright") << sized(86) << white << sized(86, false, true) << white;
+    QTest::newRow("one pixel larger") << sized(86) << white << sized(87) << white;
+    QTest::newRow("another colour") << sized(86) << white << sized(86) << QColor(200, 30, 30);
+}
+
+void TestWordGlyphs::sharedGlyphsKeepTheirFonts()
+{
+    // One store draws, then another in the same thread draws the same text;
+    // the second must draw what a store in a thread of its own (nothing kept
+    // yet) draws.
+    QFETCH(QFont, firstFont);
+    QFETCH(QColor, firstColour);
+    QFETCH(QFont, secondFont);
+    QFETCH(QColor, secondColour);
+    const QString text = QStringLiteral("Sonntag, 17. Mai 2026");
+    LargeGlyphs chart;
+    drawn(chart, firstFont, firstColour, text);
+    const qsizetype kept = LargeGlyphs::bytes();
+    QVERIFY(kept > 0);
+    LargeGlyphs labels;
+    const QImage got = drawn(labels, secondFont, secondColour, text);
+    if (QTest::currentDataTag() == QLatin1String("same font and colour: drawn from the first's images"))
+        QCOMPARE(LargeGlyphs::bytes(), kept);
+
+    QImage want;
+    qsizetype keptThere = -1;
+    std::thread fresh([&] {
+        keptThere = LargeGlyphs::bytes();
+        LargeGlyphs own;
+        want = drawn(own, secondFont, secondColour, text);
+    });
+    fresh.join();
+    QCOMPARE(keptThere, 0);
+    QVERIFY(!want.isNull());
+    const QString difference = firstDifference(got, want);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+QTEST_MAIN(TestWordGlyphs)
+#include "tst_wordglyphs.moc"
