@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <cmath>
 #include <thread>
 
 using namespace kel;
@@ -69,6 +70,8 @@ class TestWordGlyphs : public QObject
 private slots:
     void oneWordIsItsGlyphsLine_data();
     void oneWordIsItsGlyphsLine();
+    void qtWordIsItsDrawnText_data();
+    void qtWordIsItsDrawnText();
     void sharedGlyphsKeepTheirFonts_data();
     void sharedGlyphsKeepTheirFonts();
 };
@@ -82,16 +85,16 @@ void TestWordGlyphs::oneWordIsItsGlyphsLine_data()
     QTest::addColumn<QColor>("ink");
     QTest::addColumn<QColor>("ground");
     // From 65 pixels the words are made of glyph images.
-    QTest::newRow("weekday, one past Qt's cache") << "Wednesday," << 65 << false << false
-                                                  << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("weekday, one past Qt's cache")
+            << "Wednesday," << 65 << false << false << QColor(Qt::white) << QColor(Qt::black);
     QTest::newRow("year at the 4K base font")
             << "2027" << 86 << false << false << QColor(Qt::white) << QColor(Qt::black);
     QTest::newRow("bold heading") << QStringLiteral("Körperlicher") << 86 << true << false
                                   << QColor(Qt::white) << QColor(Qt::black);
-    QTest::newRow("italic overhangs") << "fjord" << 86 << false << true << QColor(Qt::white)
-                                      << QColor(Qt::black);
-    QTest::newRow("dark on light") << "September" << 86 << false << false
-                                   << QColor(20, 40, 200) << QColor(250, 240, 200);
+    QTest::newRow("italic overhangs")
+            << "fjord" << 86 << false << true << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("dark on light")
+            << "September" << 86 << false << false << QColor(20, 40, 200) << QColor(250, 240, 200);
 }
 
 void TestWordGlyphs::oneWordIsItsGlyphsLine()
@@ -131,6 +134,57 @@ void TestWordGlyphs::oneWordIsItsGlyphsLine()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
+void TestWordGlyphs::qtWordIsItsDrawnText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("italic");
+    // Up to 64 pixels the words are Qt's text, cut to their ink.
+    QTest::newRow("weekday at the 1920 base font") << "Wednesday," << 18 << false;
+    QTest::newRow("descenders") << "gypsy" << 18 << false;
+    QTest::newRow("marks above capitals") << QStringLiteral("Ångström") << 18 << false;
+    QTest::newRow("italic reaching left and right") << "fjord" << 18 << true;
+    QTest::newRow("at Qt's cache limit") << "2027" << 64 << false;
+}
+
+void TestWordGlyphs::qtWordIsItsDrawnText()
+{
+    // A label showing one word from the word's image against Qt drawing
+    // the word at the whole pixel the label puts its origin on: ink cut
+    // short, or a scan that misses where the ink widens, shows here.
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, italic);
+    const QColor ground(10, 20, 60);
+    const QColor ink(240, 230, 90);
+    LargeTextLabel label;
+    label.setAlignment(Qt::AlignCenter);
+    label.setAutoFillBackground(true);
+    QPalette p = label.palette();
+    p.setColor(QPalette::Window, ground);
+    p.setColor(QPalette::WindowText, ink);
+    label.setPalette(p);
+    label.setFont(sized(pixelSize, false, italic));
+    label.resize(pixelSize * 9, pixelSize * 3);
+    label.setShownText(text);
+    const QImage got = painted(label, ground);
+    QVERIFY(label.wordImageBytes() > 0);
+
+    const QFontMetricsF fm(label.font());
+    QImage want(got.size(), QImage::Format_RGB32);
+    want.fill(ground);
+    {
+        QPainter q(&want);
+        q.setFont(label.font());
+        q.setPen(ink);
+        const QPointF origin(std::lround((label.width() - fm.horizontalAdvance(text)) / 2),
+                             std::lround((label.height() - fm.height()) / 2 + fm.ascent()));
+        q.drawText(origin, text);
+    }
+    const QString difference = firstDifference(got, want);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
 void TestWordGlyphs::sharedGlyphsKeepTheirFonts_data()
 {
     QTest::addColumn<QFont>("firstFont");
@@ -162,7 +216,8 @@ void TestWordGlyphs::sharedGlyphsKeepTheirFonts()
     QVERIFY(kept > 0);
     LargeGlyphs labels;
     const QImage got = drawn(labels, secondFont, secondColour, text);
-    if (QTest::currentDataTag() == QLatin1String("same font and colour: drawn from the first's images"))
+    if (QTest::currentDataTag()
+        == QLatin1String("same font and colour: drawn from the first's images"))
         QCOMPARE(LargeGlyphs::bytes(), kept);
 
     QImage want;
