@@ -18,28 +18,15 @@ QString fontKey(const QRawFont &f)
 }
 } // namespace
 
-LargeGlyphs::Store &LargeGlyphs::store()
-{
-    // Per thread, so that no two threads ever share an image being made.
-    thread_local Store kept;
-    return kept;
-}
-
-qsizetype LargeGlyphs::bytes()
-{
-    return store().bytes;
-}
-
 const LargeGlyphs::Image &LargeGlyphs::glyph(const QRawFont &font, const QString &fontKey,
                                              quint32 index, QColor colour)
 {
-    Store &kept = store();
     const Key key {fontKey, index, colour.rgb()};
-    if (const auto it = kept.images.constFind(key); it != kept.images.constEnd())
+    if (const auto it = images_.constFind(key); it != images_.constEnd())
         return *it;
-    if (kept.bytes > BudgetBytes) {
-        kept.images.clear();
-        kept.bytes = 0;
+    if (bytes_ > BudgetBytes) {
+        images_.clear();
+        bytes_ = 0;
     }
     Image made;
     const QPainterPath path = font.pathForGlyph(index);
@@ -58,9 +45,9 @@ const LargeGlyphs::Image &LargeGlyphs::glyph(const QRawFont &font, const QString
         p.setRenderHint(QPainter::Antialiasing, true);
         p.translate(-topLeft);
         p.fillPath(path, colour);
-        kept.bytes += made.image.sizeInBytes();
+        bytes_ += made.image.sizeInBytes();
     }
-    return *kept.images.insert(key, made);
+    return *images_.insert(key, made);
 }
 
 const LargeGlyphs::Layout &LargeGlyphs::layoutOf(const QFont &font, const QString &text)

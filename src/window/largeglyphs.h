@@ -46,8 +46,7 @@ public:
         double advance = 0;
     };
     Set set(const QFont &font, QPointF baseline, const QString &text, QColor colour);
-    // Of the glyph images kept for every LargeGlyphs of this thread.
-    static qsizetype bytes();
+    qsizetype bytes() const { return bytes_; }
 
 private:
     struct Key
@@ -104,17 +103,10 @@ private:
     static constexpr qsizetype MostLayouts = 512;
     QHash<LayoutKey, Layout> layouts_;
 
-    // The glyph images are kept once for every LargeGlyphs of a thread: the
-    // chart's labels and the day panel show the same glyphs at the same
-    // size and colour, and a glyph made for one is then drawn by the other.
     // All the images together stay below this; past it they are made anew.
     static constexpr qsizetype BudgetBytes = qsizetype {24} * 1024 * 1024;
-    struct Store
-    {
-        QHash<Key, Image> images;
-        qsizetype bytes = 0;
-    };
-    static Store &store();
+    QHash<Key, Image> images_;
+    qsizetype bytes_ = 0;
 };
 
 } // namespace kel

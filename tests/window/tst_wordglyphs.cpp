@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Large text's glyph images are kept once for every store of a thread, so
-// the chart and the day panel draw from the same images; and a day-panel
-// label makes each new word's image from them in one pass. Both must put
-// down the pixels a store of its own draws: a word shown by itself from its
-// image is the line its glyphs draw, and a glyph made for one font, size or
-// colour never stands in for another's.
-#include "window/largeglyphs.h"
+// A day-panel label makes each word it meets the first time into an image,
+// cut to the word's ink. A word shown by itself from its image must be the
+// pixels drawn without it: Qt's own text at the word's origin, or the line
+// of glyph images above Qt's glyph cache.
 #include "window/largetextlabel.h"
 
 #include <QApplication>
@@ -13,7 +10,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <thread>
 
 using namespace kel;
 
@@ -26,15 +22,6 @@ QImage painted(QWidget &w, QColor ground)
     QImage image(w.size(), QImage::Format_RGB32);
     image.fill(ground);
     w.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    return image;
-}
-
-QImage drawn(LargeGlyphs &glyphs, const QFont &font, QColor colour, const QString &text)
-{
-    QImage image(900, 260, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    QPainter p(&image);
-    glyphs.draw(p, font, QPointF(20, 180), text, colour);
     return image;
 }
 
@@ -72,8 +59,6 @@ private slots:
     void oneWordIsItsGlyphsLine();
     void qtWordIsItsDrawnText_data();
     void qtWordIsItsDrawnText();
-    void sharedGlyphsKeepTheirFonts_data();
-    void sharedGlyphsKeepTheirFonts();
 };
 
 void TestWordGlyphs::oneWordIsItsGlyphsLine_data()
@@ -181,55 +166,6 @@ void TestWordGlyphs::qtWordIsItsDrawnText()
                              std::lround((label.height() - fm.height()) / 2 + fm.ascent()));
         q.drawText(origin, text);
     }
-    const QString difference = firstDifference(got, want);
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
-}
-
-void TestWordGlyphs::sharedGlyphsKeepTheirFonts_data()
-{
-    QTest::addColumn<QFont>("firstFont");
-    QTest::addColumn<QColor>("firstColour");
-    QTest::addColumn<QFont>("secondFont");
-    QTest::addColumn<QColor>("secondColour");
-    const QColor white(Qt::white);
-    QTest::newRow("same font and colour: drawn from the first's images")
-            << sized(86) << white << sized(86) << white;
-    QTest::newRow("bold after regular") << sized(86) << white << sized(86, true) << white;
-    QTest::newRow("italic after upright") << sized(86) << white << sized(86, false, true) << white;
-    QTest::newRow("one pixel larger") << sized(86) << white << sized(87) << white;
-    QTest::newRow("another colour") << sized(86) << white << sized(86) << QColor(200, 30, 30);
-}
-
-void TestWordGlyphs::sharedGlyphsKeepTheirFonts()
-{
-    // One store draws, then another in the same thread draws the same text;
-    // the second must draw what a store in a thread of its own (nothing kept
-    // yet) draws.
-    QFETCH(QFont, firstFont);
-    QFETCH(QColor, firstColour);
-    QFETCH(QFont, secondFont);
-    QFETCH(QColor, secondColour);
-    const QString text = QStringLiteral("Sonntag, 17. Mai 2026");
-    LargeGlyphs chart;
-    drawn(chart, firstFont, firstColour, text);
-    const qsizetype kept = LargeGlyphs::bytes();
-    QVERIFY(kept > 0);
-    LargeGlyphs labels;
-    const QImage got = drawn(labels, secondFont, secondColour, text);
-    if (QTest::currentDataTag()
-        == QLatin1String("same font and colour: drawn from the first's images"))
-        QCOMPARE(LargeGlyphs::bytes(), kept);
-
-    QImage want;
-    qsizetype keptThere = -1;
-    std::thread fresh([&] {
-        keptThere = LargeGlyphs::bytes();
-        LargeGlyphs own;
-        want = drawn(own, secondFont, secondColour, text);
-    });
-    fresh.join();
-    QCOMPARE(keptThere, 0);
-    QVERIFY(!want.isNull());
     const QString difference = firstDifference(got, want);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
