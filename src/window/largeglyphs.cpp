@@ -101,17 +101,18 @@ void LargeGlyphs::draw(QPainter &painter, const QFont &font, QPointF baseline, c
                  [&painter](QPoint at, const QImage &image) { painter.drawImage(at, image); });
 }
 
-QRect LargeGlyphs::box(const QFont &font, QPointF baseline, const QString &text, QColor colour)
+LargeGlyphs::Set LargeGlyphs::set(const QFont &font, QPointF baseline, const QString &text,
+                                  QColor colour)
 {
-    QRect box;
-    forEachGlyph(font, baseline, text, colour,
-                 [&box](QPoint at, const QImage &image) { box |= QRect(at, image.size()); });
-    return box;
-}
-
-double LargeGlyphs::advance(const QFont &font, const QString &text)
-{
-    return layoutOf(font, text).advance;
+    Set made;
+    made.advance = layoutOf(font, text).advance;
+    // The images are held by value: a glyph made later may move the ones
+    // before it in the store.
+    forEachGlyph(font, baseline, text, colour, [&made](QPoint at, const QImage &image) {
+        made.box |= QRect(at, image.size());
+        made.glyphs.push_back({at, image});
+    });
+    return made;
 }
 
 } // namespace kel

@@ -31,10 +31,21 @@ public:
     // Draws text whose baseline starts at a device point.
     void draw(QPainter &painter, const QFont &font, QPointF baseline, const QString &text,
               QColor colour);
-    // The device pixels that draw() with the same arguments would touch (an
-    // empty box if none), and the text's advance.
-    QRect box(const QFont &font, QPointF baseline, const QString &text, QColor colour);
-    double advance(const QFont &font, const QString &text);
+    // What draw() with the same arguments would put down, glyph by glyph,
+    // with the device pixels it would touch (an empty box if none) and the
+    // text's advance: one look-up of the layout and of each glyph for all.
+    struct Placed
+    {
+        QPoint at;
+        QImage image;
+    };
+    struct Set
+    {
+        std::vector<Placed> glyphs;
+        QRect box;
+        double advance = 0;
+    };
+    Set set(const QFont &font, QPointF baseline, const QString &text, QColor colour);
     qsizetype bytes() const { return bytes_; }
 
 private:

@@ -79,15 +79,25 @@ QRect inkBox(const QImage &image)
         if (top < 0)
             top = y;
         bottom = y;
-        // Only what would widen the box so far is looked at.
-        int x = 0;
-        while (x < left && row[x] == ground)
-            ++x;
-        left = std::min(left, x);
-        int last = width - 1;
-        while (last > right && row[last] == ground)
-            --last;
-        right = std::max(right, last);
+        // Only what would widen the box so far is looked at, and most rows
+        // widen it nowhere: their ends are compared whole first.
+        if (left > 0
+            && std::memcmp(row, groundRow.data(), static_cast<std::size_t>(left) * sizeof(QRgb))
+                    != 0) {
+            int x = 0;
+            while (row[x] == ground)
+                ++x;
+            left = x;
+        }
+        if (right < width - 1
+            && std::memcmp(row + right + 1, groundRow.data(),
+                           static_cast<std::size_t>(width - 1 - right) * sizeof(QRgb))
+                    != 0) {
+            int last = width - 1;
+            while (row[last] == ground)
+                --last;
+            right = last;
+        }
     }
     if (top < 0)
         return {};
@@ -184,15 +194,15 @@ const LargeTextLabel::Word &LargeTextLabel::word(const QString &text)
         // is positive, so that the glyphs round to the pixels they would
         // take in a line.
         const QPoint baseline(4 * f.pixelSize(), 4 * f.pixelSize());
-        made.advance = labelGlyphs().advance(f, text);
-        const QRect box = labelGlyphs().box(f, baseline, text, colour);
-        if (!box.isEmpty()) {
-            made.image = QImage(box.size(), QImage::Format_RGB32);
+        const LargeGlyphs::Set glyphs = labelGlyphs().set(f, baseline, text, colour);
+        made.advance = glyphs.advance;
+        if (!glyphs.box.isEmpty()) {
+            made.image = QImage(glyphs.box.size(), QImage::Format_RGB32);
             made.image.fill(background);
             QPainter p(&made.image);
-            p.translate(-box.topLeft());
-            labelGlyphs().draw(p, f, baseline, text, colour);
-            made.offset = box.topLeft() - baseline;
+            for (const LargeGlyphs::Placed &g : glyphs.glyphs)
+                p.drawImage(g.at - glyphs.box.topLeft(), g.image);
+            made.offset = glyphs.box.topLeft() - baseline;
         }
     } else {
         const QFontMetricsF fm(font());

@@ -384,15 +384,15 @@ QtCanvas::WordImage QtCanvas::wordImage(const QPainter &p, const Command &c, con
         // positive, so that the glyphs round as they would in a line.
         const int far = 4 * t.font.pixelSize();
         const QPoint baseline(far, far);
-        made.advance = largeGlyphs_.advance(t.font, word);
-        const QRect box = space ? QRect() : largeGlyphs_.box(t.font, baseline, word, colour);
-        if (!box.isEmpty()) {
-            made.image = QImage(box.size(), QImage::Format_RGB32);
+        const LargeGlyphs::Set glyphs = largeGlyphs_.set(t.font, baseline, word, colour);
+        made.advance = glyphs.advance;
+        if (!space && !glyphs.box.isEmpty()) {
+            made.image = QImage(glyphs.box.size(), QImage::Format_RGB32);
             made.image.fill(ground);
             QPainter wp(&made.image);
-            wp.translate(-box.topLeft());
-            largeGlyphs_.draw(wp, t.font, baseline, word, colour);
-            made.offset = box.topLeft() - baseline;
+            for (const LargeGlyphs::Placed &g : glyphs.glyphs)
+                wp.drawImage(g.at - glyphs.box.topLeft(), g.image);
+            made.offset = glyphs.box.topLeft() - baseline;
         }
     } else {
         const QFontMetricsF fm(t.font);
