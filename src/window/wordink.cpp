@@ -56,15 +56,25 @@ QRect inkBox(const QImage &image)
         if (top < 0)
             top = y;
         bottom = y;
-        // Only what would widen the box so far is looked at.
-        int x = 0;
-        while (x < left && row[x] == ground)
-            ++x;
-        left = std::min(left, x);
-        int last = width - 1;
-        while (last > right && row[last] == ground)
-            --last;
-        right = std::max(right, last);
+        // Only what would widen the box so far is looked at, and most rows
+        // widen it nowhere: their ends are compared whole first.
+        if (left > 0
+            && std::memcmp(row, groundRow.data(), static_cast<std::size_t>(left) * sizeof(QRgb))
+                    != 0) {
+            int x = 0;
+            while (row[x] == ground)
+                ++x;
+            left = x;
+        }
+        if (right < width - 1
+            && std::memcmp(row + right + 1, groundRow.data(),
+                           static_cast<std::size_t>(width - 1 - right) * sizeof(QRgb))
+                    != 0) {
+            int last = width - 1;
+            while (row[last] == ground)
+                --last;
+            right = last;
+        }
     }
     if (top < 0)
         return {};
