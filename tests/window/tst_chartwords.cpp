@@ -5,12 +5,14 @@
 // and a text whose fill does not hold its ink, or that has something drawn
 // over its fill before it, must be drawn as Qt draws it. The words must
 // stand where Qt's line puts them, within a pixel.
+#include "pixeldiff.h"
 #include "window/qtcanvas.h"
 
 #include <QPainter>
 #include <QtTest>
 
 using namespace kel;
+using kel::test::firstDifference;
 
 namespace {
 
@@ -74,22 +76,6 @@ void draw(QtCanvas &canvas, Under under, double points, const QRect &ink)
     }
     canvas.writeText("Wed 2. Jan. 2027");
     canvas.clearClip();
-}
-
-QString firstDifference(const QImage &got, const QImage &want, const QRegion &where)
-{
-    for (int y = 0; y < want.height(); ++y)
-        for (int x = 0; x < want.width(); ++x) {
-            const QRgb w =
-                    where.contains(QPoint(x, y)) ? want.pixel(x, y) : QColor(Qt::magenta).rgb();
-            if (got.pixel(x, y) != w)
-                return QStringLiteral("pixel (%1,%2) is %3, not %4")
-                        .arg(x)
-                        .arg(y)
-                        .arg(got.pixel(x, y), 0, 16)
-                        .arg(w, 0, 16);
-        }
-    return {};
 }
 
 // The pixels within `box` that are not `ground`.

@@ -7,6 +7,7 @@
 // where Qt's own label puts them; and a fill replayed under a region of
 // several rectangles covers just its clip within the region, with the
 // commands after it unclipped by it.
+#include "pixeldiff.h"
 #include "window/largetextlabel.h"
 #include "window/qtcanvas.h"
 
@@ -452,17 +453,8 @@ void TestKeptLabel::fillUnderARegionCoversItsClipOnly()
         QPainter p(&replayed);
         canvas.replay(p, region);
     }
-    for (int y = 0; y < whole.height(); ++y)
-        for (int x = 0; x < whole.width(); ++x) {
-            const QRgb want =
-                    region.contains(QPoint(x, y)) ? whole.pixel(x, y) : QColor(Qt::magenta).rgb();
-            if (replayed.pixel(x, y) != want)
-                QFAIL(qPrintable(QStringLiteral("pixel (%1,%2) is %3, not %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(replayed.pixel(x, y), 0, 16)
-                                         .arg(want, 0, 16)));
-        }
+    const QString difference = kel::test::firstDifference(replayed, whole, region);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 int main(int argc, char *argv[])

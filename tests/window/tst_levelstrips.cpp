@@ -7,12 +7,14 @@
 // Under a small region every command is replayed a region rectangle at a
 // time; together the pieces must paint what the whole list paints there,
 // also when one replay needs more strips than the canvas keeps.
+#include "pixeldiff.h"
 #include "window/qtcanvas.h"
 
 #include <QPainter>
 #include <QtTest>
 
 using namespace kel;
+using kel::test::firstDifference;
 
 namespace {
 
@@ -61,22 +63,6 @@ void draw(QtCanvas &canvas, const Drawing &d)
     // A slanted line beside them, stroked as before.
     canvas.setLineStyle(d.style);
     canvas.line(10, 300, 630, 280, Red);
-}
-
-QString firstDifference(const QImage &got, const QImage &want, const QRegion &where)
-{
-    for (int y = 0; y < want.height(); ++y)
-        for (int x = 0; x < want.width(); ++x) {
-            const QRgb w =
-                    where.contains(QPoint(x, y)) ? want.pixel(x, y) : QColor(Qt::magenta).rgb();
-            if (got.pixel(x, y) != w)
-                return QStringLiteral("pixel (%1,%2) is %3, not %4")
-                        .arg(x)
-                        .arg(y)
-                        .arg(got.pixel(x, y), 0, 16)
-                        .arg(w, 0, 16);
-        }
-    return {};
 }
 
 } // namespace

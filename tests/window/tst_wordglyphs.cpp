@@ -3,6 +3,7 @@
 // cut to the word's ink. A word shown by itself from its image must be the
 // pixels drawn without it: Qt's own text at the word's origin, or the line
 // of glyph images above Qt's glyph cache.
+#include "pixeldiff.h"
 #include "window/largetextlabel.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 using namespace kel;
+using kel::test::firstDifference;
 
 namespace {
 
@@ -23,21 +25,6 @@ QImage painted(QWidget &w, QColor ground)
     image.fill(ground);
     w.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     return image;
-}
-
-QString firstDifference(const QImage &got, const QImage &want)
-{
-    if (got.size() != want.size())
-        return QStringLiteral("sizes differ");
-    for (int y = 0; y < got.height(); ++y)
-        for (int x = 0; x < got.width(); ++x)
-            if (got.pixel(x, y) != want.pixel(x, y))
-                return QStringLiteral("pixel (%1,%2) is %3, not %4")
-                        .arg(x)
-                        .arg(y)
-                        .arg(got.pixel(x, y), 0, 16)
-                        .arg(want.pixel(x, y), 0, 16);
-    return {};
 }
 
 QFont sized(int pixelSize, bool bold = false, bool italic = false)
