@@ -106,65 +106,22 @@ const LargeTextLabel::Word &LargeTextLabel::word(const QString &text)
         it->used = ++clock_;
         return *it;
     }
-    Word made {QImage(), QPoint(), 0, ++clock_};
-    const double dpr = look_.ratio;
     const QColor background = QColor::fromRgba(look_.background);
     const QColor colour = QColor::fromRgba(look_.text);
+    WordPicture picture;
     if (line_->glyphImages) {
-        const QFont &f = line_->deviceFont;
-        // The glyph images tell where the ink can be: the word's image is
-        // just their box, with a baseline far enough in that every place
-        // is positive, so that the glyphs round to the pixels they would
-        // take in a line.
-        const QPoint baseline(4 * f.pixelSize(), 4 * f.pixelSize());
-        const LargeGlyphs::Set glyphs = labelGlyphs().set(f, baseline, text, colour);
-        made.advance = glyphs.advance;
-        if (!glyphs.box.isEmpty()) {
-            made.image = QImage(glyphs.box.size(), QImage::Format_RGB32);
-            made.image.fill(background);
-            QPainter p(&made.image);
-            for (const LargeGlyphs::Placed &g : glyphs.glyphs)
-                p.drawImage(g.at - glyphs.box.topLeft(), g.image);
-            made.offset = glyphs.box.topLeft() - baseline;
-        }
+        picture = wordFromGlyphs(labelGlyphs(), line_->deviceFont, text, colour, background.rgb());
     } else {
+        const double dpr = look_.ratio;
         const QFontMetricsF fm(font());
-        // Device pixels from here on.
-        made.advance = fm.horizontalAdvance(text) * dpr;
+        // The label's font resolved as on its screen, in device pixels.
         const double lineHeight = fm.height() * dpr;
-        // Drawn with room around it, then cut to its ink, so that no glyph
-        // reaching past its advance or its line is clipped; ink at the edge
-        // of the room asks for more.
-        for (int room = static_cast<int>(std::ceil(lineHeight / 2));; room *= 2) {
-            QImage canvas(static_cast<int>(std::ceil(made.advance)) + 2 * room,
-                          static_cast<int>(std::ceil(lineHeight)) + 2 * room, QImage::Format_RGB32);
-            if (canvas.isNull())
-                break;
-            canvas.fill(background);
-            // The label's font resolved as on its screen.
-            canvas.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
-            canvas.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() / 0.0254)));
-            canvas.setDevicePixelRatio(dpr);
-            const QPoint origin(room, room + static_cast<int>(std::lround(fm.ascent() * dpr)));
-            {
-                QPainter p(&canvas);
-                p.setFont(font());
-                p.setPen(colour);
-                p.drawText(QPointF(origin) / dpr, text);
-            }
-            const QRect ink = inkBox(canvas);
-            if (ink.isEmpty())
-                break;
-            if (room < 8 * lineHeight
-                && (ink.left() == 0 || ink.top() == 0 || ink.right() == canvas.width() - 1
-                    || ink.bottom() == canvas.height() - 1))
-                continue;
-            made.image = canvas.copy(ink);
-            made.image.setDevicePixelRatio(1);
-            made.offset = ink.topLeft() - origin;
-            break;
-        }
+        picture = wordDrawnByQt({font(), dpr, logicalDpiX(), logicalDpiY(),
+                                 fm.horizontalAdvance(text) * dpr, lineHeight, fm.ascent() * dpr,
+                                 static_cast<int>(std::ceil(lineHeight / 2))},
+                                text, colour, background.rgb());
     }
+    Word made {picture.image, picture.offset, picture.advance, ++clock_};
     while (wordBytes_ + made.image.sizeInBytes() > WordBudgetBytes && !words_.isEmpty()) {
         const auto oldest =
                 std::min_element(words_.begin(), words_.end(),

@@ -375,57 +375,19 @@ QtCanvas::WordImage QtCanvas::wordImage(const QPainter &p, const Command &c, con
     const WordKey key {t.font, word, toQColor(c.colour).rgb(), ground};
     if (const auto it = wordImages_.constFind(key); it != wordImages_.cend())
         return *it;
-    WordImage made {QImage(), QPoint(), 0};
     const QColor colour = toQColor(c.colour);
-    const bool space = word == QLatin1String(" ");
+    WordImage made;
     if (fromGlyphImages(p, c)) {
-        // The glyph images tell where the ink can be: the word's image is
-        // just their box, on a baseline far enough in that every place is
-        // positive, so that the glyphs round as they would in a line.
-        const int far = 4 * t.font.pixelSize();
-        const QPoint baseline(far, far);
-        const LargeGlyphs::Set glyphs = largeGlyphs_.set(t.font, baseline, word, colour);
-        made.advance = glyphs.advance;
-        if (!space && !glyphs.box.isEmpty()) {
-            made.image = QImage(glyphs.box.size(), QImage::Format_RGB32);
-            made.image.fill(ground);
-            QPainter wp(&made.image);
-            for (const LargeGlyphs::Placed &g : glyphs.glyphs)
-                wp.drawImage(g.at - glyphs.box.topLeft(), g.image);
-            made.offset = glyphs.box.topLeft() - baseline;
-        }
+        made = wordFromGlyphs(largeGlyphs_, t.font, word, colour, ground);
     } else {
-        const QFontMetricsF fm(t.font);
-        made.advance = fm.horizontalAdvance(word);
-        // Drawn with room around it, then cut to its ink, so that no glyph
-        // reaching past its advance or its line is clipped; ink at the edge
-        // of the room asks for more.
-        for (int room = static_cast<int>(std::ceil(t.height / 2)) + 1; !space; room *= 2) {
-            QImage canvas(static_cast<int>(std::ceil(made.advance)) + 2 * room,
-                          static_cast<int>(std::ceil(t.height)) + 2 * room, QImage::Format_RGB32);
-            if (canvas.isNull())
-                break;
-            canvas.fill(ground);
-            const QPoint origin(room, room + static_cast<int>(std::lround(t.ascent)));
-            {
-                QPainter wp(&canvas);
-                wp.setRenderHint(QPainter::TextAntialiasing, true);
-                wp.setFont(t.font);
-                wp.setPen(colour);
-                wp.drawText(origin, word);
-            }
-            const QRect ink = inkBox(canvas);
-            if (ink.isEmpty())
-                break;
-            if (room < 8 * t.height
-                && (ink.left() == 0 || ink.top() == 0 || ink.right() == canvas.width() - 1
-                    || ink.bottom() == canvas.height() - 1))
-                continue;
-            made.image = canvas.copy(ink);
-            made.offset = ink.topLeft() - origin;
-            break;
-        }
+        const double advance = QFontMetricsF(t.font).horizontalAdvance(word);
+        made = wordDrawnByQt({t.font, 1, 0, 0, advance, t.height, t.ascent,
+                              static_cast<int>(std::ceil(t.height / 2)) + 1},
+                             word, colour, ground);
     }
+    // A space is only its advance.
+    if (word == QLatin1String(" "))
+        made.image = QImage();
     if (wordBytes_ + made.image.sizeInBytes() > MaxWordBytes) {
         // The lines hold their images, so they go too.
         dropWords();

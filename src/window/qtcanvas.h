@@ -10,6 +10,7 @@
 #include "window/commandlist.h"
 #include "window/fonts.h"
 #include "window/largeglyphs.h"
+#include "window/wordink.h"
 
 #include <QFont>
 #include <QHash>
@@ -280,12 +281,8 @@ private:
             return qHashMulti(seed, k.font, k.word, k.colour, k.ground);
         }
     };
-    struct WordImage
-    {
-        QImage image;   // opaque, cut to the word's ink; null for a space
-        QPoint offset;  // of its top-left from the word's origin on the baseline
-        double advance; // device pixels
-    };
+    // Opaque, cut to the word's ink; null for a space.
+    using WordImage = WordPicture;
     WordImage wordImage(const QPainter &p, const Command &c, const QString &word, QRgb ground) const;
     mutable QHash<WordKey, WordImage> wordImages_;
     mutable qint64 wordBytes_ = 0;

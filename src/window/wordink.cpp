@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/wordink.h"
 
+#include "window/largeglyphs.h"
+
+#include <QPainter>
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -79,6 +84,62 @@ QRect inkBox(const QImage &image)
     if (top < 0)
         return {};
     return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+WordPicture wordFromGlyphs(LargeGlyphs &glyphs, const QFont &deviceFont, const QString &word,
+                           QColor colour, QRgb ground)
+{
+    // The word's image is just its glyphs' box, on a baseline far enough in
+    // that every place is positive, so that the glyphs round to the pixels
+    // they would take in a line.
+    const QPoint baseline(4 * deviceFont.pixelSize(), 4 * deviceFont.pixelSize());
+    const LargeGlyphs::Set set = glyphs.set(deviceFont, baseline, word, colour);
+    WordPicture made {QImage(), QPoint(), set.advance};
+    if (set.box.isEmpty())
+        return made;
+    made.image = QImage(set.box.size(), QImage::Format_RGB32);
+    made.image.fill(ground);
+    QPainter p(&made.image);
+    for (const LargeGlyphs::Placed &g : set.glyphs)
+        p.drawImage(g.at - set.box.topLeft(), g.image);
+    made.offset = set.box.topLeft() - baseline;
+    return made;
+}
+
+WordPicture wordDrawnByQt(const WordDrawing &how, const QString &word, QColor colour, QRgb ground)
+{
+    WordPicture made {QImage(), QPoint(), how.advance};
+    for (int room = how.firstRoom;; room *= 2) {
+        QImage canvas(static_cast<int>(std::ceil(how.advance)) + 2 * room,
+                      static_cast<int>(std::ceil(how.lineHeight)) + 2 * room, QImage::Format_RGB32);
+        if (canvas.isNull())
+            break;
+        canvas.fill(ground);
+        if (how.dpiX > 0 && how.dpiY > 0) {
+            canvas.setDotsPerMeterX(static_cast<int>(std::lround(how.dpiX / 0.0254)));
+            canvas.setDotsPerMeterY(static_cast<int>(std::lround(how.dpiY / 0.0254)));
+        }
+        canvas.setDevicePixelRatio(how.ratio);
+        const QPoint origin(room, room + static_cast<int>(std::lround(how.ascent)));
+        {
+            QPainter p(&canvas);
+            p.setFont(how.font);
+            p.setPen(colour);
+            p.drawText(QPointF(origin) / how.ratio, word);
+        }
+        const QRect ink = inkBox(canvas);
+        if (ink.isEmpty())
+            break;
+        if (room < 8 * how.lineHeight
+            && (ink.left() == 0 || ink.top() == 0 || ink.right() == canvas.width() - 1
+                || ink.bottom() == canvas.height() - 1))
+            continue;
+        made.image = canvas.copy(ink);
+        made.image.setDevicePixelRatio(1);
+        made.offset = ink.topLeft() - origin;
+        break;
+    }
+    return made;
 }
 
 } // namespace kel

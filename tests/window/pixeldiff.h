@@ -14,8 +14,7 @@ namespace kel::test {
 // are equal. With `where`, only that region is compared with `want`: outside
 // it `got` must still show the magenta it was filled with, so that a paint
 // under a region is seen to leave the rest alone.
-inline QString firstDifference(const QImage &got, const QImage &want,
-                               const QRegion *where = nullptr)
+inline QString firstDifference(const QImage &got, const QImage &want, const QRegion *where = nullptr)
 {
     if (got.size() != want.size())
         return QStringLiteral("size %1x%2, not %3x%4")
