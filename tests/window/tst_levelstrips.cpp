@@ -29,6 +29,7 @@ struct Drawing
     int width;
     bool steep;
     bool clipped;
+    int length = 0; // along, in logical units; 0 for a line across the area
 };
 
 // The line under test, and beside it lines of its length that differ from
@@ -46,6 +47,8 @@ void draw(QtCanvas &canvas, const Drawing &d)
             x2 = x1;
             y2 = 331;
         }
+        if (d.length > 0)
+            (d.steep ? y2 : x2) = (d.steep ? y1 : x1) + d.length;
         if (reversed)
             canvas.line(x2, y2, x1, y1, colour);
         else
@@ -86,6 +89,7 @@ void TestLevelStrips::blittedLinesAreQtsStrokes_data()
     QTest::addColumn<bool>("clipped");
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QRegion>("region");
+    QTest::addColumn<int>("length");
 
     const int solid = int(LineStyle::Solid), dotted = int(LineStyle::Dotted);
     // Thin columns and a strip across, under a quarter of the area: drawn a
@@ -105,7 +109,12 @@ void TestLevelStrips::blittedLinesAreQtsStrokes_data()
         bool steep, clipped;
         double ratio;
         QRegion region;
+        int length = 0;
     };
+    // Over the start, the middle and the end of a line 31 or 32 long: lines
+    // from 32 pixels on are drawn from strips, shorter ones stroked.
+    const QRegion shortLine = QRegion(QRect(36, 0, 3, 350)) + QRegion(QRect(52, 0, 2, 350))
+            + QRegion(QRect(67, 0, 4, 350));
     const Row table[] = {
             {"solid flat, thin columns over its ends and middle", solid, 1, false, false, 1,
              columns},
@@ -124,9 +133,14 @@ void TestLevelStrips::blittedLinesAreQtsStrokes_data()
              one},
             {"dotted flat 3 wide at ratio 2, thin columns", dotted, 3, false, false, 2, columns},
             {"dotted steep at ratio 2 under its clip, rows", dotted, 1, true, true, 2, rows},
+            {"dotted flat 32 long, the shortest from a strip", dotted, 1, false, false, 1,
+             shortLine, 32},
+            {"dotted flat 31 long, one short of a strip", dotted, 1, false, false, 1, shortLine, 31},
+            {"solid flat 3 wide, 32 long", solid, 3, false, false, 1, shortLine, 32},
     };
     for (const Row &r : table)
-        QTest::newRow(r.name) << r.style << r.width << r.steep << r.clipped << r.ratio << r.region;
+        QTest::newRow(r.name) << r.style << r.width << r.steep << r.clipped << r.ratio << r.region
+                              << r.length;
 }
 
 void TestLevelStrips::blittedLinesAreQtsStrokes()
@@ -137,7 +151,8 @@ void TestLevelStrips::blittedLinesAreQtsStrokes()
     QFETCH(bool, clipped);
     QFETCH(double, ratio);
     QFETCH(QRegion, region);
-    const Drawing d {LineStyle(style), width, steep, clipped};
+    QFETCH(int, length);
+    const Drawing d {LineStyle(style), width, steep, clipped, length};
     // Regions are given at ratio 1; the device is twice as large at 2.
     const int scale = int(ratio);
     QRegion deviceRegion;
