@@ -11,6 +11,7 @@
 #include "kelfixture.h"
 #include "plotwidgets.h"
 #include "redrawcheck.h"
+#include "xsession.h"
 
 #include "window/clientarea.h"
 #include "window/screenplace.h"
@@ -114,6 +115,9 @@ private slots:
         const QSize placed = w->size();
         w->show();
         waitPastFirstPaint(*w, log);
+        // An X server's answer to a resize the late fit might ask for comes
+        // on a later round of the events.
+        QTest::qWait(300);
         QScreen *s = w->screen();
         const QString where = QStringLiteral("screen %1, window %2, placed at %3, smallest %4")
                                       .arg(sizeText(s->geometry().size()), sizeText(w->size()),
@@ -215,6 +219,31 @@ private slots:
                  {{QStringLiteral("KEL_SMALLEST"), sizeText(smallest_)}});
     }
 
+    // The same on an X server, as a user's window comes up: where the fonts
+    // wait for the first paint and where the smallest size is measured first.
+    void comesUpAtItsFinalGeometryOnX_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1280x1024: fonts after the first paint") << QSize(1280, 1024);
+        // With no window manager the window has no frame.
+        QTest::newRow("90 % as wide as the smallest size")
+                << QSize(screenFor(smallest_.width()), 1024);
+        QTest::newRow("90 % a pixel narrower: smallest size measured before the show")
+                << QSize(screenFor(smallest_.width() - 1), 1024);
+    }
+    void comesUpAtItsFinalGeometryOnX()
+    {
+        QFETCH(QSize, screen);
+        if (const QString missing = kel::test::XSession::missing({QStringLiteral("Xvfb")});
+            !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        kel::test::XSession x;
+        QVERIFY2(x.start(sizeText(screen)), qPrintable(x.why()));
+        const QProcessEnvironment platform = x.environment();
+        runChild(screen, "comesUpAtItsFinalGeometry",
+                 {{QStringLiteral("KEL_SMALLEST"), sizeText(smallest_)}}, &platform);
+    }
+
     void viewOpenedBeforeTheFirstPaint_data()
     {
         QTest::addColumn<QSize>("screen");
@@ -238,8 +267,11 @@ private:
         return side;
     }
 
+    // On the offscreen platform with a screen of that size, or on the
+    // platform `x` gives.
     QString runChild(QSize screen, const char *function,
-                     const QList<std::pair<QString, QString>> &extra)
+                     const QList<std::pair<QString, QString>> &extra,
+                     const QProcessEnvironment *x = nullptr)
     {
         const QString config =
                 scratch_.filePath(QStringLiteral("screen-%1.json").arg(sizeText(screen)));
@@ -260,6 +292,10 @@ private:
             env.remove(QLatin1String(name));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"),
                    QStringLiteral("offscreen:configfile=") + config);
+        if (x) {
+            for (const QString &name : x->keys())
+                env.insert(name, x->value(name));
+        }
         env.insert(QStringLiteral("KEL_SCREEN_CHILD"), QStringLiteral("1"));
         for (const auto &[name, value] : extra)
             env.insert(name, value);
